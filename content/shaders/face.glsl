@@ -1,0 +1,15 @@
+// Faces and props, coloured from a palette. Drawn early among see-through things, so that glass tints them.
+#pragma blend alpha
+#pragma depthWrite on
+#pragma order -10
+#include "lib/mesh.glsl"
+#include "lib/lighting.glsl"
+#include "lib/palette.glsl"
+
+#ifdef FRAGMENT
+void main()
+{
+    vec4 albedo = Recolored(Painted()) * _Color;
+    Output(Fogged(vec4(Lit(albedo.rgb), albedo.a)));
+}
+#endif

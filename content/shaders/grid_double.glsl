@@ -1,0 +1,2 @@
+#include "lib/double.glsl"
+#include "grid.glsl"

@@ -1,0 +1,16 @@
+// A face or a prop that dissolves into squares.
+#pragma blend alpha
+#pragma depthWrite on
+#pragma order -10
+#include "lib/mesh.glsl"
+#include "lib/lighting.glsl"
+#include "lib/palette.glsl"
+#include "lib/grid.glsl"
+
+#ifdef FRAGMENT
+void main()
+{
+    vec4 albedo = Recolored(Painted()) * _Color;
+    Output(Fogged(Dissolved(vec4(Lit(albedo.rgb), albedo.a))));
+}
+#endif

@@ -1,0 +1,8 @@
+#include "lib/flat.glsl"
+
+#ifdef FRAGMENT
+void main()
+{
+    OutputTinted(MainTexel());
+}
+#endif

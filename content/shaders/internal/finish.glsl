@@ -1,0 +1,73 @@
+// Everything that is done to a camera's finished picture, in one pass. The engine defines what is switched on.
+#include "lib/screen.glsl"
+
+uniform float _Bloom = 0;
+uniform vec4 _Grade = vec4(1, 1, 1, 0);  // exposure, contrast, saturation
+uniform vec4 _Filter = vec4(1, 1, 1, 1);
+uniform vec4 _VignetteColor = vec4(0, 0, 0, 0);
+uniform vec4 _VignetteFrame = vec4(0.5, 0.5, 1, 1);  // centre, scale
+uniform vec4 _VignetteShape = vec4(0, 1, 1, 0);      // intensity, smoothness, roundness
+uniform float _Fringe = 0;
+uniform float _Grain = 0;
+
+#ifdef FRAGMENT
+uniform sampler2D uBloom;
+
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+
+vec4 Texel(ivec2 offset)
+{
+    return texelFetch(uPicture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), ivec2(uTargetSize) - 1), 0);
+}
+
+// Blurs along an edge, never across it. Most pixels are on none and leave early.
+vec4 Smoothed()
+{
+    vec4 centre = Texel(ivec2(0));
+#ifdef SMOOTH_EDGES
+    vec2 texel = 1.0 / uTargetSize;
+    vec3 a = texture(uPicture, vUv + texel * vec2(-0.5, 0.5)).rgb;
+    vec3 b = texture(uPicture, vUv + texel * vec2(0.5, 0.5)).rgb;
+    vec3 c = texture(uPicture, vUv + texel * vec2(-0.5, -0.5)).rgb;
+    vec3 d = texture(uPicture, vUv + texel * vec2(0.5, -0.5)).rgb;
+    vec2 along = vec2(dot(c + d - a - b, kLuma), dot(b + d - a - c, kLuma));
+    float contrast = length(along);
+    if (contrast > 0.025) {
+        along = clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3), -2.0, 2.0) * texel;
+        return (texture(uPicture, vUv + along * 0.6) + texture(uPicture, vUv - along * 0.6)) * 0.5;
+    }
+#endif
+    return centre;
+}
+
+float Vignette()
+{
+    vec2 away = abs(vUv - _VignetteFrame.xy) * _VignetteFrame.zw * 2.0;
+    float reach = mix(max(away.x, away.y), length(away), _VignetteShape.z) * _VignetteShape.x * 1.6;
+    return smoothstep(1.0 - _VignetteShape.y, 1.001, reach) * _VignetteColor.a;
+}
+
+void main()
+{
+    vec4 color = Smoothed();
+#ifdef FRINGE
+    vec2 spread = (vUv - 0.5) * _Fringe * 0.02;
+    color.r = texture(uPicture, vUv - spread).r;
+    color.b = texture(uPicture, vUv + spread).b;
+#endif
+#ifdef BLOOM
+    color.rgb += texture(uBloom, vUv).rgb * _Bloom * (1.0 - color.rgb * 0.85);
+#endif
+#ifdef GRADING
+    color.rgb = (color.rgb * _Grade.x * _Filter.rgb - 0.5 * color.a) * _Grade.y + 0.5 * color.a;
+    color.rgb = mix(vec3(dot(color.rgb, kLuma)), color.rgb, _Grade.z);
+#endif
+#ifdef VIGNETTE
+    color.rgb = mix(color.rgb, color.rgb * _VignetteColor.rgb, Vignette());
+#endif
+#ifdef GRAIN
+    color.rgb += (Hash(gl_FragCoord.xy + fract(uTime) * 917.0) - 0.5) * _Grain * 0.3 * color.a;
+#endif
+    oColor = color;
+}
+#endif

@@ -1,0 +1,53 @@
+// The vertex stage and the masks of the interface.
+#pragma blend alpha
+#pragma cull none
+#include "lib/frame.glsl"
+
+uniform vec4 _Color = vec4(1, 1, 1, 1);
+uniform sampler2D _MainTex;
+
+VARYING vec2 vUv;
+VARYING vec2 vMaskUv;
+VARYING vec4 vColor;
+
+#ifdef VERTEX
+void main()
+{
+    vUv = aUv;
+    vMaskUv = aNormal.xy;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.xy / uTargetSize * 2.0 - 1.0, aPosition.z, 1.0);
+}
+#else
+uniform sampler2D uMask;
+
+float MaskCoverage()
+{
+#if defined(MASK_ELLIPSE)
+    float radius = length(vMaskUv * 2.0 - 1.0);
+    return clamp((1.0 - radius) / max(fwidth(radius), 1e-5), 0.0, 1.0);
+#elif defined(MASK_RECTANGLE) || defined(MASK_TEXTURE)
+    vec2 inside = clamp(min(vMaskUv, 1.0 - vMaskUv) / max(fwidth(vMaskUv), 1e-5) + 0.5, 0.0, 1.0);
+#ifdef MASK_TEXTURE
+    inside.x *= texture(uMask, vMaskUv).a;
+#endif
+    return inside.x * inside.y;
+#else
+    return 1.0;
+#endif
+}
+
+vec4 MainTexel()
+{
+#ifdef HAS_MainTex
+    return SAMPLE(_MainTex, vUv);
+#else
+    return vec4(1.0);
+#endif
+}
+
+void OutputTinted(vec4 color)
+{
+    Output(color * vColor * _Color * vec4(1.0, 1.0, 1.0, MaskCoverage()));
+}
+#endif

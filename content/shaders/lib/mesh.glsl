@@ -1,0 +1,53 @@
+// The vertex stage of everything in the world. A shader may define WORLD_OFFSET before including this.
+#include "lib/frame.glsl"
+
+uniform vec4 _Color = vec4(1, 1, 1, 1);
+uniform float _Fog = 1;
+uniform sampler2D _MainTex;
+
+VARYING vec3 vNormal;
+VARYING vec3 vToCamera;
+VARYING vec2 vUv;
+VARYING vec4 vColor;
+#ifdef WORLD_OFFSET
+flat VARYING int vCopy;
+#endif
+
+#ifdef VERTEX
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+
+void main()
+{
+    vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef WORLD_OFFSET
+    world.xyz += WORLD_OFFSET;
+    vCopy = gl_InstanceID;
+#endif
+    vNormal = uNormalMatrix * aNormal;
+    vToCamera = uCameraPosition.xyz - world.xyz;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+#else
+vec4 Painted()
+{
+#ifdef HAS_MainTex
+    return vColor * SAMPLE(_MainTex, vUv);
+#else
+    return vColor;
+#endif
+}
+
+vec4 Fogged(vec4 color)
+{
+    float depth = -dot(vToCamera, uCameraForward.xyz);
+    float fog = clamp((depth - uFogRange.x) * uFogRange.y, 0.0, 1.0) * _Fog;
+#ifdef BLEND_ADDITIVE
+    return vec4(color.rgb, color.a * (1.0 - fog));
+#else
+    return vec4(mix(color.rgb, uFogColor.rgb, fog), color.a);
+#endif
+}
+#endif

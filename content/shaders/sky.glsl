@@ -1,0 +1,64 @@
+// A backdrop from _TopColor down through the fog's colour to _BottomColor, with two layers of drifting clouds.
+// It is laid out on the screen rather than on a dome, since level cameras look down and would never see a horizon.
+#include "lib/screen.glsl"
+
+uniform vec4 _TopColor = vec4(0.42, 0.7, 0.96, 1);
+uniform vec4 _BottomColor = vec4(1, 0.89, 0.86, 0.75);
+uniform float _Horizon = 0.42;
+uniform vec4 _CloudColor = vec4(1, 1, 1, 0.85);
+uniform float _CloudCover = 0.5;
+uniform float _CloudSpeed = 1;
+uniform float _Stars = 0;
+
+#ifdef FRAGMENT
+float Blend(float a, float b, float reach)
+{
+    float overlap = max(reach - abs(a - b), 0.0) / reach;
+    return min(a, b) - overlap * overlap * reach * 0.25;
+}
+
+// One cloud to a cell: three puffs on a rounded base.
+vec3 AddClouds(vec3 sky, vec2 point, float cellsHigh, float strength)
+{
+    const vec2 kCell = vec2(2.2, 1.0);
+    point *= cellsHigh;
+    point.x += floor(point.y) * 0.83;
+    vec2 cell = floor(point / kCell);
+    vec3 dice = fract(Hash(cell + cellsHigh) * vec3(1.0, 17.31, 53.77));
+
+    float size = mix(0.65, 1.0, dice.y);
+    vec2 p = (point - (cell + 0.5) * kCell - (dice.zy - 0.5) * vec2(0.6, 0.22)) / size;
+    p.x *= dice.z < 0.5 ? -1.0 : 1.0;
+    float distance = length(vec2(max(abs(p.x) - 0.5, 0.0), p.y + 0.17)) - 0.12;
+    distance = Blend(distance, length(p - vec2(-0.05, 0.03)) - 0.27, 0.04);
+    distance = Blend(distance, length(p - vec2(0.29, -0.05)) - 0.19, 0.04);
+    distance = Blend(distance, length(p - vec2(-0.37, -0.09)) - 0.15, 0.04);
+
+    float cover = smoothstep(0.012, -0.012, distance) * step(dice.x, _CloudCover);
+    float top = smoothstep(-0.36, 0.12, p.y);
+    return mix(sky, _CloudColor.rgb, cover * _CloudColor.a * strength * mix(0.45, 1.0, top));
+}
+
+float Star(vec2 point)
+{
+    vec2 cell = floor(point * 22.0);
+    vec3 dice = fract(Hash(cell) * vec3(1.0, 17.31, 53.77));
+    float radius = length(fract(point * 22.0) - 0.2 - dice.yz * 0.6);
+    float twinkle = abs(fract(uTime * 0.2 + dice.y) * 2.0 - 1.0);
+    return step(dice.x, 0.3) * smoothstep(0.04 + 0.04 * dice.z, 0.01, radius) * (0.4 + 0.6 * twinkle);
+}
+
+void main()
+{
+    vec3 sky = mix(uFogColor.rgb, _TopColor.rgb, smoothstep(_Horizon - 0.1, 1.1, vUv.y) * _TopColor.a);
+    sky = mix(sky, _BottomColor.rgb, smoothstep(_Horizon, -0.15, vUv.y) * _BottomColor.a);
+
+    vec2 point = (vUv - 0.5) * vec2(uTargetSize.x / uTargetSize.y, 1.0);
+    point += uCameraForward.xy * 0.6;
+    vec2 drift = uCameraPosition.xy * 0.006 + vec2(uTime * _CloudSpeed * 0.005, 0.0);
+    sky += Star(point) * _Stars * vUv.y;
+    sky = AddClouds(sky, point + drift * 0.5 + 7.3, 7.0, 0.4);
+    sky = AddClouds(sky, point + drift + 3.1, 3.2, 1.0);
+    oColor = vec4(sky, 1.0);
+}
+#endif

@@ -1,0 +1,8 @@
+#include "lib/mesh.glsl"
+
+#ifdef FRAGMENT
+void main()
+{
+    Output(Fogged(Painted() * _Color));
+}
+#endif

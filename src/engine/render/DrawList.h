@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Camera;
+class Material;
+class Texture;
+
+struct DrawVertex {
+    Vec2 position;                 // pixels of the target, origin bottom left
+    Vec2 uv;                       // origin bottom left
+    Color color = Color::White();  // multiplies the texture; straight alpha
+    Vec2 maskUv;                   // 0..1 across the batch's mask
+};
+
+/// What is kept of a batch, in the square that `DrawVertex::maskUv` spans.
+enum class MaskShape { None, Rectangle, Ellipse, TextureAlpha };
+
+/// Flat triangles that share their state. Either winding is drawn.
+struct DrawBatch {
+    std::vector<DrawVertex> vertices;    // three to a triangle
+    std::shared_ptr<Texture> texture;    // none: plain white, or the material's own "_MainTex"
+    std::shared_ptr<Material> material;  // none: the plain interface shader
+    std::optional<Rect> clip;            // pixels of the target
+    MaskShape mask = MaskShape::None;
+    std::shared_ptr<Texture> maskTexture;
+};
+
+/// One canvas for one frame, back to front.
+struct DrawList {
+    std::vector<DrawBatch> batches;
+    /// In a camera's list, things nearer than this along its forward axis cover the canvas.
+    float planeDistance = 0.0f;
+};
+
+/// Whatever turns interface widgets into triangles; see `Graphics::SetDrawListSource`.
+class DrawListSource {
+public:
+    virtual ~DrawListSource() = default;
+
+    /// Appends, back to front, the canvases of `camera`, or those of the overlay when it is null.
+    virtual void CollectDrawLists(const Camera* camera, Vec2 targetSize, std::vector<DrawList>& lists) = 0;
+};

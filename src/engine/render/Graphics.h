@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/scene/Engine.h"
+
+class DrawListSource;
+class FrameRenderer;
+class Window;
+
+enum class WindowMode { FullScreen, Windowed, Offscreen };
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the cameras and the interface. Until a window is opened it does nothing, and touches neither SDL nor GL.
+class Graphics final : public System {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    /// Throws a `std::runtime_error` whose message tells the user what to do. A window that is off screen draws only
+    /// when `DrawNow` or `Capture` asks for it.
+    void OpenWindow(WindowMode mode);
+    bool hasWindow() const { return window != nullptr; }
+
+    /// The source must stay until it is replaced, or be cleared with null.
+    void SetDrawListSource(DrawListSource* source) { drawListSource = source; }
+
+    /// Draws the world as it stands, and waits until the picture is finished.
+    void DrawNow();
+    /// Draws the world as it stands and reads the picture back. Opens a window off screen if there is none.
+    Image Capture();
+    /// Of the last picture drawn.
+    FrameStats stats() const;
+
+    void BeginFrame() override;
+    void Draw() override;
+
+private:
+    std::unique_ptr<Window> window;
+    std::unique_ptr<FrameRenderer> renderer;
+    DrawListSource* drawListSource = nullptr;
+};

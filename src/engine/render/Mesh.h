@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/data/Asset.h"
+#include "engine/render/mesh/Geometry.h"
+
+/// A shape made of described parts (see docs/picture.md). The description is checked when it loads, but triangles are
+/// made only when somebody asks for them.
+class Mesh final : public Asset {
+public:
+    /// The triangles of each material slot.
+    using Slots = std::vector<Geometry>;
+
+    static std::shared_ptr<Mesh> Create(Geometry geometry);
+    /// From one part or a list of parts.
+    static std::shared_ptr<Mesh> Create(const DataNode& description);
+
+    void Read(const DataNode& node) override;
+
+    const Slots& slots() const;
+    const Bounds& bounds() const;
+
+private:
+    mutable std::function<Slots()> build;
+    mutable Slots built;
+    mutable Bounds builtBounds;
+};

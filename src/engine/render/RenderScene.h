@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Atmosphere.h"
+#include "engine/scene/Engine.h"
+
+class BlobShadow;
+class Camera;
+class Renderer;
+
+/// The active components that make up the picture, each list in order of activation.
+class RenderScene final : public System {
+public:
+    /// In drawing order: those with a render texture first, then by `order`.
+    std::vector<Camera*> SortedCameras() const;
+
+    void PrepareDraw() override;
+
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<BlobShadow*> shadows;
+    std::vector<SunLight*> suns;
+    std::vector<Atmosphere*> atmospheres;
+    AtmosphereSettings defaultAtmosphere;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/data/Asset.h"
+
+class Texture;
+
+/// A picture for the interface or a `SpriteRenderer`: a picture file as it stands, or a YAML description of a part of
+/// one. An SVG gives its nine-slice border in its root element, as `data-slice="24"` or "left bottom right top".
+class Sprite final : public Asset {
+public:
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
+    static std::shared_ptr<Sprite> Open(const std::string& path);
+    static void Describe(Fields<Sprite>& fields);
+
+    void OnLoaded() override;
+
+    const std::shared_ptr<Texture>& texture() const { return _texture; }
+    /// The part of the texture, 0 to 1 from the bottom left.
+    Rect uvRect() const { return _uvRect; }
+    /// In pixels.
+    Vec2 size() const;
+    /// Left, bottom, right and top, in pixels: what does not stretch when the sprite is sliced.
+    Vec4 border() const { return _border; }
+
+private:
+    std::shared_ptr<Texture> _texture;
+    Rect _uvRect{0, 0, 1, 1};
+    Vec4 _border;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/data/Asset.h"
+#include "engine/render/Image.h"
+
+/// A picture to draw with: a PNG, JPEG or SVG of the content (named without its ending), or pixels made by code.
+/// A file is decoded only when its pixels are first needed. Texture coordinates start at the bottom left.
+class Texture : public Asset {
+public:
+    /// Rows from the top, `end` excluded.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+
+    static std::shared_ptr<Texture> Create(Image pixels);
+    /// From a PNG or JPEG in memory; null when it is broken or oversized.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    static std::shared_ptr<Texture> Open(const std::string& path);
+
+    int width() const { return pixelSize.width; }
+    int height() const { return pixelSize.height; }
+    Vec2 size() const { return {float(width()), float(height())}; }
+
+    const Image& pixels() const;
+    /// The texture takes the size of the image.
+    void SetPixels(Image pixels);
+    /// Overwrites the part whose top left corner is (`x`, `y`), counted from the top. It must lie inside.
+    void SetRegion(int x, int y, const Image& patch);
+
+    /// An attribute of an SVG's root element; empty when there is none.
+    std::string SvgAttribute(std::string_view attribute) const;
+    /// The rows that were written since the last call, which the graphics card has yet to see.
+    Rows TakeChangedRows() { return std::exchange(changedRows, {}); }
+
+    /// Smooths the picture when it is drawn small. Switch it off for one that changes often.
+    bool hasMipmaps = true;
+    /// Off shows each pixel as a sharp square.
+    bool isSmooth = true;
+
+protected:
+    void ResetPixels(PixelSize newSize);
+
+private:
+    PixelSize pixelSize;
+    std::string fileBytes;
+    mutable Image image;
+    Rows changedRows;
+};
+
+/// A texture that a camera draws into or a video plays on. In content it is a file of its own, so that both sides can
+/// name it: `{class: RenderTexture, size: [640, 360]}`. What a camera drew is not among its `pixels()`.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture();
+
+    static std::shared_ptr<RenderTexture> Create(int width, int height);
+    static void Describe(Fields<RenderTexture>& fields);
+
+    void OnLoaded() override;
+    void Clear(Color color);
+
+private:
+    std::array<int, 2> _size{256, 256};
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <deque>
+
+/// A ribbon along the way that its object has just come.
+class TrailRenderer final : public Renderer {
+public:
+    static void Describe(Fields<TrailRenderer>& fields);
+
+    void Clear() { points.clear(); }
+    int pointCount() const { return static_cast<int>(points.size()); }
+
+    void OnDeactivate() override;
+    void Advance() override;
+    void Submit(RenderQueue& queue) override;
+
+    float time = 0.4f;  // seconds that a point lasts; 0 wipes the trail
+    float width = 0.25f;
+    float minDistance = 0.08f;
+    // Both run from 0 at the object to 1 at the tail.
+    Curve widthCurve = Curve::Linear(0, 1, 1, 0);
+    Gradient colorGradient{{{0, Color::White().WithAlpha(0.8f)}, {1, Color::White().WithAlpha(0)}}};
+
+private:
+    struct Point {
+        Vec3 position;
+        double birth = 0;
+    };
+
+    const char* defaultMaterial() const override { return "materials/particle"; }
+
+    std::deque<Point> points;  // newest first
+};
