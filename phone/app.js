@@ -1,0 +1,123 @@
+import * as identity from './identity.js';
+import { el, icon } from './lib/dom.js';
+import { vibrate } from './lib/device.js';
+import { text } from './lib/texts.js';
+import { releaseAll } from './lib/touch.js';
+import { Link } from './link.js';
+import { Msg } from './protocol.js';
+import { Router } from './router.js';
+import { FullScreen } from './screens/full.js';
+import { JoinScreen } from './screens/join.js';
+import { WaitingScreen } from './screens/waiting.js';
+
+const FULL_RETRY_MS = 2000;
+// After a drop our own old socket holds the seat for up to four seconds; that is not worth a "game full".
+const QUIET_RETRIES = 3;
+
+/** The page as a whole: joins the game, wears the player's colour, and shows one screen at a time. */
+export class App {
+    #link = new Link(this);
+    #router = new Router((Screen, state) => this.#show(Screen, state));
+    #screen = null;
+    #player = null;
+    #quietRetries = 0;
+    #seatLabel = el('span', 'seat');
+    #nameLabel = el('span', 'nickname');
+    #tools = el('nav', 'tools');
+    #main = el('main');
+    #notice = el('div', 'reconnecting', el('div', 'spinner'), el('p', '', text('PHONE_RECONNECTING')));
+
+    constructor(root) {
+        this.#notice.hidden = true;
+        this.#notice.setAttribute('role', 'status');
+        this.#seatLabel.append(icon('player'));
+        root.append(el('header', '', el('div', 'player', this.#seatLabel, this.#nameLabel), this.#tools));
+        root.append(this.#main, this.#notice);
+    }
+
+    start() {
+        const name = identity.savedName();
+        const code = identity.scannedCode() || identity.joinedCode();
+        if (name && code && code === identity.joinedCode()) {
+            this.#show(WaitingScreen, { messageID: 'PHONE_RECONNECTING' });
+            this.join({ name, code });
+        } else {
+            this.#show(JoinScreen, { name, code });
+        }
+    }
+
+    join(player) {
+        this.#player = player;
+        this.#nameLabel.textContent = player.name;
+        this.#link.open({ code: player.code, token: identity.token(), name: player.name });
+    }
+
+    send(id, members = {}) {
+        this.#link.send({ id, ...members });
+    }
+
+    onWelcome() {
+        identity.rememberJoin(this.#player);
+        if (this.#screen instanceof JoinScreen) this.#show(WaitingScreen, {});
+    }
+
+    onRefused(reason) {
+        identity.forgetCode();
+        this.#notice.hidden = true;
+        this.#show(JoinScreen, { ...this.#player, refusal: reason });
+    }
+
+    onLost() {
+        releaseAll();
+        this.#notice.hidden = false;
+    }
+
+    onMessage(message) {
+        if (message.id === Msg.NotAllowedConnection) {
+            this.#waitForSeat();
+            return;
+        }
+        this.#notice.hidden = true;
+        if (message.id === Msg.PlayerIndex) this.#takeSeat(message);
+        else if (message.id === Msg.DeadFeedback) this.#rumble(message.milliseconds);
+        else this.#router.route(message);
+    }
+
+    #waitForSeat() {
+        this.#link.redialAfter(FULL_RETRY_MS);
+        if (this.#quietRetries > 0) {
+            this.#quietRetries--;
+            this.onLost();
+        } else {
+            this.#notice.hidden = true;
+            this.#show(FullScreen, {});
+        }
+    }
+
+    #takeSeat({ playerIndex, playerColor }) {
+        this.#quietRetries = QUIET_RETRIES;
+        this.#seatLabel.textContent = playerIndex + 1;
+        document.documentElement.style.setProperty('--player', `#${playerColor.slice(0, 6)}`);
+        if (this.#screen instanceof FullScreen) this.#show(WaitingScreen, {});
+    }
+
+    // Not every phone lets a page vibrate, so the edge of the screen flashes as well.
+    #rumble(milliseconds) {
+        vibrate(milliseconds);
+        const glow = (size) => ({ boxShadow: `inset 0 0 ${size}rem ${size / 4}rem var(--player)` });
+        document.body.animate([glow(4), glow(0)], { duration: 200 + milliseconds, easing: 'ease-out' });
+    }
+
+    // The host resends screens freely. One that is already up is only updated, so that nothing flickers or is let go.
+    #show(Screen, state) {
+        if (this.#screen?.constructor !== Screen) {
+            releaseAll();
+            this.#screen?.close();
+            this.#screen = new Screen(this);
+            this.#main.replaceChildren(this.#screen.element);
+            this.#tools.replaceChildren(...this.#screen.tools);
+            document.body.dataset.screen = this.#screen.name;
+        }
+        this.#screen.update(state);
+    }
+}

@@ -1,0 +1,64 @@
+import { button, el, mascot } from '../lib/dom.js';
+import { text } from '../lib/texts.js';
+import { releaseAll } from '../lib/touch.js';
+import { AllAtOnceType, Msg, WidgetType } from '../protocol.js';
+import { BallWidget } from '../widgets/ball.js';
+import { GyroscopeWidget } from '../widgets/gyroscope.js';
+import { HorizonWidget } from '../widgets/horizon.js';
+import { SlideWidget } from '../widgets/slide.js';
+import { SpinWidget } from '../widgets/spin.js';
+import { TapWidget } from '../widgets/tap.js';
+import { Screen } from './screen.js';
+
+const WIDGETS = {
+    [WidgetType.Slide]: SlideWidget,
+    [WidgetType.Tap]: TapWidget,
+    [WidgetType.Spin]: SpinWidget,
+    [WidgetType.Gyroscope]: GyroscopeWidget,
+    [WidgetType.AccelBall]: BallWidget,
+    [WidgetType.AccelHorizon]: HorizonWidget,
+};
+
+/** The game pad: a widget for each of the player's roles, and three shoulder buttons. */
+export class ControlsScreen extends Screen {
+    #roles = null;
+    #widgets = [];
+
+    constructor(app) {
+        super(app, 'controls');
+        const showTraps = (status) => {
+            for (const role of this.#roles) app.send(Msg.ShowPlayerIndicators, { controlID: role.controlIndex, status });
+        };
+        const hurry = (status) => app.send(Msg.AllAtOnce, { type: AllAtOnceType.TimeFaster, status });
+        this.tools = [
+            button({ action: 'show-traps', sprite: 'eye', term: 'PHONE_MY_TRAPS', look: 'shoulder', hold: showTraps }),
+            button({ action: 'fast-forward', sprite: 'fast', term: 'PHONE_FASTER', look: 'shoulder', hold: hurry }),
+            this.sender({ action: 'pause', sprite: 'pause', term: 'PHONE_PAUSE', look: 'round' }, Msg.TogglePause),
+        ];
+    }
+
+    update({ roles }) {
+        if (JSON.stringify(roles) === JSON.stringify(this.#roles)) return;
+        releaseAll();
+        this.#closeWidgets();
+        this.#roles = roles;
+        this.#widgets = roles
+            .filter((role) => role.widgetType in WIDGETS)
+            .map((role) => new WIDGETS[role.widgetType](this.app, role.controlIndex));
+        const panels = this.#widgets.map((widget) => widget.element);
+        this.element.replaceChildren(...(panels.length > 0 ? panels : [idlePanel()]));
+    }
+
+    close() {
+        this.#closeWidgets();
+        super.close();
+    }
+
+    #closeWidgets() {
+        for (const widget of this.#widgets) widget.close();
+    }
+}
+
+function idlePanel() {
+    return el('div', 'stage', el('div', 'art', mascot('happy')), el('p', 'caption', text('PHONE_NO_TRAPS')));
+}
