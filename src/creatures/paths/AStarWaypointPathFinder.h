@@ -1,0 +1,28 @@
+#pragma once
+
+#include "creatures/paths/WayPoint.h"
+
+/// Finds the route with the fewest links between two waypoints.
+class AStarWaypointPathFinder {
+public:
+    static constexpr int _maxIterations = 500;
+
+    /// Both ends included; empty when there is no route.
+    std::vector<Ref<WayPoint>> FindPath(const WayPoint& src, const WayPoint& target);
+
+    bool _trace = false;
+
+private:
+    struct Node {
+        int _prevNode;  // index into `nodes`, -1 for the start
+        const WayPoint* _waypoint;
+    };
+
+    void Expand(int node);
+    bool IsCandidate(const WayPoint& waypoint) const;
+    std::vector<Ref<WayPoint>> GetPathToNode(int node) const;
+
+    // With equal steps and no heuristic the open list is a queue, so one list serves: the closed nodes, then the open.
+    std::vector<Node> nodes;
+    const WayPoint* _target = nullptr;
+};

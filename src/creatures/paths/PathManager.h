@@ -1,0 +1,48 @@
+#pragma once
+
+#include "creatures/paths/AStarWaypointPathFinder.h"
+#include "creatures/paths/WaySegment.h"
+
+/// The waypoint network of a level: where to join it, which branch to take, and how to get from here to there.
+class PathManager final : public Component {
+public:
+    /// The largest difference in height at which a walker can join a waypoint.
+    static constexpr float _maxHightBetweenWayPoints = 1;
+    /// Branches within this many degrees of each other tie, and the right-hand one wins.
+    static constexpr float _angleThreshold = 10;
+
+    struct NearestPoint {
+        WaySegment segment;  // without ends when nothing is walkable
+        Vec3 point;
+    };
+
+    void OnCreate() override;
+
+    NearestPoint GetNearestWaySegmentAndPoint(Vec3 pos, WayPoint::WalkableBy walkableBy) const;
+    /// The straightest eligible link of a junction; empty when there is none.
+    Ref<WayPoint> GetNextWayPoint(const WayPoint& currWayPoint, Vec3 currDir, WayPoint::WalkableBy walkOverWayPointType,
+                                  Ref<Character> character, bool trace = false) const;
+    Ref<WayPoint> GetNearestWayPoint(Vec3 point, WayPoint::WalkableBy walkOverWayPointType,
+                                     Ref<Character> character) const;
+    std::vector<Ref<WayPoint>> GetWay(const WayPoint& from, const WayPoint& to);
+    /// The waypoints that link to this one.
+    std::vector<Ref<WayPoint>> GetSourceWaypointsOf(Ref<WayPoint> targetWP) const;
+
+    static bool IsElegible(Ref<WayPoint> wp, Vec3 fromPos, WayPoint::WalkableBy walkOverWayPointType, bool joininPath,
+                           Ref<Character> character);
+    static bool IsWalkableBy(const WayPoint& wp, WayPoint::WalkableBy walkOverWayPointType);
+    static bool WayPointIsDeadEnd(const WayPoint& wp);
+    static bool WayPointHasLinkInDir(const WayPoint& wp, Vec3 dir);
+    static bool WayPointHasPerpendicularLinkInDir(const WayPoint& wp, Vec3 dir);
+
+    const std::vector<Ref<WayPoint>>& allWayPoints() const { return _allWayPoints; }
+    const std::vector<WaySegment>& segments() const { return _segments; }
+
+private:
+    void AddSegment(const WaySegment& segment);
+    void CleanLinks();
+
+    std::vector<Ref<WayPoint>> _allWayPoints;
+    std::vector<WaySegment> _segments;
+    AStarWaypointPathFinder astarWPPathFinder;
+};

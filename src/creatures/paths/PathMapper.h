@@ -1,0 +1,59 @@
+#pragma once
+
+#include "creatures/paths/WaySegment.h"
+
+class CharacterStates;
+class PathFinder;
+class PathManager;
+class VirusPS4;
+class ZupletPS4;
+
+/// One creature's place in the traffic.
+struct CharacterMap {
+    static constexpr float kNobody = std::numeric_limits<float>::infinity();
+
+    void ClearDistances();
+
+    Ref<SceneObject> trans;
+    WaySegment segment;
+    Vec3 nearestPoint;
+    Ref<PathFinder> pathFinder;
+    Ref<CharacterStates> states;
+    /// Along the network to the nearest creature; a dead end behind counts too.
+    float distFront = kNobody, distBack = kNobody;
+    Ref<SceneObject> obstacleFront, obstacleBack;
+};
+
+/// Measures each frame how much room every walker has ahead and behind. Zuplets and viruses ignore each other.
+class PathMapper final : public Component {
+public:
+    /// Before the level root, which announces the viruses as it fills its pools.
+    static constexpr int kRunOrder = -1000;
+
+    using CharacterMap = ::CharacterMap;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void RegisterZuplet(ZupletPS4& zupletPS4);
+    void UnregisterZuplet(ZupletPS4& zupletPS4);
+    void RegisterVirus(VirusPS4& virusPS4);
+    void UnregisterVirus(VirusPS4& virusPS4);
+    /// Null for a creature that is not mapped.
+    std::shared_ptr<CharacterMap> GetMap(const SceneObject& creature) const;
+
+private:
+    using Maps = std::vector<std::shared_ptr<CharacterMap>>;
+
+    void SubscribeToLevel();
+    void CollectJumpBlockWayPoints();
+    static void CreateNewCharacterMap(Maps& maps, Character& character);
+    static void RemoveMap(Maps& maps, const Character& character);
+    void UpdateMaps(Maps& maps);
+    void UpdateZupletMapDistances(const Maps& maps, CharacterMap& characterMap);
+    void ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to);
+    bool IsClosedEnd(Ref<WayPoint> wayPoint) const;
+
+    Maps zupletMaps, virusMaps;
+    std::vector<Ref<WayPoint>> nearJumpBlockWPs;
+};
