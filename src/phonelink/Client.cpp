@@ -1,0 +1,226 @@
+#include "phonelink/Client.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "phonelink/Frame.h"
+#include "phonelink/HostInfo.h"
+#include "phonelink/Nickname.h"
+#include "phonelink/Server.h"
+#include "phonelink/Settings.h"
+#include "phonelink/Site.h"
+#include "phonelink/Storage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace phonelink {
+namespace {
+
+constexpr const char* kHostUid = "host";
+constexpr std::size_t kMaxDevices = 128;
+constexpr int kMaxDevicesPerAddress = 16;
+// While the host stalls it reads no sockets, which must not count as the phones' silence.
+constexpr float kLongestFrameSeconds = 0.5f;
+
+std::string AdvertisedHost(const Settings& settings)
+{
+    if (settings.address.empty() || settings.address == "0.0.0.0" || settings.address == "::")
+        return LanAddress();
+    const bool isIpv6 = settings.address.find(':') != std::string::npos;
+    return isIpv6 ? "[" + settings.address + "]" : settings.address;
+}
+
+}  // namespace
+
+Client::Client() : storage(std::make_unique<Storage>(Engine::config().dataFolder / "platform.json")) {}
+
+Client::~Client() = default;
+
+void Client::Listen(const Settings& settings)
+{
+    server = std::make_unique<Server>(settings, *this);
+    language = settings.language;
+    siteOrigin =
+        fmt::format("{}://{}:{}", settings.secure() ? "https" : "http", AdvertisedHost(settings), server->port());
+    fmt::print("Join at {}\n", joinUrl());
+    std::fflush(stdout);
+}
+
+std::string Client::joinUrl() const
+{
+    return fmt::format("{}/?code={}", siteOrigin, code());
+}
+
+void Client::Message(int deviceId, const Json& message)
+{
+    outbox.push_back({deviceId, message.dump(-1, ' ', false, Json::error_handler_t::replace)});
+}
+
+std::string Client::GetUID(int deviceId) const
+{
+    if (deviceId == kScreen)
+        return kHostUid;
+    const Device* device = FindDevice(deviceId);
+    return device ? device->identity.uid : "";
+}
+
+std::string Client::GetNickname(int deviceId) const
+{
+    const Device* device = FindDevice(deviceId);
+    return device ? device->identity.nickname : "";
+}
+
+std::string Client::GetProfilePicture(int deviceId, int size) const
+{
+    const Device* device = FindDevice(deviceId);
+    return device ? AvatarPath(device->identity.uid, size) : "";
+}
+
+std::shared_ptr<Texture> Client::LoadPicture(std::string_view address) const
+{
+    const auto avatar = FindAvatar(address);
+    auto image = avatar ? Image::DecodeSvg(avatar->body) : std::nullopt;
+    return image ? Texture::Create(std::move(*image)) : nullptr;
+}
+
+bool Client::IsPremium(int deviceId) const
+{
+    const Device* device = FindDevice(deviceId);
+    return device && device->isPremium;
+}
+
+void Client::SetPremium(int deviceId, bool isPremium)
+{
+    devices.at(deviceId).isPremium = isPremium;
+}
+
+void Client::ShowAd()
+{
+    Post([this] { onAdComplete(false); });
+}
+
+void Client::RequestPersistentData()
+{
+    RequireReady();
+    Post([this, data = storage->Load()] { onPersistentDataLoaded(data); });
+}
+
+void Client::StorePersistentData(const std::string& key, const Json& value, std::string uid)
+{
+    RequireReady();
+    if (uid.empty())
+        uid = kHostUid;
+    if (storage->Store(uid, key, value))
+        Post([this, uid] { onPersistentDataStored(uid); });
+}
+
+std::optional<int> Client::Admit(std::string_view hello, const std::string& address, Outlet outlet)
+{
+    const auto verdict = HasRoomFor(address) ? doorman.Check(hello, address) : Refusal{"busy"};
+    if (const auto* refusal = std::get_if<Refusal>(&verdict)) {
+        outlet(fmt::format(R"({{"refused":{{"reason":"{}"}}}})", refusal->reason));
+        return std::nullopt;
+    }
+    outlet(R"({"welcome":{}})");
+    const int deviceId = nextDeviceId++;
+    devices[deviceId] = {std::get<Identity>(verdict), address, std::move(outlet)};
+    Post([this, deviceId] { onConnect(deviceId); });
+    return deviceId;
+}
+
+void Client::Receive(int deviceId, std::string_view frame)
+{
+    if (!IsPresent(deviceId))
+        return;
+    Json message = ParseFrame(frame);
+    if (message.contains("id"))
+        Post([this, deviceId, message = std::move(message)] { onMessage(deviceId, message); });
+    else if (const auto name = FindText(message, "profile", "name"))
+        Rename(deviceId, CleanNickname(*name));
+    else
+        Log::Warning("[PHONELINK] Dropped a frame from device {} that is no message", deviceId);
+}
+
+void Client::Depart(int deviceId)
+{
+    if (!IsPresent(deviceId))
+        return;
+    // The game may still ask who it was while it hears that device's last messages.
+    devices.at(deviceId).hasLeft = true;
+    Post([this, deviceId] {
+        onDisconnect(deviceId);
+        devices.erase(deviceId);
+    });
+}
+
+std::optional<Resource> Client::Fetch(std::string_view target) const
+{
+    return FindResource(target);
+}
+
+void Client::BeginFrame()
+{
+    if (server) {
+        const float seconds = std::min(Time::unscaledDelta(), kLongestFrameSeconds);
+        server->Poll();
+        server->Advance(seconds);
+    }
+    doorman.Advance(Time::unscaledDelta());
+
+    // Everything else waits a frame, by when the first scene has begun and subscribed.
+    if (!std::exchange(isReady, true)) {
+        onReady(code());
+        return;
+    }
+    for (const auto& notice : std::exchange(notices, {}))
+        notice();
+}
+
+void Client::Flush()
+{
+    if (outbox.empty())
+        return;
+    for (const Letter& letter : std::exchange(outbox, {})) {
+        if (IsPresent(letter.deviceId))
+            devices.at(letter.deviceId).outlet(letter.frame);
+    }
+    if (server)
+        server->Poll();
+}
+
+const Client::Device* Client::FindDevice(int deviceId) const
+{
+    const auto found = devices.find(deviceId);
+    return found == devices.end() ? nullptr : &found->second;
+}
+
+bool Client::IsPresent(int deviceId) const
+{
+    const Device* device = FindDevice(deviceId);
+    return device && !device->hasLeft;
+}
+
+bool Client::HasRoomFor(const std::string& address) const
+{
+    const auto isThere = [&](const auto& entry) { return !entry.second.hasLeft && entry.second.address == address; };
+    return devices.size() < kMaxDevices && std::ranges::count_if(devices, isThere) < kMaxDevicesPerAddress;
+}
+
+void Client::Rename(int deviceId, std::string nickname)
+{
+    std::string& current = devices.at(deviceId).identity.nickname;
+    if (std::exchange(current, nickname) != nickname)
+        Post([this, deviceId] { onDeviceProfileChange(deviceId); });
+}
+
+void Client::RequireReady() const
+{
+    if (!isReady)
+        throw std::runtime_error("The phone link is not ready yet");
+}
+
+}  // namespace phonelink

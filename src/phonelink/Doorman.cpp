@@ -1,0 +1,87 @@
+#include "phonelink/Doorman.h"
+
+#include "phonelink/Frame.h"
+#include "phonelink/Nickname.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+#include <span>
+
+namespace phonelink {
+namespace {
+
+constexpr std::size_t kTokenDigits = 32;
+constexpr std::size_t kUidBytes = 16;
+constexpr int kFreeGuesses = 5;
+constexpr double kLongestWaitSeconds = 30;
+constexpr double kMemorySeconds = 300;
+
+// Not the engine's random stream, which a seed makes predictable.
+std::string RandomCode()
+{
+    std::random_device source;
+    return fmt::format("{:06}", std::uniform_int_distribution(0, 999'999)(source));
+}
+
+bool IsToken(std::string_view text)
+{
+    return text.size() == kTokenDigits && text.find_first_not_of("0123456789abcdefABCDEF") == text.npos;
+}
+
+std::string UidOf(std::string_view token)
+{
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+    std::string uid;
+    for (const unsigned char byte : std::span(digest).first(kUidBytes))
+        uid += fmt::format("{:02x}", byte);
+    return uid;
+}
+
+}  // namespace
+
+Doorman::Doorman() : joinCode(RandomCode()) {}
+
+std::variant<Identity, Refusal> Doorman::Check(std::string_view hello, const std::string& address)
+{
+    // Even the right code has to wait, or the answer would still tell a guesser when to stop.
+    if (MustWait(address))
+        return Refusal{"slow"};
+
+    const Json frame = ParseFrame(hello);
+    const auto code = FindText(frame, "hello", "code");
+    const auto token = FindText(frame, "hello", "token");
+    if (!code || !token || !IsToken(*token))
+        return Refusal{"hello"};
+    if (*code != joinCode) {
+        Guesser& guesser = guessers[address];
+        ++guesser.wrongGuesses;
+        guesser.sinceLastGuess = 0;
+        return Refusal{"code"};
+    }
+    return Identity{UidOf(*token), CleanNickname(FindText(frame, "hello", "name").value_or(""))};
+}
+
+void Doorman::Advance(double seconds)
+{
+    for (auto& [address, guesser] : guessers)
+        guesser.sinceLastGuess += seconds;
+    std::erase_if(guessers, [](const auto& entry) { return entry.second.sinceLastGuess > kMemorySeconds; });
+}
+
+bool Doorman::MustWait(const std::string& address) const
+{
+    const auto found = guessers.find(address);
+    if (found == guessers.end() || found->second.wrongGuesses < kFreeGuesses)
+        return false;
+    const Guesser& guesser = found->second;
+    return guesser.sinceLastGuess < std::min(kLongestWaitSeconds, std::exp2(guesser.wrongGuesses - kFreeGuesses));
+}
+
+}  // namespace phonelink
