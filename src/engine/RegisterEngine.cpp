@@ -1,0 +1,6 @@
+#include "engine/RegisterEngine.h"
+
+void RegisterEngine([[maybe_unused]] Registry& registry)
+{
+    // Each folder adds its own.
+}

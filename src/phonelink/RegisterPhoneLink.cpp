@@ -1,0 +1,3 @@
+#include "phonelink/RegisterPhoneLink.h"
+
+void phonelink::RegisterPhoneLink([[maybe_unused]] Registry& registry) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+class Registry;
+
+namespace phonelink {
+
+void RegisterPhoneLink(Registry& registry);
+
+}

@@ -1,0 +1,3 @@
+#include "support/TestWorld.h"
+
+void RegisterLinkedClasses(Registry&) {}
