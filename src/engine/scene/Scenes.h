@@ -5,7 +5,10 @@
 /// A set of objects that are loaded and unloaded together.
 class Scene final : public Tracked {
 public:
-    Scene(std::string name, bool isRunning);
+    /// A template hangs in a scene of its own, which never runs.
+    enum class Kind { Playable, Template };
+
+    explicit Scene(std::string name, Kind kind = Kind::Playable);
     ~Scene() override;
 
     const std::string& name() const { return sceneName; }

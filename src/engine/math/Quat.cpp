@@ -1,0 +1,111 @@
+#include "engine/math/Quat.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace {
+
+glm::vec3 ToGlm(Vec3 v)
+{
+    return {v.x, v.y, v.z};
+}
+glm::quat ToGlm(Quat q)
+{
+    return {q.w, q.x, q.y, q.z};
+}
+Quat FromGlm(glm::quat q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
+
+float ToDegrees360(double radians)
+{
+    // Rounding must not turn a hair below zero into a full turn.
+    constexpr float kHair = 1e-4f;
+    const auto degrees = static_cast<float>(radians * kRadToDeg);
+    return degrees < -kHair ? degrees + 360 : std::max(degrees, 0.0f);
+}
+
+}  // namespace
+
+Quat Quat::Euler(Vec3 degrees)
+{
+    return AngleAxis(degrees.y, Vec3::Up()) * AngleAxis(degrees.x, Vec3::Right()) *
+           AngleAxis(degrees.z, Vec3::Forward());
+}
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis)
+{
+    return axis.isZero() ? Quat{} : FromGlm(glm::angleAxis(degrees * kDegToRad, ToGlm(axis.normalized())));
+}
+
+Quat Quat::LookRotation(Vec3 forward, Vec3 up)
+{
+    if (forward.isZero())
+        return {};
+    const Vec3 z = forward.normalized();
+    const Vec3 x = Cross(up, z).normalized();
+    if (x.isZero())
+        return FromTo(Vec3::Forward(), z);
+    return FromGlm(glm::quat_cast(glm::mat3(ToGlm(x), ToGlm(Cross(z, x)), ToGlm(z))));
+}
+
+Quat Quat::FromTo(Vec3 from, Vec3 to)
+{
+    from = from.normalized();
+    Vec3 axis = Cross(from, to.normalized());
+    if (axis.isZero())
+        axis = ProjectOnPlane(std::abs(from.y) < 0.9f ? Vec3::Up() : Vec3::Right(), from);
+    return AngleAxis(Angle(from, to), axis);
+}
+
+Vec3 Quat::euler() const
+{
+    const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(w, x, y, z)));
+    const double level = std::hypot(m[2].x, m[2].z);
+    const float pitch = ToDegrees360(std::atan2(-m[2].y, level));
+    // Looking straight up or down, yaw and roll turn about the same axis.
+    if (level < 1e-5)
+        return {pitch, ToDegrees360(std::atan2(-m[0].z, m[0].x)), 0};
+    return {pitch, ToDegrees360(std::atan2(m[2].x, m[2].z)), ToDegrees360(std::atan2(m[0].y, m[1].y))};
+}
+
+Quat Quat::normalized() const
+{
+    return FromGlm(glm::normalize(ToGlm(*this)));
+}
+
+Quat Quat::operator*(Quat b) const
+{
+    return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
+            w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
+}
+
+Vec3 Quat::operator*(Vec3 v) const
+{
+    const Vec3 axis{x, y, z};
+    const Vec3 side = 2 * Cross(axis, v);
+    return v + w * side + Cross(axis, side);
+}
+
+float Angle(Quat a, Quat b)
+{
+    const Quat turn = a.inverse() * b;
+    return 2 * std::atan2(Vec3{turn.x, turn.y, turn.z}.length(), std::abs(turn.w)) * kRadToDeg;
+}
+
+Quat Lerp(Quat from, Quat to, float t)
+{
+    t = Clamp01(t);
+    return FromGlm(ToGlm(from) * (1 - t) + ToGlm(to) * (t * Sign(Dot(from, to)))).normalized();
+}
+
+Quat Slerp(Quat from, Quat to, float t)
+{
+    return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), Clamp01(t))).normalized();
+}
+
+Quat RotateTowards(Quat from, Quat to, float maxDegrees)
+{
+    const float angle = Angle(from, to);
+    return angle <= std::max(maxDegrees, 0.0f) ? to : Slerp(from, to, maxDegrees / angle);
+}
