@@ -33,6 +33,6 @@ export class JoinScreen extends Screen {
     }
 }
 
-const refusalTerm = (reason) => (reason === 'wrong code' ? 'PHONE_WRONG_CODE' : 'PHONE_REFUSED');
+const refusalTerm = (reason) => (reason === 'code' ? 'PHONE_WRONG_CODE' : 'PHONE_REFUSED');
 const input = (properties) => Object.assign(el('input'), { required: true, spellcheck: false }, properties);
 const field = (term, control) => el('label', 'field', el('span', '', text(term)), control);

@@ -1,0 +1,48 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { useEcho } from './support/echo.js';
+import * as from from './support/messages.js';
+
+const { echo, scan, join } = useEcho();
+
+test('a wrong code asks again, and the right one typed in survives a reload', async (t) => {
+    const code = new URL(echo.joinUrl).searchParams.get('code');
+    const phone = await scan(t);
+    await phone.join('Robin', code === '000000' ? '000001' : '000000');
+    await phone.reads('That is not the code on the TV.');
+    const first = await echo.connectionAfter(() => phone.join('Robin', code));
+    await phone.shows('waiting');
+
+    const second = await echo.connectionAfter(() => phone.page.reload());
+    assert.deepEqual([second.uid, second.name], [first.uid, 'Robin']);
+    const { host: stranger } = await join(t);
+    assert.notEqual(stranger.uid, first.uid);
+});
+
+test('a dropped phone says so, comes back as the same player, and waits out its own old socket', async (t) => {
+    const { phone, host } = await join(t);
+    host.send(from.seat(0), from.controls('tap'));
+    await phone.touch(phone.widget(2));
+    await phone.setOffline(true);
+    await phone.reads('Reconnecting');
+    await phone.screenshot('reconnecting');
+
+    const tooEarly = await echo.connectionAfter(() => phone.setOffline(false));
+    const back = await echo.connectionAfter(() => tooEarly.send({ id: 66 }));
+    assert.equal(back.uid, host.uid);
+    await phone.shows('controls');
+    back.send(from.seat(0), from.controls('tap'));
+    await phone.page.waitForSelector('.reconnecting', { state: 'hidden' });
+
+    await phone.tap(phone.widget(2));
+    const reports = await back.takeUntil((report) => !report.status);
+    assert.deepEqual(reports.map((report) => report.status), [true, false]);
+});
+
+test('a phone turned away from a full game keeps asking until it has a seat', async (t) => {
+    const { phone, host } = await join(t);
+    const retry = await echo.connectionAfter(() => host.send({ id: 66 }));
+    await phone.shows('full');
+    retry.send(from.seat(3));
+    await phone.shows('waiting');
+});

@@ -1,0 +1,137 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { useEcho } from './support/echo.js';
+import * as from from './support/messages.js';
+import { until } from './support/program.js';
+
+const { join } = useEcho();
+
+const option = (number, clicked) => ({ id: 76, option: number, clicked });
+const level = (number) => ({ id: 101, data: `{"level":${number}}` });
+const browse = (bRight) => ({ id: 80, playerUID: -1, zupletSelected: -1, bRight });
+const volume = (type, value) => ({ id: 93, type, value });
+
+// What the host sends, then every button that this offers with what it sends back.
+const BUTTONS = [
+    ['main menu', from.mainMenu, { settings: { id: 88 }, play: option(0, true), album: option(1, true) }],
+    ['world', from.world(2, true), {
+        back: { id: 95 }, settings: { id: 88 }, previous: option(1, false), next: option(3, false),
+        'level-0': level(0), 'level-1': level(1), play: option(2, true),
+    }],
+    ['locked world', from.world(3, false), {
+        back: { id: 95 }, settings: { id: 88 }, previous: option(2, false), next: option(4, false),
+    }],
+    ['album', from.album(false), {
+        back: option(0, true), previous: option(4, true), next: option(3, true),
+        stickers: option(1, true), trophies: option(2, true),
+    }],
+    ['dressing', from.selector(), {
+        back: { id: 95 }, settings: { id: 88 }, up: { id: 103 }, left: { id: 104 }, right: { id: 105 },
+        down: { id: 106 }, confirm: { id: 78 },
+    }],
+    ['selection before any prop', from.selector({ master: false, unlockedPropIds: [] }), {
+        settings: { id: 88 }, left: browse(false), right: browse(true), confirm: { id: 78 },
+    }],
+    ['pause menu', from.pauseMenu, { continue: { id: 88 }, restart: { id: 91 }, sound: { id: 94 }, exit: { id: 92 } }],
+    ['settings', from.settings, { continue: { id: 88 }, sound: { id: 94 }, credits: { id: 107 } }],
+    ['paused by another', from.pausedByOther, { continue: { id: 88 } }],
+    ['sound', from.sound(3, 10), {
+        back: { id: 95 }, 'music-minus': volume(0, -1), 'music-plus': volume(0, 1),
+        'sfx-minus': volume(1, -1), 'sfx-plus': volume(1, 1),
+    }],
+    ['credits', from.credits, { back: { id: 95 } }],
+    ['result', from.result(1), { ready: { id: 58 } }],
+    ['become master', { id: 62 }, { accept: { id: 48 } }],
+    ['continue vote', from.vote(2), { vote: [{ id: 90 }, { id: 63 }] }],
+];
+
+async function expectOffered(phone, actions) {
+    let offered;
+    const matches = async () => String((offered = await phone.offered())) === String(actions);
+    await until(matches, () => `the buttons [${actions}], not [${offered}]`);
+}
+
+test('each screen offers just its buttons, and each sends its message', async (t) => {
+    const { phone, host } = await join(t);
+    for (const [name, message, buttons] of BUTTONS) {
+        await t.test(name, async () => {
+            host.send(message);
+            await expectOffered(phone, Object.keys(buttons));
+            for (const [action, answer] of Object.entries(buttons)) {
+                await phone.press(action);
+                await host.expect(...[answer].flat());
+            }
+        });
+    }
+});
+
+test('the intro goes by the menu state, not by its step, and a rub or a tap shakes the egg', async (t) => {
+    const { phone, host } = await join(t);
+    host.send(from.mainMenu, from.introStep(0), from.seat(2));
+    await phone.reads(/^3$/);
+    await phone.shows('menu');
+
+    host.send(from.introStep(1), from.intro);
+    await phone.reads('Wake them up!');
+    const finger = await phone.touch(phone.page.locator('.egg'));
+    await host.expect({ id: 96, value: 0.2 });
+    await phone.page.waitForTimeout(100);
+    await finger.moveTo({ x: 90, y: 0 });
+    await host.expect({ id: 96, value: 0.2 });
+    await finger.lift();
+
+    host.send(from.introStep(4), from.mainMenu);
+    await phone.shows('menu');
+});
+
+test('a confirmation holds until the host takes it back', async (t) => {
+    const { phone, host } = await join(t);
+    host.send(from.selector());
+    await phone.press('confirm');
+    await expectOffered(phone, ['back', 'settings']);
+    host.send({ id: 63 });
+    await expectOffered(phone, ['back', 'settings', 'up', 'left', 'right', 'down', 'confirm']);
+
+    host.send(from.result(2));
+    await phone.press('ready');
+    await expectOffered(phone, []);
+    host.send(from.result(2));
+    await expectOffered(phone, ['ready']);
+
+    host.send(from.vote(2, true));
+    await expectOffered(phone, []);
+    host.send(from.vote(1, true));
+    await expectOffered(phone, ['vote']);
+});
+
+test('the seeds, the chosen level and the volumes are drawn as the host tells them', async (t) => {
+    const { phone, host } = await join(t);
+    host.send(from.world(0, true));
+    await phone.press('level-1');
+    assert.equal(await phone.page.getAttribute('[aria-pressed=true]', 'data-action'), 'level-1');
+    assert.equal(await phone.button('level-0').locator('.seed.won').count(), 2);
+    host.send(from.world(1, false));
+    await phone.reads('Opens with 12 seeds');
+
+    host.send(from.sound(3, 8));
+    await phone.shows('sound');
+    const lit = await phone.page.$$eval('.meter', (all) => all.map((meter) => meter.querySelectorAll('.lit').length));
+    assert.deepEqual(lit, [3, 8]);
+});
+
+test('hostile nicknames are shown as text', async (t) => {
+    const { phone, host } = await join(t, { name: '<img src=x>' });
+    const master = '<img src=x onerror=boom()>$&{NAME}';
+    host.send(from.waiting(false, 'IDS_APP_WAITING_TEXT_MASTER', master));
+    await phone.reads(`${master} is choosing`);
+    assert.equal(await phone.page.textContent('.nickname'), '<img src=x>');
+    assert.equal(await phone.page.locator('img').count(), 0);
+});
+
+test('the phone vibrates for as long as the host says, and keeps its screen', async (t) => {
+    const { phone, host } = await join(t);
+    await phone.page.evaluate(() => (navigator.vibrate = (milliseconds) => (window.vibrated = milliseconds)));
+    host.send(from.controls('tap'), { id: 65, milliseconds: 250 }, { id: 73 });
+    await until(() => phone.page.evaluate(() => window.vibrated === 250), () => 'the vibration');
+    await phone.shows('controls');
+});

@@ -1,0 +1,137 @@
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { PATIENCE_MS } from './program.js';
+
+export const PORTRAIT = { width: 360, height: 640 };
+export const LANDSCAPE = { width: 667, height: 331 };
+
+export function launchBrowser() {
+    const folders = process.env.PATH.split(path.delimiter);
+    const executablePath = folders.map((folder) => path.join(folder, 'chromium')).find(existsSync);
+    if (!executablePath) throw new Error('The browser tests need chromium on the PATH');
+    return chromium.launch({ executablePath });
+}
+
+/** A player's phone, with storage of its own. It knows nothing of the host: it looks at the page and touches it. */
+export class Phone {
+    /** Uncaught exceptions of the page, and files of it that the host did not have. */
+    faults = [];
+    page;
+    #touchscreen;
+    #fingers = new Map();
+    #nextFingerId = 0;
+
+    static async open(browser, url, { viewport = PORTRAIT, locale = 'en-GB' } = {}) {
+        const phone = new Phone();
+        const context = await browser.newContext({ viewport, locale, isMobile: true, hasTouch: true });
+        context.setDefaultTimeout(PATIENCE_MS);
+        phone.page = await context.newPage();
+        phone.page.on('pageerror', (error) => phone.faults.push(error.message));
+        phone.page.on('response', (response) => response.status() >= 400 && phone.faults.push(response.url()));
+        phone.#touchscreen = await context.newCDPSession(phone.page);
+        await phone.page.goto(url);
+        return phone;
+    }
+
+    close() {
+        return this.page.context().close();
+    }
+
+    /** Fills in the first screen and submits it; the code only if the scanned one is not wanted. */
+    async join(name, code) {
+        await this.page.fill('input[name=name]', name);
+        if (code) await this.page.fill('input[name=code]', code);
+        await this.press('join');
+    }
+
+    /** Waits for a screen, named as its file in phone/screens is. */
+    shows(screen) {
+        return this.page.waitForSelector(`.screen.${screen}`);
+    }
+
+    /** Waits until these words are visible. */
+    reads(words) {
+        return this.page.getByText(words).first().waitFor();
+    }
+
+    button(action) {
+        return this.page.locator(`[data-action="${action}"]`);
+    }
+
+    /** The actions of the buttons that can be pressed now, in the page's order. */
+    offered() {
+        return this.page.locator('button:enabled:visible').evaluateAll((all) => all.map((one) => one.dataset.action));
+    }
+
+    /** The widgets on show, as {name, controlIndex}. */
+    widgets() {
+        return this.page.locator('.widget').evaluateAll((all) =>
+            all.map(({ dataset }) => ({ name: dataset.widget, controlIndex: Number(dataset.control) })),
+        );
+    }
+
+    widget(controlIndex) {
+        return this.page.locator(`.widget[data-control="${controlIndex}"] .face`);
+    }
+
+    /** Taps a button, once it is there and enabled. */
+    async press(action) {
+        await this.page.waitForSelector(`[data-action="${action}"]:enabled`);
+        await this.tap(this.button(action));
+    }
+
+    async tap(target, offset) {
+        await (await this.touch(target, offset)).lift();
+    }
+
+    /** Puts one more finger down, `offset` pixels from the target's centre. Its moves count from that centre too. */
+    async touch(target, offset = { x: 0, y: 0 }) {
+        const box = await target.boundingBox();
+        const id = this.#nextFingerId++;
+        const place = (type, { x, y }) => {
+            this.#fingers.set(id, { id, x: box.x + box.width / 2 + x, y: box.y + box.height / 2 + y });
+            return this.#dispatch(type, [...this.#fingers.values()]);
+        };
+        await place('touchStart', offset);
+        return {
+            moveTo: (to) => place('touchMove', to),
+            lift: () => {
+                const point = this.#fingers.get(id);
+                this.#fingers.delete(id);
+                return this.#dispatch('touchEnd', [point]);
+            },
+        };
+    }
+
+    /** Cranks a spin wheel, clockwise for positive degrees. The finger is returned still on the wheel. */
+    async crank(target, degrees) {
+        const onRim = (angle) => ({ x: 70 * Math.cos((angle * Math.PI) / 180), y: 70 * Math.sin((angle * Math.PI) / 180) });
+        const finger = await this.touch(target, onRim(0));
+        const steps = Math.ceil(Math.abs(degrees) / 30);
+        for (let step = 1; step <= steps; step++) await finger.moveTo(onRim((degrees * step) / steps));
+        return finger;
+    }
+
+    setOffline(offline) {
+        return this.page.context().setOffline(offline);
+    }
+
+    /** As when the player locks the phone or switches apps. A headless page is never really hidden. */
+    hide() {
+        return this.page.evaluate(() => {
+            Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+            document.dispatchEvent(new Event('visibilitychange'));
+        });
+    }
+
+    /** Saves a picture if ZUPLETS_SCREENSHOT_DIR names a folder for it. */
+    async screenshot(name) {
+        const folder = process.env.ZUPLETS_SCREENSHOT_DIR;
+        if (folder) await this.page.screenshot({ path: path.join(folder, `${name}.png`), animations: 'disabled' });
+    }
+
+    #dispatch(type, touchPoints) {
+        return this.#touchscreen.send('Input.dispatchTouchEvent', { type, touchPoints });
+    }
+}

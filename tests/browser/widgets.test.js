@@ -1,0 +1,136 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { useEcho } from './support/echo.js';
+import * as from from './support/messages.js';
+import { LANDSCAPE } from './support/phone.js';
+
+const { join } = useEcho();
+
+const [FIRST, SECOND] = [2, 3];
+const tap = (seqNumber, down) => ({ id: 56, controlIndex: FIRST, seqNumber, status: down, justPressed: down });
+const turn = (controlIndex, seqNumber, direction) => [
+    { id: 98, controlIndex, seqNumber, direction },
+    { id: 99, controlIndex, seqNumber: seqNumber + 1, angularVelocityAverage: 50 },
+];
+const spring = (seqNumber, compression, flags) => ({
+    id: 54, controlIndex: SECOND, seqNumber, pressing: true, justPressed: false, justReleased: false, compression,
+    ...flags,
+});
+const RELEASED = { pressing: false, justReleased: true };
+
+async function play(t, widgets, options) {
+    const { phone, host } = await join(t, options);
+    host.send(from.seat(0), from.controls(...widgets));
+    await phone.shows('controls');
+    return { phone, host };
+}
+
+test('two thumbs hold two widgets, through a repeated start message and a third finger', async (t) => {
+    const { phone, host } = await play(t, ['tap', 'slide'], { viewport: LANDSCAPE });
+    const left = await phone.touch(phone.widget(FIRST));
+    const right = await phone.touch(phone.widget(SECOND), { x: 0, y: -70 });
+    await host.expect(tap(0, true), spring(0, 0, { justPressed: true }));
+
+    host.send(from.controls('tap', 'slide'), from.seat(1));
+    await phone.reads(/^2$/);
+    await phone.press('pause');
+    await host.expect({ id: 88 });
+
+    await right.moveTo({ x: 0, y: -10 });
+    const [{ compression }] = await host.takeUntil(() => true);
+    assert.ok(compression > 0.3 && compression < 0.7, `half a pull gave ${compression}`);
+    await left.lift();
+    await host.expect(tap(1, false));
+
+    await right.moveTo({ x: 0, y: 120 });
+    await right.lift();
+    await host.expect(spring(2, 1), spring(3, 1, RELEASED));
+});
+
+test('every finger drumming on a tap widget is a press', async (t) => {
+    const { phone, host } = await play(t, ['tap']);
+    const first = await phone.touch(phone.widget(FIRST));
+    const second = await phone.touch(phone.widget(FIRST), { x: 40, y: 0 });
+    await first.lift();
+    await second.lift();
+    await host.expect(tap(0, true), tap(1, false), tap(2, true), tap(3, false));
+});
+
+test('the wheel reports degrees and seconds, and zeros while it is held still', async (t) => {
+    const { phone, host } = await play(t, ['spin']);
+    for (const degrees of [450, -270]) {
+        const finger = await phone.crank(phone.widget(FIRST), degrees);
+        let turned = 0;
+        const isStillAtTheEnd = (report, index) => {
+            turned = (index === 0 ? 0 : turned) + report.delta;
+            return Math.abs(turned - degrees) < 2 && report.delta === 0 && report.pressed;
+        };
+        const reports = await host.takeUntil(isStillAtTheEnd);
+        await finger.lift();
+        const release = (await host.takeUntil((report) => !report.pressed)).at(-1);
+
+        assert.deepEqual(Object.keys(release), ['id', 'controlIndex', 'seqNumber', 'timestamp', 'pressed', 'delta']);
+        assert.deepEqual([release.id, release.controlIndex], [53, FIRST]);
+        const secondsSinceLoad = await phone.page.evaluate(() => performance.now() / 1000);
+        assert.ok(reports[0].timestamp < release.timestamp && release.timestamp <= secondsSinceLoad + 0.001);
+    }
+});
+
+test('the motion widgets work by touch alone', async (t) => {
+    const { phone, host } = await play(t, ['gyroscope', 'horizon']);
+    for (const control of [FIRST, SECOND]) {
+        await phone.tap(phone.widget(control), { x: -80, y: 30 });
+        await phone.tap(phone.widget(control), { x: 80, y: 30 });
+        await host.expect(...turn(control, 0, -1), ...turn(control, 2, 1));
+    }
+    host.send(from.controls('ball'));
+    await phone.page.waitForSelector('.ball');
+    await phone.tap(phone.widget(FIRST));
+    await host.expect({ id: 99, controlIndex: FIRST, seqNumber: 0, angularVelocityAverage: 50 });
+});
+
+test('the sensors work them too, but not the swing back, a tremble, or once the level is over', async (t) => {
+    const { phone, host } = await play(t, ['gyroscope', 'ball']);
+    const move = (...samples) => phone.page.evaluate(
+        (all) => all.forEach((sample) => dispatchEvent(new DeviceMotionEvent('devicemotion', sample))),
+        samples,
+    );
+    await move(
+        { rotationRate: { gamma: 40 }, acceleration: { x: 2, y: 1, z: 0 } },
+        { rotationRate: { gamma: -300 } },
+        { rotationRate: { gamma: 300 } },
+        { acceleration: { x: 0, y: 0, z: 24 } },
+    );
+    await host.expect(...turn(FIRST, 0, 1), { id: 99, controlIndex: SECOND, seqNumber: 0, angularVelocityAverage: 100 });
+
+    host.send(from.result(1));
+    await phone.shows('result');
+    await phone.page.waitForTimeout(200);
+    await move({ acceleration: { x: 0, y: 0, z: 24 } });
+    await phone.press('ready');
+    await host.expect({ id: 58 });
+});
+
+test('fast forward and show-my-traps last while they are held, and a hidden page lets go of everything', async (t) => {
+    const { phone, host } = await play(t, ['tap', 'slide']);
+    const hurry = (status) => ({ id: 67, type: 1, status });
+    const indicators = (status) => [FIRST, SECOND].map((controlID) => ({ id: 60, controlID, status }));
+    for (const target of [phone.button('fast-forward'), phone.button('show-traps'), phone.widget(FIRST), phone.widget(SECOND)]) {
+        await phone.touch(target);
+    }
+    await host.expect(hurry(true), ...indicators(true), tap(0, true), spring(0, 0, { justPressed: true }));
+    await phone.hide();
+    await host.expect(hurry(false), ...indicators(false), tap(1, false), spring(1, 0, RELEASED));
+});
+
+test('sequence numbers wrap from 32767 to 0', async (t) => {
+    const { phone } = await join(t);
+    const last = await phone.page.evaluate(async () => {
+        const { Widget } = await import('/widgets/widget.js');
+        const numbers = [];
+        const widget = new Widget({ send: (id, { seqNumber }) => numbers.push(seqNumber) }, 0, 'tap', '');
+        for (let i = 0; i < 32770; i++) widget.send(56, {});
+        return numbers.slice(-3);
+    });
+    assert.deepEqual(last, [32767, 0, 1]);
+});
