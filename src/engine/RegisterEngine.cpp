@@ -1,6 +1,9 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/physics/RegisterPhysics.h"
+
 void RegisterEngine([[maybe_unused]] Registry& registry)
 {
     // Each folder adds its own.
+    RegisterPhysics(registry);
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/physics/Joint.h"
+
+/// Welds a body to the other end until the joint is destroyed.
+class FixedJoint final : public Joint {
+private:
+    std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& own, const btTransform& inOwn, btRigidBody& other,
+                                                      const btTransform& inOther) const override;
+};

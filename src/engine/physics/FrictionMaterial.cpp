@@ -1,0 +1,6 @@
+#include "engine/physics/FrictionMaterial.h"
+
+void FrictionMaterial::Describe(Fields<FrictionMaterial>& fields)
+{
+    fields.Add("friction", &FrictionMaterial::friction);
+}

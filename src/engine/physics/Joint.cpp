@@ -1,0 +1,62 @@
+#include "engine/physics/Joint.h"
+
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
+
+void Joint::Describe(Fields<Joint>& fields)
+{
+    fields.Add("connectedBody", &Joint::_connectedBody);
+    fields.Add("anchor", &Joint::_anchor);
+}
+
+void Joint::Connect(Ref<RigidBody> other)
+{
+    _connectedBody = other;
+    settled = false;
+}
+
+void Joint::OnActivate()
+{
+    Engine::Get<PhysicsWorld>().joints().Add(*this);
+}
+
+void Joint::OnDeactivate()
+{
+    Engine::Get<PhysicsWorld>().joints().Remove(*this);
+}
+
+Joint::Pose Joint::ownFrame() const
+{
+    return {object().TransformPoint(_anchor), object().rotation() * frameRotation()};
+}
+
+Joint::Pose Joint::otherFrame() const
+{
+    if (!holder) {
+        return inHolder;
+    }
+    return {holder->position() + holder->rotation() * inHolder.position, holder->rotation() * inHolder.rotation};
+}
+
+std::unique_ptr<btTypedConstraint> Joint::MakeConstraint(btRigidBody&, const btTransform&, btRigidBody&,
+                                                         const btTransform&) const
+{
+    return nullptr;
+}
+
+void Joint::SettleOnce()
+{
+    if (std::exchange(settled, true)) {
+        return;
+    }
+    holder = _connectedBody ? Ref<SceneObject>(_connectedBody->object()) : object().parent();
+    inHolder = ownFrame();
+    if (holder) {
+        const Quat back = holder->rotation().inverse();
+        inHolder = {back * (inHolder.position - holder->position()), back * inHolder.rotation};
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+class btTypedConstraint;
+class btRigidBody;
+class btTransform;
+class RigidBody;
+
+/// The base of the links that tie the RigidBody on the same object to another body or, without one, to the object's
+/// parent. A joint is at rest in the poses that both ends have at its first physics step. Joined bodies do not collide.
+class Joint : public Component {
+public:
+    static void Describe(Fields<Joint>& fields);
+
+    Ref<RigidBody> connectedBody() const { return _connectedBody; }
+    void Connect(Ref<RigidBody> other);
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+protected:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
+    /// The joint's place in the world as carried by each end. The two agree while the joint is at rest.
+    Pose ownFrame() const;
+    Pose otherFrame() const;
+
+private:
+    friend class JointSet;
+
+    /// How the joint's frame is turned within its object.
+    virtual Quat frameRotation() const { return {}; }
+    /// Rigid joints are left to Bullet's solver; their frames are given relative to the two bodies.
+    virtual std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& own, const btTransform& inOwn,
+                                                              btRigidBody& other, const btTransform& inOther) const;
+    /// Soft joints change the bodies' velocities themselves, before the solver runs.
+    virtual void Pull(RigidBody& /*own*/, RigidBody* /*other*/, float /*step*/) const {}
+
+    void SettleOnce();
+
+    Ref<RigidBody> _connectedBody;
+    Vec3 _anchor;
+
+    bool settled = false;
+    Ref<SceneObject> holder;  // carries the other end; the world when empty
+    Pose inHolder;
+};

@@ -1,0 +1,46 @@
+#include "engine/physics/internal/JointSet.h"
+
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/scene/SceneObject.h"
+
+#include <BulletDynamics/Dynamics/btDynamicsWorld.h>
+
+void JointSet::BeginStep(btDynamicsWorld& world, float step)
+{
+    for (Joint* joint : joints) {
+        joint->SettleOnce();
+        BodyProxy* own = BodyProxy::Of(joint->object().GetComponent<RigidBody>());
+        BodyProxy* other = BodyProxy::Of(joint->connectedBody());
+        if (!own) {
+            continue;
+        }
+        if (other) {
+            own->joined.push_back(other);
+            other->joined.push_back(own);
+        }
+        if (!own->isDynamic() && !(other && other->isDynamic())) {
+            continue;
+        }
+        joint->Pull(own->body, other ? &other->body : nullptr, step);
+
+        const auto within = [](const btRigidBody& body, const Joint::Pose& frame) {
+            return body.getCenterOfMassTransform().inverseTimes(ToBullet(frame.position, frame.rotation));
+        };
+        btRigidBody& otherBody = other ? other->solverBody : ground;
+        if (auto constraint = joint->MakeConstraint(own->solverBody, within(own->solverBody, joint->ownFrame()),
+                                                    otherBody, within(otherBody, joint->otherFrame()))) {
+            world.addConstraint(constraints.emplace_back(std::move(constraint)).get());
+        }
+    }
+}
+
+void JointSet::EndStep(btDynamicsWorld& world)
+{
+    for (const auto& constraint : constraints) {
+        world.removeConstraint(constraint.get());
+    }
+    constraints.clear();
+}

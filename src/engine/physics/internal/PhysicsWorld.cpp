@@ -1,0 +1,152 @@
+#include "engine/physics/internal/PhysicsWorld.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSolverIterations = 16;
+/// The share of an overlap that is undone in one step.
+constexpr float kOverlapCorrection = 0.7f;
+/// Bullet's pools grow on demand; its default size would cost every run several megabytes.
+constexpr int kPooledPairs = 256;
+
+/// Bullet's world without its own search for contacts, which ContactFinder has done beforehand.
+class SolvingWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void performDiscreteCollisionDetection() override {}
+};
+
+btDefaultCollisionConstructionInfo SmallPools()
+{
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return info;
+}
+
+int DepthOf(const SceneObject& object)
+{
+    return object.parent() ? DepthOf(*object.parent()) + 1 : 0;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Solver {
+    Solver()
+    {
+        dispatcher.setDispatcherFlags(0);  // one contact range for all, not one scaled to the bodies' empty shapes
+        world.getSimulationIslandManager()->setSplitIslands(false);  // islands come from the unused broad phase
+        btContactSolverInfo& info = world.getSolverInfo();
+        info.m_numIterations = kSolverIterations;
+        info.m_erp2 = kOverlapCorrection;
+        // Overlaps of any depth are undone by moving the bodies, never by speeding them up.
+        info.m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
+    }
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver impulses;
+    SolvingWorld world{&dispatcher, &broadphase, &impulses, &configuration};
+};
+
+PhysicsWorld::PhysicsWorld() : solver(std::make_unique<Solver>()), contactFinder(solver->world) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(RigidBody& body)
+{
+    body.proxy = &bodies.emplace_back(body, ++lastBodySerial);
+    solver->world.addRigidBody(&body.proxy->solverBody, 0, 0);
+    index.BodiesChanged();
+}
+
+void PhysicsWorld::Remove(RigidBody& body)
+{
+    BodyProxy* proxy = std::exchange(body.proxy, nullptr);
+    if (!proxy) {
+        return;
+    }
+    solver->world.removeRigidBody(&proxy->solverBody);
+    std::erase_if(movers, [proxy](const auto& mover) { return mover.second == proxy; });
+    bodies.remove_if([proxy](const BodyProxy& entry) { return &entry == proxy; });
+    index.BodiesChanged();
+}
+
+std::vector<BlendedPose> PhysicsWorld::BlendedPoses() const
+{
+    // Taking back a share of the last step, rather than blending stored poses, keeps what the game has written since.
+    const float behind = 1.0f - Time::physicsBlend();
+    std::vector<BlendedPose> poses;
+    for (const auto& [depth, proxy] : movers) {
+        if (proxy->isDynamic()) {
+            const SceneObject& object = proxy->body.object();
+            poses.push_back({&object, object.position() - proxy->shift * behind,
+                             Slerp(Quat(), proxy->turn.inverse(), behind) * object.rotation()});
+        }
+    }
+    return poses;
+}
+
+void PhysicsWorld::StepPhysics()
+{
+    Simulate(Time::kPhysicsStep);
+    contactFinder.Record(contacts);
+    MoveObjects();
+    FindOverlaps();
+    overlaps.Report();
+    contacts.Report();
+}
+
+void PhysicsWorld::Simulate(float step)
+{
+    index.Refresh();
+    for (BodyProxy& proxy : bodies) {
+        proxy.BeginStep(step);
+    }
+    jointSet.BeginStep(solver->world, step);
+    for (BodyProxy& proxy : bodies) {
+        proxy.LoadVelocities(step);
+    }
+    contactFinder.Update(index);
+    solver->world.stepSimulation(step, 0);
+    jointSet.EndStep(solver->world);
+}
+
+void PhysicsWorld::MoveObjects()
+{
+    movers.clear();
+    for (BodyProxy& proxy : bodies) {
+        if (proxy.isDynamic()) {
+            proxy.ReadResult(index);
+            movers.emplace_back(DepthOf(proxy.body.object()), &proxy);
+        }
+    }
+    std::sort(movers.begin(), movers.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first, a.second->serial) < std::pair(b.first, b.second->serial);
+    });
+    for (const auto& [depth, proxy] : movers) {
+        proxy->MoveObject();
+    }
+}
+
+void PhysicsWorld::FindOverlaps()
+{
+    for (const ColliderIndex::Pair& pair : index.FindPairs(ColliderIndex::PairKind::Trigger)) {
+        if (ShapeTests::Overlap(pair.first->placed(), pair.second->placed())) {
+            overlaps.Record(pair);
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/physics/internal/ColliderIndex.h"
+#include "engine/physics/internal/ContactFinder.h"
+#include "engine/physics/internal/JointSet.h"
+#include "engine/physics/internal/TouchLog.h"
+#include "engine/scene/Engine.h"
+
+#include <list>
+#include <memory>
+
+/// Runs the simulation, one fixed step at a time.
+class PhysicsWorld final : public System {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    ColliderIndex& colliders() { return index; }
+    JointSet& joints() { return jointSet; }
+
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+
+    std::vector<BlendedPose> BlendedPoses() const;
+
+    void StepPhysics() override;
+
+private:
+    struct Solver;
+
+    void Simulate(float step);
+    void MoveObjects();
+    void FindOverlaps();
+
+    std::list<BodyProxy> bodies;
+    std::uint64_t lastBodySerial = 0;
+    std::vector<std::pair<int, BodyProxy*>> movers;  // the last step's dynamic bodies, by depth in the scene
+    ColliderIndex index{bodies};
+    JointSet jointSet;
+    std::unique_ptr<Solver> solver;
+    ContactFinder contactFinder;
+    TouchLog contacts{ColliderIndex::PairKind::Solid};
+    TouchLog overlaps{ColliderIndex::PairKind::Trigger};
+};

@@ -1,0 +1,77 @@
+#include "engine/physics/internal/TouchLog.h"
+
+#include "engine/physics/Contact.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+bool TouchLog::Touch::isCurrent() const
+{
+    return first && second && Key(ColliderIndex::SerialOf(*first), ColliderIndex::SerialOf(*second)) == key;
+}
+
+bool TouchLog::WasTouching(const ColliderIndex::Pair& pair) const
+{
+    return Find(before, KeyOf(pair)) != nullptr;
+}
+
+void TouchLog::Record(const ColliderIndex::Pair& pair, Vec3 point, Vec3 normal)
+{
+    now.push_back({KeyOf(pair), &pair.first->collider, &pair.second->collider, point, normal});
+}
+
+void TouchLog::Repeat(const ColliderIndex::Pair& pair)
+{
+    now.push_back(*Find(before, KeyOf(pair)));
+}
+
+void TouchLog::Report()
+{
+    for (const Touch& touch : before) {
+        if (!Find(now, touch.key) && touch.isCurrent()) {
+            Tell(touch, Phase::Exit);
+        }
+    }
+    for (const Touch& touch : now) {
+        // An enter is told even if an earlier hook has just switched one side off: an item that hides itself when
+        // touched must still be seen by the creature that caught it.
+        if (!Find(before, touch.key)) {
+            Tell(touch, Phase::Enter);
+        } else if (touch.isCurrent()) {
+            Tell(touch, Phase::Stay);
+        }
+    }
+    before.swap(now);
+    now.clear();
+}
+
+const TouchLog::Touch* TouchLog::Find(const std::vector<Touch>& touches, const Key& key)
+{
+    const auto found = std::lower_bound(touches.begin(), touches.end(), key,
+                                        [](const Touch& touch, const Key& wanted) { return touch.key < wanted; });
+    return found != touches.end() && found->key == key ? &*found : nullptr;
+}
+
+void TouchLog::Tell(const Touch& touch, Phase phase) const
+{
+    for (const bool first : {true, false}) {
+        const Ref<Collider>& own = first ? touch.first : touch.second;
+        const Ref<Collider>& other = first ? touch.second : touch.first;
+        // Any hook may destroy either side or switch it off, so both are looked at afresh each time.
+        for (int i = 0; own && other && own->object().activeInHierarchy() && i < own->object().componentCount(); ++i) {
+            Component& listener = own->object().component(i);
+            const Contact contact{*own, *other, touch.point, first ? touch.normal : -touch.normal};
+            Guarded(&listener, "a physics hook", [&] { Tell(listener, contact, phase); });
+        }
+    }
+}
+
+void TouchLog::Tell(Component& listener, const Contact& contact, Phase phase) const
+{
+    const bool solid = kind == ColliderIndex::PairKind::Solid;
+    switch (phase) {
+    case Phase::Enter: return solid ? listener.OnContactEnter(contact) : listener.OnTriggerEnter(contact.other);
+    case Phase::Stay: return solid ? listener.OnContactStay(contact) : listener.OnTriggerStay(contact.other);
+    case Phase::Exit: return solid ? listener.OnContactExit(contact) : listener.OnTriggerExit(contact.other);
+    }
+}
