@@ -1,0 +1,78 @@
+#include "engine/ui/UiCanvas.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+void UiCanvas::Describe(Fields<UiCanvas>& fields)
+{
+    fields.Add("order", &UiCanvas::order);
+    fields.Add("camera", &UiCanvas::renderCamera);
+    fields.Add("planeDistance", &UiCanvas::planeDistance);
+}
+
+UiCanvas::UiCanvas() : UiRect(kReferenceSize) {}
+
+void UiCanvas::SetCamera(Ref<Camera> camera)
+{
+    renderCamera = camera;
+    FitToScreen();
+}
+
+float UiCanvas::scaleFactor() const
+{
+    const Vec2 screen = screenSize();
+    return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+}
+
+Vec3 UiCanvas::ScreenToWorld(Vec2 screenPoint) const
+{
+    const Vec2 local = (screenPoint - screenSize() / 2) / scaleFactor();
+    return object().TransformPoint({local.x, local.y, 0});
+}
+
+Vec2 UiCanvas::WorldToScreen(Vec3 pointOnCanvas) const
+{
+    return object().InverseTransformPoint(pointOnCanvas).xy() * scaleFactor() + screenSize() / 2;
+}
+
+void UiCanvas::FitToScreen()
+{
+    const Vec2 screen = screenSize();
+    SetSize(screen / scaleFactor());
+    if (!renderCamera) {
+        Place({screen.x / 2, screen.y / 2, 0}, Quat::Identity(), scaleFactor());
+        return;
+    }
+    const Vec3 center = renderCamera->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});
+    const Vec3 top = renderCamera->ViewportToWorldPoint({0.5f, 1.0f, planeDistance});
+    Place(center, renderCamera->rotation(), 2 * Distance(center, top) / size().y);
+}
+
+void UiCanvas::OnActivate()
+{
+    FitToScreen();
+    UiRect::OnActivate();
+    Engine::Get<UiSystem>().Add(*this);
+}
+
+void UiCanvas::OnDeactivate()
+{
+    Engine::Get<UiSystem>().Remove(*this);
+}
+
+Vec2 UiCanvas::screenSize() const
+{
+    return renderCamera ? renderCamera->pixelSize() : Screen::size();
+}
+
+void UiCanvas::Place(Vec3 position, Quat rotation, float scale)
+{
+    SceneObject& canvas = object();
+    const float inherited = canvas.parent() ? canvas.parent()->worldScale().y : 1.0f;
+    const Vec3 localScale = Vec3::One() * (inherited != 0 ? scale / inherited : scale);
+    if (canvas.localScale() != localScale)
+        canvas.SetLocalScale(localScale);
+    if (canvas.position() != position || canvas.rotation() != rotation)
+        canvas.SetPose(position, rotation);
+}

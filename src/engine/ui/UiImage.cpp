@@ -1,0 +1,117 @@
+#include "engine/ui/UiImage.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiPainter.h"
+
+#include <array>
+
+namespace {
+
+struct Patch {
+    Rect area;
+    Rect uv;
+};
+
+/// The four places at which one axis is cut into border, middle and border.
+std::array<float, 4> Cuts(float start, float length, float firstBorder, float lastBorder)
+{
+    return {start, start + firstBorder, start + length - lastBorder, start + length};
+}
+
+std::vector<Patch> Slice(const Sprite& sprite, const Rect& area, float cornerScale)
+{
+    const Rect uv = sprite.uvRect();
+    const Vec4 border = sprite.border();
+    if (border == Vec4{})
+        return {{area, uv}};
+
+    // Corners that do not fit shrink alike on both axes, so that they stay round.
+    const float scale = std::min({cornerScale, area.width / std::max(border.x + border.z, 1.0f),
+                                  area.height / std::max(border.y + border.w, 1.0f)});
+    const Vec2 texel = {uv.width / sprite.size().x, uv.height / sprite.size().y};
+    const auto xs = Cuts(area.x, area.width, border.x * scale, border.z * scale);
+    const auto ys = Cuts(area.y, area.height, border.y * scale, border.w * scale);
+    const auto us = Cuts(uv.x, uv.width, border.x * texel.x, border.z * texel.x);
+    const auto vs = Cuts(uv.y, uv.height, border.y * texel.y, border.w * texel.y);
+
+    std::vector<Patch> patches;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            patches.push_back({{xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]},
+                               {us[x], vs[y], us[x + 1] - us[x], vs[y + 1] - vs[y]}});
+        }
+    }
+    return patches;
+}
+
+/// A slice of at most half a turn, between two angles in radians clockwise from the top.
+ConvexRegion Wedge(Vec2 center, float from, float to)
+{
+    return {{center, {std::cos(from), -std::sin(from)}}, {center, {-std::cos(to), std::sin(to)}}};
+}
+
+std::vector<ConvexRegion> Sweep(Vec2 center, float start, float angle)
+{
+    const float middle = start + angle / 2;
+    return {Wedge(center, start, middle), Wedge(center, middle, start + angle)};
+}
+
+std::vector<ConvexRegion> FilledRegions(UiFill fill, float amount, const Rect& area)
+{
+    if (amount >= 1)
+        return {ConvexRegion()};
+    const Vec2 filled = area.size() * amount;
+    const float angle = 2 * kPi * amount;
+    switch (fill) {
+    case UiFill::FromLeft: return {ConvexRegion{HalfPlane{area.min() + filled, {-1, 0}}}};
+    case UiFill::FromRight: return {ConvexRegion{HalfPlane{area.max() - filled, {1, 0}}}};
+    case UiFill::FromBottom: return {ConvexRegion{HalfPlane{area.min() + filled, {0, -1}}}};
+    case UiFill::FromTop: return {ConvexRegion{HalfPlane{area.max() - filled, {0, 1}}}};
+    case UiFill::Clockwise: return Sweep(area.center(), 0, angle);
+    case UiFill::CounterClockwise: return Sweep(area.center(), -angle, angle);
+    }
+    return {};
+}
+
+}  // namespace
+
+void UiImage::Describe(Fields<UiImage>& fields)
+{
+    fields.Inherit<UiGraphic>();
+    fields.Add("sprite", &UiImage::shownSprite);
+    fields.Add("fill", &UiImage::fill);
+    fields.Add("fillAmount", &UiImage::amount);
+    fields.Add("cornerScale", &UiImage::cornerScale);
+    fields.Add("keepAspect", &UiImage::keepAspect);
+}
+
+Rect UiImage::contentArea() const
+{
+    const Rect room = area();
+    if (!keepAspect || !shownSprite)
+        return room;
+    const Vec2 natural = shownSprite->size();
+    const Vec2 size = natural * std::min(room.width / natural.x, room.height / natural.y);
+    const Vec2 corner = room.center() - size / 2;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+std::shared_ptr<Texture> UiImage::picture() const
+{
+    return shownSprite ? shownSprite->texture() : nullptr;
+}
+
+void UiImage::Paint(UiPainter& painter) const
+{
+    const Rect whole = contentArea();
+    if (amount <= 0 || whole.width <= 0 || whole.height <= 0)
+        return;
+    const std::vector<Patch> patches =
+        shownSprite ? Slice(*shownSprite, whole, cornerScale) : std::vector<Patch>{{whole, {0, 0, 1, 1}}};
+
+    painter.Use(picture(), material());
+    for (const ConvexRegion& region : FilledRegions(fill, amount, whole)) {
+        for (const Patch& patch : patches)
+            painter.Quad(patch.area, patch.uv, color(), region);
+    }
+}

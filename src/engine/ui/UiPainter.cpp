@@ -1,0 +1,165 @@
+#include "engine/ui/UiPainter.h"
+
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiMask.h"
+
+namespace {
+
+constexpr float kInvisibleAlpha = 0.002f;
+constexpr float kInvisibleArea = 1e-8f;
+
+float GroupAlphaOf(const SceneObject& object)
+{
+    const Ref<UiGroup> group = object.GetComponent<UiGroup>();
+    return group && group->enabled() ? group->alpha() : 1.0f;
+}
+
+std::vector<Vec2> CornersOf(const Rect& rect)
+{
+    return {rect.min(), {rect.max().x, rect.y}, rect.max(), {rect.x, rect.max().y}};
+}
+
+std::vector<Vec2> Cut(const std::vector<Vec2>& polygon, const HalfPlane& keep)
+{
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const float fromDepth = Dot(from - keep.point, keep.inward);
+        const float toDepth = Dot(to - keep.point, keep.inward);
+        if (fromDepth >= 0)
+            kept.push_back(from);
+        if (fromDepth * toDepth < 0)
+            kept.push_back(Lerp(from, to, fromDepth / (fromDepth - toDepth)));
+    }
+    return kept;
+}
+
+Rect Overlap(const Rect& a, const Rect& b)
+{
+    const Vec2 min = {std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Vec2 max = {std::min(a.max().x, b.max().x), std::min(a.max().y, b.max().y)};
+    return {min.x, min.y, std::max(max.x - min.x, 0.0f), std::max(max.y - min.y, 0.0f)};
+}
+
+}  // namespace
+
+DrawList UiPainter::Paint(const UiCanvas& canvas, Vec2 targetSize)
+{
+    UiPainter painter;
+    painter.list.planeDistance = canvas.planeDistance;
+    painter.state.toPixels = {targetSize / 2, {targetSize.x / canvas.size().x, 0}, {0, targetSize.y / canvas.size().y}};
+    for (Ref<SceneObject> above = canvas.object().parent(); above; above = above->parent())
+        painter.state.alpha *= GroupAlphaOf(*above);
+    painter.PaintObject(canvas.object());
+    std::erase_if(painter.list.batches, [](const DrawBatch& batch) { return batch.vertices.empty(); });
+    return std::move(painter.list);
+}
+
+void UiPainter::Use(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material)
+{
+    if (!list.batches.empty()) {
+        const DrawBatch& last = list.batches.back();
+        const bool sameMask = last.clip == state.clip && last.mask == state.mask && last.maskTexture == state.maskTexture;
+        if (sameMask && last.texture == texture && last.material == material)
+            return;
+    }
+    list.batches.push_back({{}, texture, material, state.clip, state.mask, state.maskTexture});
+}
+
+void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, const ConvexRegion& region)
+{
+    color.a *= state.alpha;
+    if (area.width <= 0 || area.height <= 0 || color.a < kInvisibleAlpha)
+        return;
+    std::vector<Vec2> polygon = CornersOf(area);
+    for (const HalfPlane& half : region)
+        polygon = Cut(polygon, half);
+
+    const Vec2 uvPerUnit = {uv.width / area.width, uv.height / area.height};
+    std::vector<DrawVertex>& vertices = list.batches.back().vertices;
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        for (const Vec2 point : {polygon[0], polygon[i - 1], polygon[i]}) {
+            const Vec2 pixel = state.toPixels * point;
+            vertices.push_back({pixel, uv.min() + Scale(point - area.min(), uvPerUnit), color, state.pixelsToMask * pixel});
+        }
+    }
+}
+
+float UiPainter::pixelsPerUnit() const
+{
+    return std::max(state.toPixels.right.length(), state.toPixels.up.length());
+}
+
+void UiPainter::PaintObject(const SceneObject& object)
+{
+    state.alpha *= GroupAlphaOf(object);
+    if (state.alpha < kInvisibleAlpha || std::abs(state.toPixels.area()) < kInvisibleArea)
+        return;
+
+    const Ref<UiMask> mask = object.GetComponent<UiMask>();
+    const bool masks = mask && mask->enabled();
+    if (!masks || mask->showGraphic) {
+        for (const Ref<UiGraphic>& graphic : object.GetComponents<UiGraphic>()) {
+            if (graphic->enabled())
+                Guarded(graphic.get(), "drawing", [&] { graphic->Paint(*this); });
+        }
+    }
+    if (masks)
+        EnterMask(*mask);
+    for (int i = 0; i < object.childCount(); ++i)
+        PaintChild(object.child(i));
+}
+
+void UiPainter::PaintChild(const SceneObject& child)
+{
+    if (!child.activeSelf() || child.GetComponent<UiCanvas>())
+        return;
+    const Quat rotation = child.localRotation();
+    const Vec3 scale = child.localScale();
+    const Frame local = {child.localPosition().xy(), (rotation * Vec3::Right()).xy() * scale.x,
+                         (rotation * Vec3::Up()).xy() * scale.y};
+    const State outer = state;
+    state.toPixels = outer.toPixels * local;
+    PaintObject(child);
+    state = outer;
+}
+
+void UiPainter::EnterMask(const UiMask& mask)
+{
+    const Rect rect = UiRect::Of(mask.object());
+    const Frame shape = state.toPixels * Frame{rect.min(), {rect.width, 0}, {0, rect.height}};
+    const Vec2 reach = {std::abs(shape.right.x) + std::abs(shape.up.x), std::abs(shape.right.y) + std::abs(shape.up.y)};
+    const Vec2 corner = shape * Vec2{0.5f, 0.5f} - reach / 2;
+    const Rect bounds = {corner.x, corner.y, reach.x, reach.y};
+    state.clip = Overlap(bounds, state.clip.value_or(bounds));
+    if (state.clip->width <= 0 || state.clip->height <= 0) {
+        state.alpha = 0;
+        return;
+    }
+
+    const Ref<UiGraphic> graphic = mask.GetComponent<UiGraphic>();
+    const auto picture = mask.shape == UiMask::Shape::Picture && graphic ? graphic->picture() : nullptr;
+    const bool isRound = mask.shape == UiMask::Shape::Round;
+    const bool isUpright = shape.right.y == 0 && shape.up.x == 0;
+    if (!picture && !isRound && isUpright)
+        return;
+    state.mask = picture ? MaskShape::TextureAlpha : isRound ? MaskShape::Ellipse : MaskShape::Rectangle;
+    state.maskTexture = picture;
+    state.pixelsToMask = shape.inverse();
+}
+
+UiPainter::Frame UiPainter::Frame::operator*(const Frame& inner) const
+{
+    const Frame turn = {{}, right, up};
+    return {*this * inner.origin, turn * inner.right, turn * inner.up};
+}
+
+UiPainter::Frame UiPainter::Frame::inverse() const
+{
+    Frame inverse = {{}, Vec2{up.y, -right.y} / area(), Vec2{-up.x, right.x} / area()};
+    inverse.origin = -(inverse * origin);
+    return inverse;
+}

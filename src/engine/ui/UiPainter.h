@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Mat4.h"
+#include "engine/render/DrawList.h"
+
+class SceneObject;
+class UiCanvas;
+class UiMask;
+
+/// The side of a line that `inward` points to.
+struct HalfPlane {
+    Vec2 point;
+    Vec2 inward;
+};
+
+/// Where all of these overlap; everywhere when there are none.
+using ConvexRegion = std::vector<HalfPlane>;
+
+/// Walks a canvas and turns its graphics into batches of triangles.
+class UiPainter {
+public:
+    static DrawList Paint(const UiCanvas& canvas, Vec2 targetSize);
+
+    // For `UiGraphic::Paint`, in the space of the graphic's object.
+
+    void Use(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material);
+    void Quad(const Rect& area, const Rect& uv, Color color, const ConvexRegion& region = {});
+    /// What the groups above leave; `Quad` applies it.
+    float alpha() const { return state.alpha; }
+    float pixelsPerUnit() const;
+
+private:
+    /// The flat part of a transformation.
+    struct Frame {
+        Vec2 origin;
+        Vec2 right = {1, 0};
+        Vec2 up = {0, 1};
+
+        Vec2 operator*(Vec2 point) const { return origin + right * point.x + up * point.y; }
+        Frame operator*(const Frame& inner) const;
+        Frame inverse() const;
+        float area() const { return right.x * up.y - right.y * up.x; }
+    };
+
+    /// What an object hands down to its children.
+    struct State {
+        Frame toPixels;
+        float alpha = 1.0f;
+        std::optional<Rect> clip;
+        MaskShape mask = MaskShape::None;
+        std::shared_ptr<Texture> maskTexture;
+        Frame pixelsToMask;
+    };
+
+    void PaintObject(const SceneObject& object);
+    void PaintChild(const SceneObject& child);
+    void EnterMask(const UiMask& mask);
+
+    DrawList list;
+    State state;
+};

@@ -1,0 +1,62 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/GlyphAtlas.h"
+
+UiSystem::UiSystem()
+{
+    Engine::Get<Graphics>().SetDrawListSource(this);
+}
+
+UiSystem::~UiSystem()
+{
+    if (Graphics* graphics = Engine::Find<Graphics>())
+        graphics->SetDrawListSource(nullptr);
+}
+
+void UiSystem::Add(UiCanvas& canvas)
+{
+    canvases.push_back(&canvas);
+}
+
+void UiSystem::Remove(UiCanvas& canvas)
+{
+    std::erase(canvases, &canvas);
+}
+
+Font& UiSystem::font()
+{
+    if (!loadedFont)
+        loadedFont = std::make_unique<Font>();
+    return *loadedFont;
+}
+
+GlyphAtlas& UiSystem::glyphAtlas()
+{
+    if (!atlas)
+        atlas = std::make_unique<GlyphAtlas>(font());
+    return *atlas;
+}
+
+void UiSystem::PrepareDraw()
+{
+    for (UiCanvas* canvas : canvases)
+        canvas->FitToScreen();
+}
+
+void UiSystem::CollectDrawLists(const Camera* camera, Vec2 targetSize, std::vector<DrawList>& lists)
+{
+    std::vector<UiCanvas*> shown = canvases;
+    std::erase_if(shown, [&](const UiCanvas* canvas) { return canvas->camera().get() != camera; });
+    std::ranges::stable_sort(shown, {}, &UiCanvas::order);
+    for (UiCanvas* canvas : shown) {
+        Guarded(canvas, "laying out", [&] { UiLayout::ArrangeAll(canvas->object()); });
+        if (DrawList list = UiPainter::Paint(*canvas, targetSize); !list.batches.empty())
+            lists.push_back(std::move(list));
+    }
+}
