@@ -1,4 +1,4 @@
-#include "UiChecks.h"
+#include "support/UiChecks.h"
 
 #include "engine/ui/UiText.h"
 

@@ -1,9 +1,9 @@
-#include "TestWorld.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/text/Utf8.h"
+#include "support/TestWorld.h"
 
 #include <set>
 

@@ -1,10 +1,10 @@
-#include "TestWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST(UiCanvas, InFrontOfACameraItCoversTheViewAndMapsToTheScreen)
 TEST(UiLayout, APillHugsItsTextInEveryLanguage)
 {
     TestWorld world;
-    const auto root = world.Add("- {UiCanvas: {}, children: [{name: Hint, use: ui/pill, with: {term: IDS_INTRO_INFO2}}]}");
+    const auto root =
+        world.Add("- {UiCanvas: {}, children: [{name: Hint, use: ui/pill, with: {term: IDS_INTRO_INFO2}}]}");
     for (const char* language : {"en", "de"}) {
         Localization::SetLanguage(language);
         UiLayout::ArrangeAll(*root);
@@ -86,7 +87,8 @@ TEST(UiLayout, APillHugsItsTextInEveryLanguage)
 TEST(UiEventSystem, ThePointerHitsOnlyWhatIsSwitchedOn)
 {
     TestWorld world;
-    world.Add("- {UiCanvas: {}, UiEventSystem: {}, children: [{name: Box, UiRect: {anchor: BottomLeft, size: 150}, UiImage: {}}]}");
+    world.Add("- {UiCanvas: {}, UiEventSystem: {}, children: [{name: Box, UiRect: {anchor: BottomLeft, size: 150}, "
+              "UiImage: {}}]}");
     const auto system = UiEventSystem::current();
     EXPECT_TRUE(system->HitsAnyElement({95, 95}));
     EXPECT_FALSE(system->HitsAnyElement({105, 95}));

@@ -1,7 +1,7 @@
-#include "TestWorld.h"
-#include "UiChecks.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/text/Utf8.h"
+#include "support/TestWorld.h"
+#include "support/UiChecks.h"
 
 #include <gmock/gmock.h>
 
