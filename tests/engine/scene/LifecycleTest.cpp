@@ -1,0 +1,181 @@
+#include "engine/scene/Probe.h"
+
+namespace {
+
+class EarlyProbe final : public Probe {
+public:
+    static constexpr int kRunOrder = -1;
+};
+
+class Hooks : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        world.Add("{name: A, active: false, Probe: {}, children: [{name: B, Probe: {}}, {name: C, active: false, "
+                  "Probe: {}}]}");
+    }
+
+    Probe& probe(std::string_view name) { return world.Get<Probe>(name); }
+
+    void Wake()
+    {
+        world.Object("A").SetActive(true);
+        world.RunFrame(0);
+        Probe::TakeJournal();
+    }
+
+    TestWorld world{Probe::Registered()};
+};
+
+TEST_F(Hooks, RunInTheOrderOfTheFrame)
+{
+    probe("A").object().SetActive(true);
+    probe("A").object().SetActive(true);
+    EXPECT_EQ(Probe::TakeJournal(), "A.create A.activate B.create B.activate");
+    world.RunFrame(0.04);
+    EXPECT_EQ(Probe::TakeJournal(), "A.begin B.begin A.step B.step A.step B.step A.frame B.frame");
+
+    Time::SetScale(0);
+    probe("A").SetEnabled(false);
+    probe("A").SetEnabled(true);
+    world.RunFrame(0.04);
+    EXPECT_EQ(Probe::TakeJournal(), "A.deactivate A.activate B.frame A.frame");
+}
+
+TEST_F(Hooks, ARunOrderComesBeforeTheHierarchy)
+{
+    SceneObject::Create("E", world.Object("B"))->AddComponent<EarlyProbe>();
+    world.Object("A").SetActive(true);
+    world.RunFrame(0);
+    EXPECT_EQ(Probe::TakeJournal(), "E.create E.activate A.create A.activate B.create B.activate "
+                                    "E.begin A.begin B.begin E.frame A.frame B.frame");
+}
+
+TEST_F(Hooks, MayActivateAndDeactivate)
+{
+    probe("A").on["create"] = [&] {
+        world.Object("B").SetActive(false);
+        world.Object("C").SetActive(true);
+    };
+    probe("C").on["activate"] = [&] { world.Object("C").SetActive(false); };
+    world.Object("A").SetActive(true);
+    EXPECT_EQ(Probe::TakeJournal(), "A.create C.create C.activate C.deactivate A.activate");
+
+    probe("A").on["frame"] = [&] { world.Object("B").SetActive(true); };
+    world.RunFrame(0);
+    EXPECT_EQ(Probe::TakeJournal(), "A.begin A.frame B.create B.activate");
+    world.RunFrame(0);
+    EXPECT_EQ(Probe::TakeJournal(), "B.begin A.frame B.frame");
+}
+
+TEST_F(Hooks, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles)
+{
+    Wake();
+    const Ref<Probe> child = probe("B");
+    probe("A").on["frame"] = [&] { Destroy(world.Object("A")); };
+    probe("A").on["destroyed"] = [&] { EXPECT_TRUE(child); };
+    world.RunFrame(0);
+    EXPECT_EQ(Probe::TakeJournal(), "A.frame B.frame A.deactivate B.deactivate A.destroyed B.destroyed");
+
+    // These take over the freed slots.
+    for (int i = 0; i < 8; ++i)
+        SceneObject::Create("New")->AddComponent<Probe>();
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->Add(1), EmptyRefError);
+}
+
+TEST_F(Hooks, AComponentMayDestroyItsParentAtOnce)
+{
+    Wake();
+    probe("B").on["deactivate"] = [&] { DestroyNow(world.Object("A")); };
+    probe("A").on["frame"] = [&] { DestroyNow(probe("B")); };
+    world.RunFrames(2);
+    EXPECT_EQ(Probe::TakeJournal(), "A.frame B.deactivate A.deactivate A.destroyed B.destroyed");
+    EXPECT_TRUE(Scenes::FindAll<Probe>(Search::All).empty());
+}
+
+TEST_F(Hooks, OneThatThrowsIsLoggedAndTheFrameGoesOn)
+{
+    Wake();
+    world.ExpectError("Probe on \"A\" failed in OnFrame: used an empty reference to a Probe");
+    probe("A").on["frame"] = [&] { probe("A").peer->Add(1); };
+    world.RunFrame(0);
+    EXPECT_EQ(Probe::TakeJournal(), "A.frame B.frame");
+}
+
+TEST_F(Hooks, AHeldSceneRunsNothingUntilItIsAllowed)
+{
+    Wake();
+    world.Object("B").MakePersistent();
+    world.WriteContent("scenes/next.yaml", "[{name: N, Probe: {}}]");
+    Scenes::onSceneLoaded().Subscribe([&] { probe("N").Record("loaded"); });
+    const auto load = Scenes::Load("next");
+    load->allowActivation = false;
+    world.RunFrame(0);
+    EXPECT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(Probe::TakeJournal(), "A.frame B.frame");
+
+    load->allowActivation = true;
+    world.RunFrame(0);
+    world.RunFrame(0);
+    EXPECT_EQ(Probe::TakeJournal(), "A.frame B.frame A.deactivate A.destroyed N.create N.activate N.loaded "
+                                    "N.begin B.frame N.frame");
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(Scenes::active().name(), "next");
+}
+
+TEST(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalOne)
+{
+    TestWorld world;
+    world.Add("[{name: P, at: [1, 0, 0], rotate: 90, scale: 2}, {name: C, at: [1, 0, -2]}]");
+    SceneObject& child = world.Object("C");
+    child.SetParent(world.Object("P"));
+    EXPECT_TRUE(IsNear(child.localPosition(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(child.forward(), Vec3::Forward()));
+    EXPECT_TRUE(IsNear(child.worldScale(), Vec3::One()));
+
+    world.Object("P").SetPosition({0, 5, 0});
+    EXPECT_TRUE(IsNear(child.position(), {0, 5, -2}));
+    EXPECT_THROW(world.Object("P").SetParent(child), std::logic_error);
+    child.SetParent({}, Keep::LocalPose);
+    EXPECT_TRUE(IsNear(child.position(), {1, 0, 0}));
+}
+
+TEST(Cloning, InnerReferencesPointIntoTheCloneAndTheRestIsShared)
+{
+    TestWorld world(Probe::Registered());
+    world.Add(R"(
+- name: A
+  Probe: {peer: Hidden, links: [{to: .}, {to: Outside}], note: {pitch: 3}, actions: [{target: Hidden, call: Add, with: 2}]}
+  children: [{name: Hidden, active: false, Probe: {}}]
+- name: Outside)");
+    Probe& original = world.Get<Probe>("A");
+    const Ref<Probe> copy = Instantiate(Ref<Probe>(original));
+
+    EXPECT_EQ(&copy->peer->object(), &copy->object().child(0));
+    EXPECT_EQ(copy->links[0].to.get(), &copy->object());
+    EXPECT_EQ(copy->links[1].to.get(), &world.Object("Outside"));
+    EXPECT_EQ(copy->note, original.note);
+    copy->actions.Invoke();
+    EXPECT_EQ(copy->peer->count, 2);
+    EXPECT_EQ(original.peer->count, 0);
+}
+
+TEST(TestWorlds, LeaveNothingForTheNext)
+{
+    Ref<SceneObject> survivor;
+    std::set<float> firstDraws;
+    for (int run = 0; run < 2; ++run) {
+        TestWorld world(Probe::Registered());
+        EXPECT_FALSE(survivor);
+        EXPECT_EQ(Probe::TakeJournal(), "");
+        EXPECT_EQ(Time::scale(), 1);
+        firstDraws.insert(Random::Value());
+        survivor = world.Add("{Probe: {}}");
+        survivor->MakePersistent();
+        Time::SetScale(2);
+    }
+    EXPECT_EQ(firstDraws.size(), 1u);
+}
+
+}  // namespace

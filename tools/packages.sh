@@ -1,0 +1,36 @@
+# Sourced by ./play and ./check.
+
+# Installs whichever of the given Debian packages are missing.
+install_packages() {
+    local missing=("$@") system="" sudo=()
+    if command -v dpkg-query >/dev/null; then
+        mapfile -t missing < <(printf '%s\n' "$@" | grep -vxFf <(
+            dpkg-query -W -f '${db:Status-Status} ${Package}\n' "$@" 2>/dev/null | sed -n 's/^installed //p'))
+    fi
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    [ ! -r /etc/os-release ] || system=$(. /etc/os-release && echo "$ID ${VERSION_ID:-}")
+    if [ "$system" != "debian 12" ]; then
+        echo "This is not Debian 12. If the build fails, install your system's match for: ${missing[*]}" >&2
+        return 0
+    fi
+
+    echo "Installing: ${missing[*]}" >&2
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+play_packages() { awk '!/^#/ && NF == 1 { print $1 }' tools/packages.txt; }
+
+check_packages() {
+    awk '!/^#/ && NF { print $1 }' tools/packages.txt
+    # Node may have come from elsewhere, and Debian's would then be in its way.
+    command -v npm >/dev/null || echo nodejs npm
+}
+
+# build PRESET [TARGET...]
+build() {
+    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" --log-level=WARNING >/dev/null
+    ninja -C "build/$1" "${@:2}"
+}
