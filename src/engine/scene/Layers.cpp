@@ -11,7 +11,7 @@ const std::vector<std::string>& Names()
 {
     static PerRun<std::vector<std::string>> names;
     if (names->empty()) {
-        const DataNode list = Content::Data("settings/layers").Require("names");
+        const DataNode list = Content::Data("settings/layers").Require("layers");
         if (list.items().size() > Layers::kCount)
             list.Fail("there can be 32 layers at most");
         *names = list.As<std::vector<std::string>>();

@@ -106,7 +106,6 @@ TEST(ContentMistakes, NameTheFileAndLine)
     };
     for (const auto& [line, complaint] : mistakes) {
         TestWorld world(Probe::Registered());
-        world.WriteContent("settings/layers.yaml", "names: [Default]");
         world.WriteContent("fine.yaml", "name: Fine");
         world.WriteContent("bad.yaml", "name: Bad\n" + line);
         EXPECT_THAT([] { Content::Template("bad"); },
