@@ -1,0 +1,175 @@
+#include "engine/animation/AnimatedPose.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+
+#include <algorithm>
+#include <cmath>
+
+AnimatedPose::AnimatedPose(SceneObject& root, const AnimatorController& controller)
+    : _root(root), _controller(controller), _channels(controller.channels().size()), _values(_channels.size()),
+      _incoming(_channels.size())
+{
+    _layers.assign(controller.graph().layers.size(), {_values, _values});
+}
+
+void AnimatedPose::Apply(std::span<const LayerPlayer> players)
+{
+    // A frozen pose may hold any property that was animated before, so none is let go while one is faded from.
+    const bool holdsOn = std::ranges::any_of(players, [](const auto& player) { return player.interruptions() > 0; });
+    for (Channel& channel : _channels) {
+        channel.wasDriven = channel.driven;
+        if (!holdsOn)
+            channel.driven = 0;
+    }
+    for (int layer = 0; layer < std::ssize(players); ++layer) {
+        const LayerPlayer& player = players[layer];
+        if (player.weight() <= 0.0f)
+            continue;
+        Drive(layer, player.ClipIndexOf(player.current()));
+        if (player.next())
+            Drive(layer, player.ClipIndexOf(player.next()));
+    }
+
+    for (int i = 0; i < std::ssize(_channels); ++i) {
+        if (_channels[i].driven & ~_channels[i].wasDriven)
+            CaptureRest(i);
+        _values[i] = _channels[i].rest;
+    }
+    for (int layer = 0; layer < std::ssize(players); ++layer) {
+        if (players[layer].weight() > 0.0f)
+            BlendLayer(layer, players[layer]);
+    }
+    Write();
+}
+
+void AnimatedPose::Release()
+{
+    Apply({});
+}
+
+void AnimatedPose::BindAll()
+{
+    for (int i = 0; i < std::ssize(_channels); ++i) {
+        if (!_channels[i].property.isBound())
+            Bind(i);
+    }
+}
+
+void AnimatedPose::Bind(int index)
+{
+    Channel& channel = _channels[index];
+    if (channel.failed)
+        return;
+    const AnimationTrack& track = *_controller.channels()[index];
+    const bool wasBound = channel.layers != 0;
+    channel.driven = channel.wasDriven = channel.layers = 0;
+
+    if (const std::string problem = channel.property.Bind(_root, track.address()); !problem.empty()) {
+        channel.failed = true;
+        if (!track.address().optional && !wasBound)
+            Log::Error("{}: cannot animate '{}': {}", track.source().where(), _root.path(), problem);
+        return;
+    }
+    const auto& layers = _controller.graph().layers;
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        if (IsInMask(channel.property.object(), layers[layer]))
+            channel.layers |= 1u << layer;
+    }
+    channel.failed = channel.layers == 0;
+}
+
+bool AnimatedPose::IsInMask(const SceneObject& object, const StateGraph::Layer& layer) const
+{
+    return layer.mask.empty() || std::ranges::any_of(layer.mask, [&](const std::string& path) {
+               const auto top = AnimatedProperty::FindTarget(_root, path);
+               return top && object.IsInside(*top);
+           });
+}
+
+void AnimatedPose::Drive(int layer, int clip)
+{
+    const auto& tracks = _controller.clips()[clip]->tracks();
+    const auto& channels = _controller.ChannelsOfClip(clip);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        Channel& channel = _channels[channels[i]];
+        if (!channel.property.isBound())
+            Bind(channels[i]);
+        // Euler angles do not read back as they were written, so a rotation is animated as a whole.
+        if (channel.layers & (1u << layer))
+            channel.driven |= channel.property.isRotation() ? kAllAxes : tracks[i].axes();
+    }
+}
+
+void AnimatedPose::CaptureRest(int index)
+{
+    Channel& channel = _channels[index];
+    const AnimatedValue now = channel.property.Read();
+    for (std::size_t axis = 0; axis < now.size(); ++axis) {
+        if (channel.wasDriven & (1u << axis))
+            continue;
+        channel.rest[axis] = now[axis];
+        for (LayerPose& layer : _layers)
+            layer.shown[index][axis] = layer.frozen[index][axis] = now[axis];
+    }
+}
+
+void AnimatedPose::BlendLayer(int layer, const LayerPlayer& player)
+{
+    LayerPose& pose = _layers[layer];
+    if (player.interruptions() > pose.interruptions)
+        pose.frozen = pose.shown;
+    pose.interruptions = player.interruptions();
+
+    if (pose.interruptions > 0)
+        pose.shown = pose.frozen;
+    else
+        Sample(layer, player, player.current(), pose.shown);
+    if (player.next()) {
+        Sample(layer, player, player.next(), _incoming);
+        Mix(pose.shown, _incoming, player.fadeProgress());
+    }
+    Mix(_values, pose.shown, player.weight());
+}
+
+/// The layers below with this clip on top.
+void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlayer::Playback& playback,
+                          std::vector<AnimatedValue>& values) const
+{
+    values = _values;
+    const AnimationClip& clip = player.ClipOf(playback);
+    const auto& channels = _controller.ChannelsOfClip(player.ClipIndexOf(playback));
+    const double progress = clip.loops() ? playback.time - std::floor(playback.time) : std::min(playback.time, 1.0);
+    const float seconds = static_cast<float>(progress) * clip.length();
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        if (_channels[channels[i]].layers & (1u << layer))
+            clip.tracks()[i].Apply(seconds, values[channels[i]]);
+    }
+}
+
+void AnimatedPose::Mix(std::vector<AnimatedValue>& values, const std::vector<AnimatedValue>& towards,
+                       float amount) const
+{
+    if (amount >= 1.0f) {
+        values = towards;
+        return;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!_channels[i].driven)
+            continue;
+        const bool takesShortWay = _channels[i].property.isRotation();
+        for (std::size_t axis = 0; axis < values[i].size(); ++axis) {
+            const float difference = towards[i][axis] - values[i][axis];
+            values[i][axis] += amount * (takesShortWay ? std::remainder(difference, 360.0f) : difference);
+        }
+    }
+}
+
+void AnimatedPose::Write()
+{
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        Channel& channel = _channels[i];
+        if (const AxisMask axes = channel.driven | channel.wasDriven)
+            channel.property.Write(_values[i], axes);
+    }
+}

@@ -1,0 +1,93 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "engine/animation/Words.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+bool IsTrack(std::string_view key)
+{
+    return key != "length" && key != "loop" && key != "ease" && key != "events";
+}
+
+Easing ReadEasing(const DataNode& node)
+{
+    const std::optional<Easing> easing = node ? FindEasing(node.text()) : Easing::Smooth;
+    if (!easing)
+        node.Fail(fmt::format("unknown easing '{}'", node.text()));
+    return *easing;
+}
+
+/// The time of the last key or event that is given in seconds.
+float StatedLength(const DataNode& clip)
+{
+    float length = 0.0f;
+    for (const auto& [key, value] : clip.entries()) {
+        if (IsTrack(key) || key == "events")
+            length = std::max(length, AnimationTrack::StatedLength(value));
+    }
+    return length;
+}
+
+}  // namespace
+
+void AnimationClip::Read(const DataNode& node)
+{
+    ReadLength(node);
+
+    const Easing easing = ReadEasing(node["ease"]);
+    _tracks.clear();
+    for (const auto& [key, value] : node.entries()) {
+        if (IsTrack(key))
+            _tracks.emplace_back(key, value, _length, easing);
+    }
+
+    _events.clear();
+    for (const auto& [key, calls] : node["events"].entries()) {
+        Words words(key, calls);
+        const float time = words.TakeTime(_length);
+        words.ExpectEnd();
+        if (time < 0.0f || time > _length)
+            calls.Fail("the event lies outside its clip");
+        for (const DataNode& call : OneOrMany(calls))
+            ReadEvent(time, call);
+    }
+    std::ranges::stable_sort(_events, {}, &AnimationEvent::time);
+}
+
+void AnimationClip::ReadLength(const DataNode& node)
+{
+    const DataNode loop = node["loop"];
+    _loops = loop && loop.text() != "false";
+    const DataNode length = _loops && loop.text() != "true" ? loop : node["length"];
+    if (length) {
+        _length = length.As<float>();
+        if (!(_length > 0.0f))
+            length.Fail("a clip's length must be above zero");
+    } else if (const float stated = StatedLength(node); stated > 0.0f) {
+        _length = stated;
+    }
+}
+
+void AnimationClip::ReadEvent(float time, const DataNode& node)
+{
+    AnimationEvent event{.time = time, .source = node};
+    if (node.isMap()) {
+        if (node.entries().size() != 1)
+            node.Fail("expected one operation with its argument");
+        event.operation = node.entries().front().key;
+        event.argument = node.entries().front().value;
+    } else {
+        Words words(node.text(), node);
+        event.operation = words.Take();
+        if (!words.empty())
+            event.argument = node.MakeText(std::string(words.remainder()));
+    }
+    event.optional = std::erase(event.operation, '?') > 0;
+    if (const std::size_t slash = event.operation.rfind('/'); slash != std::string::npos) {
+        event.path = event.operation.substr(0, slash);
+        event.operation.erase(0, slash + 1);
+    }
+    _events.push_back(std::move(event));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/animation/AnimationTrack.h"
+#include "engine/data/Asset.h"
+
+/// A call that a clip makes as it passes a point in time.
+struct AnimationEvent {
+    float time = 0.0f;  // seconds
+    std::string path;   // of the object that is called; empty for the animator's own
+    std::string operation;
+    DataNode argument;
+    bool optional = false;  // it is no error when nothing has the operation
+    DataNode source;
+};
+
+/// Keyframed properties and events over a fixed length of time. docs/animation.md has the format.
+class AnimationClip final : public Asset {
+public:
+    void Read(const DataNode& node) override;
+
+    /// Seconds; always above zero.
+    float length() const { return _length; }
+    bool loops() const { return _loops; }
+    const std::vector<AnimationTrack>& tracks() const { return _tracks; }
+    /// In order of time.
+    const std::vector<AnimationEvent>& events() const { return _events; }
+
+private:
+    void ReadLength(const DataNode& node);
+    void ReadEvent(float time, const DataNode& node);
+
+    float _length = 1.0f;
+    bool _loops = false;
+    std::vector<AnimationTrack> _tracks;
+    std::vector<AnimationEvent> _events;
+};

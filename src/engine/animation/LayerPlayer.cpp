@@ -1,0 +1,225 @@
+#include "engine/animation/LayerPlayer.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Kind = AnimatorNotice::Kind;
+
+LayerPlayer::LayerPlayer(const AnimatorController& controller, int index, std::span<float> parameters,
+                         std::vector<AnimatorNotice>& notices)
+    : _controller(&controller), _layer(&controller.graph().layers[index]), _index(index), _parameters(parameters),
+      _notices(&notices)
+{
+    Restart();
+}
+
+void LayerPlayer::Restart()
+{
+    _current = {StateAt(StateGraph::Layer::kRoot).entry};
+    _next = {};
+    _interruptions = 0;
+    _weight = _layer->weight;
+    _started = false;
+}
+
+void LayerPlayer::Play(int state, float normalizedTime)
+{
+    const double time = std::max(normalizedTime, 0.0f);
+    const Playback target{StateAt(state).entry, time, time};
+    // A default state that never ran is neither entered nor left.
+    if (_started)
+        Cut(target);
+    else
+        _current = target;
+}
+
+void LayerPlayer::Advance(float seconds)
+{
+    if (!_started) {
+        _started = true;
+        Enter(_current, StateGraph::Layer::kRoot);
+    }
+
+    // A state is the current one for at least a frame before its time can end it: the game polls for states.
+    const bool mayExit = !_next;
+    Step(_current, seconds);
+    if (_next) {
+        Step(_next, seconds);
+        _fadeElapsed += seconds;
+        if (_fadeElapsed >= _fadeDuration)
+            EndFade();
+    }
+    if (const auto* transition = FindTransition(newest().state, mayExit))
+        Take(*transition);
+}
+
+const AnimationClip& LayerPlayer::ClipOf(const Playback& playback) const
+{
+    return *_controller->clips()[ClipIndexOf(playback)];
+}
+
+AnimatorStateInfo LayerPlayer::InfoOf(const Playback& playback) const
+{
+    if (!playback)
+        return {};
+    const auto& state = StateAt(playback.state);
+    const auto& clip = ClipOf(playback);
+    return {state.nameHash, state.pathHash,    state.tagHash, static_cast<float>(playback.time),
+            clip.length(),  SpeedOf(playback), clip.loops()};
+}
+
+float LayerPlayer::SpeedOf(const Playback& playback) const
+{
+    const auto& state = StateAt(playback.state);
+    return state.speedParameter == StateGraph::kNone ? state.speed : std::max(_parameters[state.speedParameter], 0.0f);
+}
+
+void LayerPlayer::Step(Playback& playback, float seconds)
+{
+    playback.previousTime = playback.time;
+    playback.time += seconds * SpeedOf(playback) / ClipOf(playback).length();
+    NotifyEvents(playback);
+    if (&playback == &_next || playback.state != _next.state)
+        Notify(Kind::Update, playback);
+}
+
+/// The outer machines' transitions go before the state's own.
+const StateGraph::Transition* LayerPlayer::FindTransition(int source, bool mayExit) const
+{
+    if (source == StateGraph::kNone)
+        return nullptr;
+    if (const auto* outer = FindTransition(StateAt(source).parent, mayExit))
+        return outer;
+
+    for (const auto& transition : StateAt(source).transitions) {
+        if (!std::ranges::all_of(transition.conditions, [this](const auto& condition) { return Holds(condition); }))
+            continue;
+        if (transition.exitTime && !(mayExit && HasReached(*transition.exitTime)))
+            continue;
+        if (transition.reenters || !_layer->IsWithin(newest().state, transition.target))
+            return &transition;
+    }
+    return nullptr;
+}
+
+bool LayerPlayer::HasReached(float exitTime) const
+{
+    if (exitTime > 1.0f || !ClipOf(_current).loops())
+        return _current.time >= exitTime;
+    return std::floor(_current.time - exitTime) > std::floor(_current.previousTime - exitTime);
+}
+
+bool LayerPlayer::Holds(const StateGraph::Condition& condition) const
+{
+    using Test = StateGraph::Condition::Test;
+    const float value = _parameters[condition.parameter];
+    switch (condition.test) {
+    case Test::Equal: return value == condition.value;
+    case Test::NotEqual: return value != condition.value;
+    case Test::Less: return value < condition.value;
+    case Test::Greater: return value > condition.value;
+    }
+    return false;
+}
+
+void LayerPlayer::Take(const StateGraph::Transition& transition)
+{
+    for (const auto& condition : transition.conditions) {
+        if (_controller->graph().parameters[condition.parameter].type == AnimatorParameter::Type::Trigger)
+            _parameters[condition.parameter] = 0.0f;
+    }
+    const Playback target{StateAt(transition.target).entry};
+    if (transition.fade > 0.0f)
+        FadeTo(target, transition.fade);
+    else
+        Cut(target);
+}
+
+void LayerPlayer::Cut(const Playback& target)
+{
+    if (_next)
+        EndFade();
+    Notify(Kind::Exit, _current);
+    Enter(target, _current.state);
+    _current = target;
+}
+
+void LayerPlayer::FadeTo(const Playback& target, float seconds)
+{
+    if (_next) {
+        const int interruptions = _interruptions + 1;
+        EndFade();
+        _interruptions = interruptions;
+    }
+    // Both runs of a re-entered state share its behaviours, which must not hear the old run end after the new began.
+    if (target.state == _current.state)
+        Notify(Kind::Exit, _current);
+    Enter(target, _current.state);
+    _next = target;
+    _fadeElapsed = 0.0f;
+    _fadeDuration = seconds;
+}
+
+void LayerPlayer::EndFade()
+{
+    if (_current.state != _next.state)
+        Notify(Kind::Exit, _current);
+    _current = _next;
+    _next = {};
+    _interruptions = 0;
+}
+
+void LayerPlayer::Enter(const Playback& playback, int from)
+{
+    for (int left = StateAt(from).parent; left != StateGraph::kNone; left = StateAt(left).parent) {
+        if (!_layer->IsWithin(playback.state, left))
+            NotifyMachine(Kind::MachineExit, left);
+    }
+    EnterMachines(StateAt(playback.state).parent, from);
+    Notify(Kind::Enter, playback);
+    for (const AnimationEvent& event : ClipOf(playback).events()) {
+        if (playback.time == 0.0 && event.time == 0.0f)
+            Notify(Kind::ClipEvent, playback, &event);
+    }
+}
+
+void LayerPlayer::EnterMachines(int machine, int from)
+{
+    if (_layer->IsWithin(from, machine))
+        return;
+    EnterMachines(StateAt(machine).parent, from);
+    NotifyMachine(Kind::MachineEnter, machine);
+}
+
+/// Every event that the last step passed, in order, through as many cycles as it covered.
+void LayerPlayer::NotifyEvents(const Playback& playback)
+{
+    const AnimationClip& clip = ClipOf(playback);
+    if (clip.events().empty())
+        return;
+    const int firstCycle = clip.loops() ? static_cast<int>(playback.previousTime) : 0;
+    const int lastCycle = clip.loops() ? static_cast<int>(playback.time) : 0;
+    for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
+        for (const AnimationEvent& event : clip.events()) {
+            const double due = cycle + static_cast<double>(event.time / clip.length());
+            if (due > playback.previousTime && due <= playback.time)
+                Notify(Kind::ClipEvent, playback, &event);
+        }
+    }
+}
+
+void LayerPlayer::Notify(Kind kind, const Playback& playback, const AnimationEvent* event)
+{
+    _notices->push_back({kind, _index, InfoOf(playback), event});
+}
+
+void LayerPlayer::NotifyMachine(Kind kind, int machine)
+{
+    AnimatorStateInfo info;
+    info.shortNameHash = StateAt(machine).nameHash;
+    info.fullPathHash = StateAt(machine).pathHash;
+    _notices->push_back({kind, _index, info});
+}
