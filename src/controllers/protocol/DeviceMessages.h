@@ -40,6 +40,6 @@ struct MsgPlayerProfileInfo : Message<MsgTypes::PlayerProfileInfo> {
 struct MsgZupletSkinInfo : Message<MsgTypes::ZupletSkinInfo> {
     void Describe(FieldCodec& codec) override;
 
-    Vantor::RizadirUvovi::SaveData::V0::ZupletDNA zupletDNA;
+    ZupletDNA zupletDNA;
     int nZuplet = 0;
 };

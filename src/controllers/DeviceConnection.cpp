@@ -1,0 +1,25 @@
+#include "controllers/DeviceConnection.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+void DeviceConnection::AddRole(PlayerGameRole role)
+{
+    roles.push_back(role);
+    if (roles.size() > kMaxRoles)
+        roles.erase(roles.begin());
+}
+
+bool DeviceConnection::HoldsControl(int controlIndex) const
+{
+    return std::ranges::find(roles, controlIndex, &PlayerGameRole::controlIndex) != roles.end();
+}
+
+std::string DeviceConnection::JSONRoles() const
+{
+    Json list = Json::array();
+    for (const PlayerGameRole& role : roles)
+        list.push_back({{"controlIndex", role.controlIndex}, {"widgetType", role.widgetType}});
+    return list.dump();
+}

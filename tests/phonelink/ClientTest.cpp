@@ -1,0 +1,159 @@
+#include "phonelink/Client.h"
+#include "engine/render/Texture.h"
+#include "phonelink/Nickname.h"
+#include "phonelink/Settings.h"
+#include "support/TestPhone.h"
+#include "support/TestWorld.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+class LinkClient : public Test {
+protected:
+    void SetUp() override
+    {
+        link.onConnect.Subscribe([this](int id) { heard.push_back("+" + link.GetNickname(id)); });
+        link.onDisconnect.Subscribe([this](int id) { heard.push_back("-" + link.GetNickname(id)); });
+        link.onDeviceProfileChange.Subscribe([this](int id) { heard.push_back("=" + link.GetNickname(id)); });
+        link.onMessage.Subscribe(
+            [this](int id, const Json& data) { heard.push_back(link.GetNickname(id) + data.dump()); });
+        link.onPersistentDataLoaded.Subscribe([this](const Json& data) { heard.push_back(data.dump()); });
+        link.onPersistentDataStored.Subscribe([this](const std::string& uid) { heard.push_back("stored " + uid); });
+        link.onAdComplete.Subscribe([this](bool wasShown) { heard.push_back(wasShown ? "advert" : "no advert"); });
+        EXPECT_ANY_THROW(link.RequestPersistentData());
+        EXPECT_ANY_THROW(link.StorePersistentData("b64", "early"));
+        world.RunFrame();
+    }
+
+    std::vector<std::string> HeardInNextFrame()
+    {
+        EXPECT_THAT(heard, IsEmpty()) << "an event was raised outside a frame";
+        world.RunFrame();
+        return std::exchange(heard, {});
+    }
+
+    static std::string TextOf(const fs::path& file)
+    {
+        std::ifstream stream(file);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    TestWorld world;
+    phonelink::Client& link = Engine::Get<phonelink::Client>();
+    const fs::path file = world.dataFolder() / "platform.json";
+    std::vector<std::string> heard;
+};
+
+TEST_F(LinkClient, TellsAWholeVisitInOrderEvenWithinOneFrame)
+{
+    TestPhone phone("Ann");
+    phone.Send(88);
+    phone.Leave();
+    link.ShowAd();
+    EXPECT_THAT(HeardInNextFrame(), ElementsAre("+Ann", R"(Ann{"id":88})", "-Ann", "no advert"));
+
+    phone.Join();
+    phone.SendFrame(R"({"profile":{"name":"Bo\nb"}})");
+    EXPECT_THAT(HeardInNextFrame(), Contains("=Bob"));
+}
+
+TEST_F(LinkClient, APersonKeepsUserIdAndPictureButNeverADeviceId)
+{
+    TestPhone ann("Ann");
+    const TestPhone bob("Bob");
+    const std::string uid = ann.uid();
+    const int oldDevice = ann.deviceId();
+    const std::string picture = link.GetProfilePicture(oldDevice, 256);
+    ann.Join();
+
+    EXPECT_EQ(ann.uid(), uid);
+    EXPECT_NE(bob.uid(), uid);
+    EXPECT_THAT(uid, Not(HasSubstr("00000000"))) << "the token shows through";
+    EXPECT_EQ(link.GetProfilePicture(ann.deviceId(), 256), picture);
+    EXPECT_EQ(link.LoadPicture(picture)->width(), 256);
+    EXPECT_EQ(link.LoadPicture("http://elsewhere.example/a.svg"), nullptr);
+
+    link.Message(oldDevice, {{"id", 62}});
+    link.Message(ann.deviceId(), {{"id", 63}});
+    world.RunFrame();
+    EXPECT_THAT(ann.TakeIds(), ElementsAre(63));
+}
+
+TEST_F(LinkClient, AnswersOnAFirstRunAndKeepsWhatIsStored)
+{
+    link.RequestPersistentData();
+    link.StorePersistentData("b64", "first");
+    link.StorePersistentData("b64", "QUJD");
+    link.RequestPersistentData();
+    EXPECT_THAT(HeardInNextFrame(), ElementsAre("{}", "stored host", "stored host", R"({"host":{"b64":"QUJD"}})"));
+    EXPECT_EQ(TextOf(file), R"({"host":{"b64":"QUJD"}})");
+}
+
+TEST_F(LinkClient, SetsEachUnreadableFileAside)
+{
+    fs::create_directories(world.dataFolder());
+    int number = 0;
+    for (const char* text : {R"({"host":{"b64":"QU)", "", "[]", R"({"host":7})"}) {
+        std::ofstream(file) << text;
+        link.RequestPersistentData();
+        link.StorePersistentData("b64", "new");
+        EXPECT_THAT(HeardInNextFrame(), ElementsAre("{}", "stored host"));
+        const fs::path aside = fmt::format("{}.unreadable-{}", file.string(), ++number);
+        EXPECT_TRUE(fs::exists(aside));
+        EXPECT_EQ(TextOf(aside), text);
+    }
+}
+
+TEST_F(LinkClient, AFailedWriteKeepsTheOldDataAndIsNotReportedAsStored)
+{
+    link.StorePersistentData("b64", "old");
+    fs::create_symlink("/dev/full", file.string() + ".tmp");
+    link.StorePersistentData("b64", "new");
+    link.RequestPersistentData();
+    EXPECT_THAT(HeardInNextFrame(), ElementsAre("stored host", R"({"host":{"b64":"old"}})"));
+    EXPECT_EQ(world.CountLogged("Could not write"), 1);
+}
+
+TEST(Nickname, IsCutToSixteenPrintableCharacters)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>Ann</b>", "<b>Ann</b>"},
+        {"ééééééééééééééé🙂🙂", "ééééééééééééééé🙂"},
+        {"A\x1B[0m\tB\x7F\xC2\x85", "A[0mB"},
+        {"A\xE2\x80\xAE"
+         "B",
+         "AB"},
+        {"A\xFF\xC0\xAF\xED\xA0\x80"
+         "B\xE2\x82",
+         "AB"},
+        {"  \n", "Player"},
+    };
+    for (const auto& [sent, shown] : cases)
+        EXPECT_EQ(phonelink::CleanNickname(sent), shown);
+}
+
+TEST(LinkSettings, ComeFromTheEnvironment)
+{
+    // In a child process, which keeps the variables from the other tests.
+    const auto printSettings = [](const char* port) {
+        setenv("ZUPLETS_PORT", port, 1);
+        setenv("LC_ALL", "pt_BR.UTF-8", 1);
+        try {
+            const auto settings = phonelink::Settings::FromEnvironment();
+            fmt::print(stderr, "port {} in {}.", settings.port, settings.language);
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "{}", failure.what());
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(printSettings(""), ExitedWithCode(0), "port 7420 in pt-BR\\.");
+    EXPECT_EXIT(printSettings("70000"), ExitedWithCode(0), "ZUPLETS_PORT must be");
+}
+
+}  // namespace

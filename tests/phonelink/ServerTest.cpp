@@ -1,0 +1,282 @@
+#include "engine/data/ContentRoots.h"
+#include "phonelink/Client.h"
+#include "phonelink/Settings.h"
+#include "support/SocketPhone.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+
+namespace {
+
+using namespace testing;
+
+const Json kWelcome = Json::parse(R"({"welcome":{}})");
+
+Json Refused(const char* reason)
+{
+    return {{"refused", {{"reason", reason}}}};
+}
+
+/// A link whose game sends every message back, with one well-behaved phone that must be served to the end.
+class LinkServer : public Test {
+protected:
+    void SetUp() override
+    {
+        link.onMessage.Subscribe([this](int deviceId, const Json& message) { link.Message(deviceId, message); });
+        link.onConnect.Subscribe([this](int deviceId) { joined.push_back(deviceId); });
+        link.onDisconnect.Subscribe([this](int deviceId) { left.push_back(deviceId); });
+        ListenOnLoopback();
+        bystander.emplace(world);
+        ASSERT_EQ(bystander->Hello(1), kWelcome);
+    }
+
+    void TearDown() override { EXPECT_TRUE(IsServed(*bystander)); }
+
+    static bool IsServed(SocketPhone& phone)
+    {
+        const std::string message = R"({"zebra":[1.5,"é"],"id":56,"apple":true})";
+        phone.SendFrame(message);
+        return phone.Await().dump() == message;
+    }
+
+    void RunFor(
+        Duration duration, const std::function<void()>& eachFrame = [] {})
+    {
+        for (double seconds = 0; seconds < duration.count(); seconds += TestWorld::kFrame) {
+            eachFrame();
+            world.RunFrame();
+            bystander->Pump();
+        }
+    }
+
+    bool IsClosedAfter(Duration duration, SocketPhone& phone)
+    {
+        RunFor(duration, [&] { phone.Pump(); });
+        return phone.isClosed();
+    }
+
+    TestWorld world;
+    phonelink::Client& link = Engine::Get<phonelink::Client>();
+    std::optional<SocketPhone> bystander;
+    std::vector<int> joined;
+    std::vector<int> left;
+};
+
+TEST_F(LinkServer, ServesThePageAndWhatItSharesWithTheGame)
+{
+    world.WriteContent("texts/xx.yaml", "IDS_HELLO: \"Olá \\\"{name}\\\"\"");
+    world.WriteContent("sprites/dot.svg", "<svg/>");
+    SocketPhone browser(world);
+    EXPECT_THAT(browser.Get("/?code=123456"), AllOf(HasSubstr("200 OK"), HasSubstr("text/html")));
+    EXPECT_THAT(browser.Get("/texts/xx.json"), EndsWith(R"({"IDS_HELLO":"Olá \"{name}\""})"));
+    EXPECT_THAT(browser.Get("/sprites/dot.svg"), AllOf(HasSubstr("image/svg+xml"), EndsWith("<svg/>")));
+    EXPECT_THAT(browser.Get("/fonts/Quicksand-Bold.ttf"), HasSubstr("200 OK"));
+    EXPECT_THAT(browser.Get(link.GetProfilePicture(joined.at(0), 64)), HasSubstr(R"(width="64")"));
+}
+
+TEST_F(LinkServer, ServesNothingOutsideThePagesFiles)
+{
+    world.WriteContent("secret.svg", "<svg/>");
+    world.WriteContent("secret.yaml", "a: b");
+    const std::string presets = SourceFolder() / "CMakePresets.json";
+    SocketPhone browser(world);
+    for (const std::string& target : std::vector<std::string>{
+             "/../CMakePresets.json", "/%2e%2e/CMakePresets.json", "/..%2fCMakePresets.json", "/..\\CMakePresets.json",
+             "/" + presets, presets, "../CMakePresets.json", "/sprites/../secret.svg", "/texts/../secret.json",
+             "/texts/en.yaml", "/texts/none.json", "/sprites/", "/link", "/avatars/99999/a.svg",
+             "/" + std::string(3000, 'a') + ".js"})
+        EXPECT_THAT(browser.Get(target), StartsWith("HTTP/1.1 404")) << target;
+}
+
+TEST_F(LinkServer, TurnsAwayOtherPagesAndBrokenRequests)
+{
+    for (const std::string& origin : {std::string("http://evil.example"), std::string("null"), link.origin() + "0"})
+        EXPECT_FALSE(SocketPhone(world).Upgrade(origin)) << origin;
+
+    for (const std::string& request :
+         {std::string("\x16\x03\x01 rubbish\r\n\r\n"), "GET / HTTP/1.1\r\nX: " + std::string(20'000, 'x'),
+          std::string("POST / HTTP/1.1\r\nContent-Length: 999999999\r\n\r\nx")}) {
+        SocketPhone peer(world);
+        peer.Write(request);
+        EXPECT_TRUE(IsClosedAfter(0.5s, peer)) << request.substr(0, 20);
+    }
+}
+
+TEST_F(LinkServer, RefusesAndClosesOnABadHello)
+{
+    const auto withToken = [this](const Json& token) {
+        return Json{{"hello", {{"code", link.code()}, {"token", token}}}}.dump();
+    };
+    for (const std::string& hello : {std::string("{"), std::string(R"({"id":56})"), std::string(R"({"hello":7})"),
+                                     withToken("abc"), withToken(std::string(32, 'g')), withToken(5)}) {
+        SocketPhone phone(world);
+        ASSERT_TRUE(phone.Upgrade());
+        phone.SendFrame(hello);
+        EXPECT_EQ(phone.Await(), Refused("hello")) << hello;
+        EXPECT_TRUE(IsClosedAfter(0.2s, phone));
+    }
+    EXPECT_THAT(joined, SizeIs(1));
+}
+
+TEST_F(LinkServer, SlowsDownOnlyTheOneWhoKeepsGuessing)
+{
+    const auto guess = [this](const std::string& code) {
+        return SocketPhone(world, "127.0.0.2").Hello(2, "Eve", code);
+    };
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(guess("wrong"), Refused("code"));
+    EXPECT_EQ(guess(link.code()), Refused("slow"));
+    EXPECT_EQ(SocketPhone(world).Hello(3), kWelcome);
+
+    RunFor(1.1s);
+    EXPECT_EQ(guess("wrong"), Refused("code"));
+    RunFor(1.1s);
+    EXPECT_EQ(guess(link.code()), Refused("slow"));
+    RunFor(1s);
+    EXPECT_EQ(guess(link.code()), kWelcome);
+}
+
+TEST_F(LinkServer, WaitsFiveSecondsForAHelloEvenFromAPeerThatPings)
+{
+    SocketPhone mute(world);
+    SocketPhone pinger(world);
+    ASSERT_TRUE(pinger.Upgrade());
+    RunFor(4.5s, [&] { pinger.SendFrame("", SocketPhone::kPing); });
+    EXPECT_FALSE(IsClosedAfter(0.1s, pinger));
+    EXPECT_TRUE(IsClosedAfter(0.6s, pinger));
+    EXPECT_TRUE(IsClosedAfter(0.1s, mute));
+}
+
+TEST_F(LinkServer, FindsASilentPhoneWithinFourSecondsButNotAfterItsOwnStall)
+{
+    SocketPhone phone(world);
+    ASSERT_EQ(phone.Hello(2), kWelcome);
+    world.RunFrame(20);
+    EXPECT_FALSE(IsClosedAfter(10s, phone));
+    RunFor(2s);
+    EXPECT_THAT(left, IsEmpty());
+    RunFor(2s);
+    EXPECT_THAT(left, ElementsAre(joined.at(1)));
+}
+
+TEST_F(LinkServer, DropsBrokenFramesAndKeepsThePhone)
+{
+    SocketPhone phone(world);
+    ASSERT_EQ(phone.Hello(2), kWelcome);
+    const std::vector<std::string> rubbish = {"",
+                                              R"({"id":56)",
+                                              "[56]",
+                                              "56",
+                                              R"({"other":1})",
+                                              R"({"id":1e999})",
+                                              R"({"profile":{"name":7}})",
+                                              R"({"id":56,"deep":)" + std::string(2000, '[') + std::string(2000, ']') +
+                                                  "}"};
+    for (const std::string& frame : rubbish)
+        phone.SendFrame(frame);
+    EXPECT_TRUE(IsServed(phone));
+    EXPECT_EQ(world.CountLogged("Dropped a frame"), std::ssize(rubbish));
+}
+
+TEST_F(LinkServer, ClosesOnFramesThatNoPageSends)
+{
+    const auto messageOfSize = [](std::size_t size) { return R"({"id":1})" + std::string(size - 8, ' '); };
+    bystander->SendFrame(messageOfSize(4096));
+    EXPECT_EQ(bystander->Await()["id"], 1);
+
+    const std::pair<std::string, SocketPhone::Opcode> cases[] = {{messageOfSize(4097), SocketPhone::kText},
+                                                                 {messageOfSize(8), SocketPhone::kBinary},
+                                                                 {"{\"id\":\"\xC3\x28\"}", SocketPhone::kText}};
+    for (const auto& [payload, opcode] : cases) {
+        SocketPhone phone(world);
+        ASSERT_EQ(phone.Hello(2), kWelcome);
+        phone.SendFrame(payload, opcode);
+        EXPECT_TRUE(IsClosedAfter(0.2s, phone));
+        EXPECT_THAT(phone.frames, IsEmpty());
+    }
+    RunFor(0.2s);
+    EXPECT_THAT(left, SizeIs(3));
+}
+
+TEST_F(LinkServer, CutsOffAFloodButNotTwoBusyThumbs)
+{
+    for (const auto opcode : {SocketPhone::kText, SocketPhone::kPing}) {
+        SocketPhone phone(world);
+        ASSERT_EQ(phone.Hello(2), kWelcome);
+        const auto sendEachFrame = [&](int count, Duration duration) {
+            RunFor(duration, [&] {
+                for (int i = 0; i < count; ++i)
+                    phone.SendFrame(R"({"id":53})", opcode);
+                phone.Pump();
+            });
+        };
+        sendEachFrame(4, 20s);
+        EXPECT_FALSE(phone.isClosed());
+        sendEachFrame(100, 5s);
+        EXPECT_TRUE(phone.isClosed());
+    }
+}
+
+TEST_F(LinkServer, CutsOffAPhoneThatTalksButNeverReads)
+{
+    SocketPhone phone(world);
+    ASSERT_EQ(phone.Hello(2), kWelcome);
+    const Json bulky = {{"id", 50}, {"state", std::string(30'000, 'x')}};
+    RunFor(20s, [&] {
+        phone.SendFrame("", SocketPhone::kPong);
+        if (left.empty())
+            link.Message(joined.at(1), bulky);
+    });
+    EXPECT_THAT(left, ElementsAre(joined.at(1)));
+}
+
+TEST_F(LinkServer, IdleSocketsCannotCrowdOutPlayers)
+{
+    SocketPhone arriving(world);
+    std::list<SocketPhone> crowd;
+    for (int i = 0; i < 300; ++i) {
+        crowd.emplace_back(world, "127.0.0.2");
+        world.RunFrame(0.001);
+    }
+    Json answer;
+    for (int person = 100; person < 120; ++person)
+        answer = crowd.emplace_back(world, "127.0.0.2").Hello(person);
+    EXPECT_EQ(answer, Refused("busy"));
+
+    EXPECT_EQ(arriving.Hello(2), kWelcome);
+    EXPECT_EQ(SocketPhone(world).Hello(3), kWelcome);
+    crowd.front().Pump();
+    EXPECT_TRUE(crowd.front().isClosed());
+}
+
+TEST_F(LinkServer, SaysWhyItCannotListen)
+{
+    const auto port = static_cast<std::uint16_t>(std::stoi(link.origin().substr(link.origin().rfind(':') + 1)));
+    const std::pair<phonelink::Settings, const char*> cases[] = {
+        {{.address = "127.0.0.1", .port = port}, "already in use"},
+        {{.address = "my laptop"}, "ZUPLETS_ADDRESS"},
+        {{.port = 0, .certificateFile = "none.pem", .keyFile = "none.key"}, "none.pem"}};
+    for (const auto& [settings, words] : cases) {
+        const phonelink::Settings& tried = settings;
+        EXPECT_THAT([&] { phonelink::Client().Listen(tried); }, ThrowsMessage<std::runtime_error>(HasSubstr(words)));
+    }
+}
+
+TEST(LinkOverTls, ServesThePageAndAdmitsPhones)
+{
+    TestWorld world;
+    const TempFolder folder;
+    const std::string command = fmt::format("cd '{}' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 "
+                                            "-nodes -subj /CN=localhost -keyout key.pem -out cert.pem 2>/dev/null",
+                                            folder.path().string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    internal::CaptureStdout();
+    ListenOnLoopback(folder.path() / "cert.pem", folder.path() / "key.pem");
+    EXPECT_THAT(internal::GetCapturedStdout(), MatchesRegex("Join at https://127.0.0.1:[0-9]+/\\?code=[0-9]{6}\n"));
+
+    EXPECT_THAT(SocketPhone(world).Get("/"), HasSubstr("200 OK"));
+    EXPECT_EQ(SocketPhone(world).Hello(1), kWelcome);
+}
+
+}  // namespace
