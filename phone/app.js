@@ -4,13 +4,13 @@ import { vibrate } from './lib/device.js';
 import { text } from './lib/texts.js';
 import { releaseAll } from './lib/touch.js';
 import { Link } from './link.js';
-import { Msg } from './protocol.js';
+import { Msg, Refusal } from './protocol.js';
 import { Router } from './router.js';
 import { FullScreen } from './screens/full.js';
 import { JoinScreen } from './screens/join.js';
 import { WaitingScreen } from './screens/waiting.js';
 
-const FULL_RETRY_MS = 2000;
+const RETRY_MS = 2000;
 // After a drop our own old socket holds the seat for up to four seconds; that is not worth a "game full".
 const QUIET_RETRIES = 3;
 
@@ -62,6 +62,12 @@ export class App {
     }
 
     onRefused(reason) {
+        // Only a changed code ends a game in progress; a host that is busy for a moment is asked again.
+        if (reason !== Refusal.WrongCode && !(this.#screen instanceof JoinScreen)) {
+            this.#link.redialAfter(RETRY_MS);
+            this.onLost();
+            return;
+        }
         identity.forgetCode();
         this.#notice.hidden = true;
         this.#show(JoinScreen, { ...this.#player, refusal: reason });
@@ -84,7 +90,7 @@ export class App {
     }
 
     #waitForSeat() {
-        this.#link.redialAfter(FULL_RETRY_MS);
+        this.#link.redialAfter(RETRY_MS);
         if (this.#quietRetries > 0) {
             this.#quietRetries--;
             this.onLost();

@@ -42,10 +42,17 @@ export const Msg = Object.freeze({
     ShowCredits: 107,
 });
 
+export const Refusal = Object.freeze({ WrongCode: 'code' });
 export const WidgetType = Object.freeze({ Slide: 1, Tap: 2, Spin: 3, Gyroscope: 4, AccelBall: 5, AccelHorizon: 6 });
 export const AllAtOnceType = Object.freeze({ TimeFaster: 1 });
 export const VolumeType = Object.freeze({ Music: 0, Sfx: 1 });
 export const LevelResult = Object.freeze({ Unresolved: 0, Completed: 1, Failed: 2 });
 export const MainMenuOption = Object.freeze({ Play: 0, Album: 1 });
-export const AlbumOption = Object.freeze({ BackToMenu: 0, StickersTag: 1, TrophiesTag: 2, NextItem: 3, PreviousItem: 4 });
+export const AlbumOption = Object.freeze({
+    BackToMenu: 0,
+    StickersTag: 1,
+    TrophiesTag: 2,
+    NextItem: 3,
+    PreviousItem: 4,
+});
 export const IntroStep = Object.freeze({ Hello: 0, Shake: 1, Hatching: 2, Ready: 3, Finished: 4 });

@@ -5,7 +5,7 @@ import { NEXT, PREVIOUS, Screen } from './screen.js';
 const STICKERS = { action: 'stickers', sprite: 'album', term: 'PHONE_STICKERS' };
 const TROPHIES = { action: 'trophies', sprite: 'trophy', term: 'PHONE_TROPHIES' };
 
-/** Leafs through the album on the television. The host's state is always the stickers', so the open tab is kept here. */
+/** Leafs through the album on the television. The host reports only the stickers, so the open tab is kept here. */
 export class AlbumScreen extends Screen {
     #onStickers = true;
     #item = picture('sticker', 'item');

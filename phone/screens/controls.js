@@ -27,7 +27,9 @@ export class ControlsScreen extends Screen {
     constructor(app) {
         super(app, 'controls');
         const showTraps = (status) => {
-            for (const role of this.#roles) app.send(Msg.ShowPlayerIndicators, { controlID: role.controlIndex, status });
+            for (const { controlIndex } of this.#roles) {
+                app.send(Msg.ShowPlayerIndicators, { controlID: controlIndex, status });
+            }
         };
         const hurry = (status) => app.send(Msg.AllAtOnce, { type: AllAtOnceType.TimeFaster, status });
         this.tools = [

@@ -1,11 +1,12 @@
 import { button, el, mascot, setMood } from '../lib/dom.js';
 import { text } from '../lib/texts.js';
+import { Refusal } from '../protocol.js';
 import { Screen } from './screen.js';
 
 /** Asks for a nickname, and for the television's code unless the scan brought it along. */
 export class JoinScreen extends Screen {
     #mascot = mascot('happy');
-    #name = input({ name: 'name', maxLength: 16, pattern: '.*\\S.*', autocomplete: 'nickname', autocapitalize: 'words' });
+    #name = input({ name: 'name', maxLength: 16, pattern: '.*\\S.*', autocomplete: 'nickname' });
     #code = input({ name: 'code', maxLength: 6, pattern: '[0-9]{6}', autocomplete: 'off', inputMode: 'numeric' });
     #join = button({ action: 'join', sprite: 'play', term: 'PHONE_JOIN', look: 'primary' });
 
@@ -33,6 +34,6 @@ export class JoinScreen extends Screen {
     }
 }
 
-const refusalTerm = (reason) => (reason === 'code' ? 'PHONE_WRONG_CODE' : 'PHONE_REFUSED');
+const refusalTerm = (reason) => (reason === Refusal.WrongCode ? 'PHONE_WRONG_CODE' : 'PHONE_REFUSED');
 const input = (properties) => Object.assign(el('input'), { required: true, spellcheck: false }, properties);
 const field = (term, control) => el('label', 'field', el('span', '', text(term)), control);

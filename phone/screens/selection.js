@@ -56,6 +56,7 @@ export class SelectionScreen extends Screen {
 
     #setReady(ready) {
         for (const control of [...Object.values(this.#keys), this.#confirm]) control.disabled = ready;
+        this.element.classList.toggle('ready', ready);
         setMood(this.#mascot, ready ? 'happy' : 'curious');
         setLabel(this.#confirm, ready ? 'PHONE_READY' : 'PHONE_CONFIRM');
         if (ready) this.say('PHONE_CHOSEN', 'PHONE_WAIT_FOR_OTHERS');

@@ -40,6 +40,8 @@ export class SoundScreen extends Screen {
             { type, value },
         );
         const heading = el('h2', '', icon(sprite), text(term));
-        return el('div', 'volume', heading, stepper('minus', 'PHONE_QUIETER', -1), meter, stepper('plus', 'PHONE_LOUDER', 1));
+        const quieter = stepper('minus', 'PHONE_QUIETER', -1);
+        const louder = stepper('plus', 'PHONE_LOUDER', 1);
+        return el('div', 'volume', heading, quieter, meter, louder);
     }
 }

@@ -33,7 +33,6 @@ const VIEWS = [
     ['vote', [from.vote(1)], '.vote'],
     ['lost', [from.seat(1), from.result(2)], '.result'],
     ['master', [{ id: 62 }], '.master'],
-    ['full', [{ id: 66 }], '.full'],
 ];
 
 /** Runs in the page. */
@@ -74,13 +73,16 @@ for (const locale of ['en-GB', 'de-AT', 'es-ES', 'fr-CA', 'it-IT', 'pt-BR']) {
 
             await inspect('join', '.join');
             assert.equal(await phone.page.getAttribute('html', 'lang'), locale.slice(0, 2));
-            const host = await echo.connectionAfter(() => phone.join('Robin'));
+            const turnedAway = await echo.connectionAfter(() => phone.join('Robin'));
+            const host = await echo.connectionAfter(async () => {
+                turnedAway.send({ id: 66 });
+                await inspect('full', '.full');
+            });
             host.send(from.seat(0));
             for (const [view, messages, selector] of VIEWS) {
                 host.send(...messages);
                 await inspect(view, selector);
             }
-            await phone.setOffline(true); // or it would keep asking for a seat
         }
         assert.deepEqual(flaws, []);
     });

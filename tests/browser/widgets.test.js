@@ -101,7 +101,8 @@ test('the sensors work them too, but not the swing back, a tremble, or once the 
         { rotationRate: { gamma: 300 } },
         { acceleration: { x: 0, y: 0, z: 24 } },
     );
-    await host.expect(...turn(FIRST, 0, 1), { id: 99, controlIndex: SECOND, seqNumber: 0, angularVelocityAverage: 100 });
+    await host.expect(...turn(FIRST, 0, 1));
+    await host.expect({ id: 99, controlIndex: SECOND, seqNumber: 0, angularVelocityAverage: 100 });
 
     host.send(from.result(1));
     await phone.shows('result');
@@ -115,9 +116,8 @@ test('fast forward and show-my-traps last while they are held, and a hidden page
     const { phone, host } = await play(t, ['tap', 'slide']);
     const hurry = (status) => ({ id: 67, type: 1, status });
     const indicators = (status) => [FIRST, SECOND].map((controlID) => ({ id: 60, controlID, status }));
-    for (const target of [phone.button('fast-forward'), phone.button('show-traps'), phone.widget(FIRST), phone.widget(SECOND)]) {
-        await phone.touch(target);
-    }
+    for (const action of ['fast-forward', 'show-traps']) await phone.touch(phone.button(action));
+    for (const control of [FIRST, SECOND]) await phone.touch(phone.widget(control));
     await host.expect(hurry(true), ...indicators(true), tap(0, true), spring(0, 0, { justPressed: true }));
     await phone.hide();
     await host.expect(hurry(false), ...indicators(false), tap(1, false), spring(1, 0, RELEASED));

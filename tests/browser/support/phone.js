@@ -106,10 +106,11 @@ export class Phone {
 
     /** Cranks a spin wheel, clockwise for positive degrees. The finger is returned still on the wheel. */
     async crank(target, degrees) {
-        const onRim = (angle) => ({ x: 70 * Math.cos((angle * Math.PI) / 180), y: 70 * Math.sin((angle * Math.PI) / 180) });
+        const radians = (degrees * Math.PI) / 180;
+        const onRim = (angle) => ({ x: 70 * Math.cos(angle), y: 70 * Math.sin(angle) });
         const finger = await this.touch(target, onRim(0));
         const steps = Math.ceil(Math.abs(degrees) / 30);
-        for (let step = 1; step <= steps; step++) await finger.moveTo(onRim((degrees * step) / steps));
+        for (let step = 1; step <= steps; step++) await finger.moveTo(onRim((radians * step) / steps));
         return finger;
     }
 
