@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The parent of a level's seeds, power-ups and gifts.
+class Items final : public Component {
+public:
+    /// Blows up whatever nobody has caught.
+    void FinishingLevel();
+};
