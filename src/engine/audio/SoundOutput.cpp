@@ -1,0 +1,148 @@
+#include "engine/audio/SoundOutput.h"
+
+#include "engine/audio/AudioClip.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace {
+constexpr float kLongestKeptClip = 10; // seconds
+}
+
+struct SoundDevice {
+    SoundDevice(ALCdevice* opened, const ALCint* attributes)
+        : handle(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr)
+    {
+        alcMakeContextCurrent(context);
+    }
+    SoundDevice(const SoundDevice&) = delete;
+    ~SoundDevice()
+    {
+        alcMakeContextCurrent(nullptr);
+        if (context)
+            alcDestroyContext(context);
+        if (handle)
+            alcCloseDevice(handle);
+    }
+
+    ALCdevice* handle;
+    ALCcontext* context;
+};
+
+struct SoundBuffer {
+    explicit SoundBuffer(const SoundSamples& samples)
+    {
+        alGenBuffers(1, &name);
+        alBufferData(name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
+                     static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)), samples.rate);
+    }
+    SoundBuffer(const SoundBuffer&) = delete;
+    ~SoundBuffer() { alDeleteBuffers(1, &name); }
+
+    ALuint name = 0;
+};
+
+Voice::Voice(std::shared_ptr<SoundBuffer> samples, double position) : buffer(std::move(samples))
+{
+    if (buffer)
+        alGenSources(1, &source);
+    if (!source)
+        return;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->name));
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(position));
+}
+
+Voice::~Voice()
+{
+    if (source)
+        alDeleteSources(1, &source);
+}
+
+void Voice::Update(const Settings& settings)
+{
+    if (!source)
+        return;
+    alSourcef(source, AL_GAIN, settings.gain);
+    alSourcei(source, AL_LOOPING, settings.loop);
+    // The listener faces -z, and sounds stand on a half circle in front.
+    alSource3f(source, AL_POSITION, settings.pan, 0, -std::sqrt(1 - settings.pan * settings.pan));
+
+    const int now = state();
+    if (settings.pitch > 0) {
+        alSourcef(source, AL_PITCH, settings.pitch);
+        if (now == AL_INITIAL || now == AL_PAUSED)
+            alSourcePlay(source);
+    } else if (now == AL_PLAYING) {
+        alSourcePause(source);
+    }
+}
+
+bool Voice::isSounding() const
+{
+    return source && state() == AL_PLAYING;
+}
+
+int Voice::state() const
+{
+    ALint value = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &value);
+    return value;
+}
+
+namespace {
+
+std::unique_ptr<SoundOutput> OutputOn(ALCdevice* handle, const ALCint* attributes)
+{
+    auto device = std::make_unique<SoundDevice>(handle, attributes);
+    return device->context ? std::make_unique<SoundOutput>(std::move(device)) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<SoundOutput> SoundOutput::OpenSpeakers()
+{
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_STEREO_SOURCES, 32, 0};
+    return OutputOn(alcOpenDevice(nullptr), attributes);
+}
+
+std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(int rate)
+{
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    return OutputOn(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+}
+
+SoundOutput::SoundOutput(std::unique_ptr<SoundDevice> opened) : device(std::move(opened)) {}
+SoundOutput::~SoundOutput() = default;
+
+std::unique_ptr<Voice> SoundOutput::MakeVoice(const std::shared_ptr<AudioClip>& clip, double position)
+{
+    const auto [entry, isNew] = buffers.try_emplace(clip);
+    std::shared_ptr<SoundBuffer>& buffer = entry->second;
+    if (isNew)
+        Guarded(clip.get(), "decoding", [&] { buffer = std::make_shared<SoundBuffer>(clip->Decode()); });
+    return std::make_unique<Voice>(buffer, position);
+}
+
+void SoundOutput::LetFinish(std::unique_ptr<Voice> voice)
+{
+    finishing.push_back(std::move(voice));
+}
+
+void SoundOutput::ReleaseUnused()
+{
+    std::erase_if(finishing, [](const auto& voice) { return !voice->isSounding(); });
+    std::erase_if(buffers, [](const auto& entry) {
+        return entry.first->length() > kLongestKeptClip && entry.second.use_count() == 1;
+    });
+}
+
+std::vector<float> SoundOutput::Render(int frames)
+{
+    std::vector<float> samples(2 * static_cast<std::size_t>(frames));
+    alcRenderSamplesSOFT(device->handle, samples.data(), frames);
+    return samples;
+}

@@ -1,0 +1,83 @@
+#include "engine/device/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+std::system_error Failure(std::string_view action, const fs::path& file)
+{
+    const int cause = errno;
+    return {cause, std::generic_category(), fmt::format("cannot {} {}", action, file.string())};
+}
+
+} // namespace
+
+const fs::path& DataFolder::path()
+{
+    return Engine::config().dataFolder;
+}
+
+fs::path DataFolder::DefaultPath()
+{
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
+        return fs::path(dataHome) / "zuplets";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/zuplets";
+    throw std::runtime_error("There is no home folder to save in. Set ZUPLETS_DATA_DIR to a folder you can write to.");
+}
+
+void DataFolder::Prepare(const fs::path& folder)
+{
+    try {
+        const fs::path probe = folder / fmt::format(".probe-{}", getpid());
+        WriteFileAtomically(probe, "");
+        fs::remove(probe);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("Cannot save in {} ({}). Set ZUPLETS_DATA_DIR to a folder you can write to.",
+                                             folder.string(), error.code().message()));
+    }
+}
+
+void WriteFileAtomically(const fs::path& file, std::string_view bytes)
+{
+    fs::create_directories(fs::absolute(file).parent_path());
+    std::string draft = file.string() + ".XXXXXX";
+    const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        throw Failure("write", file);
+
+    const File out(fdopen(descriptor, "wb"), &std::fclose);
+    const bool isWritten = out && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out.get()) == 1) &&
+                           std::fflush(out.get()) == 0 && fsync(descriptor) == 0;
+    if (!isWritten || std::rename(draft.c_str(), file.c_str()) != 0) {
+        const std::system_error failure = Failure("write", file);
+        unlink(draft.c_str());
+        throw failure;
+    }
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& file)
+{
+    const File in(std::fopen(file.c_str(), "rbe"), &std::fclose);
+    if (!in && errno == ENOENT)
+        return std::nullopt;
+    if (!in)
+        throw Failure("read", file);
+
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), in.get()))
+        bytes.append(block.data(), count);
+    if (std::ferror(in.get()))
+        throw Failure("read", file);
+    return bytes;
+}
