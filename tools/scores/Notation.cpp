@@ -74,7 +74,7 @@ int TakeLength(std::string_view& word)
 Figure ParseFigure(std::string_view word, float hitPitch)
 {
     Figure figure;
-    for (; word.ends_with('!') || word.ends_with('?'); word.remove_suffix(1))
+    for (; word.ends_with('!') || word.ends_with('_'); word.remove_suffix(1))
         figure.gain *= word.back() == '!' ? kAccentGain : kSoftGain;
 
     if (word == "x") {

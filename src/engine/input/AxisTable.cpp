@@ -8,7 +8,7 @@ void AxisTable::Entry::Describe(Fields<Entry>& fields)
     fields.Add("offset", &Entry::offset);
 }
 
-float AxisTable::Entry::Read(std::span<const std::array<float, kAxesPerPad>> pads) const
+float AxisTable::Entry::ValueOn(std::span<const std::array<float, kAxesPerPad>> pads) const
 {
     float furthest = 0;
     for (const auto& pad : pads) {
@@ -23,7 +23,7 @@ void AxisTable::Describe(Fields<AxisTable>& fields)
     fields.Add("axes", &AxisTable::axes);
 }
 
-float AxisTable::Read(std::string_view axisName, const InputState& state) const
+float AxisTable::ValueOf(std::string_view axisName, const InputState& state) const
 {
     std::span<const std::array<float, kAxesPerPad>> pads = state.padAxes;
     std::string_view stem = axisName;
@@ -36,5 +36,5 @@ float AxisTable::Read(std::string_view axisName, const InputState& state) const
         Log::Error("{}: there is no axis named '{}'", DebugName(), axisName);
         return 0;
     }
-    return found->second.Read(pads);
+    return found->second.ValueOn(pads);
 }

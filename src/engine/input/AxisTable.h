@@ -10,12 +10,12 @@ public:
     static void Describe(Fields<AxisTable>& fields);
 
     /// An unknown name is an error, and reads 0.
-    float Read(std::string_view axisName, const InputState& state) const;
+    float ValueOf(std::string_view axisName, const InputState& state) const;
 
 private:
     struct Entry {
         static void Describe(Fields<Entry>& fields);
-        float Read(std::span<const std::array<float, kAxesPerPad>> pads) const;
+        float ValueOn(std::span<const std::array<float, kAxesPerPad>> pads) const;
 
         PadAxis axis = PadAxis::LeftX;
         float deadZone = 0.2f;

@@ -23,7 +23,7 @@ void SetCursorVisible(bool visible) { Devices().isCursorVisible = visible; }
 bool isCursorVisible() { return Devices().isCursorVisible; }
 
 std::span<const std::string> padNames() { return State().padNames; }
-float NamedAxis(std::string_view name) { return Content::Load<AxisTable>("settings/input_axes")->Read(name, State()); }
+float NamedAxis(std::string_view name) { return Content::Load<AxisTable>("settings/input_axes")->ValueOf(name, State()); }
 
 std::span<const Touch> touches() { return State().touches; }
 void SetTouchActsAsPointer(bool acts) { Devices().touchActsAsPointer = acts; }
