@@ -2,6 +2,7 @@
 
 #include "controllers/InputEvents.h"
 #include "controllers/PlayerColors.h"
+#include "controllers/local/InputAction.h"
 #include "engine/scene/Component.h"
 
 #include <tsl/ordered_map.h>
@@ -10,9 +11,6 @@ class LevelControls;
 class ServerStates;
 class ServerVirusEventsManager;
 class StateHandler;
-enum class Axis : std::uint8_t;
-enum class AxisState;
-enum class InputAction : std::uint8_t;
 
 /// Sessions in the order in which they were entered.
 using DeviceTable = tsl::ordered_map<std::string, DevicePtr>;

@@ -1,11 +1,15 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/audio/RegisterAudio.h"
+#include "engine/input/RegisterInput.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/ui/RegisterUi.h"
 
 void RegisterEngine([[maybe_unused]] Registry& registry)
 {
     // Each folder adds its own.
+    RegisterAudio(registry);
+    RegisterInput(registry);
     RegisterPhysics(registry);
     RegisterUi(registry);
 }
