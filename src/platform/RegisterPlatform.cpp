@@ -1,0 +1,23 @@
+#include "platform/RegisterPlatform.h"
+
+#include "engine/data/Registry.h"
+#include "platform/IntroManager.h"
+#include "platform/PlatformManagerServer.h"
+#include "platform/analytics/ServerGoogleAnalytics.h"
+#include "platform/AssetData.h"
+#include "platform/World.h"
+#include "platform/save/SaveHandler.h"
+#include "platform/save/UserTracker.h"
+
+void RegisterPlatform(Registry& registry)
+{
+    registry.Add<AssetData>();
+    registry.Add<AssetDataDictionary>();
+    registry.Add<IntroManager>();
+    registry.Add<PlatformManagerServer>();
+    registry.Add<SaveHandler>();
+    registry.Add<ServerGoogleAnalytics>();
+    registry.Add<SimpleGoogleAnalytics>();
+    registry.Add<UserTracker>();
+    registry.Add<World>();
+}
