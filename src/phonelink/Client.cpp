@@ -87,6 +87,14 @@ std::shared_ptr<Texture> Client::LoadPicture(std::string_view address) const
     return image ? Texture::Create(std::move(*image)) : nullptr;
 }
 
+void Client::DownloadPicture(std::string address, Callback<std::shared_ptr<Texture>> onArrived)
+{
+    Post([this, address = std::move(address), onArrived = std::move(onArrived)] {
+        if (const auto picture = LoadPicture(address))
+            Guarded(this, "a picture's arrival", [&] { onArrived(picture); });
+    });
+}
+
 bool Client::IsPremium(int deviceId) const
 {
     const Device* device = FindDevice(deviceId);

@@ -46,6 +46,8 @@ public:
     std::string GetProfilePicture(int deviceId, int size) const;
     /// The picture at such an address; null when there is none.
     std::shared_ptr<Texture> LoadPicture(std::string_view address) const;
+    /// The same in the next frame, whatever has become of the scene; no call when there is no such picture.
+    void DownloadPicture(std::string address, Callback<std::shared_ptr<Texture>> onArrived);
 
     /// False unless `SetPremium` said otherwise.
     bool IsPremium(int deviceId) const;

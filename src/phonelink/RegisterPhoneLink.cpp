@@ -1,3 +1,9 @@
 #include "phonelink/RegisterPhoneLink.h"
 
-void phonelink::RegisterPhoneLink([[maybe_unused]] Registry& registry) {}
+#include "engine/data/Registry.h"
+#include "phonelink/JoinCard.h"
+
+void phonelink::RegisterPhoneLink(Registry& registry)
+{
+    registry.Add<JoinCard>();
+}
