@@ -2,6 +2,7 @@
 
 #include "engine/audio/RegisterAudio.h"
 #include "engine/input/RegisterInput.h"
+#include "engine/animation/RegisterAnimation.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/ui/RegisterUi.h"
 
@@ -10,6 +11,7 @@ void RegisterEngine([[maybe_unused]] Registry& registry)
     // Each folder adds its own.
     RegisterAudio(registry);
     RegisterInput(registry);
+    RegisterAnimation(registry);
     RegisterPhysics(registry);
     RegisterUi(registry);
 }

@@ -21,8 +21,8 @@ void AnimatorController::ReadOverrideSet(const DataNode& node)
 {
     node.AllowOnly({"base", "overrides"});
     const auto base = node["base"].As<std::shared_ptr<AnimatorController>>();
-    if (!base)
-        node.Fail("an override set needs a base controller");
+    if (!base || !base->_graph)
+        node.Fail("an override set needs a base controller other than itself");
     _graph = base->_graph;
     _sourceClips = base->_sourceClips;
     _clips = base->_clips;

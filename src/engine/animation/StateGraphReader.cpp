@@ -223,8 +223,10 @@ StateGraph ReadStateGraph(const DataNode& controller, AnimatorController::Clips&
 
 std::shared_ptr<AnimationClip> ReadClip(const DataNode& node, const std::string& name)
 {
-    auto clip = node.isNull() ? std::make_shared<AnimationClip>() : node.As<std::shared_ptr<AnimationClip>>();
-    if (clip->name.empty())
-        clip->name = name;
+    if (node.isText())
+        return node.As<std::shared_ptr<AnimationClip>>();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    clip->Read(node);
     return clip;
 }

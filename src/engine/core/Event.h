@@ -193,6 +193,7 @@ public:
     }
 
     void Clear() { list.Clear(); }
+    std::size_t handlerCount() const { return list.snapshot() ? list.snapshot()->size() : 0; }
 
     void operator()(Args... args) const
     {
