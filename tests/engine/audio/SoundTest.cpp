@@ -1,0 +1,162 @@
+#include "engine/audio/SoundSource.h"
+#include "engine/audio/SoundSystem.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+constexpr int kRate = 8000;
+
+/// An 8-bit file, with a chunk of odd length before the samples, as a recording might have. Each second is an octave
+/// higher than the one before, from 200 Hz, so that what is heard tells the position.
+std::string OctavesWav(int seconds)
+{
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    std::string samples;
+    for (int i = 0; i < seconds * kRate; ++i)
+        samples +=
+            static_cast<char>(128 + RoundToInt(60 * std::sin(2 * kPi * (200 << (i / kRate)) * (i % kRate) / kRate)));
+    const std::string chunks = "WAVEfmt " + word(16) + word(0x10001) + word(kRate) + word(kRate) + word(0x80001) +
+                               "note" + word(3) + "odd " + "data" + word(samples.size()) + samples;
+    return "RIFF" + word(chunks.size()) + chunks;
+}
+
+struct Heard {
+    float left = 0, right = 0;  // peaks
+    float hertz = 0;
+};
+
+struct SoundTest : testing::Test {
+    SoundTest()
+    {
+        world.WriteContent("octaves.wav", OctavesWav(2));
+        source = world.Add("- SoundSource: {clip: octaves, output: 'audio/mixer:MusicA'}")->GetComponent<SoundSource>();
+    }
+
+    Mixer& mixer() const { return source->output().mixer(); }
+
+    TestWorld world;
+    Ref<SoundSource> source;
+};
+
+TEST_F(SoundTest, WithNoDeviceASoundEndsOnTimeEvenWhileTheGameIsStopped)
+{
+    Time::SetScale(0);
+    source->SetPitch(2);
+    mixer().SetParameter("MasterPitch", 2);
+    source->Play();
+    world.RunFor(0.45s);
+    EXPECT_NEAR(source->time(), 1.8f, 0.07f);
+    world.RunFor(0.1s);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(SoundTest, ALoopWrapsAndDeactivationStopsEverything)
+{
+    source->SetLoop(true);
+    source->SetTime(1.5f);
+    source->Play();
+    world.RunFor(1s);
+    EXPECT_NEAR(source->time(), 0.5f, 0.02f);
+    source->Play();
+    EXPECT_EQ(source->time(), 0);
+
+    source->PlayOneShot(source->clip());
+    source->object().SetActive(false);
+    source->object().SetActive(true);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(SoundTest, MixerParametersReadBackExactly)
+{
+    EXPECT_TRUE(mixer().SetParameter("MusicVolume", -6.0206f));
+    EXPECT_EQ(mixer().GetParameter("MusicVolume"), -6.0206f);
+    EXPECT_FALSE(mixer().SetParameter("Reverb", 1));
+    EXPECT_EQ(mixer().GetParameter(""), std::nullopt);
+}
+
+TEST_F(SoundTest, BadFilesAndGroupsAreDataErrors)
+{
+    world.WriteContent("cut.wav", OctavesWav(1).substr(0, 500));
+    world.WriteContent("text.wav", "not a sound");
+    for (const char* fields :
+         {"clip: cut", "clip: text", "clip: absent", "output: 'audio/mixer:Drums'", "output: Music"})
+        EXPECT_THROW(world.Add(fmt::format("- SoundSource: {{{}}}", fields)), DataError) << fields;
+}
+
+struct LoopbackTest : SoundTest {
+    LoopbackTest() { Engine::Get<SoundSystem>().OpenLoopback(); }
+
+    /// Runs the clock and the device side by side, and measures the last tenth of a second.
+    Heard Listen(int tenths = 2)
+    {
+        std::vector<float> samples;
+        for (int i = 0; i < tenths; ++i) {
+            world.RunFrame(0);
+            samples = Engine::Get<SoundSystem>().ReadLoopback(0.1);
+            world.RunFrame(0.1);
+        }
+        Heard heard;
+        for (std::size_t i = 2; i < samples.size(); i += 2) {
+            heard.left = std::max(heard.left, samples[i]);
+            heard.right = std::max(heard.right, samples[i + 1]);
+            heard.hertz += samples[i - 2] < 0 && samples[i] >= 0 ? 10 : 0;
+        }
+        return heard;
+    }
+};
+
+TEST_F(LoopbackTest, VolumesMultiplyDownTheMixerTree)
+{
+    source->Play();
+    const float full = Listen().left;
+    ASSERT_GT(full, 0.1f);
+
+    mixer().SetParameter("SfxVolume", -80);
+    mixer().SetParameter("MusicVolume", -6.02f);
+    EXPECT_NEAR(Listen().left, full / 2, 0.005f);
+    mixer().SetParameter("MusicAVolume", -6.02f);
+    source->SetVolume(0.5f);
+    EXPECT_NEAR(Listen().left, full / 8, 0.005f);
+    mixer().SetParameter("MusicVolume", -80);
+    EXPECT_LT(Listen().left, 1e-6f);
+}
+
+TEST_F(LoopbackTest, PitchesMultiplyAndPanPicksASide)
+{
+    source->SetPitch(0.75f);
+    source->Play();
+    EXPECT_NEAR(Listen().hertz, 150, 10);
+    mixer().SetParameter("MasterPitch", 2);
+    source->SetPan(1);
+    const Heard heard = Listen();
+    EXPECT_GT(heard.right, 10 * heard.left);
+    source->SetPan(0);
+    EXPECT_NEAR(Listen().hertz, 300, 10);
+}
+
+TEST_F(LoopbackTest, PauseHoldsThePlaceAndSeekingMovesIt)
+{
+    source->Play();
+    Listen();
+    source->Pause();
+    EXPECT_LT(Listen(15).left, 1e-4f);
+    EXPECT_FALSE(source->isPlaying());
+    source->Resume();
+    EXPECT_NEAR(Listen().hertz, 200, 10);
+    source->SetTime(1.2f);
+    EXPECT_NEAR(Listen().hertz, 400, 10);
+    EXPECT_LT(Listen(8).left, 1e-4f);
+}
+
+TEST_F(LoopbackTest, OneShotsLayerOverTheClipAndEndWithTheirSource)
+{
+    source->SetVolume(0.5f);
+    source->Play();
+    const float alone = Listen().left;
+    source->PlayOneShot(source->clip(), 0.5f);
+    EXPECT_NEAR(Listen().left, alone * 1.5f, 0.02f);
+    DestroyNow(Ref<SceneObject>(source->object()));
+    EXPECT_LT(Listen().left, 1e-4f);
+}
+
+}  // namespace
