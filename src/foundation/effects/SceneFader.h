@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class DayNightTranches;
+class Scene;
+class UiImage;
+
+/// Takes the game from one scene to the next behind a fade and the loading screen, and lends its fade to others.
+/// Fades count real time.
+class SceneFader : public Component {
+public:
+    enum class State { Inactive, Fading, Loading };
+    enum class FadeType { Short, Medium, Long };
+
+    static inline Ref<SceneFader> instance;
+
+    static void Describe(Fields<SceneFader>& fields);
+
+    /// During a change, a request is ignored until the new scene has activated; the first after that waits its turn.
+    /// The background always has the colour of the hour.
+    void FadeToScene(const std::string& sceneName, FadeType fadeType = FadeType::Short, bool showLoadingScene = true,
+                     bool useDayNightColor = true);
+    /// From `FadeToScene` until the last new scene has faded in.
+    bool isChangingScene() const { return changingScene; }
+    bool isFading() const { return state != State::Inactive; }
+    bool isLoading() const { return state == State::Loading; }
+
+    void FadeOut(float time) { StartFade(1, time); }
+    void FadeIn(float time) { StartFade(0, time); }
+    Routine CoFadeOut(float time, bool disableInput) { return CoFade(1, time, disableInput); }
+    Routine CoFadeIn(float time, bool disableInput) { return CoFade(0, time, disableInput); }
+    /// Calls back while the screen is covered. Does nothing during another fade.
+    void FadeOutAndInWithCallback(Callback<> callback, bool disableInput);
+
+    /// Of the overlay, which keeps its alpha, and of the loading screen.
+    virtual void SetBackGroundColor(Color color);
+    Color GetDayNightBackgroundColor() const;
+    static void SetSceneRootObjectsActive(std::string_view sceneName, bool how);
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    // Seconds.
+    float shortFadeTime = 0.25f;
+    float mediumFadeTime = 0.5f;
+    float longFadeTime = 1;
+    std::shared_ptr<DayNightTranches> dayNightTranches;
+    /// The old scene is covered.
+    Event<> onFadeOutFinishedEvent;
+    /// The new scene is in full view.
+    Event<> onFadeInFinishedEvent;
+
+protected:
+    virtual void OnLoadingLoaded() {}
+
+private:
+    struct Change {
+        std::string sceneName;
+        float fadeTime = 0;
+        bool showLoadingScene = true;
+    };
+
+    float TimeOf(FadeType fadeType) const;
+    void SizeOverlay();
+    void StartFade(float alpha, float time);
+    Routine CoFade(float alpha, float time, bool disableInput);
+    Routine CoFadeOutAndIn(Callback<> callback, bool disableInput);
+    Routine CoAdoptLoadingScreen();
+    Routine CoFadeToScene(Change change);
+    Routine CoLoadBehindLoadingScreen(Change change);
+
+    Ref<UiImage> _fadeOverlayImg;
+    Ref<SceneObject> loading;
+    RoutineHandle adoptingLoadingScreen;
+
+    State state = State::Inactive;
+    float targetTime = 0;
+    float timer = 0;
+    float srcAlpha = 0;
+    float targetAlpha = 0;
+
+    bool changingScene = false;
+    Ref<Scene> sceneBeingLeft;
+    std::optional<Change> queuedChange;
+};
