@@ -2,6 +2,7 @@
 
 #include "controllers/local/InputMap.h"
 #include "engine/ui/UiEventSystem.h"
+#include "foundation/helpers/HScene.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ InputAction DirectionButton(Axis axis, AxisState side)
     return side == AxisState::Positive ? InputAction::Up : InputAction::Down;
 }
 
-} // namespace
+}  // namespace
 
 void InputManager::Describe(Fields<InputManager>& fields)
 {
@@ -66,5 +67,5 @@ void InputManager::UpdateAxis(Axis axis)
 
 void InputManager::CollectEventSystems()
 {
-    allEventSystemOnScene = Scenes::active().holder().GetComponentsInChildren<UiEventSystem>(Search::All);
+    allEventSystemOnScene = HScene::GetAllComponentsOnScene<UiEventSystem>();
 }

@@ -1,0 +1,44 @@
+#include "foundation/audio/AudioPlayer.h"
+
+#include "creatures/RandomSfx.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
+
+void AudioPlayer::OneShotEvent::Describe(Fields<OneShotEvent>& fields)
+{
+    fields.Add("clip", &OneShotEvent::clip);
+    fields.Add("volume", &OneShotEvent::volume);
+}
+
+void AudioPlayer::Describe(Fields<AudioPlayer>& fields)
+{
+    fields.Add("autoPlayedSfx", &AudioPlayer::autoPlayedSfx);
+    fields.Operation("PlayAudioClip", &AudioPlayer::PlayAudioClip);
+    fields.Operation("PlayAudioClipOneShotAnimationEvent", &AudioPlayer::PlayAudioClipOneShotAnimationEvent);
+    fields.Operation("PlayCustomSfx", &AudioPlayer::PlayCustomSfx);
+    fields.Operation("PlayRandomSfx", &AudioPlayer::PlayRandomSfx);
+}
+
+void AudioPlayer::PlayAudioClip(const std::shared_ptr<AudioClip>& clip)
+{
+    if (clip)
+        MainSystem::audioManager()->PlaySfx(clip, false);
+}
+
+void AudioPlayer::PlayAudioClipOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale)
+{
+    if (clip)
+        MainSystem::audioManager()->PlaySfxOneShot(clip, volumeScale);
+}
+
+void AudioPlayer::PlayCustomSfx(const std::shared_ptr<Sfx>& sfx)
+{
+    if (sfx)
+        MainSystem::audioManager()->PlayCustomSfx(sfx);
+}
+
+void AudioPlayer::PlayRandomSfx(const std::shared_ptr<RandomSfx>& randomSfx)
+{
+    if (randomSfx)
+        MainSystem::audioManager()->PlayRandomSfx(randomSfx);
+}
