@@ -1,6 +1,6 @@
 // Faces and props, coloured from a palette. Drawn early among see-through things, so that glass tints them.
-#pragma blend alpha
-#pragma depthWrite on
+#pragma blend Alpha
+#pragma depthWrite true
 #pragma order -10
 #include "lib/mesh.glsl"
 #include "lib/lighting.glsl"

@@ -1,5 +1,5 @@
 // Tubes and bubbles: clear where seen straight on, solid towards the outline.
-#pragma blend alpha
+#pragma blend Alpha
 #include "lib/mesh.glsl"
 #include "lib/lighting.glsl"
 

@@ -1,6 +1,6 @@
 // A body that dissolves into squares.
-#pragma blend alpha
-#pragma depthWrite on
+#pragma blend Alpha
+#pragma depthWrite true
 #pragma order -20
 #include "lib/mesh.glsl"
 #include "lib/lighting.glsl"

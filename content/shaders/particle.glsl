@@ -1,6 +1,6 @@
 // Particles and trails. With no texture a particle is a disc, and a trail a ribbon, with a soft edge.
-#pragma blend alpha
-#pragma cull none
+#pragma blend Alpha
+#pragma cull None
 #include "lib/mesh.glsl"
 
 uniform float _Softness = 0.2;

@@ -1,6 +1,6 @@
 // A sheet of colour in front of the camera.
-#pragma blend alpha
-#pragma cull none
+#pragma blend Alpha
+#pragma cull None
 #include "lib/mesh.glsl"
 
 uniform vec4 _TintColor = vec4(0, 0, 0, 0.5);

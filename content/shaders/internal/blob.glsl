@@ -1,7 +1,7 @@
 // Darkens whatever solid surface lies inside a squat box, found again from the depth of the picture.
-#pragma blend alpha
-#pragma cull front
-#pragma depthTest off
+#pragma blend Alpha
+#pragma cull Front
+#pragma depthTest false
 #include "lib/frame.glsl"
 
 flat VARYING vec3 vCentre;

@@ -1,6 +1,6 @@
 // The vertex stage and the masks of the interface.
-#pragma blend alpha
-#pragma cull none
+#pragma blend Alpha
+#pragma cull None
 #include "lib/frame.glsl"
 
 uniform vec4 _Color = vec4(1, 1, 1, 1);

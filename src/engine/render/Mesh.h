@@ -13,6 +13,7 @@ public:
     static std::shared_ptr<Mesh> Create(Geometry geometry);
     /// From one part or a list of parts.
     static std::shared_ptr<Mesh> Create(const DataNode& description);
+    static Bounds Measure(const Slots& slots);
 
     void Read(const DataNode& node) override;
 

@@ -13,6 +13,8 @@ struct RenderState {
     std::optional<bool> depthWrite;  // by default only solid things write
     int order = 0;                   // among see-through things, a lower one is drawn earlier
 
+    /// False when `key` names none of the above.
+    bool ReadSetting(std::string_view key, const DataNode& value);
     bool isSolid() const { return blend == Blend::Opaque || blend == Blend::Cutout; }
 };
 

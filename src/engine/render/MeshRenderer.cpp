@@ -1,0 +1,51 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/RenderQueue.h"
+
+namespace {
+
+/// Most things that will ever move do so at once.
+constexpr int kFramesToSettle = 3;
+
+}  // namespace
+
+void MeshRenderer::Describe(Fields<MeshRenderer>& fields)
+{
+    fields.Inherit<Renderer>();
+    fields.Add("mesh", &MeshRenderer::_mesh);
+}
+
+Bounds MeshRenderer::bounds() const
+{
+    return Transformed(_mesh ? _mesh->bounds() : Bounds(), object().worldMatrix());
+}
+
+void MeshRenderer::Read(const DataNode& node)
+{
+    std::vector<DataNode::Entry> fields, part;
+    for (const DataNode::Entry& entry : node.entries())
+        (entry.key == "material" || entry.key == "enabled" ? fields : part).push_back(entry);
+
+    const bool namesAMesh = part.size() == 1 && part[0].key == "mesh" && !part[0].value.isList();
+    Renderer::Read(namesAMesh ? node : node.MakeMap(std::move(fields)));
+    if (!namesAMesh && !part.empty())
+        _mesh = Mesh::Create(node.MakeMap(std::move(part)));
+}
+
+void MeshRenderer::Submit(RenderQueue& queue)
+{
+    if (!_mesh)
+        return;
+    const Mat4 pose = queue.PoseOf(object());
+    queue.AddMesh(_mesh, sharedMaterials(), pose, IsScenery(pose));
+}
+
+bool MeshRenderer::IsScenery(const Mat4& pose)
+{
+    if (!firstPose) {
+        firstPose = pose;
+        firstFrame = Time::frame();
+    }
+    hasMoved = hasMoved || pose != *firstPose;
+    return !hasMoved && Time::frame() >= firstFrame + kFramesToSettle;
+}

@@ -1,0 +1,90 @@
+#include "engine/render/RenderQueue.h"
+
+#include "engine/scene/SceneObject.h"
+
+RenderQueue::RenderQueue(const SceneObject& camera, const Mat4& projection, const PoseCorrections& corrections)
+    : corrections(corrections), cameraPose(PoseOf(camera))
+{
+    // A camera does not shrink with its parents.
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 direction = cameraPose.columns[axis].xyz().normalized();
+        cameraPose.columns[axis] = {direction.x, direction.y, direction.z, 0};
+    }
+    worldToClip = projection * cameraPose.inverse();
+
+    const Mat4 rows = worldToClip.transposed();
+    for (int axis = 0; axis < 3; ++axis) {
+        viewPlanes[2 * axis] = rows.columns[3] + rows.columns[axis];
+        viewPlanes[2 * axis + 1] = rows.columns[3] - rows.columns[axis];
+    }
+}
+
+Mat4 RenderQueue::PoseOf(const SceneObject& object) const
+{
+    for (const SceneObject* above = &object; above && !corrections.empty(); above = above->parent().get()) {
+        if (const auto found = corrections.find(above); found != corrections.end())
+            return found->second * object.worldMatrix();
+    }
+    return object.worldMatrix();
+}
+
+bool RenderQueue::IsInView(const Bounds& bounds) const
+{
+    return std::ranges::all_of(viewPlanes, [&](Vec4 plane) {
+        return Dot(plane.xyz(), bounds.center()) + Dot(Abs(plane.xyz()), bounds.extents()) + plane.w >= 0;
+    });
+}
+
+void RenderQueue::AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials, const Mat4& pose, bool isScenery)
+{
+    const Mesh::Slots& slots = mesh->slots();
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        const auto& material = materials[std::min(slot, materials.size() - 1)];
+        if (!material || slots[slot].indices.empty())
+            continue;
+        Item item{.material = material, .mesh = mesh, .slot = static_cast<int>(slot), .pose = pose};
+        if (isScenery && material->state.isSolid())
+            scenery.push_back(std::move(item));
+        else if (const Bounds bounds = Transformed(mesh->bounds(), pose); IsInView(bounds))
+            Add(std::move(item), bounds.center());
+    }
+}
+
+Geometry& RenderQueue::AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre, int order)
+{
+    Geometry& geometry = looseGeometry.emplace_back();
+    if (material)
+        Add({.material = std::move(material), .texture = std::move(texture), .loose = &geometry, .order = order}, centre);
+    return geometry;
+}
+
+void RenderQueue::Add(Item item, Vec3 centre)
+{
+    const float depth = Dot(centre - cameraPosition(), cameraForward());
+    item.depth = std::isfinite(depth) ? depth : 0;
+    item.order += item.material->state.order;
+    (item.material->state.isSolid() ? solid : seeThrough).push_back(std::move(item));
+}
+
+void RenderQueue::Sort()
+{
+    // Materials rank by their nearest use rather than by address, so that a picture repeats exactly.
+    std::ranges::stable_sort(solid, {}, &Item::depth);
+    std::unordered_map<const Material*, std::size_t> ranks;
+    for (const Item& item : solid)
+        ranks.emplace(item.material.get(), ranks.size());
+    std::ranges::stable_sort(solid, {}, [&](const Item& item) { return ranks.at(item.material.get()); });
+    std::ranges::stable_sort(seeThrough, {}, [](const Item& item) { return std::pair(item.order, -item.depth); });
+}
+
+void AddQuad(Geometry& geometry, Vec3 centre, Vec3 right, Vec3 up, Color color, Rect uv)
+{
+    const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+    const Vec3 normal = Cross(up, right).normalized();
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+        const Vec3 position = centre + right * (2 * corner.x - 1) + up * (2 * corner.y - 1);
+        geometry.vertices.push_back({position, normal, uv.min() + Scale(uv.size(), corner), color});
+    }
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+        geometry.indices.push_back(first + corner);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <deque>
+
+class SceneObject;
+
+/// What one camera is to draw in one frame. Renderers fill it.
+class RenderQueue {
+public:
+    /// What turns an object's true pose into the one to draw, for bodies between two physics steps.
+    using PoseCorrections = std::unordered_map<const SceneObject*, Mat4>;
+
+    struct Item {
+        std::shared_ptr<Material> material;
+        std::shared_ptr<Texture> texture;  // in place of the material's "_MainTex"
+        std::shared_ptr<Mesh> mesh;        // or else `loose`
+        int slot = 0;
+        const Geometry* loose = nullptr;
+        Mat4 pose;
+        float depth = 0;
+        int order = 0;
+    };
+
+    RenderQueue(const SceneObject& camera, const Mat4& projection, const PoseCorrections& corrections);
+
+    /// The object's world matrix as it is to be drawn.
+    Mat4 PoseOf(const SceneObject& object) const;
+    Vec3 cameraPosition() const { return cameraPose.translation(); }
+    Vec3 cameraRight() const { return cameraPose.columns[0].xyz(); }
+    Vec3 cameraUp() const { return cameraPose.columns[1].xyz(); }
+    Vec3 cameraForward() const { return cameraPose.columns[2].xyz(); }
+    const Mat4& viewProjection() const { return worldToClip; }
+    bool IsInView(const Bounds& bounds) const;
+
+    /// Solid parts of `isScenery` meshes are set aside, to be merged with their neighbours.
+    void AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials, const Mat4& pose, bool isScenery = false);
+    /// Gives empty geometry to fill, in world space, for this frame only. It is sorted by `centre`.
+    Geometry& AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre, int order = 0);
+    /// Solid things by material, then near to far; see-through things by order, then far to near.
+    void Sort();
+
+    std::vector<Item> solid;
+    std::vector<Item> seeThrough;
+    std::vector<Item> scenery;
+
+private:
+    void Add(Item item, Vec3 centre);
+
+    const PoseCorrections& corrections;
+    Mat4 cameraPose;
+    Mat4 worldToClip;
+    std::array<Vec4, 6> viewPlanes;
+    std::deque<Geometry> looseGeometry;
+};
+
+/// A rectangle that reaches `right` and `up` from its centre.
+void AddQuad(Geometry& geometry, Vec3 centre, Vec3 right, Vec3 up, Color color, Rect uv = {0, 0, 1, 1});

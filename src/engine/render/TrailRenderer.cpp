@@ -1,0 +1,52 @@
+#include "engine/render/TrailRenderer.h"
+
+#include "engine/render/RenderQueue.h"
+
+void TrailRenderer::Describe(Fields<TrailRenderer>& fields)
+{
+    fields.Inherit<Renderer>();
+    fields.Add("time", &TrailRenderer::time);
+    fields.Add("width", &TrailRenderer::width);
+    fields.Add("minDistance", &TrailRenderer::minDistance);
+    fields.Add("widthCurve", &TrailRenderer::widthCurve);
+    fields.Add("colorGradient", &TrailRenderer::colorGradient);
+    fields.Operation("Clear", &TrailRenderer::Clear);
+}
+
+void TrailRenderer::OnDeactivate()
+{
+    Renderer::OnDeactivate();
+    Clear();
+}
+
+void TrailRenderer::Advance()
+{
+    if (points.empty() || Distance(points.front().position, position()) >= minDistance)
+        points.push_front({position(), Time::now()});
+    while (!points.empty() && Time::now() - points.back().birth >= time)
+        points.pop_back();
+}
+
+void TrailRenderer::Submit(RenderQueue& queue)
+{
+    // The drawn pose lags behind the true one, so the points of this frame and the last may lie ahead of it.
+    std::vector<Vec3> spine{queue.PoseOf(object()).translation()};
+    const float lag = Distance(spine[0], position());
+    for (const Point& point : points) {
+        if (spine.size() > 1 || Distance(point.position, position()) > lag + 1e-3f)
+            spine.push_back(point.position);
+    }
+    const int last = static_cast<int>(spine.size()) - 1;
+    if (last < 1)
+        return;
+
+    Geometry& geometry = queue.AddLoose(sharedMaterial(), nullptr, spine[last / 2]);
+    const bool isTextured = sharedMaterial() && sharedMaterial()->mainTexture();
+    geometry.AddGrid(1, last, [&](int side, int row) {
+        const float along = float(row) / float(last);
+        const Vec3 toCamera = (queue.cameraPosition() - spine[row]).normalized();
+        const Vec3 across = Cross(spine[std::min(row + 1, last)] - spine[std::max(row - 1, 0)], toCamera).normalized();
+        const Vec3 offset = across * ((float(side) - 0.5f) * width * widthCurve.Evaluate(along));
+        return Vertex{spine[row] + offset, toCamera, {isTextured ? along : 0.5f, float(side)}, colorGradient.Evaluate(along)};
+    });
+}
