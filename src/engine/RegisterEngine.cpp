@@ -4,6 +4,7 @@
 #include "engine/input/RegisterInput.h"
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/physics/RegisterPhysics.h"
+#include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUi.h"
 
 void RegisterEngine([[maybe_unused]] Registry& registry)
@@ -13,5 +14,6 @@ void RegisterEngine([[maybe_unused]] Registry& registry)
     RegisterInput(registry);
     RegisterAnimation(registry);
     RegisterPhysics(registry);
+    RegisterRender(registry);
     RegisterUi(registry);
 }

@@ -58,16 +58,10 @@ void main()
 #ifdef BLOOM
     color.rgb += texture(uBloom, vUv).rgb * _Bloom * (1.0 - color.rgb * 0.85);
 #endif
-#ifdef GRADING
     color.rgb = (color.rgb * _Grade.x * _Filter.rgb - 0.5 * color.a) * _Grade.y + 0.5 * color.a;
     color.rgb = mix(vec3(dot(color.rgb, kLuma)), color.rgb, _Grade.z);
-#endif
-#ifdef VIGNETTE
     color.rgb = mix(color.rgb, color.rgb * _VignetteColor.rgb, Vignette());
-#endif
-#ifdef GRAIN
     color.rgb += (Hash(gl_FragCoord.xy + fract(uTime) * 917.0) - 0.5) * _Grain * 0.3 * color.a;
-#endif
     oColor = color;
 }
 #endif

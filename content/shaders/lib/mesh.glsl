@@ -15,7 +15,7 @@ flat VARYING int vCopy;
 
 #ifdef VERTEX
 uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+uniform mat4 uNormalMatrix;
 
 void main()
 {
@@ -24,7 +24,7 @@ void main()
     world.xyz += WORLD_OFFSET;
     vCopy = gl_InstanceID;
 #endif
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = mat3(uNormalMatrix) * aNormal;
     vToCamera = uCameraPosition.xyz - world.xyz;
     vUv = aUv;
     vColor = aColor;

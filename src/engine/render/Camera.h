@@ -22,6 +22,7 @@ public:
     /// Of the render texture, or else of the screen.
     Vec2 pixelSize() const;
     float aspect() const;
+    bool clearsColor() const { return clear == ClearMode::Sky || clear == ClearMode::Color; }
     /// From the camera's own space to OpenGL's clip space.
     Mat4 projection() const;
 

@@ -9,6 +9,9 @@ class Window;
 
 enum class WindowMode { FullScreen, Windowed, Offscreen };
 
+/// A graphics card multisamples; in software it is much cheaper to filter the finished picture.
+enum class EdgeSmoothing { Automatic, Multisample, Filter };
+
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -22,7 +25,7 @@ public:
 
     /// Throws a `std::runtime_error` whose message tells the user what to do. A window that is off screen draws only
     /// when `DrawNow` or `Capture` asks for it.
-    void OpenWindow(WindowMode mode);
+    void OpenWindow(WindowMode mode, EdgeSmoothing smoothing = EdgeSmoothing::Automatic);
     bool hasWindow() const { return window != nullptr; }
 
     /// The source must stay until it is replaced, or be cleared with null.

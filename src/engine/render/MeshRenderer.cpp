@@ -24,12 +24,12 @@ void MeshRenderer::Read(const DataNode& node)
 {
     std::vector<DataNode::Entry> fields, part;
     for (const DataNode::Entry& entry : node.entries())
-        (entry.key == "material" || entry.key == "enabled" ? fields : part).push_back(entry);
+        (entry.key == "material" ? fields : part).push_back(entry);
 
-    const bool namesAMesh = part.size() == 1 && part[0].key == "mesh" && !part[0].value.isList();
+    const bool namesAMesh = part.size() == 1 && part[0].key == "mesh";
     Renderer::Read(namesAMesh ? node : node.MakeMap(std::move(fields)));
     if (!namesAMesh && !part.empty())
-        _mesh = Mesh::Create(node.MakeMap(std::move(part)));
+        _mesh = node.MakeMap(std::move(part)).As<std::shared_ptr<Mesh>>();
 }
 
 void MeshRenderer::Submit(RenderQueue& queue)

@@ -5,7 +5,7 @@
 class Mesh;
 
 /// Draws a mesh, each of its slots with the material of that slot (or the last one). In content the mesh's
-/// description may stand right among the fields: `MeshRenderer: {box: [2, 1, 1], color: "#88cc66"}`.
+/// description may stand right among the fields: `MeshRenderer: {box: [2, 1, 1], color: 88CC66}`.
 class MeshRenderer final : public Renderer {
 public:
     static void Describe(Fields<MeshRenderer>& fields);

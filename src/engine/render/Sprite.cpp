@@ -20,12 +20,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture)
 
 std::shared_ptr<Sprite> Sprite::Open(const std::string& path)
 {
-    if (!Content::Find(path + ".yaml") || Content::Data(path)["class"])
-        return Create(Content::Load<Texture>(path));
-    auto sprite = std::make_shared<Sprite>();
-    TypeOf<Sprite>().ReadFields(sprite.get(), Content::Data(path), nullptr);
-    sprite->OnLoaded();
-    return sprite;
+    return Content::Find(path + ".yaml") ? nullptr : Create(Content::Load<Texture>(path));
 }
 
 void Sprite::Describe(Fields<Sprite>& fields)

@@ -21,9 +21,9 @@ void CheckKeys(const DataNode& part, std::string_view contents, std::span<const 
 
 Mat4 ReadPose(const DataNode& node, std::string_view positionKey)
 {
-    const DataNode scale = node["scale"];
-    return Mat4::FromPose(node.Get(positionKey, Vec3()), Quat::Euler(node.Get("rotate", Vec3())),
-                          scale.isList() ? scale.As<Vec3>() : Vec3::One() * node.Get("scale", 1.0f));
+    const DataNode rotate = node["rotate"];
+    const Vec3 angles = rotate.isList() ? rotate.As<Vec3>() : Vec3::Up() * node.Get("rotate", 0.0f);
+    return Mat4::FromPose(node.Get(positionKey, Vec3()), Quat::Euler(angles), node.Get("scale", Vec3::One()));
 }
 
 /// The same for the same place, so that vertices that coincide move together.

@@ -28,6 +28,8 @@ Vec3 ReadSize(const DataNode& node)
 
 Vec2 ReadPair(const DataNode& node)
 {
+    if (!node.isList())
+        return Vec2::One() * ReadLength(node);
     std::ranges::for_each(node.items(), ReadLength);
     return node.As<Vec2>();
 }

@@ -1,0 +1,59 @@
+#include "engine/render/gl/CanvasPass.h"
+
+#include "engine/render/DrawList.h"
+
+namespace {
+
+const char* DefineFor(MaskShape mask)
+{
+    switch (mask) {
+    case MaskShape::Rectangle: return "#define MASK_RECTANGLE\n";
+    case MaskShape::Ellipse: return "#define MASK_ELLIPSE\n";
+    case MaskShape::TextureAlpha: return "#define MASK_TEXTURE\n";
+    case MaskShape::None: break;
+    }
+    return "";
+}
+
+/// Repeating would bleed a picture's far edge into its near one, so it is kept for pictures that are scrolled or tiled.
+Wrap WrapFor(const DrawBatch& batch)
+{
+    const auto isOutside = [](const DrawVertex& vertex) { return !Rect{-0.001f, -0.001f, 1.002f, 1.002f}.Contains(vertex.uv); };
+    return std::ranges::any_of(batch.vertices, isOutside) ? Wrap::Repeat : Wrap::Clamp;
+}
+
+void ClipTo(Rect clip)
+{
+    const int left = RoundToInt(clip.x), bottom = RoundToInt(clip.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(RoundToInt(clip.max().x) - left, 0), std::max(RoundToInt(clip.max().y) - bottom, 0));
+}
+
+}  // namespace
+
+CanvasPass::CanvasPass() : plain(Material::Create(Content::Load<Shader>("interface"))) {}
+
+void CanvasPass::Draw(Painter& painter, const DrawList& list, float depth)
+{
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.clip)
+            ClipTo(*batch.clip);
+        Draw(painter, batch, depth);
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth)
+{
+    scratch.vertices.clear();
+    scratch.indices.clear();
+    for (const DrawVertex& vertex : batch.vertices) {
+        scratch.indices.push_back(static_cast<std::uint32_t>(scratch.vertices.size()));
+        scratch.vertices.push_back({{vertex.position.x, vertex.position.y, depth}, {vertex.maskUv.x, vertex.maskUv.y, 0}, vertex.uv, vertex.color});
+    }
+    const Material& material = batch.material ? *batch.material : *plain;
+    painter.Use(material, {material.mainTexture() ? nullptr : batch.texture, WrapFor(batch), DefineFor(batch.mask)});
+    if (batch.mask == MaskShape::TextureAlpha)
+        painter.BindTexture(GlProgram::kSecondary, batch.maskTexture, Wrap::Clamp);
+    painter.Draw(scratch);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/gl/PostPass.h"
+#include "engine/render/gl/ScenePass.h"
+
+class RenderTexture;
+
+/// Puts a frame together: the cameras that draw into textures, those that draw to the screen, then the overlay.
+class FrameRenderer {
+public:
+    /// `samples` is 0 to smooth edges after the fact in place of multisampling.
+    explicit FrameRenderer(int samples);
+
+    void Render(DrawListSource* canvases);
+    /// Scales the last picture into a part of the window, with black around it.
+    void Present(Rect place);
+    Image Read() const { return screen->Read(); }
+    FrameStats stats() const { return painter.stats; }
+
+private:
+    void DrawCamera(const Camera& camera, Surface& surface, DrawListSource* canvases);
+    void DrawIntoTexture(const Camera& camera, DrawListSource* canvases);
+    void PostProcessCamera(const Camera& camera, Surface& surface);
+    void DrawOverlay(DrawListSource* canvases);
+
+    int samples;
+    Painter painter;
+    CanvasPass canvasPass;
+    ScenePass scenePass{painter, canvasPass};
+    PostPass postPass;
+    RenderQueue::PoseCorrections corrections;
+
+    std::optional<Surface> screen;
+    std::map<std::weak_ptr<RenderTexture>, Surface, std::owner_less<>> textureSurfaces;
+    GlObject<GlKind::Framebuffer> textureFramebuffer;
+};

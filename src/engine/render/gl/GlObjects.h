@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/render/mesh/Geometry.h"
+
+#include <epoxy/gl.h>
+
+#include <utility>
+
+enum class GlKind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Sampler, Program };
+
+GLuint CreateGlObject(GlKind kind);
+void DeleteGlObject(GlKind kind, GLuint name);
+
+/// Owns one OpenGL object. The context must outlive it.
+template <GlKind kind>
+class GlObject {
+public:
+    GlObject() : name(CreateGlObject(kind)) {}
+    GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    ~GlObject() { DeleteGlObject(kind, name); }
+
+    operator GLuint() const { return name; }
+
+private:
+    GLuint name;
+};
+
+/// Triangles on the graphics card.
+class GlGeometry {
+public:
+    GlGeometry();
+
+    void Upload(const Geometry& geometry, GLenum usage);
+
+    GlObject<GlKind::VertexArray> vertexArray;
+    int indexCount = 0;
+
+private:
+    GlObject<GlKind::Buffer> vertices;
+    GlObject<GlKind::Buffer> indices;
+};
+
+/// A colour texture that can be drawn into.
+struct GlTarget {
+    explicit GlTarget(PixelSize size);
+
+    void Bind() const;
+
+    PixelSize size;
+    GlObject<GlKind::Texture> texture;
+    GlObject<GlKind::Framebuffer> framebuffer;
+};
+
+/// Copies between two framebuffers of one size, resolving samples if there are any.
+void CopyFramebuffer(GLuint from, GLuint to, PixelSize size, GLbitfield buffers);

@@ -1,0 +1,181 @@
+#include "engine/render/gl/Painter.h"
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+/// Pictures are mostly drawn a little smaller than they are, where the next mipmap would only blur them.
+constexpr float kMipmapBias = -0.6f;
+
+void Switch(GLenum capability, bool isOn)
+{
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+void ApplyState(const RenderState& state)
+{
+    // Shaders write premultiplied alpha, so one blend function serves see-through and additive materials alike.
+    Switch(GL_BLEND, !state.isSolid());
+    Switch(GL_CULL_FACE, state.cull != Cull::None);
+    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    Switch(GL_DEPTH_TEST, state.depthTest);
+    glDepthMask(state.depthWrite.value_or(state.isSolid()));
+}
+
+bool IsOverridden(const Shader::Property& property, const DrawOptions& options)
+{
+    return options.texture && property.name == "_MainTex";
+}
+
+/// A shader is compiled without the textures that it is not given: sampling is what costs most in software.
+std::string DefinesFor(const Material& material, const DrawOptions& options)
+{
+    constexpr const char* kBlends[] = {"BLEND_OPAQUE", "BLEND_CUTOUT", "BLEND_ALPHA", "BLEND_ADDITIVE"};
+    std::string defines = options.defines + "#define " + kBlends[static_cast<int>(material.state.blend)] + '\n';
+    for (const Shader::Property& property : material.shader()->properties()) {
+        if (property.type == Shader::PropertyType::Texture && (IsOverridden(property, options) || material.GetTexture(property.name)))
+            defines += "#define HAS" + property.name + '\n';
+    }
+    return defines;
+}
+
+}  // namespace
+
+Painter::Painter() : white(Texture::Create(Image(1, 1, Color::White())))
+{
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    for (const Wrap wrap : {Wrap::Repeat, Wrap::Clamp}) {
+        for (const bool isSmooth : {false, true}) {
+            const GLuint sampler = samplers[static_cast<int>(wrap)][isSmooth];
+            for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glSamplerParameteri(sampler, axis, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, isSmooth ? GL_LINEAR : GL_NEAREST);
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, isSmooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+            glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+        }
+    }
+}
+
+void Painter::SetFrame(const FrameUniforms& uniforms)
+{
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBlock);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+}
+
+void Painter::Use(const Material& material, const DrawOptions& options)
+{
+    program = material.shader() ? &cache.ProgramOf(material.shader(), DefinesFor(material, options)) : nullptr;
+    if (!program || !program->isUsable) {
+        program = nullptr;
+        return;
+    }
+    glUseProgram(program->name);
+    ApplyState(material.state);
+    SetProperties(material, options);
+}
+
+void Painter::SetProperties(const Material& material, const DrawOptions& options)
+{
+    GLuint unit = GlProgram::kFirstMaterialUnit;
+    for (std::size_t i = 0; i < program->properties.size(); ++i) {
+        const Shader::Property& property = material.shader()->properties()[i];
+        const auto [location, tiling] = program->properties[i];
+        if (tiling >= 0) {
+            const Material::TextureSlot& slot = material.GetTextureSlot(property.name);
+            glUniform4f(tiling, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
+        }
+        if (location < 0)
+            continue;
+
+        const Vec4 value = material.GetVector(property.name);
+        switch (property.type) {
+        case Shader::PropertyType::Int: glUniform1i(location, RoundToInt(value.x)); break;
+        case Shader::PropertyType::Float: glUniform1f(location, value.x); break;
+        case Shader::PropertyType::Vector: glUniform4f(location, value.x, value.y, value.z, value.w); break;
+        case Shader::PropertyType::FloatArray: {
+            const std::span<const float> numbers = material.GetFloatArray(property.name);
+            glUniform1fv(location, static_cast<GLsizei>(numbers.size()), numbers.data());
+            break;
+        }
+        case Shader::PropertyType::Texture:
+            if (IsOverridden(property, options))
+                BindTexture(unit, options.texture, options.wrap);
+            else
+                BindTexture(unit, material.GetTexture(property.name), Wrap::Repeat);
+            glUniform1i(location, static_cast<GLint>(unit++));
+            break;
+        }
+    }
+}
+
+void Painter::SetMatrix(const char* uniform, const Mat4& matrix)
+{
+    if (program)
+        glUniformMatrix4fv(program->Location(uniform), 1, GL_FALSE, matrix.data());
+}
+
+void Painter::BindTexture(GLuint unit, GLuint texture, Wrap wrap, bool isSmooth)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(unit, samplers[static_cast<int>(wrap)][isSmooth]);
+}
+
+void Painter::BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, Wrap wrap)
+{
+    // An upload binds the texture too, and must not disturb another unit.
+    glActiveTexture(GL_TEXTURE0 + unit);
+    BindTexture(unit, cache.TextureOf(texture ? texture : white), wrap, !texture || texture->isSmooth);
+}
+
+void Painter::Draw(const GlGeometry& geometry, const Mat4& pose)
+{
+    if (!program)
+        return;
+    glUniformMatrix4fv(program->model, 1, GL_FALSE, pose.data());
+    glUniformMatrix4fv(program->normalMatrix, 1, GL_FALSE, NormalMatrix(pose).data());
+    glFrontFace(IsMirrored(pose) ? GL_CCW : GL_CW);
+    glBindVertexArray(geometry.vertexArray);
+    const int copies = program->shader->copies();
+    glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr, copies);
+    ++stats.drawCalls;
+    stats.triangles += geometry.indexCount / 3 * copies;
+}
+
+void Painter::Draw(const Geometry& geometry)
+{
+    if (geometry.indices.empty())
+        return;
+    stream.Upload(geometry, GL_STREAM_DRAW);
+    Draw(stream);
+}
+
+void Painter::DrawScreen()
+{
+    if (!program)
+        return;
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+void Painter::Filter(const GlTarget& from, const GlTarget& to, const Material& material, const std::string& defines)
+{
+    to.Bind();
+    Use(material, {.defines = defines});
+    BindTexture(GlProgram::kPicture, from.texture);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    DrawScreen();
+}
+
+void Painter::Clear(Color color, GLbitfield buffers)
+{
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(buffers);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/GpuCache.h"
+
+/// The block "Frame" of shaders/lib/frame.glsl.
+struct FrameUniforms {
+    Mat4 viewProjection;
+    Vec4 cameraPosition;
+    Vec4 cameraForward;
+    Vec4 sunDirection;
+    Color sunColor;
+    Color ambientSky;
+    Color ambientGround;
+    Color fogColor;
+    Vec2 fogRange;
+    Vec2 targetSize;
+    float time = 0;
+    Vec3 padding;
+};
+
+enum class Wrap { Repeat, Clamp };
+
+/// How one draw departs from its material.
+struct DrawOptions {
+    std::shared_ptr<Texture> texture;  // in place of "_MainTex"
+    Wrap wrap = Wrap::Clamp;           // of that texture; a material's own repeat
+    std::string defines;
+};
+
+/// Turns materials into OpenGL state, draws triangles into whatever is bound, and counts them.
+class Painter {
+public:
+    Painter();
+
+    void SetFrame(const FrameUniforms& uniforms);
+    /// Holds for the draws that follow.
+    void Use(const Material& material, const DrawOptions& options = {});
+    /// After `Use`, for the uniforms that are the engine's.
+    void SetMatrix(const char* uniform, const Mat4& matrix);
+    void BindTexture(GLuint unit, GLuint texture, Wrap wrap = Wrap::Clamp, bool isSmooth = true);
+    void BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, Wrap wrap);
+
+    void Draw(const GlGeometry& geometry, const Mat4& pose = {});
+    /// For triangles that last one frame.
+    void Draw(const Geometry& geometry);
+    /// Covers the target, on the far plane.
+    void DrawScreen();
+    /// Replaces all of `to` with the picture `from` as seen through the material.
+    void Filter(const GlTarget& from, const GlTarget& to, const Material& material, const std::string& defines = {});
+    void Clear(Color color, GLbitfield buffers);
+
+    GpuCache cache;
+    FrameStats stats;
+
+private:
+    void SetProperties(const Material& material, const DrawOptions& options);
+
+    const GlProgram* program = nullptr;  // null when the one in use did not compile
+    GlObject<GlKind::Buffer> frameBlock;
+    GlObject<GlKind::VertexArray> noVertices;
+    GlObject<GlKind::Sampler> samplers[2][2];  // by wrap and smoothness
+    GlGeometry stream;
+    std::shared_ptr<Texture> white;
+};

@@ -1,0 +1,55 @@
+#include "engine/render/gl/PostPass.h"
+
+#include "engine/render/PostProcess.h"
+
+PostPass::PostPass()
+    : pick(Material::Create(Content::Load<Shader>("internal/bloom_pick"))),
+      blur(Material::Create(Content::Load<Shader>("internal/blur"))),
+      finish(Material::Create(Content::Load<Shader>("internal/finish")))
+{}
+
+void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effects)
+{
+    // The cheap effects share one program, so that a fade between profiles never stops to compile another.
+    const GradingSettings grading = effects.colorGrading.enabled ? effects.colorGrading : GradingSettings();
+    finish->SetVector("_Grade", {grading.exposure, grading.contrast, grading.saturation});
+    finish->SetColor("_Filter", grading.filter);
+    finish->SetFloat("_Fringe", effects.chromaticAberration);
+    finish->SetFloat("_Grain", effects.grain);
+    PrepareVignette(effects.vignette, surface.size());
+
+    std::string defines;
+    if (effects.antiAliasing && !surface.isMultisampled())
+        defines += "#define SMOOTH_EDGES\n";
+    if (effects.chromaticAberration != 0)
+        defines += "#define FRINGE\n";
+    if (effects.bloom.enabled) {
+        defines += "#define BLOOM\n";
+        PrepareBloom(painter, surface, effects.bloom);
+    }
+    surface.Filter(painter, *finish, defines);
+}
+
+void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom)
+{
+    pick->SetFloat("_Threshold", bloom.threshold);
+    painter.Filter(surface.picture(), surface.small(0), *pick);
+
+    // The glow is a share of the picture's height, whatever the resolution.
+    constexpr float kStep = 1.6f / 180;
+    blur->SetVector("_Step", {kStep * float(surface.size().height) / float(surface.size().width), 0});
+    painter.Filter(surface.small(0), surface.small(1), *blur);
+    blur->SetVector("_Step", {0, kStep});
+    painter.Filter(surface.small(1), surface.small(0), *blur);
+
+    finish->SetFloat("_Bloom", bloom.intensity);
+    painter.BindTexture(GlProgram::kSecondary, surface.small(0).texture);
+}
+
+void PostPass::PrepareVignette(const VignetteSettings& vignette, PixelSize size)
+{
+    const float stretch = vignette.rounded ? float(size.width) / float(size.height) : 1;
+    finish->SetColor("_VignetteColor", vignette.color.WithAlpha(vignette.enabled ? vignette.opacity : 0));
+    finish->SetVector("_VignetteFrame", {vignette.center.x, vignette.center.y, stretch, 1});
+    finish->SetVector("_VignetteShape", {vignette.intensity, vignette.smoothness, vignette.roundness});
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/gl/Surface.h"
+
+struct PostEffects;
+struct BloomSettings;
+struct VignetteSettings;
+
+/// Applies post-processing effects to a surface's picture. All but the bloom's blur happens in a single pass.
+class PostPass {
+public:
+    PostPass();
+
+    void Apply(Painter& painter, Surface& surface, const PostEffects& effects);
+
+private:
+    void PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom);
+    void PrepareVignette(const VignetteSettings& vignette, PixelSize size);
+
+    std::shared_ptr<Material> pick;
+    std::shared_ptr<Material> blur;
+    std::shared_ptr<Material> finish;
+};

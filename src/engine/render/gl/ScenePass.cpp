@@ -1,0 +1,138 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/mesh/Shapes.h"
+
+namespace {
+
+/// With the default ambient light, a sun of intensity 1 shows a floor in just about the colour it was given.
+constexpr float kSunStrength = 0.36f;
+constexpr Vec3 kDefaultSunAngles{52, 32, 0};
+/// Shaders get the time as a float, which would grow too coarse over a long party.
+constexpr double kShaderTimeSpan = 4 * 3600;
+
+Vec4 AsVec4(Vec3 v) { return {v.x, v.y, v.z, 0}; }
+
+const AtmosphereSettings& AtmosphereOf(const Camera& camera)
+{
+    return camera.atmosphere ? *camera.atmosphere : Atmosphere::current();
+}
+
+const SunLight* SunOf(const Camera& camera)
+{
+    const SunLight* found = nullptr;
+    for (const SunLight* sun : Engine::Get<RenderScene>().suns) {
+        if (camera.layers.Contains(sun->object().layer()))
+            found = sun;
+    }
+    return found;
+}
+
+FrameUniforms UniformsFor(const Camera& camera, const RenderQueue& queue)
+{
+    const AtmosphereSettings& atmosphere = AtmosphereOf(camera);
+    const Fog& fog = atmosphere.fog;
+    const SunLight* sun = SunOf(camera);
+    return {
+        .viewProjection = queue.viewProjection(),
+        .cameraPosition = AsVec4(queue.cameraPosition()),
+        .cameraForward = AsVec4(queue.cameraForward()),
+        .sunDirection = AsVec4((sun ? sun->rotation() : Quat::Euler(kDefaultSunAngles)) * -Vec3::Forward()),
+        .sunColor = (sun ? sun->color * sun->intensity : SunLight::kDefaultColor) * kSunStrength,
+        .ambientSky = atmosphere.ambientSky,
+        .ambientGround = atmosphere.ambientGround,
+        .fogColor = fog.color,
+        .fogRange = {fog.start, fog.enabled ? 1 / std::max(fog.end - fog.start, 0.01f) : 0},
+        .targetSize = camera.pixelSize(),
+        .time = static_cast<float>(std::fmod(Time::unscaledNow(), kShaderTimeSpan)),
+    };
+}
+
+}  // namespace
+
+ScenePass::ScenePass(Painter& painter, CanvasPass& canvasPass)
+    : painter(painter), canvasPass(canvasPass), defaultSky(Content::Load<Material>("materials/sky")),
+      blob(Material::Create(Content::Load<Shader>("internal/blob"))),
+      copy(Material::Create(Content::Load<Shader>("internal/copy"))), shadowBox(Shapes::Box(Vec3::One(), 0))
+{}
+
+void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections, std::span<const DrawList> canvases)
+{
+    RenderQueue queue(camera.object(), camera.projection(), corrections);
+    for (Renderer* renderer : Engine::Get<RenderScene>().renderers) {
+        if (camera.layers.Contains(renderer->object().layer()))
+            renderer->Submit(queue);
+    }
+    queue.Sort();
+
+    painter.SetFrame(UniformsFor(camera, queue));
+    surface.BeginScene(painter, camera.clearsColor() ? nullptr : copy.get());
+    if (camera.clear != ClearMode::Nothing)
+        painter.Clear(camera.background, GL_DEPTH_BUFFER_BIT | (camera.clearsColor() ? GL_COLOR_BUFFER_BIT : 0));
+
+    DrawItems(queue.solid);
+    scenery.Draw(painter, queue, camera.layers.bits);
+    if (camera.clear == ClearMode::Sky) {
+        const auto& sky = AtmosphereOf(camera).sky;
+        painter.Use(sky ? *sky : *defaultSky);
+        painter.DrawScreen();
+    }
+    DrawShadows(camera, surface, queue);
+    DrawSeeThrough(camera, queue, canvases);
+    surface.EndScene();
+}
+
+void ScenePass::DrawItems(std::span<const RenderQueue::Item> items)
+{
+    const RenderQueue::Item* previous = nullptr;
+    for (const RenderQueue::Item& item : items) {
+        if (!previous || previous->material != item.material || previous->texture != item.texture)
+            painter.Use(*item.material, {.texture = item.texture});
+        previous = &item;
+        if (item.mesh)
+            painter.Draw(painter.cache.GeometryOf(item.mesh, item.slot), item.pose);
+        else
+            painter.Draw(*item.loose);
+    }
+}
+
+void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const RenderQueue& queue)
+{
+    Geometry boxes;
+    for (const BlobShadow* shadow : Engine::Get<RenderScene>().shadows) {
+        const Vec3 centre = queue.PoseOf(shadow->object()).translation();
+        const float scale = std::abs(shadow->object().worldScale().x);
+        const Vec3 size = Vec3{shadow->radius, shadow->reach, shadow->radius} * (2 * scale);
+        if (!camera.layers.Contains(shadow->object().layer()) || size.isZero() || !queue.IsInView(Bounds::Around(centre, size)))
+            continue;
+        // The shader finds the shadow's centre in the normal, and its reach in the texture coordinates.
+        boxes.Append(shadowBox, Mat4::FromPose(centre, {}, size));
+        for (Vertex& vertex : std::span(boxes.vertices).last(shadowBox.vertices.size()))
+            vertex = {vertex.position, centre, size.xy() / 2, shadow->color};
+    }
+    if (boxes.indices.empty())
+        return;
+    surface.WithDepthTexture(painter, [&] {
+        painter.Use(*blob);
+        painter.SetMatrix("uClipToWorld", queue.viewProjection().inverse());
+        painter.Draw(boxes);
+    });
+}
+
+void ScenePass::DrawSeeThrough(const Camera& camera, RenderQueue& queue, std::span<const DrawList> canvases)
+{
+    std::span<RenderQueue::Item> waiting = queue.seeThrough;
+    for (const DrawList& canvas : canvases) {
+        const auto nearer = std::ranges::stable_partition(waiting, [&](const RenderQueue::Item& item) { return item.depth > canvas.planeDistance; });
+        DrawItems(waiting.first(waiting.size() - nearer.size()));
+        waiting = waiting.last(nearer.size());
+
+        const Vec4 clip = camera.projection() * Vec4{0, 0, std::max(canvas.planeDistance, camera.nearClip), 1};
+        canvasPass.Draw(painter, canvas, Clamp(clip.z / clip.w, -1, 1));
+    }
+    DrawItems(waiting);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/gl/CanvasPass.h"
+#include "engine/render/gl/SceneryBatches.h"
+#include "engine/render/gl/Surface.h"
+
+class Camera;
+
+/// Draws what one camera sees: solid things, the sky behind them, blob shadows on them, then see-through things and
+/// the camera's canvases.
+class ScenePass {
+public:
+    ScenePass(Painter& painter, CanvasPass& canvasPass);
+
+    void Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections, std::span<const DrawList> canvases);
+    void EndFrame() { scenery.DropUnused(); }
+
+private:
+    void DrawItems(std::span<const RenderQueue::Item> items);
+    void DrawShadows(const Camera& camera, Surface& surface, const RenderQueue& queue);
+    void DrawSeeThrough(const Camera& camera, RenderQueue& queue, std::span<const DrawList> canvases);
+
+    Painter& painter;
+    CanvasPass& canvasPass;
+    SceneryBatches scenery;
+    std::shared_ptr<Material> defaultSky;
+    std::shared_ptr<Material> blob;
+    std::shared_ptr<Material> copy;
+    Geometry shadowBox;
+};

@@ -1,0 +1,58 @@
+#include "engine/render/gl/SceneryBatches.h"
+
+namespace {
+
+/// Small enough that most of a long level is culled.
+constexpr float kCellSize = 10;
+
+bool IsSame(const RenderQueue::Item& a, const RenderQueue::Item& b)
+{
+    return a.mesh == b.mesh && a.slot == b.slot && a.pose == b.pose;
+}
+
+}  // namespace
+
+void SceneryBatches::Draw(Painter& painter, RenderQueue& queue, std::uint32_t layers)
+{
+    std::vector<Batch*> present;
+    for (RenderQueue::Item& item : queue.scenery) {
+        const Vec3 cell = item.pose.TransformPoint(item.mesh->bounds().center()) / kCellSize;
+        Batch& batch = batches[{item.material.get(), layers, RoundToInt(cell.x), RoundToInt(cell.y), RoundToInt(cell.z)}];
+        if (batch.arriving.empty())
+            present.push_back(&batch);
+        batch.arriving.push_back(std::move(item));
+    }
+    for (Batch* batch : present)
+        Refresh(*batch);
+
+    std::erase_if(present, [&](const Batch* batch) { return !queue.IsInView(batch->bounds); });
+    std::ranges::stable_sort(present, {}, [&](const Batch* batch) { return Dot(batch->bounds.center(), queue.cameraForward()); });
+    const Material* inUse = nullptr;
+    for (const Batch* batch : present) {
+        const Material& material = *batch->members.front().material;
+        if (std::exchange(inUse, &material) != &material)
+            painter.Use(material);
+        painter.Draw(batch->geometry);
+    }
+}
+
+void SceneryBatches::DropUnused()
+{
+    std::erase_if(batches, [](const auto& entry) { return !entry.second.isUsed; });
+    for (auto& [key, batch] : batches)
+        batch.isUsed = false;
+}
+
+void SceneryBatches::Refresh(Batch& batch)
+{
+    if (!std::ranges::equal(batch.members, batch.arriving, IsSame)) {
+        std::swap(batch.members, batch.arriving);
+        Geometry merged;
+        for (const RenderQueue::Item& item : batch.members)
+            merged.Append(item.mesh->slots()[item.slot], item.pose);
+        batch.geometry.Upload(merged, GL_STATIC_DRAW);
+        batch.bounds = merged.Measure();
+    }
+    batch.arriving.clear();
+    batch.isUsed = true;
+}

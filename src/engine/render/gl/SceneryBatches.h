@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/RenderQueue.h"
+#include "engine/render/gl/Painter.h"
+
+/// Merges the meshes that stand still into one for each material and neighbourhood. A batch is rebuilt whenever its
+/// members differ from the last frame's, so scenery can still be moved, hidden or recoloured.
+class SceneryBatches {
+public:
+    /// Takes the queue's scenery. Cameras that see different `layers` have different batches.
+    void Draw(Painter& painter, RenderQueue& queue, std::uint32_t layers);
+    /// Drops the batches that no camera has asked for since the last call.
+    void DropUnused();
+
+private:
+    using Key = std::tuple<const Material*, std::uint32_t, int, int, int>;
+
+    struct Batch {
+        std::vector<RenderQueue::Item> members;
+        std::vector<RenderQueue::Item> arriving;
+        GlGeometry geometry;
+        Bounds bounds;
+        bool isUsed = false;
+    };
+
+    static void Refresh(Batch& batch);
+
+    std::map<Key, Batch> batches;
+};

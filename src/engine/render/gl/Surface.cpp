@@ -1,0 +1,91 @@
+#include "engine/render/gl/Surface.h"
+
+namespace {
+
+PixelSize Quarter(PixelSize size)
+{
+    return {std::max(size.width / 4, 1), std::max(size.height / 4, 1)};
+}
+
+void AttachSampled(GLuint renderbuffer, GLenum attachment, GLenum format, PixelSize size, int samples)
+{
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+Surface::Surface(PixelSize size, int samples)
+    : samples(samples), pictures{GlTarget(size), GlTarget(size)}, smallPictures{GlTarget(Quarter(size)), GlTarget(Quarter(size))}
+{
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size.width, size.height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture().texture, 0);
+    if (isMultisampled()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, sampledScene);
+        AttachSampled(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+        AttachSampled(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size, samples);
+    }
+}
+
+void Surface::BeginScene(Painter& painter, const Material* copy)
+{
+    BindScene();
+    if (!isMultisampled()) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture().texture, 0);
+    } else if (copy) {
+        painter.Use(*copy);
+        painter.BindTexture(GlProgram::kPicture, picture().texture);
+        painter.DrawScreen();
+    }
+}
+
+void Surface::WithDepthTexture(Painter& painter, const std::function<void()>& draw)
+{
+    if (isMultisampled()) {
+        CopyFramebuffer(sampledScene, scene, size(), GL_DEPTH_BUFFER_BIT);
+        BindScene();
+    } else {
+        picture().Bind();
+    }
+    painter.BindTexture(GlProgram::kSecondary, depth, Wrap::Clamp, false);
+    draw();
+    painter.BindTexture(GlProgram::kSecondary, 0);
+    BindScene();
+}
+
+void Surface::EndScene()
+{
+    if (isMultisampled())
+        CopyFramebuffer(sampledScene, picture().framebuffer, size(), GL_COLOR_BUFFER_BIT);
+}
+
+void Surface::Filter(Painter& painter, const Material& material, const std::string& defines)
+{
+    painter.Filter(pictures[current], pictures[1 - current], material, defines);
+    current = 1 - current;
+}
+
+Image Surface::Read() const
+{
+    Image image(size().width, size().height);
+    picture().Bind();
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+
+    const auto row = [&](int y) { return image.rgba.begin() + 4 * image.width * y; };
+    for (int y = 0; y < image.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(image.height - 1 - y));
+    for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4)
+        image.rgba[alpha] = 255;
+    return image;
+}
+
+void Surface::BindScene() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, isMultisampled() ? sampledScene : scene);
+    glViewport(0, 0, size().width, size().height);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/gl/Painter.h"
+
+/// The buffers in which the picture for the screen or for one render texture is put together.
+class Surface {
+public:
+    /// `samples` is 0 for no multisampling.
+    Surface(PixelSize size, int samples);
+
+    PixelSize size() const { return pictures[0].size; }
+    bool isMultisampled() const { return samples > 0; }
+    /// Valid outside `BeginScene` and `EndScene`. It has no depth buffer.
+    const GlTarget& picture() const { return pictures[current]; }
+    /// Two targets of a quarter the size.
+    const GlTarget& small(int index) const { return smallPictures[index]; }
+
+    /// Binds colour and depth for drawing the world. `copy` brings the picture so far along, and null drops it.
+    void BeginScene(Painter& painter, const Material* copy);
+    /// Lets the draws inside `draw` read the scene's depth, in place of testing against it.
+    void WithDepthTexture(Painter& painter, const std::function<void()>& draw);
+    void EndScene();
+
+    /// Replaces the picture with itself as seen through the material.
+    void Filter(Painter& painter, const Material& material, const std::string& defines = {});
+    Image Read() const;
+
+private:
+    void BindScene() const;
+
+    int samples;
+    int current = 0;
+    GlTarget pictures[2];
+    GlTarget smallPictures[2];
+    GlObject<GlKind::Texture> depth;
+    GlObject<GlKind::Framebuffer> scene;
+
+    // With multisampling the world is drawn here, and `scene` only holds the resolved depth.
+    GlObject<GlKind::Renderbuffer> sampledColor;
+    GlObject<GlKind::Renderbuffer> sampledDepth;
+    GlObject<GlKind::Framebuffer> sampledScene;
+};

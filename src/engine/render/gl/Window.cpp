@@ -1,0 +1,85 @@
+#include "engine/render/gl/Window.h"
+
+#include "engine/render/Screen.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <fmt/core.h>
+
+namespace {
+
+constexpr const char* kOrHeadless = "or set ZUPLETS_HEADLESS=1 to run without a picture";
+
+[[noreturn]] void FailForLackOfOpenGl()
+{
+    throw std::runtime_error(fmt::format("OpenGL 3.3 is not available ({}). Install a graphics driver such as Mesa "
+                                         "(libgl1-mesa-dri), {}.", SDL_GetError(), kOrHeadless));
+}
+
+SDL_Window* CreateWindow(WindowMode mode)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 style = mode == WindowMode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP
+                         : mode == WindowMode::Windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
+    return SDL_CreateWindow("Zuplets", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | style);
+}
+
+}  // namespace
+
+Window::VideoSubsystem::VideoSubsystem(bool isOffscreen)
+{
+    // The host deals with signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Left to itself SDL would fall back on drawing off screen, and the game would run with nothing to see.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : "x11,wayland,KMSDRM",
+                            isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    const bool isUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!isUp) {
+        throw std::runtime_error(fmt::format("There is no display ({}). Start the game from a desktop session, {}.",
+                                             SDL_GetError(), kOrHeadless));
+    }
+}
+
+Window::VideoSubsystem::~VideoSubsystem()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(WindowMode mode)
+    : mode(mode), video(isOffscreen()), window(CreateWindow(mode), &SDL_DestroyWindow),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, &SDL_GL_DeleteContext)
+{
+    if (!context || epoxy_gl_version() < 33)
+        FailForLackOfOpenGl();
+    if (isOffscreen())
+        return;
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    SDL_ShowCursor(mode == WindowMode::Windowed ? SDL_ENABLE : SDL_DISABLE);
+    ReportSize();
+}
+
+bool Window::isSoftware() const
+{
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+void Window::ReportSize() const
+{
+    int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    SDL_GL_GetDrawableSize(window.get(), &pixelWidth, &pixelHeight);
+    Screen::SetWindow({float(width), float(height)}, {float(pixelWidth), float(pixelHeight)}, mode == WindowMode::Windowed);
+}
+
+void Window::Swap() const
+{
+    SDL_GL_SwapWindow(window.get());
+}
