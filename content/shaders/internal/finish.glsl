@@ -43,7 +43,7 @@ vec4 Smoothed()
 float Vignette()
 {
     vec2 away = abs(vUv - _VignetteFrame.xy) * _VignetteFrame.zw * 2.0;
-    float reach = mix(max(away.x, away.y), length(away), _VignetteShape.z) * _VignetteShape.x * 1.6;
+    float reach = mix(max(away.x, away.y), length(away), _VignetteShape.z) * _VignetteShape.x * 1.45;
     return smoothstep(1.0 - _VignetteShape.y, 1.001, reach) * _VignetteColor.a;
 }
 

@@ -12,5 +12,5 @@ public:
 
     float radius = 0.5f;
     float reach = 0.3f;  // how far above and below it still falls
-    Color color = Color::Hex(0x282850, 0.4f);
+    Color color = Color::Hex(0x081838, 0.34f);
 };

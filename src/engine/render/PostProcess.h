@@ -16,9 +16,9 @@ struct VignetteSettings {
     static void Describe(Fields<VignetteSettings>& fields);
 
     bool enabled = true;
-    Color color = Color::Hex(0x3c3c78);
+    Color color = Color::Hex(0x404890);
     Vec2 center{0.5f, 0.5f};
-    float intensity = 0.25f;  // 1 closes in on the centre
+    float intensity = 0.2f;  // 1 closes in on the centre
     float smoothness = 0.8f;
     float roundness = 1;  // 0 follows the frame
     float opacity = 1;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Window.h"
 
+#include "engine/device/DeviceInfo.h"
 #include "engine/render/Screen.h"
 
 #include <SDL2/SDL.h>
@@ -13,7 +14,13 @@ constexpr const char* kOrHeadless = "or set ZUPLETS_HEADLESS=1 to run without a 
 [[noreturn]] void FailForLackOfOpenGl()
 {
     throw std::runtime_error(fmt::format("OpenGL 3.3 is not available ({}). Install a graphics driver such as Mesa "
-                                         "(libgl1-mesa-dri), {}.", SDL_GetError(), kOrHeadless));
+                                         "(libgl1-mesa-dri), {}.",
+                                         SDL_GetError(), kOrHeadless));
+}
+
+std::string_view RendererName()
+{
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 
 SDL_Window* CreateWindow(WindowMode mode)
@@ -24,7 +31,8 @@ SDL_Window* CreateWindow(WindowMode mode)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Uint32 style = mode == WindowMode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP
-                         : mode == WindowMode::Windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
+                         : mode == WindowMode::Windowed ? SDL_WINDOW_RESIZABLE
+                                                        : SDL_WINDOW_HIDDEN;
     return SDL_CreateWindow("Zuplets", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | style);
 }
@@ -57,6 +65,7 @@ Window::Window(WindowMode mode)
 {
     if (!context || epoxy_gl_version() < 33)
         FailForLackOfOpenGl();
+    DeviceInfo::graphics() = {std::string(RendererName()), "OpenGL"};
     if (isOffscreen())
         return;
     SDL_GL_SetSwapInterval(1);
@@ -67,8 +76,7 @@ Window::Window(WindowMode mode)
 
 bool Window::isSoftware() const
 {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    return RendererName().starts_with("llvmpipe") || RendererName().starts_with("softpipe");
 }
 
 void Window::ReportSize() const
@@ -76,7 +84,8 @@ void Window::ReportSize() const
     int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
     SDL_GL_GetDrawableSize(window.get(), &pixelWidth, &pixelHeight);
-    Screen::SetWindow({float(width), float(height)}, {float(pixelWidth), float(pixelHeight)}, mode == WindowMode::Windowed);
+    Screen::SetWindow({float(width), float(height)}, {float(pixelWidth), float(pixelHeight)},
+                      mode == WindowMode::Windowed);
 }
 
 void Window::Swap() const
