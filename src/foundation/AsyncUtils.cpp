@@ -1,0 +1,88 @@
+#include "foundation/AsyncUtils.h"
+
+#include "engine/scene/Scenes.h"
+
+void AsyncUtils::OnCreate()
+{
+    Scenes::onSceneLoaded().Subscribe(this, &AsyncUtils::AbortDelayedActions);
+}
+
+void AsyncUtils::AbortDelayedActions()
+{
+    for (const RoutineHandle& routine : std::exchange(delayedRoutines, {})) {
+        Log::Info("Aborting delayed actions because scene was changed.");
+        routine.Stop();
+    }
+}
+
+RoutineHandle AsyncUtils::DelayedAction(Callback<> action, float secs)
+{
+    return StartRoutine(CoDelayedAction(std::move(action), secs));
+}
+
+Routine AsyncUtils::CoDelayedAction(Callback<> action, float secs)
+{
+    const RoutineHandle wait = StartRoutine(CoActionAfterTime(std::move(action), secs));
+    delayedRoutines.push_back(wait);
+    co_await wait;
+    std::erase(delayedRoutines, wait);
+    co_await NextFrame();
+}
+
+Routine AsyncUtils::CoActionAfterTime(Callback<> action, float secs)
+{
+    co_await Seconds(secs);
+    action();
+    co_await NextFrame();
+}
+
+void AsyncUtils::DoNextFrame(Callback<> action)
+{
+    StartRoutine(CoDoNextFrame(std::move(action)));
+}
+
+Routine AsyncUtils::CoDoNextFrame(Callback<> action)
+{
+    co_await EndOfFrame();
+    action();
+    co_await NextFrame();
+}
+
+Routine AsyncUtils::StartRoutineWithCallback(Routine routine, Callback<> callback)
+{
+    co_await StartRoutine(std::move(routine));
+    callback();
+}
+
+Routine AsyncUtils::CoStartRoutinesParallel(std::vector<Routine> routines)
+{
+    // Shared, because the routines go on when the one that waits for them is stopped.
+    const auto routinesLeft = std::make_shared<std::size_t>(routines.size());
+    for (Routine& routine : routines)
+        StartRoutine(StartRoutineWithCallback(std::move(routine), [routinesLeft] { --*routinesLeft; }));
+    co_await Until([&] { return *routinesLeft == 0; });
+}
+
+Routine AsyncUtils::CoStartRoutinesSeries(std::vector<Routine> routines)
+{
+    for (std::size_t i = 0; i < routines.size(); ++i) {
+        Log::Info("[AsyncUtils::CoStartRoutinesSeries] routine {} start.", i);
+        co_await StartRoutine(std::move(routines[i]));
+        Log::Info("[AsyncUtils::CoStartRoutinesSeries] routine {} done.", i);
+    }
+}
+
+Routine AsyncUtils::WaitWhileWithTimeout(std::function<bool()> predicate, float timeout)
+{
+    for (float timer = 0; predicate() && timer < timeout;) {
+        timer += Time::delta();
+        co_await NextFrame();
+    }
+}
+
+Routine AsyncUtils::StartRoutineWithTimeout(Routine routine, float timeOutSecs)
+{
+    const RoutineHandle running = StartRoutine(std::move(routine));
+    co_await WaitWhileWithTimeout([&running] { return running.isRunning(); }, timeOutSecs);
+    running.Stop();
+}

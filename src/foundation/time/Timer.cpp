@@ -1,0 +1,36 @@
+#include "foundation/time/Timer.h"
+
+void Timer::Describe(Fields<Timer>& fields)
+{
+    fields.Add("time", &Timer::time);
+    fields.Add("format", &Timer::format);
+    fields.Add("counting", &Timer::counting);
+}
+
+void Timer::Reset(float seconds)
+{
+    time = seconds;
+    counting = true;
+}
+
+std::string Timer::ToString() const
+{
+    const int seconds = std::max(CeilToInt(time), 0);
+    switch (format) {
+    case Format::MinAndSecs: return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    case Format::OnlySecs: return std::to_string(seconds);
+    }
+    return {};
+}
+
+void Timer::OnFrame()
+{
+    if (!counting)
+        return;
+    time -= Time::delta();
+    if (time <= 0) {
+        time = 0;
+        counting = false;
+        onTimeOutEvent();
+    }
+}
