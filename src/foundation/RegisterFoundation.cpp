@@ -12,6 +12,10 @@
 #include "foundation/animation/BehaviourEvents.h"
 #include "foundation/animation/Billboard.h"
 #include "foundation/animation/TextureOffsetAnim.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/audio/AudioPlayer.h"
+#include "foundation/audio/EffectAmplitude.h"
+#include "foundation/audio/Sfx.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectLauncher.h"
 #include "foundation/effects/EffectPack.h"
@@ -52,6 +56,8 @@ void RegisterFoundation(Registry& registry)
     registry.Add<AnimatorControllerWrapper>();
     registry.Add<AnimatorPoser>();
     registry.Add<AsyncUtils>();
+    registry.Add<AudioManager>();
+    registry.Add<AudioPlayer>();
     registry.Add<BehaviourEvents>();
     registry.Add<Billboard>();
     registry.Add<BoxColliderGizmos>();
@@ -60,6 +66,7 @@ void RegisterFoundation(Registry& registry)
     registry.Add<DrawEditorIcon>();
     registry.Add<Dummy>();
     registry.Add<Effect>();
+    registry.Add<EffectAmplitude>();
     registry.Add<EffectLauncher>();
     registry.Add<EffectPack>();
     registry.Add<EffectSnitch>();
@@ -86,6 +93,7 @@ void RegisterFoundation(Registry& registry)
     registry.Add<ScaleInterpolator>();
     registry.Add<SceneFader>();
     registry.Add<ScreenManager>();
+    registry.Add<Sfx>();
     registry.Add<Snitch>();
     registry.Add<SplineInterpolator>();
     registry.Add<SplinePath>();

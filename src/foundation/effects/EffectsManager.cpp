@@ -33,7 +33,7 @@ void SwitchOff(SceneObject& copy)
     if (const auto tracker = copy.GetComponent<EffectTracker>())
         tracker->_tracksPosition = tracker->_tracksRotation = tracker->_hideWithTrackedObject = false;
     if (const auto player = copy.GetComponentInChildren<AudioPlayer>(Search::All); player && player->autoPlayedSfx)
-        MainSystem::audioManager()->StopSfx(player->autoPlayedSfx->clip);
+        MainSystem::audioManager()->StopSfx(player->autoPlayedSfx->_audioClip);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ Ref<SceneObject> EffectsManager::LaunchEffect(std::string_view name, const TEffe
     ForgetDestroyedCopies();
     const Ref<SceneObject> copy = pool->second.GetItem();
     // The pool also offers copies that switched themselves off, or went dark with the object that they tracked.
-    if (LaunchNumberOf(copy) != 0)
+    if (LaunchOf(copy) != 0)
         KillEffect(copy);
     copy->SetActive(true);
     Place(*copy, *effect, context);
@@ -161,7 +161,8 @@ Ref<SceneObject> EffectsManager::GetLaunchedEffect(std::string_view name) const
             return launch.copy;
     }
     Log::Error("[EffectManager::GetLaunchedEffect] Object '{}' was not launched. Maybe are you trying to kill the "
-               "launcher?", name);
+               "launcher?",
+               name);
     return {};
 }
 
@@ -205,8 +206,8 @@ void EffectsManager::KillParticleSystem(Ref<SceneObject> particleEffect)
 
 void EffectsManager::KillLater(Ref<SceneObject> copy, float seconds)
 {
-    const auto killThisLaunch = [this, copy, number = LaunchNumberOf(copy)] {
-        if (LaunchNumberOf(copy) == number)
+    const auto killThisLaunch = [this, copy, number = LaunchOf(copy)] {
+        if (LaunchOf(copy) == number)
             KillEffect(copy);
     };
     MainSystem::asyncUtils()->DelayedAction({this, killThisLaunch}, seconds);
@@ -220,7 +221,7 @@ void EffectsManager::KillAllEffects()
     }
 }
 
-std::uint64_t EffectsManager::LaunchNumberOf(Ref<SceneObject> copy) const
+std::uint64_t EffectsManager::LaunchOf(Ref<SceneObject> copy) const
 {
     const auto launch = std::ranges::find(launchedEffects, copy, &Launch::copy);
     return launch == launchedEffects.end() ? 0 : launch->number;

@@ -23,6 +23,8 @@ public:
     bool HasEffect(std::string_view name) const { return effectPools.contains(name); }
     /// A free copy, not launched.
     Ref<SceneObject> GetEffectTemplate(std::string_view name);
+    /// A number that tells one use of a pooled copy from the next; 0 while it is not launched.
+    std::uint64_t LaunchOf(Ref<SceneObject> copy) const;
 
     // A launched copy has the name of the effect's template, and these mean the oldest of that name.
     Ref<SceneObject> GetLaunchedEffect(std::string_view name) const;
@@ -52,14 +54,12 @@ public:
 private:
     struct Launch {
         Ref<SceneObject> copy;
-        std::uint64_t number = 0;  // tells one use of a copy from the next
+        std::uint64_t number = 0;
     };
 
     void LoadEffect(SceneObject& resource, int poolSize);
     void Place(SceneObject& copy, const Effect& effect, const TEffectContext& context) const;
     void KillLater(Ref<SceneObject> copy, float seconds);
-    /// 0 when it is not launched.
-    std::uint64_t LaunchNumberOf(Ref<SceneObject> copy) const;
     void ForgetDestroyedCopies();
     void OnSceneLoaded();
 
