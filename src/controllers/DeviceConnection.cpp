@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+void DeviceConnection::SendWaitForMaster(const DeviceConnection& master)
+{
+    SendShowWaitingScreen(false, "IDS_APP_WAITING_TEXT_MASTER", master.playerProfile.playerName);
+}
+
 void DeviceConnection::AddRole(PlayerGameRole role)
 {
     roles.push_back(role);

@@ -2,6 +2,7 @@
 
 #include "controllers/PlayerGameRole.h"
 #include "controllers/PlayerProfile.h"
+#include "controllers/local/InputAction.h"
 
 #include <vector>
 
@@ -46,6 +47,13 @@ public:
     // True counts as sent.
     virtual bool SendPassVirusEvent() { return true; }
     virtual bool SendVirusEvent(VirusEventType, const VirusInfoEvents& /*vie*/, float /*life*/) { return true; }
+
+    // Only a controller that is attached to the host can be polled.
+    virtual bool IsButtonDown(InputAction) { return false; }
+    virtual bool IsAxisDown(Axis, AxisState) { return false; }
+
+    /// The waiting screen that says who is steering the menus.
+    void SendWaitForMaster(const DeviceConnection& master);
 
     /// Beyond `kMaxRoles` the oldest role goes.
     void AddRole(PlayerGameRole role);

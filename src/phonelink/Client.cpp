@@ -5,7 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "phonelink/Frame.h"
-#include "phonelink/HostInfo.h"
+#include "engine/net/HostAddress.h"
 #include "phonelink/Nickname.h"
 #include "phonelink/Server.h"
 #include "phonelink/Settings.h"
@@ -29,7 +29,7 @@ constexpr float kLongestFrameSeconds = 0.5f;
 std::string AdvertisedHost(const Settings& settings)
 {
     if (settings.address.empty() || settings.address == "0.0.0.0" || settings.address == "::")
-        return LanAddress();
+        return HostAddress();
     const bool isIpv6 = settings.address.find(':') != std::string::npos;
     return isIpv6 ? "[" + settings.address + "]" : settings.address;
 }

@@ -1,9 +1,9 @@
 #include "phonelink/Settings.h"
 
-#include "phonelink/HostInfo.h"
-
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace phonelink {
@@ -13,6 +13,20 @@ std::string Variable(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+/// "pt_BR.UTF-8" gives "pt-BR".
+std::string HostLanguage()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (!locale || !*locale)
+            continue;
+        std::string tag(locale, std::strcspn(locale, ".@"));
+        std::ranges::replace(tag, '_', '-');
+        return tag == "C" || tag == "POSIX" ? "en" : tag;
+    }
+    return "en";
 }
 
 std::uint16_t ParsePort(const std::string& text)

@@ -1,13 +1,11 @@
 #include "phonelink/Storage.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/DataFolder.h"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 
 namespace phonelink {
@@ -29,23 +27,6 @@ fs::path UnusedNameBeside(const fs::path& file)
     }
 }
 
-void WriteAndSync(const fs::path& file, std::string_view text)
-{
-    const std::unique_ptr<FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "wb"), std::fclose);
-    if (!stream || std::fwrite(text.data(), 1, text.size(), stream.get()) != text.size() ||
-        std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0)
-        throw std::system_error(errno, std::generic_category());
-}
-
-/// Makes a rename last through a power cut, where the file system can.
-void SyncFolder(const fs::path& folder)
-{
-    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY); descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
-}
-
 }  // namespace
 
 Json Storage::Load()
@@ -63,11 +44,7 @@ bool Storage::Store(const std::string& uid, const std::string& key, const Json& 
     try {
         Json data = ReadOrSetAside();
         data[uid][key] = value;
-        const fs::path draft = file.string() + ".tmp";
-        fs::create_directories(file.parent_path());
-        WriteAndSync(draft, data.dump());
-        fs::rename(draft, file);
-        SyncFolder(file.parent_path());
+        WriteFileAtomically(file, data.dump());
         return true;
     } catch (const std::exception& failure) {
         Log::Warning("[PHONELINK] Could not write {}: {}", file.string(), failure.what());

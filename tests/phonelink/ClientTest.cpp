@@ -6,7 +6,9 @@
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace {
@@ -113,8 +115,14 @@ TEST_F(LinkClient, SetsEachUnreadableFileAside)
 TEST_F(LinkClient, AFailedWriteKeepsTheOldDataAndIsNotReportedAsStored)
 {
     link.StorePersistentData("b64", "old");
-    fs::create_symlink("/dev/full", file.string() + ".tmp");
+    // As if the disk filled up half way through the file.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
     link.StorePersistentData("b64", "new");
+    setrlimit(RLIMIT_FSIZE, &usual);
     link.RequestPersistentData();
     EXPECT_THAT(HeardInNextFrame(), ElementsAre("stored host", R"({"host":{"b64":"old"}})"));
     EXPECT_EQ(world.CountLogged("Could not write"), 1);

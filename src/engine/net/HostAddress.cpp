@@ -29,25 +29,41 @@ std::optional<std::string> RoutedAddress()
     return isRouted ? std::optional(ToText(address)) : std::nullopt;
 }
 
-std::optional<std::string> InterfaceAddress()
+/// Higher is likelier to be the network that the party is on; 0 is no use at all.
+int Suitability(const ifaddrs& entry, bool isRouted)
 {
-    ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0)
-        return std::nullopt;
-    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, &freeifaddrs);
-    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-        const bool isUsable = (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
-        if (isUsable && entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET)
-            return ToText(*reinterpret_cast<const sockaddr_in*>(entry->ifa_addr));
-    }
-    return std::nullopt;
+    if (!(entry.ifa_flags & IFF_RUNNING) || (entry.ifa_flags & IFF_LOOPBACK))
+        return 0;
+    // A VPN takes the default route, but nobody in the room can reach its address.
+    if (entry.ifa_flags & IFF_POINTOPOINT)
+        return 1;
+    if (isRouted)
+        return 4;
+    // Bridges for containers and virtual machines have no hardware behind them.
+    std::error_code ignored;
+    return std::filesystem::exists(fmt::format("/sys/class/net/{}/device", entry.ifa_name), ignored) ? 3 : 2;
 }
 
-} // namespace
+}  // namespace
 
 std::string HostAddress()
 {
-    if (const auto routed = RoutedAddress())
-        return *routed;
-    return InterfaceAddress().value_or("127.0.0.1");
+    const std::optional<std::string> routed = RoutedAddress();
+    std::string best = routed.value_or("127.0.0.1");
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0)
+        return best;
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, &freeifaddrs);
+
+    int bestSuitability = 0;
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET)
+            continue;
+        const std::string address = ToText(*reinterpret_cast<const sockaddr_in*>(entry->ifa_addr));
+        if (const int suitability = Suitability(*entry, address == routed); suitability > bestSuitability) {
+            best = address;
+            bestSuitability = suitability;
+        }
+    }
+    return best;
 }

@@ -1,23 +1,25 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "frontend/StateHandler.h"
 
 class SoundUIScreen;
 
-/// The base of the overlay that stops a scene: the pause menu of a level, or the settings of the menu.
+/// The overlay of a scene that players can pause. It stops game time while one of its screens is up, and tells the
+/// master's phone what it shows.
 class SimplePauseScreen : public Component, public StateHandler {
 public:
-    /// The overlay of the loaded scene, if it has one.
+    using OnDefaultEvent = Event<>;
+
+    /// Empty in a scene that has none.
     static inline Ref<SimplePauseScreen> instance;
 
     static void Describe(Fields<SimplePauseScreen>& fields);
 
-    void OnCreate() override;
+    void OnCreate() override { instance = this; }
 
     virtual void ShowPrincipalScreen();
-    void ShowSoundScreen();
-    /// Stops game time.
     virtual void Pause();
     virtual void Resume();
     virtual void Show() {}
@@ -25,13 +27,17 @@ public:
     virtual void TogglePausing() {}
     virtual void CheckDisconnections() {}
     virtual bool IsDisconnectionScreenShowing() const { return false; }
-
     Json GetState() override;
     void SetState(const Json&) override {}
 
-    Event<> onPause;
-    Event<> onResume;
-    bool isPlayingVideo = false;  // it is up for an advert, so the phones only wait
+    void ShowSoundScreen();
+    /// Tells the master's phone what is showing now.
+    static void SendStateToMaster();
+
+    OnDefaultEvent onPause;
+    OnDefaultEvent onResume;
+    /// Phones get a waiting screen instead of the pause screen.
+    bool isPlayingVideo = false;
     bool showing = false;
     Ref<SceneObject> pauseScreenObject;
     Ref<SoundUIScreen> soundScreen;

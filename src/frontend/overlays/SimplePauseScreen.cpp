@@ -1,0 +1,48 @@
+#include "frontend/overlays/SimplePauseScreen.h"
+
+#include "controllers/ServerInputManager.h"
+#include "foundation/TimeScaler.h"
+#include "frontend/overlays/SoundUIScreen.h"
+
+#include <nlohmann/json.hpp>
+
+void SimplePauseScreen::Describe(Fields<SimplePauseScreen>& fields)
+{
+    fields.Add("pauseScreenObject", &SimplePauseScreen::pauseScreenObject);
+    fields.Add("soundScreen", &SimplePauseScreen::soundScreen);
+}
+
+void SimplePauseScreen::ShowPrincipalScreen()
+{
+    SendStateToMaster();
+}
+
+void SimplePauseScreen::Pause()
+{
+    TimeScaler::Pause();
+    onPause();
+}
+
+void SimplePauseScreen::Resume()
+{
+    TimeScaler::Resume();
+    onResume();
+}
+
+Json SimplePauseScreen::GetState()
+{
+    return nullptr;
+}
+
+void SimplePauseScreen::ShowSoundScreen()
+{
+    pauseScreenObject->SetActive(false);
+    soundScreen->object().SetActive(true);
+    SendStateToMaster();
+}
+
+void SimplePauseScreen::SendStateToMaster()
+{
+    if (const DevicePtr master = ServerInputManager::instance->master())
+        master->SendShowPauseScreen();
+}

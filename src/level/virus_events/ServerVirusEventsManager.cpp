@@ -1,0 +1,14 @@
+#include "level/virus_events/ServerVirusEventsManager.h"
+
+#include "controllers/ServerInputManager.h"
+
+void ServerVirusEventsManager::Describe(Fields<ServerVirusEventsManager>& fields)
+{
+    fields.Add("serverInputManager", &ServerVirusEventsManager::serverInputManager);
+}
+
+void ServerVirusEventsManager::ConnectPlayer()
+{
+    if (actualVirusEvent != VirusEventType::None)
+        StartRoutine(SendVirusEvent(actualVirusEvent, actualLifeToAdd));
+}
