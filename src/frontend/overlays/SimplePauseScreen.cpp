@@ -1,7 +1,7 @@
 #include "frontend/overlays/SimplePauseScreen.h"
 
 #include "controllers/ServerInputManager.h"
-#include "foundation/TimeScaler.h"
+#include "foundation/time/TimeScaler.h"
 #include "frontend/overlays/SoundUIScreen.h"
 
 #include <nlohmann/json.hpp>
@@ -19,13 +19,13 @@ void SimplePauseScreen::ShowPrincipalScreen()
 
 void SimplePauseScreen::Pause()
 {
-    TimeScaler::Pause();
+    TimeScaler::instance->Pause();
     onPause();
 }
 
 void SimplePauseScreen::Resume()
 {
-    TimeScaler::Resume();
+    TimeScaler::instance->Resume();
     onResume();
 }
 
