@@ -2,6 +2,7 @@
 
 #include "controllers/InputAllAtOnceReceiver.h"
 #include "controllers/ServerInputManager.h"
+#include "controllers/local/RegisterLocalInput.h"
 #include "controllers/phases/EndingConnectionWaiter.h"
 #include "controllers/phases/IntroConnectionsWaiter.h"
 #include "controllers/phases/LoadingConnectionWaiter.h"
@@ -23,8 +24,8 @@
 #include "controllers/web/AirConsoleServerState.h"
 #include "controllers/web/AirConsoleServerStates.h"
 #include "controllers/web/AirConsoleZupletsMenuing.h"
-#include "controllers/local/RegisterLocalInput.h"
 #include "engine/data/Registry.h"
+#include "level/virus_events/ServerVirusEventsManager.h"
 
 void RegisterControllers(Registry& registry)
 {
@@ -58,4 +59,5 @@ void RegisterControllers(Registry& registry)
     registry.Add<AirConsoleServerStates>();
     registry.Add<AirConsoleMainMenuInputReceiver>();
     registry.Add<AirConsoleZupletsMenuing>();
+    registry.Add<ServerVirusEventsManager>();
 }
