@@ -6,22 +6,26 @@ class Animator;
 class AnimatorControllerWrapper;
 class UiText;
 
-/// The one banner that shows a message at the bottom of the screen. It lives under the service root.
+/// The one banner at the bottom of the screen that tells the players what to do on their phones.
 class PushNotifications final : public Component {
 public:
     static inline Ref<PushNotifications> instance;
 
-    static void Describe(Fields<PushNotifications>& fields);
-
-    /// `ids` is the term of the message.
-    void ShowPushNotification(const std::string& ids);
-    void HidePushNotification();
-
     void OnCreate() override;
     void OnBegin() override;
 
+    /// `ids` is a term. Does nothing unless the players hold phones.
+    void ShowPushNotification(const std::string& ids);
+    void HidePushNotification();
+    /// Also while it slides out.
+    bool isShown() const;
+
 private:
+    void OnSlidOut();
+
     Ref<UiText> localize;
-    Ref<Animator> animator;
+    Ref<Animator> animator;  // on the visible banner
     Ref<AnimatorControllerWrapper> animatorWrapper;
+    bool hasBeenShown = false;
+    bool isLeaving = false;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class PlayerIndicator;
+class Trap;
+
+/// Makes and keeps the badges over a level's traps.
+class PlayerIndicators final : public Component {
+public:
+    static void Describe(Fields<PlayerIndicators>& fields);
+
+    void OnBegin() override;
+
+    Ref<PlayerIndicator> CreateIndicator(Trap& trap);
+    void InitialCameraTravelingDone();
+    void LevelFinished();
+
+    // The cone in which a trap counts as seen, in radians.
+    float verticalFOV = 0;
+    float horizontalFOV = 0;
+
+private:
+    Ref<SceneObject> singlePlayerIndicatorTemplate, combinedPlayerIndicatorTemplate;
+    std::vector<Ref<PlayerIndicator>> indicators;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+class Animator;
+class UiText;
+
+/// "Rescued out of living". The first number turns from red to green as the goal comes near.
+class ZupletsCounter final : public Component {
+public:
+    static constexpr int kMaxZupletsOnTotalTxt = 4;
+
+    static void Describe(Fields<ZupletsCounter>& fields);
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void OnZupletCreated();
+    void OnZupletDead();
+    void OnZupletRescued(int numRescued);
+
+private:
+    void ShowTotal(int total);
+    void ShowRescued(int numRescued);
+
+    std::vector<Ref<UiText>> _rescuedZupletsTxt;
+    Ref<Animator> _numRescuedAnimator;
+    Ref<UiText> _outOfText;
+    std::vector<Ref<UiText>> _totalZupletsTxt;
+    Ref<Animator> _numTotalAnimator;
+    Color redColor = Color::White(), yellowColor = Color::White(), greenColor = Color::White();
+    float interpolationSpeed = 10;
+
+    Color currentColor = Color::White();
+    int _numZuplets = 0;
+};
