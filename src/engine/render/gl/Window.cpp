@@ -70,7 +70,6 @@ Window::Window(WindowMode mode)
         return;
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
-    SDL_ShowCursor(mode == WindowMode::Windowed ? SDL_ENABLE : SDL_DISABLE);
     ReportSize();
 }
 
