@@ -5,14 +5,16 @@
 #include "phonelink/RegisterPhoneLink.h"
 #include "foundation/RegisterFoundation.h"
 #include "platform/RegisterPlatform.h"
+#include "level/RegisterLevel.h"
+#include "progression/RegisterProgression.h"
 
-void RegisterGame([[maybe_unused]] Registry& registry)
+void RegisterGame(Registry& registry)
 {
-    // Each folder adds its own.
     RegisterFoundation(registry);
     RegisterPlatform(registry);
     phonelink::RegisterPhoneLink(registry);
     RegisterControllers(registry);
+    RegisterLevel(registry);
+    RegisterProgression(registry);
     RegisterFrontend(registry);
-    RegisterControllers(registry);
 }

@@ -31,6 +31,7 @@ public:
 
     static constexpr int kNumSeedsPerLevel = 3;
     static constexpr int kNumZupletsPerLevel = 4;
+    static constexpr int k_MaxZuplets = 22;
     /// The progress at which a sticker is earned.
     static constexpr int kFullSticker = 100;
     static inline Ref<GameProgression> instance;
@@ -66,11 +67,11 @@ public:
 
     int GetLevelBestScore(const World& world, int levelId) const;
     int GetWorldBestScore(const World& world) const;
-    std::vector<PlayerProfile> GetLevelBestScorePhotos(const World& world, int levelId);
-    std::vector<PlayerProfile> GetWorldBestScorePlayerProfiles(const World& world);
-    /// Comes at once, and is filled in when the picture arrives.
-    std::shared_ptr<Texture> GetPhotoTexture(const RankingProfile& profile);
-    std::vector<std::shared_ptr<Texture>> GetPhotoTextures(const std::vector<RankingProfile>& profiles);
+    std::vector<PlayerProfile> GetLevelBestScorePhotos(const World& world, int levelId) const;
+    std::vector<PlayerProfile> GetWorldBestScorePlayerProfiles(const World& world) const;
+    /// The default avatar when the picture is not to be had.
+    static std::shared_ptr<Texture> GetPhotoTexture(const RankingProfile& profile);
+    static std::vector<std::shared_ptr<Texture>> GetPhotoTextures(const std::vector<RankingProfile>& profiles);
     /// The players of the moment.
     std::vector<RankingProfile> GetRankinProfiles() const;
 
@@ -112,8 +113,7 @@ private:
     void AwardCompletionTrophies();
     void UnlockAffordableWorlds();
     bool IsListedAsUnlocked(const std::shared_ptr<PropDef>& propDef) const;
-    std::vector<PlayerProfile> ToPlayerProfiles(const std::vector<RankingProfile>& profiles);
-    Routine CoLoadPhoto(std::string address, std::shared_ptr<Texture> photo);
+    static std::vector<PlayerProfile> ToPlayerProfiles(const std::vector<RankingProfile>& profiles);
 
     bool trace = false;
 };

@@ -94,7 +94,6 @@ public:
     std::vector<PlayerProfile> prevRankingProfiles;
 
 private:
-    bool HasLevel(int index) const;
     void AwardTeamTrophies() const;
 
     ZupletsTeamType zupletsTeamType = ZupletsTeamType::RandomPerWorld;

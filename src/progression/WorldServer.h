@@ -12,6 +12,8 @@ public:
 
     void OnLoaded() override;
     void Init() {}
+    /// False outside the list of levels, and for a gap in it.
+    bool HasLevel(int index) const;
 
     std::shared_ptr<World> worldBase;
     std::shared_ptr<AudioClip> worldSong;

@@ -12,3 +12,11 @@ void ServerVirusEventsManager::ConnectPlayer()
     if (actualVirusEvent != VirusEventType::None)
         StartRoutine(SendVirusEvent(actualVirusEvent, actualLifeToAdd));
 }
+
+void ServerVirusEventsManager::ForceVirusEventsFinish(bool /*bStopVirusPostProcess*/)
+{
+    if (std::exchange(actualVirusEvent, VirusEventType::None) == VirusEventType::None)
+        return;
+    virusesPs4.clear();
+    onVirusEventFinishEvent();
+}

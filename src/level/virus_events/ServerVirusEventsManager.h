@@ -21,7 +21,10 @@ public:
 
     /// Hands the running event out again, so that a controller that came back gets it.
     void ConnectPlayer();
+    /// Ends the running event, if there is one.
+    void ForceVirusEventsFinish(bool bStopVirusPostProcess);
 
+    Event<> onVirusEventFinishEvent;
     /// The players who hold the running event, by user id.
     tsl::ordered_map<std::string, VirusInfoEvents> virusesPs4;
     VirusEventType actualVirusEvent = VirusEventType::None;

@@ -1,0 +1,11 @@
+#include "progression/RegisterProgression.h"
+
+#include "engine/data/Registry.h"
+#include "progression/GameProgression.h"
+#include "progression/GameSession.h"
+
+void RegisterProgression(Registry& registry)
+{
+    registry.Add<GameProgressionServer>();
+    registry.Add<GameSession>();
+}
