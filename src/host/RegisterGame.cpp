@@ -1,11 +1,11 @@
 #include "host/RegisterGame.h"
 
 #include "controllers/RegisterControllers.h"
-#include "frontend/RegisterFrontend.h"
-#include "phonelink/RegisterPhoneLink.h"
 #include "foundation/RegisterFoundation.h"
-#include "platform/RegisterPlatform.h"
+#include "frontend/RegisterFrontend.h"
 #include "level/RegisterLevel.h"
+#include "phonelink/RegisterPhoneLink.h"
+#include "platform/RegisterPlatform.h"
 #include "progression/RegisterProgression.h"
 
 void RegisterGame(Registry& registry)

@@ -1,15 +1,15 @@
 #include "level/FastForwardHandler.h"
 
 #include "creatures/virus/VirusEventState.h"
+#include "engine/render/PostProcess.h"
 #include "foundation/MainSystem.h"
-#include "foundation/time/TimeScaler.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/time/TimeScaler.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
 #include "level/VirusInGameManager.h"
 #include "level/ZupletsLevel.h"
 #include "level/camera/LevelCamera.h"
-#include "engine/render/PostProcess.h"
 
 void FastForwardHandler::Describe(Fields<FastForwardHandler>& fields)
 {
@@ -35,7 +35,10 @@ void FastForwardHandler::OnDestroyed()
         SetGameSpeed(false);
 }
 
-bool FastForwardHandler::CanRun() const { return !gameState->virusInGameManager->AnyVirusOnState<VirusEventState>(); }
+bool FastForwardHandler::CanRun() const
+{
+    return !gameState->virusInGameManager->AnyVirusOnState<VirusEventState>();
+}
 
 void FastForwardHandler::ChangeSpeed(bool faster)
 {

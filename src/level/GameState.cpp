@@ -36,7 +36,8 @@ void GameState::Init()
     GameSession::instance->numTotalSeeds = numSeeds;
     propDefsCollected.clear();
     if (trace)
-        Log::Info("[GameState] {} Zuplets, {} viruses, {} seeds", zupletsInGameManager->GetNumTotalZupletsIngame(), virusInGameManager->GetNumViruses(), numSeeds);
+        Log::Info("[GameState] {} Zuplets, {} viruses, {} seeds", zupletsInGameManager->GetNumTotalZupletsIngame(),
+                  virusInGameManager->GetNumViruses(), numSeeds);
 
     gameSubstates->Init();
     gameSubstates->ChangeState(gameSubstates->cameraTravelingSubstate);

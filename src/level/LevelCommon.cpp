@@ -34,13 +34,25 @@ Ref<LevelCommon> LevelCommon::Get()
     return instance;
 }
 
-Ref<GameState> LevelCommon::gameState() { return Get() ? instance->_gameState : nullptr; }
+Ref<GameState> LevelCommon::gameState()
+{
+    return Get() ? instance->_gameState : nullptr;
+}
 
-Ref<PathManager> LevelCommon::pathManager() { return Get() ? instance->_pathManager : nullptr; }
+Ref<PathManager> LevelCommon::pathManager()
+{
+    return Get() ? instance->_pathManager : nullptr;
+}
 
-Ref<PathMapper> LevelCommon::pathMapper() { return Get() ? instance->_pathMapper : nullptr; }
+Ref<PathMapper> LevelCommon::pathMapper()
+{
+    return Get() ? instance->_pathMapper : nullptr;
+}
 
-std::shared_ptr<PropItemsUnlockProbabilityChain> LevelCommon::propItemsProbChain() { return Get() ? instance->_propItemsProbChain : nullptr; }
+std::shared_ptr<PropItemsUnlockProbabilityChain> LevelCommon::propItemsProbChain()
+{
+    return Get() ? instance->_propItemsProbChain : nullptr;
+}
 
 Ref<PlayingSubstate> LevelCommon::playingSubstate()
 {
@@ -54,7 +66,10 @@ Ref<GameSubstate> LevelCommon::currentSubstate()
     return state ? state->gameSubstates->currentSubstate : nullptr;
 }
 
-Ref<ZupletsLevel> LevelCommon::getLevel() const { return zupletsLevel ? zupletsLevel : GetComponentInParents<ZupletsLevel>(); }
+Ref<ZupletsLevel> LevelCommon::getLevel() const
+{
+    return zupletsLevel ? zupletsLevel : GetComponentInParents<ZupletsLevel>();
+}
 
 void LevelCommon::Init()
 {
@@ -83,7 +98,10 @@ void LevelCommon::OnStartGame()
     UI->LevelStarted();
 }
 
-void LevelCommon::InitialCameraTravelingDone() { UI->InitialCameraTravelingDone(); }
+void LevelCommon::InitialCameraTravelingDone()
+{
+    UI->InitialCameraTravelingDone();
+}
 
 void LevelCommon::Pause()
 {
@@ -92,11 +110,20 @@ void LevelCommon::Pause()
     UI->Pause();
 }
 
-void LevelCommon::OnPowerUpAddTime(Character& character, float addT) { UI->OnPowerUpAddTime(character, addT); }
+void LevelCommon::OnPowerUpAddTime(Character& character, float addT)
+{
+    UI->OnPowerUpAddTime(character, addT);
+}
 
-void LevelCommon::OnPowerUpExtraLife(Character& character, Character& resurrected) { UI->OnPowerUpExtraLife(character, resurrected); }
+void LevelCommon::OnPowerUpExtraLife(Character& character, Character& resurrected)
+{
+    UI->OnPowerUpExtraLife(character, resurrected);
+}
 
-void LevelCommon::OnZupletDead(ZupletPS4& zuplet) { UI->OnZupletDead(zuplet); }
+void LevelCommon::OnZupletDead(ZupletPS4& zuplet)
+{
+    UI->OnZupletDead(zuplet);
+}
 
 void LevelCommon::PrepareSceneToFinishLevel()
 {
@@ -114,7 +141,10 @@ void LevelCommon::WiningLevel(Ref<ZupletPS4> lastZuplet)
     PrepareSceneToFinishLevel();
 }
 
-void LevelCommon::LosingLevel(Ref<SceneObject> lastZupletTrans) { zupletsLevel->LosingLevel(lastZupletTrans); }
+void LevelCommon::LosingLevel(Ref<SceneObject> lastZupletTrans)
+{
+    zupletsLevel->LosingLevel(lastZupletTrans);
+}
 
 void LevelCommon::LevelFinished(bool playerWon)
 {
@@ -124,12 +154,27 @@ void LevelCommon::LevelFinished(bool playerWon)
     (*onLevelEnd)(playerWon);
 }
 
-void LevelCommon::OnDeviceConnected(const DevicePtr& device) { UI->OnDeviceConnected(device); }
+void LevelCommon::OnDeviceConnected(const DevicePtr& device)
+{
+    UI->OnDeviceConnected(device);
+}
 
-void LevelCommon::OnDeviceDisconnected(const DevicePtr& device) { UI->OnDeviceDisconnected(device); }
+void LevelCommon::OnDeviceDisconnected(const DevicePtr& device)
+{
+    UI->OnDeviceDisconnected(device);
+}
 
-void LevelCommon::OnDeviceReconnected(const DevicePtr& device) { UI->OnDeviceReconnected(device); }
+void LevelCommon::OnDeviceReconnected(const DevicePtr& device)
+{
+    UI->OnDeviceReconnected(device);
+}
 
-void LevelCommon::OnPlayerProfile(const DevicePtr& device) { UI->OnPlayerProfile(device); }
+void LevelCommon::OnPlayerProfile(const DevicePtr& device)
+{
+    UI->OnPlayerProfile(device);
+}
 
-void LevelCommon::OnPlayerReadyToPlay(const DevicePtr& device) { UI->OnPlayerReadyToPlay(device); }
+void LevelCommon::OnPlayerReadyToPlay(const DevicePtr& device)
+{
+    UI->OnPlayerReadyToPlay(device);
+}

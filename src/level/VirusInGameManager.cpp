@@ -3,9 +3,9 @@
 #include "creatures/CharacterState.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/virus/VirusPS4.h"
-#include "foundation/helpers/HArray.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/effects/GridShadingController.h"
+#include "foundation/helpers/HArray.h"
 #include "level/GameState.h"
 #include "level/virus_events/VirusEventLauncher.h"
 
@@ -35,18 +35,23 @@ std::vector<Ref<VirusPS4>> VirusInGameManager::GetLivingViruses() const
 
 Ref<VirusPS4> VirusInGameManager::GetRandomAngryVirus() const
 {
-    const auto last = std::find_if(allViruses.rbegin(), allViruses.rend(), [](const Ref<VirusPS4>& virus) { return virus->virusEventLauncher->canGetAngry; });
+    const auto last = std::find_if(allViruses.rbegin(), allViruses.rend(),
+                                   [](const Ref<VirusPS4>& virus) { return virus->virusEventLauncher->canGetAngry; });
     return last == allViruses.rend() ? nullptr : *last;
 }
 
 std::vector<Ref<VirusPS4>> VirusInGameManager::GetNotAngryViruses() const
 {
     auto calm = allViruses;
-    std::erase_if(calm, [](const Ref<VirusPS4>& virus) { return virus->virusEventLauncher->canGetAngry && !virus->virusEventLauncher->bStopGetAngry; });
+    std::erase_if(calm, [](const Ref<VirusPS4>& virus) {
+        return virus->virusEventLauncher->canGetAngry && !virus->virusEventLauncher->bStopGetAngry;
+    });
     return calm;
 }
 
 bool VirusInGameManager::AnyCurrentState(detail::ComponentTest test) const
 {
-    return std::ranges::any_of(allViruses, [test](const Ref<VirusPS4>& virus) { return virus->states->currentState && test(*virus->states->currentState); });
+    return std::ranges::any_of(allViruses, [test](const Ref<VirusPS4>& virus) {
+        return virus->states->currentState && test(*virus->states->currentState);
+    });
 }

@@ -8,8 +8,8 @@
 #include "creatures/states/Stunned.h"
 #include "creatures/states/Walking.h"
 #include "creatures/zuplet/ZupletPS4.h"
-#include "foundation/helpers/HArray.h"
 #include "foundation/MainSystem.h"
+#include "foundation/helpers/HArray.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
 #include "level/VirusInGameManager.h"
@@ -33,7 +33,10 @@ void ZupletsInGameManager::Describe(Fields<ZupletsInGameManager>& fields)
     fields.Add("shufleGeneratedZuplets", &ZupletsInGameManager::shufleGeneratedZuplets);
 }
 
-ZupletsLevel& ZupletsInGameManager::level() const { return *gameState->levelCommon->zupletsLevel; }
+ZupletsLevel& ZupletsInGameManager::level() const
+{
+    return *gameState->levelCommon->zupletsLevel;
+}
 
 void ZupletsInGameManager::Init()
 {
@@ -66,7 +69,8 @@ std::vector<Ref<SceneObject>> ZupletsInGameManager::CreateBatch() const
     return gameState->_zupletsGenerator->Generate(level()._numSpawned, ZupletAIType::InGame);
 }
 
-std::vector<Ref<SceneObject>> ZupletsInGameManager::GenerateZuplets(const std::vector<std::shared_ptr<ZupletSkin>>& skins) const
+std::vector<Ref<SceneObject>>
+ZupletsInGameManager::GenerateZuplets(const std::vector<std::shared_ptr<ZupletSkin>>& skins) const
 {
     const int count = std::min(static_cast<int>(skins.size()), std::max(level()._numSpawned, kTeamSize));
     std::vector<Ref<SceneObject>> zuplets;
@@ -107,7 +111,10 @@ void ZupletsInGameManager::RemoveLeftOverZupletsOnParent(ZupletInGameState state
     }
 }
 
-int ZupletsInGameManager::GetNumZupletsInState(ZupletInGameState state) const { return ParentOf(state) ? ParentOf(state)->childCount() : 0; }
+int ZupletsInGameManager::GetNumZupletsInState(ZupletInGameState state) const
+{
+    return ParentOf(state) ? ParentOf(state)->childCount() : 0;
+}
 
 Ref<ZupletPS4> ZupletsInGameManager::GetZupletInState(ZupletInGameState state) const
 {
@@ -130,8 +137,11 @@ int ZupletsInGameManager::GetNumTotalZupletsIngame() const
 bool ZupletsInGameManager::EveryZupletIsReadyToBeStunned() const
 {
     for (const auto& zuplet : GetAllZupletsInState(ZupletInGameState::Spawned)) {
-        const auto isNear = [&](const Ref<TubeExit>& exit) { return Distance(exit->position(), zuplet->position()) <= kExitClearance; };
-        if (std::ranges::any_of(exitTubes, isNear) || !zuplet->states->IsInState<Walking>() || IsHeadingForExit(*zuplet))
+        const auto isNear = [&](const Ref<TubeExit>& exit) {
+            return Distance(exit->position(), zuplet->position()) <= kExitClearance;
+        };
+        if (std::ranges::any_of(exitTubes, isNear) || !zuplet->states->IsInState<Walking>() ||
+            IsHeadingForExit(*zuplet))
             return false;
     }
     return !gameState->virusInGameManager->AnyVirusOnState<Stunned>();

@@ -52,15 +52,30 @@ void ZupletsLevel::OnBegin()
     overlay->onResume.Subscribe(this, &ZupletsLevel::Resume);
 }
 
-Ref<LevelCamera> ZupletsLevel::levelCamera() const { return cameraConfig->levelCamera(); }
+Ref<LevelCamera> ZupletsLevel::levelCamera() const
+{
+    return cameraConfig->levelCamera();
+}
 
-void ZupletsLevel::InitialCameraTravelingDone() { levelCommon->InitialCameraTravelingDone(); }
+void ZupletsLevel::InitialCameraTravelingDone()
+{
+    levelCommon->InitialCameraTravelingDone();
+}
 
-void ZupletsLevel::FinishingLevel() { world3D->FinishingLevel(); }
+void ZupletsLevel::FinishingLevel()
+{
+    world3D->FinishingLevel();
+}
 
-void ZupletsLevel::WiningLevel(Ref<ZupletPS4> lastZuplet) { levelCamera()->WiningLevel(lastZuplet); }
+void ZupletsLevel::WiningLevel(Ref<ZupletPS4> lastZuplet)
+{
+    levelCamera()->WiningLevel(lastZuplet);
+}
 
-void ZupletsLevel::LosingLevel(Ref<SceneObject> lastZupletTrans) { levelCamera()->LosingLevel(lastZupletTrans); }
+void ZupletsLevel::LosingLevel(Ref<SceneObject> lastZupletTrans)
+{
+    levelCamera()->LosingLevel(lastZupletTrans);
+}
 
 void ZupletsLevel::LevelFinished(bool playerWon)
 {
@@ -75,8 +90,17 @@ void ZupletsLevel::Pause()
     world3D->Pause();
 }
 
-void ZupletsLevel::Resume() { world3D->Resume(); }
+void ZupletsLevel::Resume()
+{
+    world3D->Resume();
+}
 
-void ZupletsLevel::OnDeviceDisconnected(const DevicePtr& device) { world3D->OnDeviceDisconnected(device); }
+void ZupletsLevel::OnDeviceDisconnected(const DevicePtr& device)
+{
+    world3D->OnDeviceDisconnected(device);
+}
 
-void ZupletsLevel::OnPlayerProfile(const DevicePtr& device) { world3D->OnPlayerProfile(device); }
+void ZupletsLevel::OnPlayerProfile(const DevicePtr& device)
+{
+    world3D->OnPlayerProfile(device);
+}

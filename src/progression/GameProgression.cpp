@@ -39,9 +39,15 @@ const WorldTrophies* TrophiesOf(const World& world)
     return found == std::end(kWorldTrophies) ? nullptr : found;
 }
 
-SaveHandler& Saves() { return *SaveHandler::instance; }
+SaveHandler& Saves()
+{
+    return *SaveHandler::instance;
+}
 
-void AutoSave() { PlatformManagerServer::instance->SaveManager()->AutoSave(false); }
+void AutoSave()
+{
+    PlatformManagerServer::instance->SaveManager()->AutoSave(false);
+}
 
 int LevelBest(const World& world, int levelId, int LevelStatus::*what)
 {
@@ -115,7 +121,8 @@ void GameProgressionServer::NewGame()
     MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::NewGame);
 }
 
-void GameProgression::UpdateLevelStatus(const World& world, int levelId, int score, int zupletsRescued, int seedsRescued)
+void GameProgression::UpdateLevelStatus(const World& world, int levelId, int score, int zupletsRescued,
+                                        int seedsRescued)
 {
     LevelStatus* known = Saves().GetLevelStatus(world, levelId);
     LevelStatus& status = known ? *known : Saves().CreateLevelStatus(world, levelId);
@@ -167,7 +174,8 @@ void GameProgression::UpdateWorldStatus(const World& world, const std::vector<Zu
         progress = std::min(progress, kFullSticker - kStickerProgressPerRescue) + kStickerProgressPerRescue;
     }
     AutoSave();
-    Log::Info("[GameProgression] WorldStatus Updated-> Stickers: [{}] Total Seeds: {}", fmt::join(status.stickers, ","), GetWorldSeeds(world));
+    Log::Info("[GameProgression] WorldStatus Updated-> Stickers: [{}] Total Seeds: {}", fmt::join(status.stickers, ","),
+              GetWorldSeeds(world));
 }
 
 void GameProgression::UnlockWorld(const World& unlockedWorld)
@@ -199,11 +207,15 @@ bool GameProgression::IsWorldUnlocked(World::WorldID id) const
     return std::ranges::count(Saves().saveData().worldStatus, id, &WorldStatus::worldID) > 0;
 }
 
-bool GameProgression::LevelWasPlayed(const World& world, int levelId) const { return Saves().GetLevelStatus(world, levelId) != nullptr; }
+bool GameProgression::LevelWasPlayed(const World& world, int levelId) const
+{
+    return Saves().GetLevelStatus(world, levelId) != nullptr;
+}
 
 bool GameProgression::LevelWasPerfect(const World& world, int levelId) const
 {
-    return GetLevelSeeds(world, levelId) >= kNumSeedsPerLevel && LevelBest(world, levelId, &LevelStatus::zuplets) >= kNumZupletsPerLevel;
+    return GetLevelSeeds(world, levelId) >= kNumSeedsPerLevel &&
+           LevelBest(world, levelId, &LevelStatus::zuplets) >= kNumZupletsPerLevel;
 }
 
 bool GameProgression::AreAllLevelsOfWorldPlayed(const WorldServer& world) const
@@ -220,9 +232,15 @@ bool GameProgression::AreAllWorldsCompleted() const
     return std::ranges::all_of(_allWorlds, [this](const auto& world) { return AreAllLevelsOfWorldPlayed(*world); });
 }
 
-int GameProgression::GetLevelSeeds(const World& world, int levelId) const { return LevelBest(world, levelId, &LevelStatus::seeds); }
+int GameProgression::GetLevelSeeds(const World& world, int levelId) const
+{
+    return LevelBest(world, levelId, &LevelStatus::seeds);
+}
 
-int GameProgression::GetWorldSeeds(const World& world) const { return SumOfLevelBests(world, &LevelStatus::seeds); }
+int GameProgression::GetWorldSeeds(const World& world) const
+{
+    return SumOfLevelBests(world, &LevelStatus::seeds);
+}
 
 int GameProgression::GetNumTotalSeeds() const
 {
@@ -234,7 +252,10 @@ int GameProgression::GetNumTotalSeeds() const
     return seeds;
 }
 
-int GameProgression::GetLevelBestScore(const World& world, int levelId) const { return LevelBest(world, levelId, &LevelStatus::score); }
+int GameProgression::GetLevelBestScore(const World& world, int levelId) const
+{
+    return LevelBest(world, levelId, &LevelStatus::score);
+}
 
 int GameProgression::GetWorldBestScore(const World& world) const
 {
@@ -287,7 +308,8 @@ std::vector<RankingProfile> GameProgression::GetRankinProfiles() const
     for (const DevicePtr& device : ServerInputManager::instance->players()) {
         const PlayerProfile& profile = device->playerProfile;
         if (profile.profilePhoto)
-            team.push_back({profile.playerName, profile.encodedPhoto, profile.photoOrientation, profile.bPhotoVerticalMirror});
+            team.push_back(
+                {profile.playerName, profile.encodedPhoto, profile.photoOrientation, profile.bPhotoVerticalMirror});
     }
     return team;
 }
@@ -356,7 +378,10 @@ bool GameProgression::IsPropUnlocked(const std::shared_ptr<PropDef>& propDef) co
     return id != 0 && std::ranges::count(Saves().saveData().props, id) > 0;
 }
 
-bool GameProgression::IsListedAsUnlocked(const std::shared_ptr<PropDef>& propDef) const { return std::ranges::count(unlockedProps, propDef) > 0; }
+bool GameProgression::IsListedAsUnlocked(const std::shared_ptr<PropDef>& propDef) const
+{
+    return std::ranges::count(unlockedProps, propDef) > 0;
+}
 
 GameProgression::PropList GameProgression::GetPropsOfWorld(ZupletFamilySubType worldType) const
 {
@@ -365,14 +390,21 @@ GameProgression::PropList GameProgression::GetPropsOfWorld(ZupletFamilySubType w
     return props;
 }
 
-bool GameProgression::AreAllPropsUnlocked() const { return unlockedProps.size() >= propsDictionary->propsDefs.size(); }
+bool GameProgression::AreAllPropsUnlocked() const
+{
+    return unlockedProps.size() >= propsDictionary->propsDefs.size();
+}
 
 bool GameProgression::AreAllWorldPropsUnlocked() const
 {
-    return std::ranges::all_of(GetPropsOfWorld(CurrentWorldType()), [this](const auto& propDef) { return IsListedAsUnlocked(propDef); });
+    return std::ranges::all_of(GetPropsOfWorld(CurrentWorldType()),
+                               [this](const auto& propDef) { return IsListedAsUnlocked(propDef); });
 }
 
-GameProgression::PropList GameProgression::GetTierWorldProps(PropTier tier) const { return GetTierWorldProps(tier, CurrentWorldType()); }
+GameProgression::PropList GameProgression::GetTierWorldProps(PropTier tier) const
+{
+    return GetTierWorldProps(tier, CurrentWorldType());
+}
 
 GameProgression::PropList GameProgression::GetTierWorldProps(PropTier tier, ZupletFamilySubType world) const
 {
@@ -400,6 +432,8 @@ void GameProgression::CheckTrophy(int& counter, int goal, Trophies trophy)
 
 int GameProgression::GetNumUnlockedTrophies() const
 {
-    const auto isHeld = [](const Enumerator& trophy) { return PlatformManagerServer::instance->TrophyManager()->IsTrophyAwarded(trophy.value); };
+    const auto isHeld = [](const Enumerator& trophy) {
+        return PlatformManagerServer::instance->TrophyManager()->IsTrophyAwarded(trophy.value);
+    };
     return static_cast<int>(std::ranges::count_if(Enumerators<Trophies>(), isHeld));
 }

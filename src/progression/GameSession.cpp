@@ -1,9 +1,9 @@
 #include "progression/GameSession.h"
 
 #include "controllers/ServerInputManager.h"
-#include "foundation/helpers/HArray.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/effects/SceneFader.h"
+#include "foundation/helpers/HArray.h"
 #include "level/LevelCommon.h"
 #include "level/virus_events/ServerVirusEventsManager.h"
 #include "platform/PlatformManagerServer.h"
@@ -16,9 +16,15 @@ namespace {
 
 constexpr int kWinsPerNewZuplet = 3;
 
-void FadeTo(const std::string& scene) { SceneFader::instance->FadeToScene(scene, SceneFader::FadeType::Short, true, true); }
+void FadeTo(const std::string& scene)
+{
+    SceneFader::instance->FadeToScene(scene, SceneFader::FadeType::Short, true, true);
+}
 
-void AutoSave() { PlatformManagerServer::instance->SaveManager()->AutoSave(false); }
+void AutoSave()
+{
+    PlatformManagerServer::instance->SaveManager()->AutoSave(false);
+}
 
 }  // namespace
 
@@ -46,7 +52,10 @@ void GameSession::OnPlayerSelectedZuplet(const DeviceConnection& device)
         zupletsSelected.at(static_cast<std::size_t>(device.playerIndex)) = device.selectedZuplet;
 }
 
-void GameSession::RemoveSelectedZuplet(const DeviceConnection& device) { zupletsSelected.at(static_cast<std::size_t>(device.playerIndex)) = kNoZuplet; }
+void GameSession::RemoveSelectedZuplet(const DeviceConnection& device)
+{
+    zupletsSelected.at(static_cast<std::size_t>(device.playerIndex)) = kNoZuplet;
+}
 
 void GameSession::ClearSelectedZuplets()
 {
@@ -76,7 +85,8 @@ std::vector<std::shared_ptr<ZupletSkin>> GameSession::GetZupletsSelected()
     std::vector<std::shared_ptr<ZupletSkin>> skins;
     for (const int index : zupletsSelected) {
         if (index >= 0)
-            skins.push_back(index < std::ssize(saved) ? saved[static_cast<std::size_t>(index)].ToZupletSkin() : nullptr);
+            skins.push_back(index < std::ssize(saved) ? saved[static_cast<std::size_t>(index)].ToZupletSkin()
+                                                      : nullptr);
     }
     return skins;
 }
@@ -162,9 +172,15 @@ void GameSession::MoveOnFromResult()
     ServerInputManager::instance->LoadingGame();
 }
 
-bool GameSession::IslastLevel() const { return !world || levelIdx >= std::ssize(world->worldBase->levels) - 1; }
+bool GameSession::IslastLevel() const
+{
+    return !world || levelIdx >= std::ssize(world->worldBase->levels) - 1;
+}
 
-std::shared_ptr<WorldServer> GameSession::shownWorld() const { return world ? world : GameProgression::instance->_allWorlds.at(0); }
+std::shared_ptr<WorldServer> GameSession::shownWorld() const
+{
+    return world ? world : GameProgression::instance->_allWorlds.at(0);
+}
 
 void GameSession::ResetLevelState()
 {
@@ -203,14 +219,16 @@ void GameSession::UpdateSaveGame()
 
     prevLevelBestScore = progression.GetLevelBestScore(played, levelIdx);
     prevRankingProfiles = progression.GetLevelBestScorePhotos(played, levelIdx);
-    progression.UpdateLevelStatus(played, levelIdx, std::min(score.GetTotal(), progression.scoreConfig.maxScore), numRescued, numRescuedSeeds);
+    progression.UpdateLevelStatus(played, levelIdx, std::min(score.GetTotal(), progression.scoreConfig.maxScore),
+                                  numRescued, numRescuedSeeds);
     AwardTeamTrophies();
 
     prevStickerProgress = GetStickersProgress();
     progression.UpdateWorldStatus(played, zupletsRescuedShapes);
     const auto stickerProgress = GetStickersProgress();
     for (std::size_t shape = 0; shape < kZupletShapeCount; ++shape) {
-        if (prevStickerProgress[shape] < GameProgression::kFullSticker && stickerProgress[shape] >= GameProgression::kFullSticker)
+        if (prevStickerProgress[shape] < GameProgression::kFullSticker &&
+            stickerProgress[shape] >= GameProgression::kFullSticker)
             unlockedStickerShapes.push_back(static_cast<ZupletShape>(shape));
     }
 
@@ -235,7 +253,8 @@ std::array<int, kZupletShapeCount> GameSession::GetStickersProgress() const
 {
     std::array<int, kZupletShapeCount> progress{};
     for (std::size_t shape = 0; shape < kZupletShapeCount; ++shape)
-        progress[shape] = GameProgression::instance->GetStickerProgress(*shownWorld()->worldBase, static_cast<ZupletShape>(shape));
+        progress[shape] =
+            GameProgression::instance->GetStickerProgress(*shownWorld()->worldBase, static_cast<ZupletShape>(shape));
     return progress;
 }
 

@@ -20,5 +20,6 @@ void WorldServer::OnLoaded()
 
 bool WorldServer::HasLevel(int index) const
 {
-    return index >= 0 && index < std::ssize(worldBase->levels) && !worldBase->levels[static_cast<std::size_t>(index)].empty();
+    return index >= 0 && index < std::ssize(worldBase->levels) &&
+           !worldBase->levels[static_cast<std::size_t>(index)].empty();
 }

@@ -3,4 +3,7 @@
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 
-void VirusFX::PlayLaughSfx() { MainSystem::audioManager()->PlaySfx(laughAudioClip, true); }
+void VirusFX::PlayLaughSfx()
+{
+    MainSystem::audioManager()->PlaySfx(laughAudioClip, true);
+}

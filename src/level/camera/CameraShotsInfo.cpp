@@ -39,9 +39,15 @@ void CameraShotsInfo::FindReferences()
     levelStartCamera = shots && shots->childCount() > 0 ? &shots->child(0) : nullptr;
 }
 
-void CameraShotsInfo::SetCameraTravellingStartPos() { StorePose(railCamera, cameraTravellingStartPos, cameraTravellingStartRot); }
+void CameraShotsInfo::SetCameraTravellingStartPos()
+{
+    StorePose(railCamera, cameraTravellingStartPos, cameraTravellingStartRot);
+}
 
-void CameraShotsInfo::SetCameraGameStartPos() { StorePose(railCamera, cameraGameStartPos, cameraGameStartRot); }
+void CameraShotsInfo::SetCameraGameStartPos()
+{
+    StorePose(railCamera, cameraGameStartPos, cameraGameStartRot);
+}
 
 void CameraShotsInfo::ApplyInfo()
 {

@@ -46,7 +46,10 @@ void CameraTraveling::InitTrapsToShowIndicators()
     }
 }
 
-void CameraTraveling::SplineTravel() { StartRoutine(CoSplineTravel()); }
+void CameraTraveling::SplineTravel()
+{
+    StartRoutine(CoSplineTravel());
+}
 
 Routine CameraTraveling::CoSplineTravel()
 {
@@ -59,7 +62,8 @@ Routine CameraTraveling::CoSplineTravel()
 Routine CameraTraveling::CoFollowSpline()
 {
     levelCamera->InitialCameraTravelingStart();
-    _cameraTrans->SetPosition(splinePath->_pathPoints.front()->position() - _cameraTrans->forward() * distanceFromSpline);
+    _cameraTrans->SetPosition(splinePath->_pathPoints.front()->position() -
+                              _cameraTrans->forward() * distanceFromSpline);
     splineInterpolator = _cameraTrans->GetComponent<SplineInterpolator>();
     if (!splineInterpolator) {
         Log::Error("[CameraPath] No spline interpolator found!");
@@ -105,6 +109,12 @@ void SplineLocator::Describe(Fields<SplineLocator>& fields)
     fields.Add("cameraTraveling", &SplineLocator::cameraTraveling);
 }
 
-void SplineLocator::OnBegin() { node = SceneObject::Create("node"); }
+void SplineLocator::OnBegin()
+{
+    node = SceneObject::Create("node");
+}
 
-void SplineLocator::OnFrame() { node->SetPosition(position() + object().forward() * cameraTraveling->distanceFromSpline); }
+void SplineLocator::OnFrame()
+{
+    node->SetPosition(position() + object().forward() * cameraTraveling->distanceFromSpline);
+}

@@ -23,7 +23,8 @@ void CameraTravelingSubstate::OnActivate()
     if (const auto& world = GameSession::instance->world)
         MainSystem::audioManager()->PlayMusic(world->introSong, -1);
 
-    gameState->levelCommon->UI->countdownUI->onCountdownFinishEvent.Subscribe(this, &CameraTravelingSubstate::OnCountdownFinished);
+    gameState->levelCommon->UI->countdownUI->onCountdownFinishEvent.Subscribe(
+        this, &CameraTravelingSubstate::OnCountdownFinished);
     if (!zupletsLevel->_countDown)
         OnCountdownFinished();
 }

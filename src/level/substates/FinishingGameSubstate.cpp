@@ -29,13 +29,16 @@ void FinishingGameSubstate::PrepareSceneToFinishLevel()
     Timer& timer = *gameState->_levelTimer;
     const float secondsLeft = std::max(timer.time, 0.0f);
     if (playing.PlayerWon())
-        GameSession::instance->score.extraSeconds = FloorToInt(secondsLeft) * GameProgression::instance->scoreConfig.pointsPerExtraSecond;
+        GameSession::instance->score.extraSeconds =
+            FloorToInt(secondsLeft) * GameProgression::instance->scoreConfig.pointsPerExtraSecond;
 
     for (const auto& particles : zupletsLevel->levelCamera()->cameraParticles->children()) {
         if (particles->name() != "Eyes")
             particles->SetActive(false);
     }
-    MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::FinishLevelTime, fmt::format("{}", zupletsLevel->_levelTime - secondsLeft), Scenes::active().name());
+    MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::FinishLevelTime,
+                                                        fmt::format("{}", zupletsLevel->_levelTime - secondsLeft),
+                                                        Scenes::active().name());
 
     timer.Pause();
     gameState->levelCommon->PrepareSceneToFinishLevel();
@@ -76,12 +79,14 @@ Routine FinishingGameSubstate::CoMakeCharacterWinLose(Ref<Character> character, 
     const Ref<ZupletPS4> zuplet = character.As<ZupletPS4>();
     if (zuplet)
         zuplet->PowerUpDeactivateFinish();
-    co_await CoWaitCharacterUntilEnterState<GameFinished>(character, [character, win] { character->currentState().gameFinished(win); });
+    co_await CoWaitCharacterUntilEnterState<GameFinished>(
+        character, [character, win] { character->currentState().gameFinished(win); });
     if (zuplet)
         zuplet->PropActivate(false);
 }
 
-Routine FinishingGameSubstate::CoInsist(Ref<Character> character, std::function<void()> sendEvent, detail::ComponentTest isWantedState)
+Routine FinishingGameSubstate::CoInsist(Ref<Character> character, std::function<void()> sendEvent,
+                                        detail::ComponentTest isWantedState)
 {
     for (bool hasEntered = false; !hasEntered && character && character->object().activeInHierarchy();) {
         sendEvent();

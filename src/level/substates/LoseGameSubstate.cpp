@@ -20,7 +20,8 @@
 void LoseGameSubstate::OnActivate()
 {
     FinishingGameSubstate::OnActivate();
-    MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::FinishLevelLose, "", Scenes::active().name());
+    MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::FinishLevelLose, "",
+                                                        Scenes::active().name());
     MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::FinishLevelLoseGeneric);
     StartRoutine(CoLose());
 }

@@ -14,9 +14,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/MainSystem.h"
-#include "foundation/time/Timer.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
 #include "foundation/effects/GridShadingController.h"
+#include "foundation/time/Timer.h"
 #include "level/FastForwardHandler.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
@@ -41,7 +41,10 @@ constexpr float kAngerPerRescue = 1;
 constexpr float kRescueAngerDelay = 2;  // seconds
 constexpr float kAngerPerSeed = 0.5f;
 
-const GameProgression::ScoreConfig& Points() { return GameProgression::instance->scoreConfig; }
+const GameProgression::ScoreConfig& Points()
+{
+    return GameProgression::instance->scoreConfig;
+}
 
 bool IsFastForwardVoted()
 {
@@ -58,7 +61,10 @@ void PlayingSubstate::Describe(Fields<PlayingSubstate>& fields)
     fields.Add("catchedSeedTemplate", &PlayingSubstate::catchedSeedTemplate);
 }
 
-ZupletsInGameManager& PlayingSubstate::pool() const { return *gameState->zupletsInGameManager; }
+ZupletsInGameManager& PlayingSubstate::pool() const
+{
+    return *gameState->zupletsInGameManager;
+}
 
 void PlayingSubstate::Init()
 {
@@ -87,7 +93,8 @@ void PlayingSubstate::OnActivate()
 
     if (IsFastForwardVoted())
         TimeFasterEvent(true);
-    ServerInputManager::instance->serverVirusEventsManager->onVirusEventFinishEvent.Subscribe(this, &PlayingSubstate::OnVirusEventFinished);
+    ServerInputManager::instance->serverVirusEventsManager->onVirusEventFinishEvent.Subscribe(
+        this, &PlayingSubstate::OnVirusEventFinished);
 }
 
 void PlayingSubstate::OnDeactivate()
@@ -98,9 +105,15 @@ void PlayingSubstate::OnDeactivate()
     ServerInputManager::instance->serverVirusEventsManager->onVirusEventFinishEvent.UnsubscribeAll(this);
 }
 
-void PlayingSubstate::OnVirusEventStart() { gameState->_levelTimer->Pause(); }
+void PlayingSubstate::OnVirusEventStart()
+{
+    gameState->_levelTimer->Pause();
+}
 
-void PlayingSubstate::OnVirusEventFinished() { gameState->_levelTimer->Resume(); }
+void PlayingSubstate::OnVirusEventFinished()
+{
+    gameState->_levelTimer->Resume();
+}
 
 void PlayingSubstate::OnFrame()
 {
@@ -130,7 +143,8 @@ void PlayingSubstate::StepSpawnTimer()
 
 Ref<TubeStart> PlayingSubstate::nextTube() const
 {
-    return _startTubes.empty() ? nullptr : _startTubes[static_cast<std::size_t>(_lastSpawnTube + 1) % _startTubes.size()];
+    return _startTubes.empty() ? nullptr
+                               : _startTubes[static_cast<std::size_t>(_lastSpawnTube + 1) % _startTubes.size()];
 }
 
 Ref<ZupletPS4> PlayingSubstate::SpawnZuplet()
@@ -156,7 +170,10 @@ Ref<ZupletPS4> PlayingSubstate::SpawnZuplet()
     return zuplet;
 }
 
-void PlayingSubstate::ZupletOnPreExitEvent(ZupletPS4&) { CheckLastZupletOnPreExit(); }
+void PlayingSubstate::ZupletOnPreExitEvent(ZupletPS4&)
+{
+    CheckLastZupletOnPreExit();
+}
 
 void PlayingSubstate::ZupletRescuedEvent(ZupletPS4& zuplet)
 {
@@ -183,7 +200,8 @@ void PlayingSubstate::ZupletRescuedEvent(ZupletPS4& zuplet)
 void PlayingSubstate::CollectProps(const ZupletPS4& zuplet)
 {
     for (const auto& prop : zuplet.propDefs) {
-        if (MainSystem::saveGameAssetProvider()->GetAssetID(prop) == 0 || GameProgression::instance->IsPropUnlocked(prop))
+        if (MainSystem::saveGameAssetProvider()->GetAssetID(prop) == 0 ||
+            GameProgression::instance->IsPropUnlocked(prop))
             continue;
         gameState->propDefsCollected.push_back(prop);
         Log::Info("------- zupletRescued.propDefs : {} -------", prop->name);
@@ -208,7 +226,10 @@ void PlayingSubstate::VirusDeadEvent(VirusPS4& virus)
     GameSession::instance->score.killedViruses += Points().pointsPerKilledVirus;
 }
 
-void PlayingSubstate::TimeFasterEvent(bool how) { gameState->fastForwardHandler->TimeFaster(how); }
+void PlayingSubstate::TimeFasterEvent(bool how)
+{
+    gameState->fastForwardHandler->TimeFaster(how);
+}
 
 void PlayingSubstate::SeedRescuedEvent()
 {
@@ -266,7 +287,10 @@ void PlayingSubstate::GiftCatchedEvent(ZupletPS4& zuplet, PropItem& propItem)
     onGiftCatchedEvent();
 }
 
-void PlayingSubstate::SeedSPCatchedEvent(ZupletPS4& zuplet) { StartRoutine(zuplet.SeedSPActivation(catchedSeedTemplate)); }
+void PlayingSubstate::SeedSPCatchedEvent(ZupletPS4& zuplet)
+{
+    StartRoutine(zuplet.SeedSPActivation(catchedSeedTemplate));
+}
 
 void PlayingSubstate::LoseGameEvent(bool bLoseByVirus)
 {
@@ -279,9 +303,15 @@ bool PlayingSubstate::CanWinWithNZuplets(int n) const
     return zupletsLevel->_minimumZupletsRescuedToWin * static_cast<float>(_numTotalZuplets) <= static_cast<float>(n);
 }
 
-bool PlayingSubstate::AllSeedsCollected() const { return GameSession::instance->numRescuedSeeds >= GameSession::instance->numTotalSeeds; }
+bool PlayingSubstate::AllSeedsCollected() const
+{
+    return GameSession::instance->numRescuedSeeds >= GameSession::instance->numTotalSeeds;
+}
 
-bool PlayingSubstate::canAddExtraLife() const { return pool().AnyZupletInState(ZupletInGameState::Dead); }
+bool PlayingSubstate::canAddExtraLife() const
+{
+    return pool().AnyZupletInState(ZupletInGameState::Dead);
+}
 
 void PlayingSubstate::CheckGameFinished()
 {
@@ -305,7 +335,8 @@ void PlayingSubstate::CheckGameFinished()
 void PlayingSubstate::CheckLastZupletOnPreExit()
 {
     // The last one counts as soon as it heads for the exit, so that the win can show it walking in.
-    if (pool().AnyZupletInState(ZupletInGameState::Unspawned) || pool().GetNumZupletsInState(ZupletInGameState::Spawned) != 1)
+    if (pool().AnyZupletInState(ZupletInGameState::Unspawned) ||
+        pool().GetNumZupletsInState(ZupletInGameState::Spawned) != 1)
         return;
     ZupletPS4& last = *pool().GetZupletInState(ZupletInGameState::Spawned);
     if (ZupletsInGameManager::IsHeadingForExit(last))
@@ -338,6 +369,6 @@ void PlayingSubstate::TraceCounters(std::string_view heading) const
 {
     if (!trace)
         return;
-    Log::Info("{}: {} rescued, {} dead, {} to come of {}; _showWinLoseScene {}", heading, _numRescuedZuplets, _numDeadZuplets,
-              pool().GetNumTotalZupletsIngame(), _numTotalZuplets, zupletsLevel->_showWinLoseScene);
+    Log::Info("{}: {} rescued, {} dead, {} to come of {}; _showWinLoseScene {}", heading, _numRescuedZuplets,
+              _numDeadZuplets, pool().GetNumTotalZupletsIngame(), _numTotalZuplets, zupletsLevel->_showWinLoseScene);
 }

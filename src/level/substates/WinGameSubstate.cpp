@@ -41,9 +41,11 @@ Routine WinGameSubstate::CoWin()
         pool.OnZupletInGameStateChanged(straggler->object(), ZupletInGameState::Dead);
 
     const auto rescued = pool.GetAllZupletsInState(ZupletInGameState::Rescued);
-    const auto last = std::ranges::find_if(rescued, [](const Ref<ZupletPS4>& zuplet) { return ZupletsInGameManager::IsHeadingForExit(*zuplet); });
+    const auto last = std::ranges::find_if(
+        rescued, [](const Ref<ZupletPS4>& zuplet) { return ZupletsInGameManager::IsHeadingForExit(*zuplet); });
     if (last != rescued.end())
-        co_await MainSystem::asyncUtils()->StartRoutineWithTimeout(CoZupletWinAnimation(*last), zupletWinCinematicTimeoutSecs);
+        co_await MainSystem::asyncUtils()->StartRoutineWithTimeout(CoZupletWinAnimation(*last),
+                                                                   zupletWinCinematicTimeoutSecs);
     else
         co_await Seconds(timeToWaitIfNoZupletOnScene);
 
@@ -66,7 +68,9 @@ Routine WinGameSubstate::CoZupletWinAnimation(Ref<ZupletPS4> lastZuplet)
     // This runs on the service root and outlives a level that is left meanwhile, so from here on it must not touch
     // the substate, and gives up once the Zuplet is gone.
     const auto untilItPlays = [lastZuplet](std::string_view state) {
-        return Until([lastZuplet, hash = NameHash(state)] { return !lastZuplet || lastZuplet->animatorWrapper()->IsInState(hash); });
+        return Until([lastZuplet, hash = NameHash(state)] {
+            return !lastZuplet || lastZuplet->animatorWrapper()->IsInState(hash);
+        });
     };
     co_await While([lastZuplet] { return lastZuplet && lastZuplet->pathFinder()->targetWayPoint(); });
     if (!lastZuplet)

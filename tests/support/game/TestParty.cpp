@@ -20,22 +20,28 @@ const std::string kWaitingRoom = "fixtures/waiting_room";
 
 }
 
-TestParty::TestParty(Players players, WorldOptions options) : TestWorld("fixtures/boot_without_menu", std::move(options))
+TestParty::TestParty(Players players, WorldOptions options)
+    : TestWorld("fixtures/boot_without_menu", std::move(options))
 {
-    Require([] { return Scenes::active().name() == kWaitingRoom && !SceneFader::instance->isChangingScene(); }, "the host to start");
+    Require([] { return Scenes::active().name() == kWaitingRoom && !SceneFader::instance->isChangingScene(); },
+            "the host to start");
     ServerInputManager::instance->MenuStarted();
     constexpr const char* kNames[] = {"Ann", "Ben", "Cat", "Dan", "Eve", "Fay"};
     for (const char* name : std::span(kNames).first(static_cast<std::size_t>(players.count)))
         Join(name);
 }
 
-TestParty::TestParty(const std::string& level, Players players, WorldOptions options) : TestParty(players, std::move(options))
+TestParty::TestParty(const std::string& level, Players players, WorldOptions options)
+    : TestParty(players, std::move(options))
 {
     StartLevel(level);
     RunUntilPlaying();
 }
 
-TestParty::~TestParty() { Quit(); }
+TestParty::~TestParty()
+{
+    Quit();
+}
 
 void TestParty::Require(const std::function<bool()>& condition, std::string_view what, Duration limit)
 {
@@ -90,7 +96,8 @@ void TestParty::RunThroughSceneChange()
 
 void TestParty::RunUntilPlaying()
 {
-    Require([] { return !LevelCommon::gameState()->gameSubstates->IsInState<CameraTravelingSubstate>(); }, "play to begin", 90s);
+    Require([] { return !LevelCommon::gameState()->gameSubstates->IsInState<CameraTravelingSubstate>(); },
+            "play to begin", 90s);
     // The phones have their controls by the end of the next frame.
     RunFrame();
 }
@@ -108,13 +115,17 @@ Holder TestParty::HolderOf(std::string_view trap)
 {
     const Trap& held = Get<Trap>(trap);
     const DevicePtr device = held.holder();
-    const auto found = std::ranges::find_if(phones, [&](const TestPhone& each) { return device && each.uid() == device->uid; });
+    const auto found =
+        std::ranges::find_if(phones, [&](const TestPhone& each) { return device && each.uid() == device->uid; });
     if (found == phones.end())
         throw std::runtime_error(fmt::format("nobody holds \"{}\"", trap));
     return {*found, held.controlIndex};
 }
 
-PlayingSubstate& TestParty::playing() const { return *LevelCommon::playingSubstate(); }
+PlayingSubstate& TestParty::playing() const
+{
+    return *LevelCommon::playingSubstate();
+}
 
 std::vector<Ref<ZupletPS4>> TestParty::Walkers() const
 {
@@ -127,13 +138,21 @@ ZupletPS4& TestParty::FirstWalker()
     return *Walkers().front();
 }
 
-int TestParty::Rescued() const { return playing().numRescuedZuplets(); }
+int TestParty::Rescued() const
+{
+    return playing().numRescuedZuplets();
+}
 
-int TestParty::Dead() const { return playing().numDeadZuplets(); }
+int TestParty::Dead() const
+{
+    return playing().numDeadZuplets();
+}
 
 std::function<bool()> TestParty::ZupletNear(std::string_view object, float distance) const
 {
     return [this, place = Ref<SceneObject>(Object(object)), distance] {
-        return std::ranges::any_of(Walkers(), [&](const Ref<ZupletPS4>& zuplet) { return Distance(zuplet->position(), place->position()) <= distance; });
+        return std::ranges::any_of(Walkers(), [&](const Ref<ZupletPS4>& zuplet) {
+            return Distance(zuplet->position(), place->position()) <= distance;
+        });
     };
 }
