@@ -109,5 +109,7 @@ private:
 
     bool trapEnabled = true;
     bool _launchFX = true;
+
+    bool isSummingVelocities = false;
     std::vector<std::vector<LaunchedEffect>> _launchedInputFx;  // by launcher
 };

@@ -14,9 +14,6 @@ class Trap;
 /// Groups a level's traps into controls, hands those to the players, and routes each phone's input to them.
 class LevelControls final : public Component {
 public:
-    /// A phone has room for this many widgets.
-    static constexpr std::size_t kMaxRoles = 2;
-
     static void Describe(Fields<LevelControls>& fields);
 
     /// Creates the controls and starts listening to the phones.
@@ -46,6 +43,8 @@ private:
     void CreateControls();
     void AddToControl(Trap& trap, Ref<PlayerControl>& control);
     void StopListening();
+    template <class Record>
+    void Route(void (PlayerControl::*handler)(const Record&), const Record& data) const;
     /// Empty when input for that control is to be dropped.
     Ref<PlayerControl> ControlFor(int controlIndex) const;
 

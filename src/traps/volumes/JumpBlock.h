@@ -12,7 +12,7 @@ public:
 
     static void Describe(Fields<JumpBlock>& fields);
 
-    void OnDeactivate() override;
+    void OnCreate() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -26,6 +26,8 @@ public:
     Event<JumpBlock&, SceneObject&> onZupletJumpEvent;
 
 private:
+    class ListKeeper;
+
     bool TryJump(Character& character);
 
     JumpDirection jumpDirection = JumpDirection::Any;

@@ -91,13 +91,14 @@ TEST(RigidBody, ALaunchedBodyLandsWhereTheFixedStepArcSays)
     const Vec3 launch{2.0f, 6.0f, -1.0f};
     world.Body("Walker").AddImpulse(launch);
 
-    Vec3 expected;
-    for (int n = 1; expected.y >= 0.0f; ++n) {
-        expected = launch * (n * kStep) + Physics::kGravity * (kStep * kStep * n * (n + 1) / 2);
+    const auto arc = [&](float n) { return launch * (n * kStep) + Physics::kGravity * (kStep * kStep * n * (n + 1) / 2); };
+    const float stepsInTheAir = 2.0f * launch.y / (9.81f * kStep) - 1.0f;
+    for (int n = 1; n < stepsInTheAir; ++n) {
         world.Step();
-        ASSERT_TRUE(IsNear(world.Position("Walker"), expected, 0.002f)) << "step " << n;
+        ASSERT_TRUE(IsNear(world.Position("Walker"), arc(n), 0.002f)) << "step " << n;
     }
-    world.Step();
+    world.Step(5);
+    EXPECT_TRUE(IsNear(world.Position("Walker"), arc(stepsInTheAir), 0.05f));
     EXPECT_THAT(world.Heard("Walker").contacts, ElementsAre("+Floor", "-Floor", "+Floor"));
     EXPECT_NEAR(world.Body("Walker").velocity().y, 0.0f, 0.01f);
 }

@@ -1,0 +1,124 @@
+#include "traps/bridges/BridgeController.h"
+
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "traps/CharacterList.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kFlat = 0.99f;
+constexpr float kHanging = 0.1f;
+constexpr float kRayLength = 1;
+
+} // namespace
+
+void BridgeController::Describe(Fields<BridgeController>& fields)
+{
+    fields.Inherit<Trap>();
+    fields.Add("bridePlattforms", &BridgeController::bridePlattforms);
+    fields.Add("_inverted", &BridgeController::_inverted);
+    fields.Add("openTorque", &BridgeController::openTorque);
+    fields.Add("closeTorque", &BridgeController::closeTorque);
+}
+
+void BridgeController::OnCreate()
+{
+    Trap::OnCreate();
+    _type = PlatformType::Bridge;
+    _controlType = WidgetType::Tap;
+    closing = _inverted;
+    for (const Ref<BirdgePlattform>& plank : bridePlattforms) {
+        plank->body->SetKinematic(_inverted);
+    }
+}
+
+void BridgeController::OnTapChanged(const MsgEvtTapChanged& data)
+{
+    if (data.justPressed) {
+        SetTrapdoorsChange();
+    }
+}
+
+bool BridgeController::isOpen() const
+{
+    return std::all_of(bridePlattforms.begin(), bridePlattforms.end(), [](const auto& plank) { return plank->isDown(); });
+}
+
+bool BridgeController::isClosed() const
+{
+    return std::all_of(bridePlattforms.begin(), bridePlattforms.end(), [](const auto& plank) { return plank->body->isKinematic(); });
+}
+
+void BridgeController::SetTrapdoorsChange()
+{
+    if (!canChangeState()) {
+        return;
+    }
+    closing = !isClosed();
+    for (const Ref<BirdgePlattform>& plank : bridePlattforms) {
+        closing ? plank->doClose() : plank->doOpen();
+    }
+}
+
+void BirdgePlattform::Describe(Fields<BirdgePlattform>& fields)
+{
+    fields.Add("bridgeController", &BirdgePlattform::bridgeController);
+    fields.Add("body", &BirdgePlattform::body);
+    fields.Add("rayStartPosition", &BirdgePlattform::rayStartPosition);
+    fields.Add("joint", &BirdgePlattform::joint);
+}
+
+void BirdgePlattform::OnCreate()
+{
+    body->SetMaxAngularSpeed(INFINITY);
+}
+
+void BirdgePlattform::OnFrame()
+{
+    // Torque gathers until the next physics step, so a long pause would save up enough to tear the plank off.
+    if (Time::delta() <= 0) {
+        return;
+    }
+    if (!bridgeController->closing) {
+        Lower();
+    } else if (!body->isKinematic() && !IsCreatureInTheWay()) {
+        Raise();
+    }
+}
+
+void BirdgePlattform::doOpen()
+{
+    body->SetKinematic(false);
+}
+
+void BirdgePlattform::Raise()
+{
+    body->AddTorque(object().right() * bridgeController->closeTorque);
+    if (flatness() > kFlat) {
+        body->SetKinematic(true);
+        object().SetLocalEulerAngles(object().localEulerAngles().WithX(0));
+    }
+}
+
+void BirdgePlattform::Lower()
+{
+    if (flatness() < kHanging) {
+        open = true;
+    } else if (!open) {
+        body->AddTorque(object().right() * -bridgeController->openTorque);
+    }
+}
+
+float BirdgePlattform::flatness() const
+{
+    return std::abs(std::cos(object().localEulerAngles().x * kDegToRad));
+}
+
+bool BirdgePlattform::IsCreatureInTheWay() const
+{
+    const auto hit = Physics::CastRay(rayStartPosition->position(), -object().forward(), kRayLength);
+    return hit && CharacterList::CharacterOf(*hit->collider);
+}
