@@ -7,11 +7,15 @@
 #include "phonelink/RegisterPhoneLink.h"
 #include "platform/RegisterPlatform.h"
 #include "progression/RegisterProgression.h"
+#include "phonelink/RegisterPhoneLink.h"
+#include "platform/RegisterPlatform.h"
+#include "traps/RegisterTraps.h"
 
 void RegisterGame(Registry& registry)
 {
     RegisterFoundation(registry);
     RegisterPlatform(registry);
+    RegisterTraps(registry);
     phonelink::RegisterPhoneLink(registry);
     RegisterControllers(registry);
     RegisterLevel(registry);

@@ -1,13 +1,13 @@
 #include "traps/bridges/TrapBridge.h"
 
 #include "engine/physics/RigidBody.h"
-#include "foundation/helpers/ExtRigidBody.h"
+#include "foundation/helpers/ExtComponents.h"
 
 namespace {
 
 constexpr float kArrivalDistance = 0.05f;
 
-} // namespace
+}  // namespace
 
 void TrapBridge::Describe(Fields<TrapBridge>& fields)
 {
@@ -57,7 +57,7 @@ void SideBlock::Describe(Fields<SideBlock>& fields)
 
 void SideBlock::OnBegin()
 {
-    ExtensionMethods::ExtRigidBody::AddConstraintsFromDirXZ(*body, trapBridge->object().right());
+    ExtRigidBody::AddConstraintsFromDirXZ(*body, trapBridge->object().right());
 }
 
 void SideBlock::OnPhysicsStep()
