@@ -1,8 +1,8 @@
-#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/text/Utf8.h"
+#include "support/Screenshot.h"
 #include "support/TestWorld.h"
 
 #include <set>
@@ -32,15 +32,11 @@ protected:
         Capture();
     }
 
-    void Capture() { picture = Engine::Get<Graphics>().Capture(); }
+    void Capture() { picture = Screenshot().image; }
 
     testing::AssertionResult Is(int x, int y, Color expected) const
     {
-        const Color seen = picture.At((960 + x) / kUnitsPerPixel, (540 - y) / kUnitsPerPixel);
-        const Color error = seen - expected;
-        if (std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}) < 0.03f)
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the pixel is " << seen.r << " " << seen.g << " " << seen.b;
+        return IsNear(picture.At((960 + x) / kUnitsPerPixel, (540 - y) / kUnitsPerPixel), expected, 0.03f);
     }
 
     int Count(Color color) const
