@@ -1,0 +1,63 @@
+#include "engine/core/Random.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/TestWorld.h"
+
+TEST(Particles, LiveAndEndWithNoWindowAndLeaveTheGamesRandomNumbersAlone)
+{
+    TestWorld world;
+    RandomStream untouched = Random::game();
+    world.Add(R"(
+- name: Fountain
+  ParticleEmitter: {rate: 20, lifetime: 2, simulationSpeed: 2}
+  children: [{name: Spray, ParticleEmitter: {rate: 100, lifetime: 1, maxParticles: 10}}])");
+    ParticleEmitter& fountain = world.Get<ParticleEmitter>("Fountain");
+    ParticleEmitter& spray = world.Get<ParticleEmitter>("Spray");
+    world.RunFor(3s);
+    EXPECT_NEAR(fountain.particleCount(), 40, 1);
+    EXPECT_EQ(spray.particleCount(), 10);
+
+    fountain.Stop();
+    world.RunFor(0.5s);
+    EXPECT_NEAR(fountain.particleCount(), 20, 1);
+    world.RunFor(0.6s);
+    EXPECT_FALSE(fountain.isAlive() || spray.isAlive());
+    EXPECT_EQ(Random::game().Next(), untouched.Next());
+}
+
+TEST(Particles, APooledBurstPlaysAtEachActivationButNotWhenItIsOnlyShownAgain)
+{
+    TestWorld world;
+    SceneObject& puff = *world.Add("[{ParticleEmitter: {burst: 5, lifetime: 1}}]");
+    ParticleEmitter& emitter = *puff.GetComponent<ParticleEmitter>();
+    EXPECT_EQ(emitter.particleCount(), 0) << "whoever launches an effect places and tints it after activating it";
+    world.RunFrame();
+    emitter.Play();
+    world.RunFrame();
+    EXPECT_EQ(emitter.particleCount(), 10);
+
+    puff.SetActive(false);
+    puff.SetActive(true);
+    world.RunFrame();
+    EXPECT_EQ(emitter.particleCount(), 5);
+
+    emitter.SetEnabled(false);
+    emitter.SetEnabled(true);
+    world.RunFrame();
+    EXPECT_FALSE(emitter.isAlive());
+}
+
+TEST(Trail, ATimeOfZeroWipesIt)
+{
+    TestWorld world;
+    SceneObject& comet = *world.Add("[{TrailRenderer: {time: 0.5}}]");
+    TrailRenderer& trail = *comet.GetComponent<TrailRenderer>();
+    for (int frame = 0; frame < 60; ++frame) {
+        comet.SetPosition({float(frame), 0, 0});
+        world.RunFrame();
+    }
+    EXPECT_NEAR(trail.pointCount(), 30, 1);
+    trail.time = 0;
+    world.RunFrame();
+    EXPECT_EQ(trail.pointCount(), 0);
+}

@@ -1,0 +1,314 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcess.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "support/Screenshot.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack = Color::Black(), kWhite = Color::White();
+
+/// A small square screen on which the plane z = 0 runs from -5 to 5 both ways. "red", "green" and "blue" are flat
+/// materials.
+class Stage : public TestWorld {
+public:
+    explicit Stage(std::string_view objects, EdgeSmoothing smoothing = EdgeSmoothing::Filter)
+    {
+        Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen, smoothing);
+        Screen::SetResolution(200, 200);
+        for (const auto& [name, color] : {std::pair{"red", "FF0000"}, {"green", "00FF00"}, {"blue", "0000FF"}})
+            WriteContent(fmt::format("{}.yaml", name), fmt::format("{{shader: unlit, color: '{}'}}", color));
+        Add("[{name: Camera, at: [0, 0, -5], Camera: {fieldOfView: 90, clear: Color, background: black}}]");
+        Add(objects);
+        RunFrame();
+    }
+
+    Camera& camera() const { return Get<Camera>("Camera"); }
+};
+
+/// What has to hold with both ways of smoothing edges, which put the picture together differently.
+class EitherSmoothing : public testing::TestWithParam<EdgeSmoothing> {};
+
+INSTANTIATE_TEST_SUITE_P(Picture, EitherSmoothing, testing::Values(EdgeSmoothing::Filter, EdgeSmoothing::Multisample),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+}  // namespace
+
+TEST(Picture, PlusXIsOnTheRightAndConversionsAgreeWithThePixels)
+{
+    Stage stage(R"(
+- {name: Right, at: [3, 0, 0], MeshRenderer: {box: 1, material: red}}
+- {at: [0, 3, 0], MeshRenderer: {quad: 1, material: green}}
+- {at: [-3, 0, 0], rotate: 180, MeshRenderer: {quad: 1, material: blue}}
+- {at: [0, -3, 0], scale: [-1, 1, 1], MeshRenderer: {quad: 1, material: blue}})");
+    const Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At(0.8f, 0.5f), kRed));
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.8f), kGreen));
+    EXPECT_TRUE(IsNear(shot.At(0.2f, 0.5f), kBlack)) << "a back face";
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.2f), kBlue)) << "a mirrored front face";
+
+    Screen::SetResolution(300, 160);
+    stage.Object("Camera").SetPose({1, 2, -6}, Quat::Euler(25, -10, 15));
+    const Vec3 onScreen = stage.camera().WorldToScreenPoint({3, 0, 0});
+    EXPECT_TRUE(IsNear(Screenshot().At(onScreen.x / 300, onScreen.y / 160), kRed));
+    EXPECT_TRUE(IsNear(stage.camera().ScreenToWorldPoint(onScreen), Vec3{3, 0, 0}));
+}
+
+TEST_P(EitherSmoothing, CamerasDrawTheirLayersInOrder)
+{
+    Stage stage(R"(
+- {name: Top, at: [0, 0, -5], Camera: {fieldOfView: 90, order: 1, clear: Depth, layers: Overlay}}
+- {MeshRenderer: {quad: 6, material: red}}
+- {at: [0, 0, 3], layer: Overlay, MeshRenderer: {quad: 2, material: green}}
+- {at: [4, 0, 0], layer: Item, MeshRenderer: {quad: 1, material: blue}})",
+                GetParam());
+    stage.camera().layers = LayerMask::Of({"Default"});
+    stage.Object("Camera").AddComponent<PostProcess>()->SetFields(
+        "{profile: {colorGrading: {exposure: 0.5}, bloom: {enabled: false}}}");
+    const Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), kGreen)) << "farther away, but drawn by the later camera";
+    EXPECT_TRUE(IsNear(shot.At(0.7f, 0.5f), kRed * 0.5f));
+    EXPECT_EQ(shot.Count(kBlue, 0.6f), 0);
+
+    stage.Object("Camera").SetActive(false);
+    EXPECT_EQ(Camera::main().get(), &stage.Get<Camera>("Top"));
+    EXPECT_TRUE(IsNear(Screenshot().At(0.7f, 0.5f), kBlack)) << "left over from the last frame";
+}
+
+TEST_P(EitherSmoothing, ASlantedEdgeHasShadesInBetween)
+{
+    Stage stage("[{rotate: [0, 0, 20], MeshRenderer: {quad: 6, material: materials/unlit}}]", GetParam());
+    EXPECT_GT(Screenshot().Count(kWhite * 0.5f, 0.3f), 200);
+}
+
+TEST_P(EitherSmoothing, ABlobShadowFallsOnlyOnTheFloorAtItsHeight)
+{
+    Stage stage(R"(
+- {at: [-2, 0, 0], MeshRenderer: {plane: [4, 10], material: materials/unlit}}
+- {at: [0, -2, 0], MeshRenderer: {plane: 20, material: materials/unlit}}
+- {BlobShadow: {radius: 2, color: '00000080'}})",
+                GetParam());
+    stage.Object("Camera").SetPose({0, 5, 0}, Quat::Euler(90, 0, 0));
+    const Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At(0.47f, 0.5f), kWhite * 0.5f));
+    EXPECT_TRUE(IsNear(shot.At(0.53f, 0.5f), kWhite)) << "past the edge";
+    EXPECT_TRUE(IsNear(shot.At(0.25f, 0.5f), kWhite));
+}
+
+TEST_P(EitherSmoothing, ARenderTextureShowsThisFramesPictureUprightUntilItIsCleared)
+{
+    Stage stage("[{MeshRenderer: {quad: 10, material: blue}, at: [0, 0, 0.1]}]", GetParam());
+    stage.WriteContent("view.yaml", "{class: RenderTexture, size: [64, 64]}");
+    stage.Add(R"(
+- {name: Spy, at: [100, 0, -5], Camera: {fieldOfView: 90, order: 5, clear: Color, background: clear, target: view}}
+- {at: [103, 3, 0], MeshRenderer: {quad: 2, material: red}}
+- {MeshRenderer: {quad: 10, material: {shader: unlit, blend: Alpha, texture: view}}})");
+    EXPECT_TRUE(IsNear(Screenshot().At(0.8f, 0.8f), kRed));
+    EXPECT_TRUE(IsNear(Screenshot().At(0.8f, 0.2f), kBlue));
+
+    stage.Object("Spy").SetActive(false);
+    EXPECT_TRUE(IsNear(Screenshot().At(0.8f, 0.8f), kRed));
+    stage.Get<Camera>("Spy").target->Clear(kGreen);
+    EXPECT_TRUE(IsNear(Screenshot().At(0.8f, 0.8f), kGreen));
+}
+
+TEST(Picture, SeeThroughThingsBlendFarToNearUnlessOrdered)
+{
+    Stage stage(R"(
+- {name: Near, MeshRenderer: {quad: 4, material: {shader: tint, _TintColor: FF000080}}}
+- {at: [0, 0, 1], MeshRenderer: {quad: 4, material: {shader: tint, _TintColor: 0000FF80}}})");
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), {0.5f, 0, 0.25f}));
+    stage.Get<Renderer>("Near").material()->state.order = -1;
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), {0.25f, 0, 0.5f}));
+}
+
+TEST(Picture, ACameraSpaceCanvasStandsBetweenNearAndFarThings)
+{
+    Stage stage(R"(
+- {at: [-1, 0, -1], MeshRenderer: {quad: 1, material: red}}
+- {at: [1, 0, -1], MeshRenderer: {quad: 1, material: {shader: tint, _TintColor: 0000FFFF}}}
+- {at: [0, 0, 1], MeshRenderer: {quad: 1, material: {shader: tint, _TintColor: 0000FFFF}}}
+- {at: [0, 0, -5], Camera: {fieldOfView: 90, order: 1, clear: Color}, name: Viewer}
+- {UiCanvas: {camera: Viewer, planeDistance: 5}, children: [{UiImage: {color: 00FF00}}]})");
+    const Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At(0.375f, 0.5f), kRed));
+    EXPECT_TRUE(IsNear(shot.At(0.625f, 0.5f), kBlue));
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), kGreen));
+}
+
+TEST(Picture, FogIsLinearInDepthAndLeavesWithItsAtmosphere)
+{
+    Stage stage("[{name: Air, Atmosphere: {fog: {color: 0000FF, start: 3, end: 11}}}, {MeshRenderer: {quad: 10, "
+                "material: red}}]");
+    EXPECT_TRUE(IsNear(Screenshot().At(0.9f, 0.9f), {0.75f, 0, 0.25f}));
+    stage.Object("Air").SetActive(false);
+    EXPECT_TRUE(IsNear(Screenshot().At(0.9f, 0.9f), kRed));
+}
+
+TEST(Picture, TheSunLightsTheSideThatFacesIt)
+{
+    Stage stage("[{rotate: 90, SunLight: {}}, {MeshRenderer: {sphere: 3, color: '808080'}}]");
+    const Screenshot shot;
+    EXPECT_GT(shot.At(0.25f, 0.5f).g, shot.At(0.75f, 0.5f).g + 0.1f);
+}
+
+TEST(Picture, BatchedSceneryStillMovesHidesAndChangesColour)
+{
+    std::string row;
+    for (int i = -4; i <= 4; ++i)
+        row += fmt::format("- {{name: 'B{0}', at: [{0}, 0, 0], MeshRenderer: {{quad: 1, material: red}}}}\n", i);
+    Stage stage(row + "- {at: [0, 0, -40], MeshRenderer: {sphere: 1}}");
+    Graphics& graphics = Engine::Get<Graphics>();
+    graphics.DrawNow();
+    const FrameStats separate = graphics.stats();
+    stage.RunFrames(5);
+    graphics.DrawNow();
+    EXPECT_EQ(graphics.stats().drawCalls, separate.drawCalls - 8);
+    EXPECT_EQ(graphics.stats().triangles, separate.triangles);
+    EXPECT_LT(separate.triangles, 30) << "the sphere behind the camera is culled";
+
+    stage.Object("B-3").SetPosition({-3, 3, 0});
+    stage.Object("B0").SetActive(false);
+    stage.Get<Renderer>("B3").material()->SetColor(kGreen);
+    const Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At(0.2f, 0.5f), kBlack));
+    EXPECT_TRUE(IsNear(shot.At(0.2f, 0.8f), kRed));
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), kBlack));
+    EXPECT_TRUE(IsNear(shot.At(0.8f, 0.5f), kGreen));
+    EXPECT_TRUE(IsNear(shot.At(0.7f, 0.5f), kRed));
+}
+
+TEST(Picture, ABodyAndItsChildrenAreDrawnBetweenPhysicsSteps)
+{
+    Stage stage(R"(
+- name: Body
+  at: [0, 200, 0]
+  RigidBody: {}
+  SphereCollider: {}
+  children: [{at: [2, 0, 0], MeshRenderer: {quad: 0.1, material: red}}])");
+    while (Time::now() < 3 || std::abs(Time::physicsBlend() - 0.5f) > 0.03f)
+        stage.RunFrame(0.001);
+    const Vec3 truePosition = stage.Object("Body").position();
+    stage.Object("Camera").SetPosition(truePosition + Vec3{2, 0, -1});
+
+    // After three seconds it falls 0.59 a step, so half a step ago it was 0.3 higher.
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.65f), kRed));
+    EXPECT_EQ(stage.Object("Body").position(), truePosition);
+}
+
+TEST(Picture, AFaceTakesItsPaletteAndItsFrameFromTheAtlas)
+{
+    Stage stage("[{name: Face, MeshRenderer: {quad: 10, material: {shader: face, _Glow: 1, _FaceColor: '008080', "
+                "_MouthColor: '800080'}}}]");
+    Image atlas(8, 8, kRed);
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 4; y < 8; ++y)
+            atlas.Set(x, y, kGreen);
+    }
+    const auto texture = Texture::Create(atlas);
+    Material& face = *stage.Get<Renderer>("Face").material();
+    face.SetMainTexture(texture);
+    face.SetTextureScale("_MainTex", {1, 0.5f});
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), {0.55f, 0, 0.55f}));
+    face.SetTextureOffset("_MainTex", {0, 1.5f});
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), {0, 0.55f, 0.55f}));
+    texture->SetRegion(0, 0, Image(8, 4, kWhite));
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kWhite));
+}
+
+TEST(Picture, TheGridDissolvesEachCopyAlongItsOwnCurve)
+{
+    Stage stage(R"(
+- name: Body
+  at: [-2.5, 0, 0]
+  MeshRenderer:
+    quad: 4
+    material: {shader: grid_double, _ToColor: FF0000, _ColorBlend: 1, _Glow: 1, color: 00FF00, _InitialPosition: [5, 0, 0, 0], _Alpha_B: 1, _GridTex: {scale: 0.4}})");
+    Material& grid = *stage.Get<Renderer>("Body").material();
+    const auto redShare = [&](float gone) {
+        grid.SetFloat("_ExitCurve", gone);
+        return float(Screenshot().Count(kRed, 0.4f)) / (80 * 80);
+    };
+    EXPECT_NEAR(redShare(0), 1, 0.05f);
+    EXPECT_NEAR(redShare(0.5f), 0.3f, 0.15f);
+    EXPECT_EQ(redShare(1), 0);
+    EXPECT_TRUE(IsNear(Screenshot().At(0.75f, 0.5f), kGreen));
+}
+
+TEST(Picture, AGlitchShovesOnlyItsStripes)
+{
+    Stage stage("[{MeshRenderer: {quad: [1, 10], material: green}}]");
+    const auto pass = stage.Object("Camera").AddComponent<CameraPass>();
+    pass->SetFields("{material: {shader: glitch, stripesY: [0.8], stripesSize: [0.1], stripesDisplacement: [0.25]}}");
+    const Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At(0.75f, 0.8f), kGreen));
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.8f), kBlack));
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.2f), kGreen));
+    pass->SetEnabled(false);
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.8f), kGreen));
+}
+
+TEST(Picture, BloomSpreadsWhatIsBrightAndTheVignetteDarkensCorners)
+{
+    Stage stage("[{MeshRenderer: {quad: 2, material: materials/unlit}}]");
+    stage.camera().background = kWhite * 0.4f + kBlack * 0.6f;
+    stage.Object("Camera").AddComponent<PostProcess>()->SetFields(
+        "{profile: {bloom: {intensity: 1}, vignette: {color: black, intensity: 0.5}}}");
+    const Screenshot shot;
+    EXPECT_GT(shot.At(0.61f, 0.5f).g, 0.5f);
+    EXPECT_NEAR(shot.At(0.7f, 0.5f).g, 0.4f, 0.03f);
+    EXPECT_LT(shot.At(0.01f, 0.01f).g, 0.1f);
+}
+
+TEST(Picture, SpritesParticlesAndTrailsShowWhereTheyAre)
+{
+    Stage stage(R"(
+- {at: [-3, 3, 0], rotate: 90, SpriteRenderer: {sprite: sprites/particles/square, color: FF0000, faceCamera: true}}
+- {at: [3, 3, 0], ParticleEmitter: {burst: 1, speed: 0, size: 1, sizeOverLife: 1, color: 00FF00}}
+- {name: Comet, at: [-4, -3, 0], TrailRenderer: {time: 1, width: 1, widthCurve: 1, colorGradient: 0000FF}})");
+    stage.Object("Comet").SetPosition({4, -3, 0});
+    stage.RunFrame();
+    const Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At(0.2f, 0.8f), kRed));
+    EXPECT_TRUE(IsNear(shot.At(0.8f, 0.8f), kGreen));
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.2f), kBlue));
+
+    stage.RunFor(1.1s);
+    const Screenshot later;
+    EXPECT_EQ(later.Count(kGreen, 0.9f) + later.Count(kBlue, 0.9f), 0);
+}
+
+TEST(Picture, EveryShaderCompilesAndABrokenOneIsReportedOnce)
+{
+    Stage stage("[{name: Sample, MeshRenderer: {quad: 1}}]");
+    stage.WriteContent("shaders/broken.glsl", "this is no shader");
+    stage.ExpectError("'broken' does not compile");
+    for (const std::string& path : Content::List("shaders", ".glsl")) {
+        if (path.starts_with("shaders/lib/") || path.starts_with("shaders/internal/"))
+            continue;
+        const auto material = Material::Create(Content::Load<Shader>(path.substr(path.find('/') + 1)));
+        stage.Get<Renderer>("Sample").SetMaterial(material);
+        Engine::Get<Graphics>().DrawNow();
+        for (const Shader::Property& property : material->shader()->properties())
+            material->SetTexture(property.name, Content::Load<Texture>("sprites/particles/star"));
+        Engine::Get<Graphics>().DrawNow();
+    }
+    EXPECT_EQ(stage.CountLogged("does not"), 1);
+}
+
+TEST(Picture, TheDioramaIsBrightAndColourful)
+{
+    TestWorld world("fixtures/diorama");
+    world.RunFor(0.5s);
+    const Screenshot shot;
+    shot.Save("diorama");
+    EXPECT_GT(shot.Count(Color::Hex(0xA8DB88), 0.06f), 30'000) << "a floor shows the colour it was given";
+    EXPECT_LT(shot.Count(kBlack, 0.15f), 100);
+
+    for (const auto& pass : Scenes::FindAll<CameraPass>())
+        pass->SetEnabled(true);
+    Screenshot().Save("diorama_passes");
+}
