@@ -79,7 +79,7 @@ public:
     /// Turns side-on if it would otherwise show the camera its back.
     void OrientateToCameraOnPath();
     void RemoveTrapBehaviour();
-    void OnTeleportEject(SceneObject& obj);
+    void OnTeleportEject(Ref<SceneObject> obj);
     void OnExitTubeLand();
 
     /// Where events for this creature go: `character.currentState().jump(velocity)`.
@@ -121,7 +121,7 @@ protected:
 
 private:
     template <class T>
-    void AddTrapBehaviour(Ref<Trap> trapController);
+    void AddTrapBehaviour(Trap& trapController);
     void LeavePlatform();
     void EnterPlatform();
     void FollowArrow(WayPoint& wayPoint);

@@ -1,6 +1,9 @@
 #include "host/RegisterGame.h"
 
 #include "controllers/RegisterControllers.h"
+#include "creatures/RegisterCreatures.h"
+#include "frontend/RegisterFrontend.h"
+#include "phonelink/RegisterPhoneLink.h"
 #include "foundation/RegisterFoundation.h"
 #include "frontend/RegisterFrontend.h"
 #include "level/RegisterLevel.h"
@@ -21,4 +24,8 @@ void RegisterGame(Registry& registry)
     RegisterLevel(registry);
     RegisterProgression(registry);
     RegisterFrontend(registry);
+    RegisterCreatures(registry);
+    RegisterFrontend(registry);
+    RegisterControllers(registry);
+    RegisterCreatures(registry);
 }

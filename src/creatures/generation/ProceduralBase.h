@@ -14,6 +14,7 @@ public:
     const std::shared_ptr<ZupletSkin>& skin() const { return _skin; }
     ZupletShape shape() const { return _shape; }
     Ref<SceneObject> GetPropParent(PropBipType bip) const;
+    void ShowEars(bool show) const;
 
     Ref<SceneObject> _body;
     /// Every limb in every style; the factory keeps those of the skin's mesh.

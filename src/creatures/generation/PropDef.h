@@ -3,6 +3,7 @@
 #include "creatures/generation/ZupletTypes.h"
 #include "engine/scene/SceneObject.h"
 
+class Material;
 class Sprite;
 class Texture;
 
@@ -10,6 +11,8 @@ class Texture;
 class PropsPalette final : public Asset {
 public:
     static void Describe(Fields<PropsPalette>& fields);
+
+    void Paint(Material& prop) const;
 
     Color color1, color2, color3;
 };

@@ -53,6 +53,7 @@ public:
 
 private:
     void Register(const SaveGameAssetPack& pack, const SaveGameAsset& entry);
+    static std::int32_t ReportNullAsset();
     SavedThing Find(std::int32_t id, const std::type_info& kind) const;
     std::int32_t FindId(const void* key, const std::string& assetName, const std::type_info& kind) const;
 

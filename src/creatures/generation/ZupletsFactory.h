@@ -49,6 +49,7 @@ private:
     using Templates = std::array<Ref<SceneObject>, kZupletUseCount>;
     using ConfigsByShape = std::array<Configs, kZupletShapeCount>;
 
+    const Templates& TemplatesOf(ZupletShape shape) const;
     const ConfigsByShape& ConfigsOf(ZupletFamily family) const;
     std::shared_ptr<Material> CopyBodyMaterial(const ZupletSkin& skin);
     std::shared_ptr<Material> CopyHornsMaterial(const ZupletSkin& skin);

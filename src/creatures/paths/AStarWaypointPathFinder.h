@@ -8,14 +8,14 @@ public:
     static constexpr int _maxIterations = 500;
 
     /// Both ends included; empty when there is no route.
-    std::vector<Ref<WayPoint>> FindPath(const WayPoint& src, const WayPoint& target);
+    std::vector<Ref<WayPoint>> FindPath(WayPoint& src, WayPoint& target);
 
     bool _trace = false;
 
 private:
     struct Node {
         int _prevNode;  // index into `nodes`, -1 for the start
-        const WayPoint* _waypoint;
+        WayPoint* _waypoint;
     };
 
     void Expand(int node);

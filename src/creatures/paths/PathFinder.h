@@ -11,7 +11,6 @@ public:
     static void Describe(Fields<PathFinder>& fields);
 
     void OnBegin() override;
-    void OnDeactivate() override;
 
     /// One walking step. True while the creature moves or turns.
     bool update();
@@ -19,6 +18,8 @@ public:
     void JoinPath(WaySegment segment = {}, Ref<WayPoint> targetWP = {});
     void SetWay(Ref<WayPoint> srcWayPoint, Ref<WayPoint> targetWayPoint, bool turnAnimation);
     void BackToSrcWayPoint();
+    /// Takes back the choice made at the waypoint that it has just reached, and returns the way it came.
+    void RetreatFrom(WayPoint& reached);
     /// Forgets the way; the next walking step joins the network again.
     void StopWalking();
     /// Reverses the facing and the walk direction, but not the way.
@@ -64,6 +65,7 @@ private:
     void MoveToTarget();
     bool HasReachedTarget(Vec3 src, Vec3 target) const;
     void OnTargetReached();
+    Ref<WayPoint> ChooseBranch(const WayPoint& junction, Vec3 direction);
     Ref<WayPoint> ChooseEnd(const WaySegment& segment) const;
     void SetJoinedWay(Ref<WayPoint> source, Ref<WayPoint> target);
     Vec3 GetSurfacePoint(Vec3 point) const;
@@ -80,6 +82,7 @@ private:
     bool _tracePathFinding = false;
 
     Ref<PathManager> pathManager;
+    Ref<WayPoint> cameFrom;  // the source of the last way that was walked to its end
     float sleep = 0;
     double last = 0;  // when the wait began
     bool isObstacleFront = false;

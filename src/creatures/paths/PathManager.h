@@ -24,7 +24,7 @@ public:
                                   Ref<Character> character, bool trace = false) const;
     Ref<WayPoint> GetNearestWayPoint(Vec3 point, WayPoint::WalkableBy walkOverWayPointType,
                                      Ref<Character> character) const;
-    std::vector<Ref<WayPoint>> GetWay(const WayPoint& from, const WayPoint& to);
+    std::vector<Ref<WayPoint>> GetWay(WayPoint& from, WayPoint& to);
     /// The waypoints that link to this one.
     std::vector<Ref<WayPoint>> GetSourceWaypointsOf(Ref<WayPoint> targetWP) const;
 

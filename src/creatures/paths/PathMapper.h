@@ -13,6 +13,8 @@ struct CharacterMap {
     static constexpr float kNobody = std::numeric_limits<float>::infinity();
 
     void ClearDistances();
+    /// Keeps the obstacle if it is the nearest so far on its side.
+    void Record(bool isAhead, float distance, Ref<SceneObject> obstacle);
 
     Ref<SceneObject> trans;
     WaySegment segment;
@@ -47,6 +49,7 @@ private:
 
     void SubscribeToLevel();
     void CollectJumpBlockWayPoints();
+    static Maps::const_iterator FindMap(const Maps& maps, const SceneObject& creature);
     static void CreateNewCharacterMap(Maps& maps, Character& character);
     static void RemoveMap(Maps& maps, const Character& character);
     void UpdateMaps(Maps& maps);
@@ -54,6 +57,7 @@ private:
     void ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to);
     bool IsClosedEnd(Ref<WayPoint> wayPoint) const;
 
+    Ref<PathManager> pathManager;
     Maps zupletMaps, virusMaps;
     std::vector<Ref<WayPoint>> nearJumpBlockWPs;
 };

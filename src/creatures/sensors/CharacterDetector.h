@@ -13,6 +13,8 @@ public:
     Ref<Character> GetZupletBellow(float minDistaceToSomeone) const;
     bool IsSomeoneFrontPath(float minDist) const;
     bool IsSomeoneBackPath(float minDist) const;
+    /// The creature has turned round since the traffic was measured.
+    void SwapFrontAndBack();
 
     /// Null until the traffic map knows the creature.
     std::shared_ptr<CharacterMap> characterMap;

@@ -43,6 +43,7 @@ private:
 
     void RayCastFloor();
     PlatformType GetSurface();
+    Ref<Platform> FindPlatform(PlatformType platformType) const;
 
     bool _always_hasFloor = false;
     LayerMask _collisionMask;

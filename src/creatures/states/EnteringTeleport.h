@@ -20,13 +20,12 @@ public:
     void die(const DyingConfig& dyingConfig) override { CharacterState::die(dyingConfig); }
 
 private:
-    void OnStartEnterTube();
     void OnTube();
     void GoExitTube();
     void OnExitTubeAnimationFinished();
     Routine CoTravel();
-    void SetVisible(bool visible);
-    void SetPhysical(bool physical);
+    void Reappear();
+    void SetPresent(bool present);
     void SetCollidersEnabled(bool on);
     void DismissSpark();
 

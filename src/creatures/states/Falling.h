@@ -14,5 +14,4 @@ public:
 
 private:
     float maxVelocityToHardLand = 9;  // units a second
-    std::shared_ptr<FrictionMaterial> _walkingZupletMaterial;
 };

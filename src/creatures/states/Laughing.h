@@ -14,7 +14,4 @@ public:
     void gameFinished(bool win) override;
 
     float timerLaugh = 0;  // seconds left
-
-private:
-    bool bStartLaugh = false;
 };

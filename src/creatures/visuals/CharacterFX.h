@@ -14,7 +14,6 @@ public:
     static void Describe(Fields<CharacterFX>& fields);
 
     void OnCreate() override;
-    void OnActivate() override;
 
     /// Called by the turn animation.
     void Turn(float duration) { onTurnAnimationEvent(duration); }
@@ -23,7 +22,7 @@ public:
     Event<float> onTurnAnimationEvent;
 
 protected:
-    /// Runs once, at the first activation.
+    /// Runs once: the subscriptions last as long as the creature.
     virtual void InitFxAnimationEvents();
     /// Has `action` run at the record's moment, each time its state is entered.
     void Schedule(const FxAnimationEvent& record, std::string traceLine, Callback<> action);
@@ -37,5 +36,4 @@ private:
     bool traceAnimationEvents = false;
     Ref<AnimatorControllerWrapper> animatorWrapper;
     Ref<EffectLauncher> effectLauncher;
-    bool isSubscribed = false;
 };

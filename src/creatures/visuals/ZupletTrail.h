@@ -18,7 +18,6 @@ public:
 private:
     void FadeTo(float time);
     void SetRunning(bool running);
-    Routine CoResetTrail();
 
     Ref<TrailRenderer> trailRenderer;
     float originalTrailTime = 0;

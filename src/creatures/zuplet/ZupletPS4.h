@@ -16,7 +16,6 @@ public:
     static void Describe(Fields<ZupletPS4>& fields);
 
     void Init(Ref<GameState> state) override;
-    void OnActivate() override;
     void OnBegin() override;
     void OnFrame() override;
     void OnCharacterBellow(Character& characterBellow) override;

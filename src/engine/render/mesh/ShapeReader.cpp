@@ -1,6 +1,8 @@
 #include "engine/render/mesh/ShapeReader.h"
 
 #include "engine/data/Codecs.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Patch.h"
 #include "engine/render/mesh/Shapes.h"
 
 namespace {
@@ -162,6 +164,15 @@ Maker ReadTube(const DataNode& value, const DataNode& part)
     return [=] { return Shapes::Tube(path, radii, segments, hasCaps); };
 }
 
+Maker ReadPatch(const DataNode& value, const DataNode& part)
+{
+    Patch patch{ShapedOutline(value.As<std::vector<Vec2>>(), part, true)};
+    patch.puff = part.Get("puff", patch.puff);
+    patch.span = part.Get("span", patch.span);
+    patch.uvRect = part.Get("uvRect", patch.uvRect);
+    return [patch, surface = Mesh::Create(part.Require("on"))] { return patch.Build(surface->slots().front()); };
+}
+
 Maker ReadQuad(const DataNode& value, const DataNode&)
 {
     return [size = ReadPair(value)] { return Shapes::Quad(size); };
@@ -191,6 +202,7 @@ std::span<const ShapeKind> ShapeKinds()
         {"extrude", {"depth", "bevel", "round", "smooth"}, &ReadExtrusion},
         {"star", {"points", "depth", "bevel", "round", "smooth"}, &ReadStar},
         {"tube", {"radius", "caps", "round", "smooth", "segments"}, &ReadTube},
+        {"patch", {"on", "puff", "span", "uvRect", "round", "smooth"}, &ReadPatch},
         {"quad", {}, &ReadQuad},
         {"plane", {}, &ReadPlane},
     };

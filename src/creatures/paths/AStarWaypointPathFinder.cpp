@@ -1,0 +1,52 @@
+#include "creatures/paths/AStarWaypointPathFinder.h"
+
+std::vector<Ref<WayPoint>> AStarWaypointPathFinder::FindPath(WayPoint& src, WayPoint& target)
+{
+    _target = &target;
+    nodes.assign(1, {-1, &src});
+
+    int current = 0;
+    int iterations = 0;
+    while (iterations < std::ssize(nodes) && nodes[current]._waypoint != _target && iterations < _maxIterations) {
+        current = iterations++;
+        Expand(current);
+    }
+
+    const WayPoint& last = *nodes[current]._waypoint;
+    if (&last == _target) {
+        if (_trace)
+            Log::Info("[A*PathFinding] Path found with {} iterations", iterations);
+        return GetPathToNode(current);
+    }
+    if (_trace && iterations == _maxIterations) {
+        Log::Info("[A*PathFinding] Too much iterations ({}): {}->{}. Last node: {}", iterations, src.name(),
+                  target.name(), last.name());
+    } else if (_trace) {
+        Log::Info("[A*PathFinding] No path: {}->{}. Iterations: {}", src.name(), target.name(), iterations);
+    }
+    return {};
+}
+
+void AStarWaypointPathFinder::Expand(int node)
+{
+    for (const Ref<WayPoint>& link : nodes[node]._waypoint->_linkedWayPoints) {
+        if (link && IsCandidate(*link))
+            nodes.push_back({node, link.get()});
+    }
+}
+
+bool AStarWaypointPathFinder::IsCandidate(const WayPoint& waypoint) const
+{
+    if (waypoint._linkedWayPoints.size() <= 1 && &waypoint != _target)
+        return false;
+    return std::none_of(nodes.begin(), nodes.end(), [&](const Node& node) { return node._waypoint == &waypoint; });
+}
+
+std::vector<Ref<WayPoint>> AStarWaypointPathFinder::GetPathToNode(int node) const
+{
+    std::vector<Ref<WayPoint>> path;
+    for (; node >= 0; node = nodes[node]._prevNode)
+        path.push_back(nodes[node]._waypoint);
+    std::reverse(path.begin(), path.end());
+    return path;
+}

@@ -1,0 +1,172 @@
+#include "creatures/paths/PathManager.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+/// Larger for a branch that lies further to the right of the walk direction.
+float Rightness(Vec2 branch, Vec2 direction)
+{
+    return Angle(branch, direction) * Sign(branch.x * direction.y - branch.y * direction.x);
+}
+
+bool HasLinkWithin(const WayPoint& wp, Vec3 dir, float degrees)
+{
+    return std::any_of(wp._linkedWayPoints.begin(), wp._linkedWayPoints.end(), [&](const Ref<WayPoint>& link) {
+        return link && Angle(link->position() - wp.position(), dir) < degrees;
+    });
+}
+
+}  // namespace
+
+void PathManager::OnCreate()
+{
+    _allWayPoints = Scenes::FindAll<WayPoint>();
+
+    bool hasNullLink = false;
+    for (const Ref<WayPoint>& wayPoint : _allWayPoints) {
+        for (const Ref<WayPoint>& link : wayPoint->_linkedWayPoints) {
+            if (link) {
+                AddSegment({wayPoint, link});
+            } else {
+                Log::Warning("Null linked WP at {}", wayPoint->object().path());
+                hasNullLink = true;
+            }
+        }
+    }
+    if (hasNullLink) {
+        Log::Error("Null Waypoints found. NO NULL WAYPOINTS ALLOWED AT THIS POINT.");
+        CleanLinks();
+    }
+}
+
+void PathManager::AddSegment(const WaySegment& segment)
+{
+    const auto isSame = [&](const WaySegment& known) { return known.EquivalentTo(segment); };
+    if (std::none_of(_segments.begin(), _segments.end(), isSame))
+        _segments.push_back(segment);
+}
+
+void PathManager::CleanLinks()
+{
+    int nulls = 0;
+    int duplicates = 0;
+    for (const Ref<WayPoint>& wayPoint : _allWayPoints) {
+        for (const Ref<WayPoint>& link : std::exchange(wayPoint->_linkedWayPoints, {})) {
+            if (!link)
+                ++nulls;
+            else if (wayPoint->LinksTo(link))
+                ++duplicates;
+            else
+                wayPoint->LinkTo(link);
+        }
+    }
+    if (nulls > 0)
+        Log::Info("Fixed {} null links.", nulls);
+    if (duplicates > 0)
+        Log::Info("Fixed {} duplicated links.", duplicates);
+}
+
+PathManager::NearestPoint PathManager::GetNearestWaySegmentAndPoint(Vec3 pos, WayPoint::WalkableBy walkableBy) const
+{
+    NearestPoint nearest{{}, pos};
+    float best = std::numeric_limits<float>::infinity();
+    for (const WaySegment& segment : _segments) {
+        if (!segment.IsActive() || !(IsWalkableBy(*segment.wp1, walkableBy) || IsWalkableBy(*segment.wp2, walkableBy)))
+            continue;
+        const Vec3 point = segment.NearestPoint(pos);
+        if (const float distance = (point - pos).sqrLength(); distance < best) {
+            nearest = {segment, point};
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+Ref<WayPoint> PathManager::GetNextWayPoint(const WayPoint& currWayPoint, Vec3 currDir,
+                                           WayPoint::WalkableBy walkOverWayPointType, Ref<Character> character,
+                                           bool trace) const
+{
+    if (trace)
+        Log::Info("-----Getting next waypoint in dir {} from WP {}", ToString(currDir), currWayPoint.name());
+
+    const Vec3 here = currWayPoint.position();
+    Ref<WayPoint> best;
+    float bestAngle = std::numeric_limits<float>::infinity();
+    float bestRightness = 0;
+    for (const Ref<WayPoint>& link : currWayPoint._linkedWayPoints) {
+        if (!IsElegible(link, here, walkOverWayPointType, false, character))
+            continue;
+        const Vec3 offset = link->position() - here;
+        const float angle = Angle(offset.xz(), currDir.xz());
+        const float rightness = Rightness(offset.xz(), currDir.xz());
+        const bool isStraighter = angle < bestAngle - _angleThreshold;
+        const bool ties = !isStraighter && angle <= bestAngle + _angleThreshold;
+        if (trace) {
+            Log::Info("--Checking wp {} in dir {}", link->name(), ToString(offset));
+            if (isStraighter || ties)
+                Log::Info("{}", isStraighter ? "Is Candidate" : "Is Better Candidate in same angle");
+        }
+        if (isStraighter || (ties && bestRightness < rightness)) {
+            best = link;
+            bestAngle = angle;
+            bestRightness = rightness;
+        }
+    }
+    return best;
+}
+
+Ref<WayPoint> PathManager::GetNearestWayPoint(Vec3 point, WayPoint::WalkableBy walkOverWayPointType,
+                                              Ref<Character> character) const
+{
+    Ref<WayPoint> nearest;
+    for (const Ref<WayPoint>& wayPoint : _allWayPoints) {
+        if (IsElegible(wayPoint, point, walkOverWayPointType, true, character) &&
+            (!nearest || Distance(wayPoint->position(), point) < Distance(nearest->position(), point)))
+            nearest = wayPoint;
+    }
+    return nearest;
+}
+
+std::vector<Ref<WayPoint>> PathManager::GetWay(WayPoint& from, WayPoint& to)
+{
+    return astarWPPathFinder.FindPath(from, to);
+}
+
+std::vector<Ref<WayPoint>> PathManager::GetSourceWaypointsOf(Ref<WayPoint> targetWP) const
+{
+    std::vector<Ref<WayPoint>> sources;
+    std::copy_if(_allWayPoints.begin(), _allWayPoints.end(), std::back_inserter(sources),
+                 [&](const Ref<WayPoint>& wayPoint) { return wayPoint && wayPoint->LinksTo(targetWP); });
+    return sources;
+}
+
+bool PathManager::IsElegible(Ref<WayPoint> wp, Vec3 fromPos, WayPoint::WalkableBy walkOverWayPointType,
+                             bool joininPath, Ref<Character> character)
+{
+    if (!wp || !wp->isActive(character) || !wp->object().activeInHierarchy())
+        return false;
+    return IsWalkableBy(*wp, walkOverWayPointType) &&
+           (!joininPath || std::abs(wp->position().y - fromPos.y) < _maxHightBetweenWayPoints);
+}
+
+bool PathManager::IsWalkableBy(const WayPoint& wp, WayPoint::WalkableBy walkOverWayPointType)
+{
+    constexpr auto all = WayPoint::WalkableBy::All;
+    return wp._walkableBy == all || walkOverWayPointType == all || wp._walkableBy == walkOverWayPointType;
+}
+
+bool PathManager::WayPointIsDeadEnd(const WayPoint& wp)
+{
+    return wp._linkedWayPoints.size() < 2;
+}
+
+bool PathManager::WayPointHasLinkInDir(const WayPoint& wp, Vec3 dir)
+{
+    return HasLinkWithin(wp, dir, 0.001f);
+}
+
+bool PathManager::WayPointHasPerpendicularLinkInDir(const WayPoint& wp, Vec3 dir)
+{
+    return HasLinkWithin(wp, dir, 89.999f);
+}
