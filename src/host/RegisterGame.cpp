@@ -2,16 +2,12 @@
 
 #include "controllers/RegisterControllers.h"
 #include "creatures/RegisterCreatures.h"
-#include "frontend/RegisterFrontend.h"
-#include "phonelink/RegisterPhoneLink.h"
 #include "foundation/RegisterFoundation.h"
 #include "frontend/RegisterFrontend.h"
 #include "level/RegisterLevel.h"
 #include "phonelink/RegisterPhoneLink.h"
 #include "platform/RegisterPlatform.h"
 #include "progression/RegisterProgression.h"
-#include "phonelink/RegisterPhoneLink.h"
-#include "platform/RegisterPlatform.h"
 #include "traps/RegisterTraps.h"
 
 void RegisterGame(Registry& registry)
@@ -26,6 +22,5 @@ void RegisterGame(Registry& registry)
     RegisterFrontend(registry);
     RegisterCreatures(registry);
     RegisterFrontend(registry);
-    RegisterControllers(registry);
     RegisterCreatures(registry);
 }

@@ -1,0 +1,398 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/data/Registry.h"
+#include "engine/render/Renderer.h"
+#include "support/TestWorld.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Fields to animate and operations to call. Whatever happens to its animator is noted in `heard`.
+class Puppet final : public Component {
+public:
+    static void Describe(Fields<Puppet>& fields)
+    {
+        fields.Add("amount", &Puppet::amount);
+        fields.Add("tint", &Puppet::tint);
+        fields.Add("lit", &Puppet::lit);
+        fields.Operation("Say", &Puppet::Say);
+        fields.Operation("Vanish", &Puppet::Vanish);
+    }
+
+    void Say(const std::string& word) { heard.push_back(word); }
+    void Vanish() { object().SetActive(false); }
+    void OnFieldsChanged() override { ++changes; }
+
+    float amount = 0;
+    Color tint = Color::White();
+    bool lit = false;
+    int changes = 0;
+    std::vector<std::string> heard;
+};
+
+class Witness final : public StateBehaviour {
+public:
+    void OnAnimationStateEnter(Animator& animator, const AnimatorStateInfo&, int) override { Note(animator, "+"); }
+    void OnAnimationStateExit(Animator& animator, const AnimatorStateInfo&, int) override { Note(animator, "-"); }
+    void OnAnimationStateMachineEnter(Animator& animator) override { Note(animator, ">"); }
+    void OnAnimationStateMachineExit(Animator& animator) override { Note(animator, "<"); }
+
+private:
+    void Note(Animator& animator, const char* sign) { animator.GetComponent<Puppet>()->Say(sign + stateName()); }
+};
+
+class AnimatorTest : public testing::Test {
+protected:
+    AnimatorTest()
+        : world(WorldOptions{.registerClasses = [](Registry& registry) {
+              registry.Add<Puppet>();
+              registry.Add<Witness>();
+          }})
+    {}
+
+    Animator& Start(std::string_view controller)
+    {
+        world.WriteContent("controller.yaml", controller);
+        world.Add(R"(
+- name: Puppet
+  Puppet: {}
+  Animator: {controller: controller}
+  children:
+    - {name: Body, at: [1, 2, 3], scale: 2, MeshRenderer: {box: 1}, children: [{name: Arm}]}
+)");
+        return world.Get<Animator>();
+    }
+
+    Puppet& puppet() { return world.Get<Puppet>(); }
+    SceneObject& body() { return world.Object("Body"); }
+    std::vector<std::string> TakeHeard() { return std::exchange(puppet().heard, {}); }
+    bool IsIn(std::string_view state) { return world.Get<Animator>().currentState().shortNameHash == NameHash(state); }
+
+    TestWorld world;
+};
+
+}  // namespace
+
+TEST_F(AnimatorTest, TracksReachPosesFlagsFieldsAndMaterials)
+{
+    Animator& animator = Start(R"(
+states:
+  show:
+    ease: linear
+    length: 2
+    Body/move.y: [0, 4]
+    Body/grow: {0: 1, 50%: [2, 3, 4]}
+    Arm/turn.y: [0, 360]
+    Arm/position.x: {wave: 3, around: 1, cycles: 0.5}
+    Arm/active: {0: true, 1.5: false}
+    Puppet.amount: {0: 0, 2 in: 8}
+    Puppet.tint.a: [1, 0]
+    Puppet.lit: {0: false, 1: true}
+    Body/Renderer.material._Color: [000000, FF0000]
+)");
+    animator.Advance(1);
+    EXPECT_TRUE(IsNear(body().localPosition(), {1, 4, 3}));
+    EXPECT_TRUE(IsNear(body().localScale(), {4, 6, 8}));
+    EXPECT_TRUE(IsNear(world.Object("Arm").forward(), {0, 0, -1}));
+    EXPECT_TRUE(IsNear(world.Object("Arm").localPosition(), {4, 0, 0}));
+    EXPECT_TRUE(world.Object("Arm").activeSelf());
+    EXPECT_FLOAT_EQ(puppet().amount, 2);
+    EXPECT_EQ(puppet().tint, (Color{1, 1, 1, 0.5f}));
+    EXPECT_TRUE(puppet().lit);
+    EXPECT_GT(puppet().changes, 0);
+    EXPECT_EQ(body().GetComponent<Renderer>()->material()->color(), (Color{0.5f, 0, 0, 1}));
+
+    animator.Advance(4);
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 2.5f);
+    EXPECT_FLOAT_EQ(puppet().amount, 8);
+    EXPECT_FALSE(world.Object("Arm").activeSelf());
+}
+
+TEST(Easing, EveryKindStartsAtZeroEndsAtOneAndHasNoJump)
+{
+    for (const char* name : {"linear", "smooth", "in", "out", "back", "windup", "elastic", "bounce"}) {
+        const Easing easing = FindEasing(name).value();
+        EXPECT_NEAR(Ease(easing, 0), 0, 1e-5f) << name;
+        EXPECT_NEAR(Ease(easing, 1), 1, 1e-5f) << name;
+        for (float t = 0; t < 0.999f; t += 0.001f)
+            ASSERT_NEAR(Ease(easing, t), Ease(easing, t + 0.001f), 0.02f) << name << " at " << t;
+    }
+}
+
+TEST_F(AnimatorTest, LeavesToCodeWhatNoPlayingClipAnimates)
+{
+    Animator& animator = Start("{bools: up, states: {down: {to: up if up}, up: {Body/move.y: 5, to: down if not up}}}");
+    world.RunFrame();
+    body().SetLocalPosition({0, 10, 0});
+    animator.SetBool(NameHash("up"), true);
+    world.RunFrame();
+    body().SetLocalPosition(body().localPosition().WithX(7));
+    world.RunFrame();
+    EXPECT_TRUE(IsNear(body().localPosition(), {7, 15, 0}));
+
+    animator.SetBool(NameHash("up"), false);
+    world.RunFrame();
+    EXPECT_TRUE(IsNear(body().localPosition(), {7, 10, 0}));
+}
+
+TEST_F(AnimatorTest, TransitionsGoByPriorityAndConsumeOnlyTheirOwnTriggers)
+{
+    Animator& animator = Start(R"(
+triggers: [hit, wave]
+floats: {pace: 1}
+bools: dead
+any: [dead if dead]
+states:
+  idle: {to: [hurt if hit, waving if wave, run if pace > 2]}
+  hurt: {length: 0.5, to: idle}
+  waving: {loop: 1, to: idle if pace > 2 at 0.75}
+  run: {speed: pace}
+  dead: {}
+)");
+    animator.SetTrigger(NameHash("wave"));
+    animator.SetTrigger(NameHash("hit"));
+    animator.SetTrigger(NameHash("unknown"));
+    animator.Advance(0);
+    EXPECT_TRUE(IsIn("hurt"));
+    EXPECT_FALSE(animator.GetBool(NameHash("hit")));
+    animator.Advance(0.4f);
+    EXPECT_TRUE(IsIn("hurt"));
+    animator.Advance(0.2f);
+    animator.Advance(0);
+    EXPECT_TRUE(IsIn("waving"));
+
+    animator.Advance(0.9f);
+    animator.SetFloat(NameHash("pace"), 3);
+    animator.Advance(0.5f);
+    EXPECT_TRUE(IsIn("waving")) << "this cycle's exit point had passed";
+    animator.Advance(0.5f);
+    animator.Advance(0);
+    animator.Advance(1);
+    EXPECT_TRUE(IsIn("run"));
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 3);
+
+    animator.SetBool(NameHash("dead"), true);
+    for (int i = 0; i < 3; ++i)
+        animator.Advance(1);
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 2) << "a bool that stays set must not restart its state";
+}
+
+TEST_F(AnimatorTest, AnInterruptedCrossFadeGoesOnFromItsPoseAndTellsEveryState)
+{
+    Animator& animator = Start(R"(
+triggers: go
+fade: 1
+states:
+  a: {Puppet.amount: 0, Arm/rotation.y: 350, behaviours: Witness, to: b if go}
+  b: {Puppet.amount: 8, Arm/rotation.y: 10, behaviours: Witness, to: c if go}
+  c: {Puppet.amount: 20, behaviours: Witness, tag: Last, to: c if go}
+)");
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    animator.Advance(0.5f);
+    EXPECT_FLOAT_EQ(puppet().amount, 4);
+    EXPECT_TRUE(IsNear(world.Object("Arm").forward(), Vec3::Forward()));
+    EXPECT_TRUE(IsIn("a"));
+    EXPECT_EQ(animator.nextState().shortNameHash, NameHash("b"));
+
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    EXPECT_FLOAT_EQ(puppet().amount, 4);
+    animator.Advance(0.5f);
+    EXPECT_FLOAT_EQ(puppet().amount, 12);
+    animator.Advance(0.5f);
+    EXPECT_FALSE(animator.isInTransition());
+    EXPECT_EQ(animator.currentState().tagHash, NameHash("Last"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("+a", "+b", "-a", "+c", "-b"));
+
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    animator.Advance(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("-c", "+c"));
+}
+
+TEST_F(AnimatorTest, SubMachinesReportEveryCrossing)
+{
+    Animator& animator = Start(R"(
+triggers: [stun, wake]
+any: Stunned if stun
+states:
+  idle: {}
+  Stunned:
+    behaviours: Witness
+    to: idle if wake
+    states:
+      knocked: {behaviours: Witness, to: Dizzy}
+      Dizzy: {behaviours: Witness, states: {spin: {loop: 1}}}
+)");
+    animator.SetTrigger(NameHash("stun"));
+    animator.Advance(0);
+    animator.Advance(1);
+    animator.SetTrigger(NameHash("wake"));
+    animator.Advance(0);
+    EXPECT_THAT(TakeHeard(), ElementsAre(">Stunned", "+knocked", "-knocked", ">Dizzy", "<Dizzy", "<Stunned"));
+
+    animator.Play(NameHash("spin"), 0.5f);
+    animator.Advance(0);
+    EXPECT_THAT(TakeHeard(), ElementsAre(">Stunned", ">Dizzy"));
+    EXPECT_EQ(animator.currentState().fullPathHash, NameHash("Base.Stunned.Dizzy.spin"));
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.5f);
+}
+
+TEST_F(AnimatorTest, ALongFrameSkipsNoEventAndRepeatsNone)
+{
+    Animator& animator = Start(R"(
+triggers: go
+states:
+  beat: {loop: 1, events: {0: Say one, 0.5: {Say: two}}, to: last if go}
+  last: {length: 1, events: {100%: [Say end, "Missing?"]}, to: rest}
+  rest: {}
+)");
+    animator.Advance(0);
+    animator.Advance(0);
+    animator.Advance(2.25f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("one", "two", "one", "two", "one"));
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    animator.Advance(9);
+    animator.Advance(9);
+    EXPECT_THAT(TakeHeard(), ElementsAre("end"));
+}
+
+TEST_F(AnimatorTest, ALayerMovesOnlyItsMaskByItsWeight)
+{
+    Animator& animator = Start(R"(
+states: {walk: {Body/position.y: 0, Arm/position.y: 2}}
+layers:
+  Arms: {weight: 0, mask: Arm, states: {carry: {Body/position.y: 10, Arm/position.y: 10}}}
+)");
+    animator.Advance(0);
+    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().y, 2);
+    animator.SetLayerWeight(animator.GetLayerIndex("Arms"), 0.25f);
+    animator.Advance(0);
+    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().y, 4);
+    EXPECT_FLOAT_EQ(body().localPosition().y, 0);
+}
+
+TEST_F(AnimatorTest, OverrideSetsSwapClipsAndKeepTheBehaviours)
+{
+    Animator& animator = Start("states: {dance: {Body/move.x: 5, behaviours: Witness}}");
+    const auto witnesses = animator.GetBehaviours<Witness>();
+    animator.Advance(0);
+
+    world.WriteContent("twist.yaml", "{length: 3, Body/move.y: 1}");
+    world.WriteContent("set.yaml", "{base: controller, overrides: {dance: {length: 2, Body/move.z: 1}}}");
+    const auto set = Content::Load<AnimatorController>("set");
+    animator.SetController(set);
+    animator.Advance(0);
+    EXPECT_TRUE(IsNear(body().localPosition(), {1, 2, 4}));
+
+    animator.SetController(set->WithOverride(*set->sourceClips()[0], Content::Load<AnimationClip>("twist")));
+    animator.Advance(0);
+    EXPECT_TRUE(IsNear(body().localPosition(), {1, 3, 3}));
+    EXPECT_EQ(animator.currentClip().clip->name, "twist");
+    EXPECT_EQ(set->clips()[0]->length(), 2);
+    EXPECT_EQ(animator.GetBehaviours<Witness>(), witnesses);
+}
+
+TEST_F(AnimatorTest, DisablingFreezesItAndDeactivatingRestartsIt)
+{
+    Animator& animator = Start(R"(
+bools: on
+states:
+  off: {to: on if on}
+  on: {length: 1, Puppet.amount: 5, Body/move.y: 1, events: {0.5: [Vanish, Say late]}}
+)");
+    animator.SetBool(NameHash("on"), true);
+    world.RunFrames(2);
+    const float frozenAt = animator.currentState().normalizedTime;
+    animator.SetEnabled(false);
+    puppet().amount = 1;
+    world.RunFor(1s);
+    EXPECT_EQ(puppet().amount, 1);
+    animator.SetEnabled(true);
+    EXPECT_EQ(animator.currentState().normalizedTime, frozenAt);
+
+    world.RunFor(1s);
+    ASSERT_FALSE(puppet().object().activeSelf());
+    EXPECT_THAT(TakeHeard(), ElementsAre());
+    animator.SetBool(NameHash("on"), true);
+    puppet().object().SetActive(true);
+    world.RunFrame();
+    EXPECT_TRUE(IsIn("off"));
+    EXPECT_TRUE(IsNear(body().localPosition(), {1, 2, 3}));
+}
+
+TEST_F(AnimatorTest, PlayingBeforeTheFirstFrameSkipsTheDefaultState)
+{
+    Animator& animator =
+        Start("states: {appear: {behaviours: Witness}, open: {behaviours: Witness, Puppet.amount: [0, 4]}}");
+    animator.Play(NameHash("open"), 1);
+    world.RunFrame();
+    EXPECT_THAT(TakeHeard(), ElementsAre("+open"));
+    EXPECT_EQ(puppet().amount, 4);
+}
+
+TEST_F(AnimatorTest, OnlyRealTimeGoesOnInAPause)
+{
+    Animator& animator = Start("states: {idle: {length: 1}}");
+    Time::SetScale(0);
+    world.RunFor(1s);
+    EXPECT_EQ(animator.currentState().normalizedTime, 0);
+    animator.SetRealTime(true);
+    world.RunFor(1s);
+    EXPECT_NEAR(animator.currentState().normalizedTime, 1, 0.02f);
+}
+
+TEST_F(AnimatorTest, MissingTargetsAreReportedOnceAndADestroyedOneIsLetGo)
+{
+    world.ExpectError("controller.yaml:4: cannot animate 'Puppet': it has no object 'Tail'");
+    world.ExpectError("controller.yaml:7: cannot animate 'Puppet': Puppet has no field 'mood'");
+    world.ExpectError("controller.yaml:8: nothing on 'Puppet' has the operation 'Shoot'");
+    Animator& animator = Start(R"(states:
+  idle:
+    Arm/move.x: 1
+    Tail/move.x: 1
+    Ears?/move.x: 1
+  later:
+    Puppet.mood: 1
+    events: {0: Shoot}
+)");
+    world.RunFrames(3);
+    Destroy(world.Object("Arm"));
+    world.RunFrames(3);
+    animator.CheckTargets();
+    EXPECT_EQ(world.CountLogged("cannot animate"), 2);
+}
+
+TEST_F(AnimatorTest, MistakesInAControllerNameTheirFileAndLine)
+{
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"base: wrong0", "other than itself"},
+        {"states: {a: {to: b}}", "unknown state 'b'"},
+        {"states: {a: {to: a if go}}", "unknown parameter 'go'"},
+        {"states: {a: {to: a soon}}", "unexpected 'soon'"},
+        {"states: {a: {to: a at}}", "ends too early"},
+        {"states: {a: {mvoe.x: 1}}", "'mvoe' is not"},
+        {"states: {a: {move.x wobbly: 1}}", "unknown easing"},
+        {"states: {a: {move.x: {1: 0, 0.5: 1}}}", "in order"},
+        {"states: {a: {move.x: []}}", "at least one key"},
+        {"states: {a: {length: 0}}", "above zero"},
+        {"states: {a: {length: 1, events: {2: Say}}}", "outside its clip"},
+        {"states: {a: {behaviours: Nobody}}", "Nobody"},
+        {"states: {a: {states: {a: {}}}}", "two states"},
+        {"states: {}", "at least one state"},
+    };
+    int count = 0;
+    for (const auto& [yaml, complaint] : mistakes) {
+        const std::string path = fmt::format("wrong{}", count++);
+        world.WriteContent(path + ".yaml", yaml);
+        EXPECT_THAT([&] { Content::Load<AnimatorController>(path); },
+                    testing::ThrowsMessage<DataError>(AllOf(HasSubstr(path + ".yaml:1"), HasSubstr(complaint))));
+    }
+}
