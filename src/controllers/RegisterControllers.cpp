@@ -25,7 +25,6 @@
 #include "controllers/web/AirConsoleServerStates.h"
 #include "controllers/web/AirConsoleZupletsMenuing.h"
 #include "engine/data/Registry.h"
-#include "level/virus_events/ServerVirusEventsManager.h"
 
 void RegisterControllers(Registry& registry)
 {
@@ -59,5 +58,4 @@ void RegisterControllers(Registry& registry)
     registry.Add<AirConsoleServerStates>();
     registry.Add<AirConsoleMainMenuInputReceiver>();
     registry.Add<AirConsoleZupletsMenuing>();
-    registry.Add<ServerVirusEventsManager>();
 }

@@ -21,6 +21,4 @@ void RegisterGame(Registry& registry)
     RegisterProgression(registry);
     RegisterFrontend(registry);
     RegisterCreatures(registry);
-    RegisterFrontend(registry);
-    RegisterCreatures(registry);
 }

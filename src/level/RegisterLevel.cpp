@@ -16,6 +16,7 @@
 #include "level/substates/PlayingSubstate.h"
 #include "level/substates/TimeOutSubstate.h"
 #include "level/substates/WinGameSubstate.h"
+#include "level/virus_events/ServerVirusEventsManager.h"
 
 void RegisterLevel(Registry& registry)
 {
@@ -35,4 +36,5 @@ void RegisterLevel(Registry& registry)
     registry.Add<CameraPath>();
     registry.Add<SplineLocator>();
     registry.Add<CameraShotsHelper>();
+    registry.Add<ServerVirusEventsManager>();
 }
