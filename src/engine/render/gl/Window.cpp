@@ -30,11 +30,22 @@ SDL_Window* CreateWindow(WindowMode mode)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // With no window manager nobody answers the request for the full screen, so the window starts at that size.
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720};
+    if (mode == WindowMode::FullScreen)
+        SDL_GetDisplayBounds(0, &place);
     const Uint32 style = mode == WindowMode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP
                          : mode == WindowMode::Windowed ? SDL_WINDOW_RESIZABLE
                                                         : SDL_WINDOW_HIDDEN;
-    return SDL_CreateWindow("Zuplets", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+    return SDL_CreateWindow("Zuplets", place.x, place.y, place.w, place.h,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | style);
+}
+
+/// Left to itself SDL would fall back on drawing off screen, and the game would run with nothing to see.
+const char* DisplayDrivers()
+{
+    // Trying Wayland outside a session prints a complaint of its own.
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
 }
 
 }  // namespace
@@ -43,8 +54,7 @@ Window::VideoSubsystem::VideoSubsystem(bool isOffscreen)
 {
     // The host deals with signals itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Left to itself SDL would fall back on drawing off screen, and the game would run with nothing to see.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : "x11,wayland,KMSDRM",
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : DisplayDrivers(),
                             isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     const bool isUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
