@@ -3,6 +3,7 @@
 #include "frontend/selection/ConnectedPlayerData.h"
 #include "engine/ui/UiText.h"
 #include "support/SocketPhone.h"
+#include "support/game/TestParty.h"
 
 #include <fmt/ranges.h>
 
@@ -199,7 +200,7 @@ TEST(PlayerBar, ShowsExactlyWhoIsThere)
 
 TEST(RealSockets, FourPhonesGetTheirColoursAndAFifthIsTurnedAway)
 {
-    TestWorld world("boot");
+    TestParty world(Players{0});
     ListenOnLoopback();
     std::list<SocketPhone> phones;
     for (const char* colour : {"E69F00FF", "56B4E9FF", "009E73FF", "CC79A7FF"}) {

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Localization.h"
 #include "foundation/audio/AudioManager.h"
+#include "frontend/overlays/SimplePauseScreen.h"
 #include "progression/GameSession.h"
 
 namespace {
@@ -174,6 +175,30 @@ TEST(PhoneMessages, FastForwardNeedsEveryPlayerAndEndsWithTheLevel)
     party.hub.EndLevel();
     EXPECT_THAT(party.heard, ElementsAre("faster false", "faster false"));
     EXPECT_FALSE(isOn());
+}
+
+TEST(PhoneMessages, OnlyTheMasterWorksTheOverlayAndAnAdvertHidesIt)
+{
+    TwoPlayerHub party(Phase::Playing);
+    const auto overlay = SceneObject::Create("Overlay")->AddComponent<SimplePauseScreen>();
+    party.hub.Pause();
+    party.Settle();
+    EXPECT_EQ(party.ann.Last(89).dump(), R"({"id":89,"wait":false,"state":"null"})");
+    EXPECT_EQ(party.bob.Last(89).dump(), R"({"id":89,"wait":true})");
+
+    party.bob.Send(95);
+    for (const int notOffered : {91, 92, 107})
+        party.ann.Send(notOffered);
+    party.world.RunFrame();
+    EXPECT_THAT(party.ann.TakeIds(), IsEmpty());
+    party.ann.Send(95);
+    party.world.RunFrame();
+    EXPECT_THAT(party.ann.TakeIds(), ElementsAre(89));
+
+    party.link.onAdShow();
+    party.hub.Pause();
+    party.Settle();
+    EXPECT_EQ(party.ann.screen(), 100);
 }
 
 Json Rubbish(RandomStream& random)
