@@ -1,9 +1,8 @@
 #include "controllers/TwoPlayerHub.h"
 #include "engine/core/EnumNames.h"
-#include "frontend/selection/ConnectedPlayerData.h"
 #include "engine/ui/UiText.h"
+#include "frontend/selection/ConnectedPlayerData.h"
 #include "support/SocketPhone.h"
-#include "support/game/TestParty.h"
 
 #include <fmt/ranges.h>
 
@@ -83,8 +82,10 @@ TEST(Phases, CatchUpOnWhatHappenedDuringAPause)
          {"89|89|61 79 89 89 then 79|79|79", "|| then 63 79||", "89|61 89 89| then 79|79|", "|89| then |63 79|"}},
         {Phase::Loading,
          {"89|89|61 100 89 then 100|100|", "|| then 100||", "89|61 89 89| then 100|100 100|", "|89| then |100|"}},
-        {Phase::Playing, {"89|89|61 100 89 then 52|52|", "|| then 87||", "89|61 89 89| then 52|52 52|", "|89| then |87|"}},
-        {Phase::Ending, {"89|89|61 100 89 then 57|57|", "|| then 87||", "89|61 89 89| then 57|57 57|", "|89| then |87|"}},
+        {Phase::Playing,
+         {"89|89|61 100 89 then 52|52|", "|| then 87||", "89|61 89 89| then 52|52 52|", "|89| then |87|"}},
+        {Phase::Ending,
+         {"89|89|61 100 89 then 57|57|", "|| then 87||", "89|61 89 89| then 57|57 57|", "|89| then |87|"}},
         {Phase::Reward,
          {"89|89|61 100 89 then 100|100|", "|| then 87||", "89|61 89 89| then 100|100 100|", "|89| then |87|"}},
     };
@@ -200,7 +201,7 @@ TEST(PlayerBar, ShowsExactlyWhoIsThere)
 
 TEST(RealSockets, FourPhonesGetTheirColoursAndAFifthIsTurnedAway)
 {
-    TestParty world(Players{0});
+    TestWorld world("fixtures/controllers/services");
     ListenOnLoopback();
     std::list<SocketPhone> phones;
     for (const char* colour : {"E69F00FF", "56B4E9FF", "009E73FF", "CC79A7FF"}) {

@@ -63,7 +63,8 @@ struct ListeningHub : TwoPlayerHub {
     template <class... Args, class Detail>
     void Note(Event<Args...>& event, const char* word, Detail detail)
     {
-        event.Subscribe([=, this](Args... args) { heard.push_back(fmt::format("{} {}", word, std::invoke(detail, args...))); });
+        event.Subscribe(
+            [=, this](Args... args) { heard.push_back(fmt::format("{} {}", word, std::invoke(detail, args...))); });
     }
 
     Heard TakeHeard()
@@ -180,7 +181,7 @@ TEST(PhoneMessages, FastForwardNeedsEveryPlayerAndEndsWithTheLevel)
 TEST(PhoneMessages, OnlyTheMasterWorksTheOverlayAndAnAdvertHidesIt)
 {
     TwoPlayerHub party(Phase::Playing);
-    const auto overlay = SceneObject::Create("Overlay")->AddComponent<SimplePauseScreen>();
+    SceneObject::Create("Overlay")->AddComponent<SimplePauseScreen>();
     party.hub.Pause();
     party.Settle();
     EXPECT_EQ(party.ann.Last(89).dump(), R"({"id":89,"wait":false,"state":"null"})");
@@ -268,7 +269,8 @@ TEST(LinkEvents, AnAdvertMutesOnceAndGivesThePhonesTheirScreensBack)
 TEST(LinkEvents, ReadyPicksTheLanguage)
 {
     TwoPlayerHub party(Phase::Intro);
-    for (const auto& [tag, language] : {std::pair{"pt-BR", "pt"}, {"nl", "en"}, {"de", "de"}, {"e", "en"}, {"FR", "en"}}) {
+    for (const auto& [tag, language] :
+         {std::pair{"pt-BR", "pt"}, {"nl", "en"}, {"de", "de"}, {"e", "en"}, {"FR", "en"}}) {
         party.link.SetLanguage(tag);
         party.link.onReady("");
         EXPECT_EQ(Localization::language(), language) << tag;
