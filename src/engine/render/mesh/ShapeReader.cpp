@@ -9,7 +9,8 @@ namespace {
 
 using Maker = ShapeKind::Maker;
 
-constexpr int kCurveSteps = 4;
+constexpr int kCornerSteps = 4;
+constexpr int kCurveSteps = 6;
 
 float ReadLength(const DataNode& node)
 {
@@ -39,7 +40,11 @@ Vec2 ReadPair(const DataNode& node)
 /// Small things get by with fewer triangles.
 int ReadSegments(const DataNode& part, float radius)
 {
-    const int segments = part.Get("segments", radius < 0.1f ? 8 : radius < 0.25f ? 12 : radius < 0.45f ? 16 : radius < 1.5f ? 24 : 32);
+    const int segments = part.Get("segments", radius < 0.1f    ? 8
+                                              : radius < 0.25f ? 12
+                                              : radius < 0.45f ? 16
+                                              : radius < 1.5f  ? 24
+                                                               : 32);
     if (segments < 3 || segments > 256)
         part.Fail("segments must be 3 to 256");
     return segments;
@@ -54,7 +59,7 @@ float ReadBevel(const DataNode& part, float smallestSide)
 std::vector<Vec3> Shaped(std::vector<Vec3> points, const DataNode& part, bool isClosed, bool isSmoothByDefault = false)
 {
     if (part["round"])
-        return Shapes::WithRoundCorners(points, ReadLength(part["round"]), kCurveSteps, isClosed);
+        return Shapes::WithRoundCorners(points, ReadLength(part["round"]), kCornerSteps, isClosed);
     return part.Get("smooth", isSmoothByDefault) ? Shapes::Smoothed(points, kCurveSteps, isClosed) : points;
 }
 
