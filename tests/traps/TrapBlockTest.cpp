@@ -1,0 +1,54 @@
+#include "TrapLane.h"
+#include "creatures/paths/PathFinder.h"
+#include "creatures/states/Dying.h"
+#include "traps/blocks/TrapBlock.h"
+
+TEST(TrapBlock, ShovesAPasserByOffThePathWithoutFlingingIt)
+{
+    TrapLane lane("- {use: traps/block, with: {aside: true}}");
+    ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(-0.3f)));
+    lane.HolderOf("Block").Tap();
+
+    ASSERT_TRUE(lane.RunUntil([&] { return lane.walker().position().y < -1; }, 2s));
+    EXPECT_LT(lane.walker().rigidBody()->velocity().WithY(0).length(), 2.1f);
+    EXPECT_EQ(lane.Object("Brick").position(), lane.Object("OnPath").position());
+}
+
+TEST(TrapBlockVertical, CrushesOnlyWhoIsUnderneathAsItComesDown)
+{
+    for (const bool isUnderneath : {true, false}) {
+        TrapLane lane("- {use: traps/block_vertical, with: {raised: true}}");
+        ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(isUnderneath ? -0.3f : 0.7f)));
+        lane.HolderOf("VerticalBlock").Tap();
+        EXPECT_EQ(lane.RunUntil(lane.WalkerIs<Dying>(), 1s), isUnderneath);
+        EXPECT_TRUE(isUnderneath ? lane.RunUntilDead() : lane.RunUntilRescued());
+    }
+}
+
+TEST(TrapBlockVertical, ARiderThatJumpsOffKeepsItsFlightAndGetsItsPaceBack)
+{
+    TrapLane lane("- {use: traps/block_lift}", {.gap = 2});
+    ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(0)));
+    EXPECT_FLOAT_EQ(lane.walker().pathFinder()->_speedMultiplier, 0.9f);
+
+    lane.walker().currentState().jump({3, 6, 0});
+    lane.RunFor(0.1s);
+    EXPECT_FLOAT_EQ(lane.walker().pathFinder()->_speedMultiplier, 1);
+    EXPECT_TRUE(IsNear(lane.walker().rigidBody()->velocity(), {3, 5, 0}, 0.25f));
+}
+
+TEST(TrapSlidingBlock, HasNoGangwayWhileItTravelsAndNoneAtAllAsAWall)
+{
+    TrapLane lane("- {use: traps/block_sliding, at: [0, 0, 5]}\n"
+                  "- {use: traps/block_sliding, name: Wall, at: [0, 0, 8], TrapSlidingBlock: {canBeNavigated: false}}");
+    const SceneObject& gangway = *lane.Object("Ferry").FindDescendant("HopOn");
+    EXPECT_TRUE(gangway.activeInHierarchy());
+    lane.HolderOf("Ferry").Tap();
+    lane.RunFor(0.2s);
+    EXPECT_FALSE(gangway.activeInHierarchy());
+    lane.RunFor(2s);
+    EXPECT_TRUE(gangway.activeInHierarchy());
+
+    EXPECT_FALSE(lane.Object("Wall").FindDescendant("HopOn")->activeInHierarchy());
+    EXPECT_FALSE(lane.Object("Wall").FindDescendant("HopOff")->activeInHierarchy());
+}

@@ -1,0 +1,47 @@
+#include "traps/doors/TrapDoor.h"
+
+#include "TrapLane.h"
+
+TEST(TrapDoor, WaitsForTheDoorwayToClearBeforeItShuts)
+{
+    TrapLane lane("- {use: traps/door, with: {open: true}}", {.gap = 1});
+    ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(-0.4f)));
+    lane.HolderOf("Door").Tap();
+
+    ASSERT_TRUE(lane.RunUntil([&] { return lane.Get<TrapDoor>().isClosed(); }));
+    EXPECT_NEAR(lane.walker().position().x, 0.65f, 0.1f);
+    EXPECT_FALSE(lane.Object("Doorway").activeSelf());
+    EXPECT_TRUE(lane.RunUntilRescued());
+}
+
+TEST(TrapDoor, IsNotHeldOpenByACreatureThatIsGone)
+{
+    const std::function<void(ZupletPS4&)> ends[] = {
+        [](ZupletPS4& zuplet) { zuplet.OnCrushed(5); },
+        [](ZupletPS4& zuplet) { zuplet.OnGoingToBeRemoved(true, false, false); },
+        [](ZupletPS4& zuplet) { zuplet.object().SetActive(false); },
+    };
+    for (const auto& end : ends) {
+        TrapLane lane("- {use: traps/door, with: {open: true}}", {.gap = 1});
+        ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(-0.4f)));
+        lane.HolderOf("Door").Tap();
+        lane.RunFrames(3);
+        ASSERT_FALSE(lane.Get<TrapDoor>().isClosed());
+
+        end(lane.walker());
+        lane.RunFrames(3);
+        EXPECT_TRUE(lane.Get<TrapDoor>().isClosed());
+    }
+}
+
+TEST(TrapDoor, InHoldModeFollowsTheButton)
+{
+    TrapLane lane("- {use: traps/door, name: Plain, at: [2, 0, 5], with: {oneTap: false}}\n"
+                  "- {use: traps/door, name: Inverse, at: [4, 0, 5], with: {oneTap: false, open: true}}");
+    for (const bool held : {false, true, true, false}) {
+        lane.HolderOf("Plain").Press(held);
+        lane.RunFor(0.2s);
+        EXPECT_EQ(lane.Get<TrapDoor>("Plain").isClosed(), !held);
+        EXPECT_EQ(lane.Get<TrapDoor>("Inverse").isClosed(), held);
+    }
+}

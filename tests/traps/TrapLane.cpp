@@ -1,0 +1,70 @@
+#include "TrapLane.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+
+namespace {
+
+constexpr Duration kLongEnoughToCross = 16s;
+
+std::string Walkway(float from, float to, float height)
+{
+    return fmt::format("- {{Walkway: {{points: [[{0}, {2}, 0], [{1}, {2}, 0]]}}}}\n", from, to, height);
+}
+
+std::string Describe(std::string_view pieces, const LaneShape& shape)
+{
+    std::string objects = fmt::format("- {{use: traps/tube_start, at: [-6, 0, 0]}}\n"
+                                      "- {{use: traps/tube_exit, at: [6, {}, 0]}}\n"
+                                      "- {{use: traps/volumes/kill, at: [0, -7, 0]}}\n{}\n",
+                                      shape.exitHeight, pieces);
+    objects += shape.gap > 0 ? Walkway(-5.5f, -shape.gap / 2, 0) + Walkway(shape.gap / 2, 5.5f, shape.exitHeight)
+                             : Walkway(-5.5f, 5.5f, 0);
+
+    std::string level = fmt::format("use: fixtures/level\nZupletsLevel: {{_spawnTime: {}}}\nset:\n  World:\n    children:\n",
+                                    shape.spawnTime);
+    std::istringstream lines(objects);
+    for (std::string line; std::getline(lines, line);) {
+        level += "      " + line + "\n";
+    }
+    return level;
+}
+
+} // namespace
+
+TrapLane::TrapLane(std::string_view pieces, LaneShape shape) : TestParty(Players{shape.players})
+{
+    WriteContent("lane.yaml", Describe(pieces, shape));
+    StartLevel("lane");
+    RunUntilPlaying();
+    first = FirstWalker();
+}
+
+std::function<bool()> TrapLane::WalkerPasses(float x) const
+{
+    return [this, x] { return first->position().x >= x; };
+}
+
+bool TrapLane::RunUntilRescued()
+{
+    return RunUntil([this] { return Rescued() > 0; }, kLongEnoughToCross);
+}
+
+bool TrapLane::RunUntilDead()
+{
+    return RunUntil([this] { return Dead() > 0; }, kLongEnoughToCross);
+}
+
+void TrapLane::Throw(Vec3 from, Vec3 velocity)
+{
+    ASSERT_TRUE(RunUntil(WalkerPasses(-5.5f)));
+    first->object().SetPosition(from);
+    first->currentState().jump(velocity);
+}
+
+Holder TrapLane::ImpostorFor(std::string_view trap)
+{
+    const Holder holder = HolderOf(trap);
+    return {&holder.phone == &phone(0) ? phone(1) : phone(0), holder.control};
+}
