@@ -12,6 +12,7 @@
 #include "traps/controls/LevelControls.h"
 #include "traps/doors/TrapDoor.h"
 #include "traps/doors/TrapDoorTrigger.h"
+#include "traps/flow/TrapConveyorBelt.h"
 #include "traps/volumes/DeathTrigger.h"
 #include "traps/volumes/JoinPathTrigger.h"
 #include "traps/volumes/JumpBlock.h"
@@ -50,6 +51,7 @@ void RegisterTraps(Registry& registry)
     registry.Add<BridgeVelocityLimitBox>();
     registry.Add<TrapDoor>();
     registry.Add<TrapDoorTrigger>();
+    registry.Add<TrapConveyorBelt>();
     registry.Add<DeathTrigger>();
     registry.Add<TubeStart>();
     registry.Add<TubeStartTrigger>();

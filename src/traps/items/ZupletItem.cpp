@@ -1,0 +1,19 @@
+#include "traps/items/ZupletItem.h"
+
+#include "creatures/zuplet/ZupletPS4.h"
+#include "engine/physics/Collider.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/effects/EffectsManager.h"
+
+void ZupletItem::EvaluateCatch(Collider& other, const std::shared_ptr<AudioClip>& catchedSfx)
+{
+    if (!other.GetComponent<ZupletPS4>()) {
+        return;
+    }
+    MainSystem::audioManager()->PlaySfx(catchedSfx);
+    MainSystem::effectsManager()->LaunchEffect("Collect_point", {.transform = object()});
+    if (!outlastsCatch()) {
+        DisableItem();
+    }
+}
