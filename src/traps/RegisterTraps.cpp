@@ -13,6 +13,7 @@
 #include "traps/doors/TrapDoor.h"
 #include "traps/doors/TrapDoorTrigger.h"
 #include "traps/flow/TrapConveyorBelt.h"
+#include "traps/items/Items.h"
 #include "traps/volumes/DeathTrigger.h"
 #include "traps/volumes/JoinPathTrigger.h"
 #include "traps/volumes/JumpBlock.h"
@@ -52,6 +53,7 @@ void RegisterTraps(Registry& registry)
     registry.Add<TrapDoor>();
     registry.Add<TrapDoorTrigger>();
     registry.Add<TrapConveyorBelt>();
+    registry.Add<Items>();
     registry.Add<DeathTrigger>();
     registry.Add<TubeStart>();
     registry.Add<TubeStartTrigger>();
