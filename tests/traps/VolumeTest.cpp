@@ -19,7 +19,7 @@ std::string Command(std::string_view action)
     return fmt::format("- {{use: traps/volumes/command, with: {{action: {}}}}}", action);
 }
 
-} // namespace
+}  // namespace
 
 TEST(DeathTrigger, KillsInEveryModeAndTheCameraLetsGoOnlyWhenItShould)
 {
@@ -64,7 +64,8 @@ TEST(ZupletTrigger, AHaltOrADanceLastsUntilAMoveCommand)
 
 TEST(ZupletTrigger, TurnsThrowsMovesOrKills)
 {
-    const std::pair<std::string_view, float> placesASecondLater[] = {{"TurnAround", -1.7f}, {"Jump", 3}, {"Teleport", 4.3f}};
+    const std::pair<std::string_view, float> placesASecondLater[] = {
+        {"TurnAround", -1.7f}, {"Jump", 3}, {"Teleport", 4.3f}};
     for (const auto& [action, x] : placesASecondLater) {
         TrapLane lane(Command(action));
         ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(-0.4f)));
@@ -78,7 +79,8 @@ TEST(ZupletTrigger, TurnsThrowsMovesOrKills)
 TEST(JumpBlock, CarriesAWalkerOverAGapButIgnoresOneHeadingElsewhere)
 {
     TrapLane lane("- {use: traps/jump_block, name: Askew, at: [-3.5, 0, 0], with: {landing: [2, 0, 2]}}\n"
-                  "- {use: traps/jump_block, at: [-1.5, 0, 0], with: {landing: [3.5, 0, 0]}, JumpBlock: {_inactiveWhileJump: true}}",
+                  "- {use: traps/jump_block, at: [-1.5, 0, 0], with: {landing: [3.5, 0, 0]}, JumpBlock: "
+                  "{_inactiveWhileJump: true}}",
                   {.gap = 2});
     int jumps = 0;
     lane.Get<JumpBlock>("JumpBlock").onZupletJumpEvent.Subscribe([&] { ++jumps; });
@@ -109,7 +111,8 @@ TEST(JumpBlock, RemembersWhoIsInsideWhileDisabledButNotAcrossDeactivation)
 TEST(JumpBlock, OnABeltGoesByTheBeltsTravel)
 {
     TrapLane lane("- {name: Belt, active: false, rotate: 180, TrapConveyorBelt: {}}\n"
-                  "- {use: traps/jump_block, remove: [JumpBlock], JumpBlockConveyorBelt: {landingPoint: Landing, conveyorBeltTrap: Belt}}\n" +
+                  "- {use: traps/jump_block, remove: [JumpBlock], JumpBlockConveyorBelt: {landingPoint: Landing, "
+                  "conveyorBeltTrap: Belt}}\n" +
                   Command("Stop"));
     for (const float speed : {0.0f, -2.0f, 2.0f}) {
         lane.Get<TrapConveyorBelt>().beltVelocity = speed;
@@ -137,7 +140,7 @@ TEST(JoinPathTrigger, SendsAFallenCreatureTowardsTheCandidateMostAhead)
 {
     TrapLane lane("- {use: traps/volumes/join_path, at: [0, 2, 0], with: {wayPoints: [TubeStart/Out, TubeExit/In]}}");
     lane.Throw({0, 3, 0}, {0.1f, 0, 0});
-    ASSERT_TRUE(lane.RunUntil([&] { return lane.CountLogged("joining path-> src: ") > 0; }, 5s));
+    ASSERT_TRUE(lane.RunUntil([&] { return lane.CountLogged("joinning path-> src: ") > 0; }, 5s));
     EXPECT_EQ(lane.walker().pathFinder()->targetWayPoint(), lane.Object("TubeExit/In").GetComponent<WayPoint>());
     EXPECT_TRUE(lane.RunUntilRescued());
 }

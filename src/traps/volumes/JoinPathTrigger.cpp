@@ -20,7 +20,7 @@ float AngleOffHeading(const Character& character, Vec3 refPos, const WayPoint& w
     return offset.length() < kSamePlace ? 0 : Angle(offset.xz(), character.object().forward().xz());
 }
 
-} // namespace
+}  // namespace
 
 void JoinPathTrigger::Describe(Fields<JoinPathTrigger>& fields)
 {
@@ -46,7 +46,8 @@ int JoinPathTrigger::MinorAngleWithForwardComparer(const Character& character, V
 Routine JoinPathTrigger::CoJoinPath(Ref<Character> character)
 {
     // One that dies on the way down may be brought back at a start tube, far from these waypoints.
-    co_await Until([character] { return !CharacterList::IsPresent(character) || character->states->IsInState<Walking>(); });
+    co_await Until(
+        [character] { return !CharacterList::IsPresent(character) || character->states->IsInState<Walking>(); });
     if (CharacterList::IsPresent(character)) {
         JoinPath(*character);
     }
@@ -74,7 +75,7 @@ void JoinPathTrigger::JoinPath(Character& character) const
     character.pathFinder()->StopWalking();
     character.pathFinder()->JoinPath({sources.front(), target}, target);
 
-    Log::Info("[JoinPathTrigger] Character '{}' joining path-> src: {} target: {}", character.name(),
+    Log::Info("[JoinPathTrigger] Character '{}' joinning path-> src: {} target: {}", character.name(),
               sources.front()->name(), target->name());
     std::string names;
     for (const Ref<WayPoint>& source : sources) {

@@ -9,6 +9,8 @@ class TrapConveyorBelt;
 class JumpBlock : public Component {
 public:
     enum class JumpDirection { Any, TowardsTarget };
+    /// This block, and the object of the creature that has just jumped.
+    using OnZupletJumpDelegate = Event<JumpBlock&, SceneObject&>;
 
     static void Describe(Fields<JumpBlock>& fields);
 
@@ -22,8 +24,7 @@ public:
     Vec3 GetTargetDirection() const;
     bool IsCorrectJumpDirection(Vec3 characterForwardDirection) const;
 
-    /// This block, and the object of the creature that has just jumped.
-    Event<JumpBlock&, SceneObject&> onZupletJumpEvent;
+    OnZupletJumpDelegate onZupletJumpEvent;
 
 private:
     class ListKeeper;
