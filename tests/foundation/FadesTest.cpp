@@ -30,7 +30,7 @@ constexpr const char* kCreature = R"(
 
 const Material& MaterialOf(const TestWorld& world, std::string_view part)
 {
-    return *world.Get<Renderer>(part).sharedMaterial();
+    return *world.Object("Creature").Find(part)->GetComponent<Renderer>()->sharedMaterial();
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(Singleton, IsMadeOnceAndOnlyThePersistentKindOutlivesItsScene)
     const Ref<Visitor> visitor = Visitor::Get();
     EXPECT_EQ(keeper->name(), "(singleton) Keeper");
     const Ref<SceneObject> rival = world.Add("[{Keeper: {}}]");
-    const Ref<SceneObject> stayer = world.Add("[{DontDestroy: {}}]");
+    world.Add("[{name: Stayer, DontDestroy: {}}]");
     world.RunFrame();
     EXPECT_FALSE(rival);
 
@@ -81,7 +81,7 @@ TEST(Singleton, IsMadeOnceAndOnlyThePersistentKindOutlivesItsScene)
     world.Load("empty");
     EXPECT_EQ(Keeper::Get(), keeper);
     EXPECT_EQ(keeper->inits, 1);
-    EXPECT_TRUE(stayer);
+    EXPECT_TRUE(Scenes::FindObject("Stayer"));
     EXPECT_FALSE(visitor);
     EXPECT_TRUE(Visitor::Get());
 }
