@@ -12,6 +12,7 @@ public:
     /// For owners that need the wrapper before it has woken.
     void Init();
     void RebindBehaviourEvents();
+    void DbgInitDbgDictionary() {}
     const Ref<Animator>& animator() const;
 
     void SetBool(int hash, bool value) { animator()->SetBool(hash, value); }
