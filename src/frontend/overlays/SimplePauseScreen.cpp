@@ -25,7 +25,9 @@ void SimplePauseScreen::Pause()
 
 void SimplePauseScreen::Resume()
 {
-    TimeScaler::instance->Resume();
+    // A screen that is still up when the host exits may outlast the services.
+    if (TimeScaler::instance)
+        TimeScaler::instance->Resume();
     onResume();
 }
 

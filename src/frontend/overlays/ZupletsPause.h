@@ -1,11 +1,49 @@
 #pragma once
 
+#include "controllers/DeviceConnection.h"
 #include "frontend/overlays/SimplePauseScreen.h"
 
+class DisconnectionScreen;
 class PauseScreen;
 
 /// A level's overlay: the pause menu, and the screen that waits for players who have dropped out.
 class ZupletsPause final : public SimplePauseScreen {
 public:
+    static void Describe(Fields<ZupletsPause>& fields);
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    void TogglePausing() override;
+    void Show() override;
+    void Hide() override;
+    void ShowPrincipalScreen() override;
+    /// Finds out who left while the scene was loading.
+    void CheckDisconnections() override;
+    bool IsDisconnectionScreenShowing() const override;
+    Json GetState() override;
+
+    // Going on without whoever is offline
+    void RemoveDisconnections();
+    void RemoveDisconnectionsAndRestartLevel();
+    void RemoveDisconnectionsAndGoToMenu();
+    void RemoveDisconnectionsAndContinue();
+
     Ref<PauseScreen> pauseScreen;
+
+private:
+    void OnDeviceDisconnected(const DevicePtr& device);
+    void OnDeviceReconnected(const DevicePtr& device);
+    void OnContinuePlaying();
+    void OnGoToMenu();
+    void OnPlayerProfile(const DevicePtr& device);
+    void OnDeviceQueuedOrDequeued(const DevicePtr& device);
+    void ShowContinuePlaying();
+    Routine CoShowDisconnectionScreen();
+    void ShowDisconnectionScreen();
+
+    Ref<DisconnectionScreen> disconnectionScreen;
+    Ref<SceneObject> footerCanvas;
+    float waitForReconnection = 3;  // seconds of game time
+    RoutineHandle showDisconnectionScreenRoutine;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "frontend/OptionHandler.h"
+#include "frontend/StateHandler.h"
+
+class ZupletsMenu;
+
+/// The numbers are those that the phone sends.
+enum class AlbumOption { BackToMenu, StickersTag, TrophiesTag, NextItem, PreviousItem };
+
+/// The menu screen that shows what the players have collected.
+class AlbumServer final : public Component, public OptionHandler, public StateHandler {
+public:
+    static void Describe(Fields<AlbumServer>& fields);
+
+    void Init() {}
+
+    void OnOptionSelected(const MsgOptionSelected& msg) override;
+    void OnBack(const DevicePtr&) override {}
+
+    Json GetState() override;
+    void SetState(const Json&) override {}
+
+private:
+    Ref<ZupletsMenu> zupletsMenu;
+};

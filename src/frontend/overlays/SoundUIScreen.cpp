@@ -1,0 +1,97 @@
+#include "frontend/overlays/SoundUIScreen.h"
+
+#include "controllers/protocol/MenuMessages.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
+#include "frontend/overlays/SimplePauseScreen.h"
+#include "platform/PlatformManagerServer.h"
+#include "platform/save/SaveHandler.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr int kPercentPerStep = 10;
+
+}
+
+void MusicUIElement::Describe(Fields<MusicUIElement>& fields)
+{
+    fields.Inherit<NumberUIElement>();
+    fields.Add("soundUIScreen", &MusicUIElement::soundUIScreen);
+}
+
+void MusicUIElement::SetValue(int newValue)
+{
+    NumberUIElement::SetValue(newValue);
+    soundUIScreen->SetGlobalMusicVolume();
+}
+
+void SFXUIElement::Describe(Fields<SFXUIElement>& fields)
+{
+    fields.Inherit<NumberUIElement>();
+    fields.Add("soundUIScreen", &SFXUIElement::soundUIScreen);
+}
+
+void SFXUIElement::SetValue(int newValue)
+{
+    NumberUIElement::SetValue(newValue);
+    soundUIScreen->SetGlobalFXVolume();
+}
+
+void SoundUIScreen::Describe(Fields<SoundUIScreen>& fields)
+{
+    fields.Inherit<SimpleUIScreen>();
+    fields.Add("musicUIElement", &SoundUIScreen::musicUIElement);
+    fields.Add("sfxUIElement", &SoundUIScreen::sfxUIElement);
+}
+
+void SoundUIScreen::OnDeactivate()
+{
+    SimpleUIScreen::OnDeactivate();
+    if (!SaveHandler::instance || !PlatformManagerServer::instance)
+        return;
+    SystemSettings& settings = SaveHandler::instance->saveData().systemSettings;
+    settings.bgmVolume = musicUIElement->GetValue() * kPercentPerStep;
+    settings.sfxVolume = sfxUIElement->GetValue() * kPercentPerStep;
+    PlatformManagerServer::instance->SaveManager()->AutoSave(false);
+}
+
+void SoundUIScreen::UpdateVolume()
+{
+    const SystemSettings& settings = SaveHandler::instance->saveData().systemSettings;
+    musicUIElement->UpdateValue(settings.bgmVolume / kPercentPerStep);
+    sfxUIElement->UpdateValue(settings.sfxVolume / kPercentPerStep);
+    MainSystem::audioManager()->SetGlobalMusicVolume(musicUIElement->NormalizedValue());
+    MainSystem::audioManager()->SetGlobalFXVolume(sfxUIElement->NormalizedValue());
+}
+
+void SoundUIScreen::OnChangeVolume(const MsgChangeVolume& msg)
+{
+    if (msg.type == VolumeType::Music)
+        musicUIElement->ChangeNumber(msg.value);
+    else if (msg.type == VolumeType::Sfx)
+        sfxUIElement->ChangeNumber(msg.value);
+}
+
+void SoundUIScreen::SetGlobalMusicVolume()
+{
+    SendState();
+    MainSystem::audioManager()->SetGlobalMusicVolume(musicUIElement->NormalizedValue());
+}
+
+void SoundUIScreen::SetGlobalFXVolume()
+{
+    SendState();
+    MainSystem::audioManager()->SetGlobalFXVolume(sfxUIElement->NormalizedValue());
+}
+
+void SoundUIScreen::SendState()
+{
+    SimplePauseScreen::SendStateToMaster();
+}
+
+Json SoundUIScreen::GetState()
+{
+    return {{"music", musicUIElement->GetValue()}, {"sfx", sfxUIElement->GetValue()}};
+}

@@ -1,0 +1,194 @@
+#include "frontend/overlays/ZupletsPause.h"
+
+#include "controllers/ServerInputManager.h"
+#include "controllers/phases/ConnectionsWaiter.h"
+#include "controllers/phases/ServerStates.h"
+#include "frontend/overlays/DisconnectionScreen.h"
+#include "frontend/overlays/PauseScreen.h"
+#include "frontend/overlays/SoundUIScreen.h"
+#include "progression/GameSession.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+ServerInputManager& Input()
+{
+    return *ServerInputManager::instance;
+}
+
+}  // namespace
+
+void ZupletsPause::Describe(Fields<ZupletsPause>& fields)
+{
+    fields.Inherit<SimplePauseScreen>();
+    fields.Add("pauseScreen", &ZupletsPause::pauseScreen);
+    fields.Add("disconnectionScreen", &ZupletsPause::disconnectionScreen);
+    fields.Add("footerCanvas", &ZupletsPause::footerCanvas);
+    fields.Add("waitForReconnection", &ZupletsPause::waitForReconnection);
+}
+
+void ZupletsPause::OnActivate()
+{
+    ServerInputManager& input = Input();
+    input.onDeviceDisconnected.Subscribe(this, &ZupletsPause::OnDeviceDisconnected);
+    input.onDeviceReconnected.Subscribe(this, &ZupletsPause::OnDeviceReconnected);
+    input.onContinuePlaying.Subscribe(this, &ZupletsPause::OnContinuePlaying);
+    input.onGoToMenu.Subscribe(this, &ZupletsPause::OnGoToMenu);
+    input.onPlayerProfile.Subscribe(this, &ZupletsPause::OnPlayerProfile);
+    input.onDeviceQueued.Subscribe(this, &ZupletsPause::OnDeviceQueuedOrDequeued);
+    input.onDeviceDequeued.Subscribe(this, &ZupletsPause::OnDeviceQueuedOrDequeued);
+    soundScreen->UpdateVolume();
+}
+
+void ZupletsPause::OnDeactivate()
+{
+    const auto input = ServerInputManager::instance;
+    if (!input)
+        return;
+    for (auto* event : {&input->onDeviceDisconnected, &input->onDeviceReconnected, &input->onPlayerProfile,
+                        &input->onDeviceQueued, &input->onDeviceDequeued})
+        event->UnsubscribeAll(this);
+    input->onContinuePlaying.UnsubscribeAll(this);
+    input->onGoToMenu.UnsubscribeAll(this);
+}
+
+void ZupletsPause::TogglePausing()
+{
+    if (Input().states->currentState == Input().states->loading)
+        return;
+    if (showing)
+        Hide();
+    else
+        Show();
+}
+
+void ZupletsPause::Show()
+{
+    disconnectionScreen->object().SetActive(false);
+    soundScreen->object().SetActive(false);
+    pauseScreen->object().SetActive(true);
+    Input().Pause();
+    showing = true;
+}
+
+void ZupletsPause::Hide()
+{
+    pauseScreen->object().SetActive(false);
+    soundScreen->object().SetActive(false);
+    Input().Resume();
+    if (!Input().isNobodyOffline())
+        disconnectionScreen->object().SetActive(true);
+    showing = false;
+}
+
+void ZupletsPause::ShowPrincipalScreen()
+{
+    soundScreen->object().SetActive(false);
+    pauseScreen->Show();
+}
+
+bool ZupletsPause::IsDisconnectionScreenShowing() const
+{
+    return disconnectionScreen->object().activeSelf();
+}
+
+Json ZupletsPause::GetState()
+{
+    return {{"pause", pauseScreen->object().activeSelf() ? pauseScreen->GetState() : Json()},
+            {"sound", soundScreen->object().activeSelf() ? soundScreen->GetState() : Json()}};
+}
+
+void ZupletsPause::CheckDisconnections()
+{
+    for (const DevicePtr& player : Input().players()) {
+        if (!Input().IsOnline(*player))
+            OnDeviceDisconnected(player);
+    }
+}
+
+void ZupletsPause::OnDeviceDisconnected(const DevicePtr& device)
+{
+    disconnectionScreen->OnDeviceDisconnected(device);
+    if (IsDisconnectionScreenShowing())
+        ShowContinuePlaying();
+    else if (!showDisconnectionScreenRoutine.isRunning())
+        showDisconnectionScreenRoutine = StartRoutine(CoShowDisconnectionScreen());
+}
+
+Routine ZupletsPause::CoShowDisconnectionScreen()
+{
+    co_await Seconds(waitForReconnection);
+    ShowDisconnectionScreen();
+}
+
+void ZupletsPause::ShowDisconnectionScreen()
+{
+    // Time stops a frame after a pause, so the wait can still run out under the pause menu. Closing that shows it.
+    if (showing || !disconnectionScreen->isWaiting())
+        return;
+    Input().ClearReadyFlags();
+    disconnectionScreen->object().SetActive(true);
+    ShowContinuePlaying();
+}
+
+void ZupletsPause::OnDeviceReconnected(const DevicePtr& device)
+{
+    disconnectionScreen->OnDeviceReconnected(device);
+    pauseScreen->OnDeviceReconnected(device);
+    if (!disconnectionScreen->isWaiting())
+        showDisconnectionScreenRoutine.Stop();
+}
+
+void ZupletsPause::OnContinuePlaying()
+{
+    disconnectionScreen->ContinueClicked();
+}
+
+void ZupletsPause::OnGoToMenu()
+{
+    disconnectionScreen->GoToMenuClicked();
+}
+
+void ZupletsPause::OnPlayerProfile(const DevicePtr& device)
+{
+    disconnectionScreen->OnPlayerProfile(device);
+}
+
+void ZupletsPause::OnDeviceQueuedOrDequeued(const DevicePtr& device)
+{
+    pauseScreen->OnDeviceReconnected(device);
+    if (IsDisconnectionScreenShowing())
+        ShowContinuePlaying();
+}
+
+void ZupletsPause::ShowContinuePlaying()
+{
+    Input().ShowContinuePlaying();
+}
+
+void ZupletsPause::RemoveDisconnections()
+{
+    Input().states->ProcessDisconnections();
+    disconnectionScreen->StopWaiting();
+    Input().RemoveDisconnections();
+}
+
+void ZupletsPause::RemoveDisconnectionsAndRestartLevel()
+{
+    RemoveDisconnections();
+    GameSession::instance->StartGame();
+}
+
+void ZupletsPause::RemoveDisconnectionsAndGoToMenu()
+{
+    RemoveDisconnections();
+    Input().LoadingGame();
+    GameSession::instance->GoToMenu();
+}
+
+void ZupletsPause::RemoveDisconnectionsAndContinue()
+{
+    RemoveDisconnections();
+    Input().states->currentState->connectionWaiter->SendState();
+}

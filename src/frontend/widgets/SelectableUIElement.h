@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/ActionList.h"
+#include "engine/scene/Component.h"
+
+/// An entry of a menu on the television, which the host's own keys or a pad can mark and work.
+class SelectableUIElement : public Component {
+public:
+    static void Describe(Fields<SelectableUIElement>& fields);
+
+    void Selected() { selectionImage->SetActive(true); }
+    void Unselected() { selectionImage->SetActive(false); }
+    void Accepted() { onAccepted.Invoke(); }
+    virtual void Right() {}
+    virtual void Left() {}
+
+private:
+    Ref<SceneObject> selectionImage;
+    ActionList onAccepted;
+};
+
+/// A column of entries, one of which is marked.
+class SelectableUIElementContainer final : public Component {
+public:
+    static void Describe(Fields<SelectableUIElementContainer>& fields);
+
+    void OnActivate() override { SetSelected(selectedOption); }
+    void OnFrame() override;
+
+    /// Stops at either end.
+    void SetSelected(int selected);
+
+private:
+    std::vector<Ref<SelectableUIElement>> selectableUIElements;
+    int selectedOption = 0;
+    ActionList backEvent;
+};
