@@ -1,5 +1,6 @@
 #include "host/RegisterGame.h"
 
+#include "authoring/RegisterAuthoring.h"
 #include "controllers/RegisterControllers.h"
 #include "creatures/RegisterCreatures.h"
 #include "foundation/RegisterFoundation.h"
@@ -21,4 +22,5 @@ void RegisterGame(Registry& registry)
     RegisterProgression(registry);
     RegisterFrontend(registry);
     RegisterCreatures(registry);
+    RegisterAuthoring(registry);
 }

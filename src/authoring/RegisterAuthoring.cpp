@@ -1,0 +1,9 @@
+#include "authoring/RegisterAuthoring.h"
+
+#include "authoring/Walkway.h"
+#include "engine/data/Registry.h"
+
+void RegisterAuthoring(Registry& registry)
+{
+    registry.Add<Walkway>();
+}
