@@ -12,12 +12,14 @@
 #include "frontend/overlays/WaitingPlayerNotification.h"
 #include "frontend/overlays/ZupletsPause.h"
 #include "frontend/overlays/ZupletsSettings.h"
+#include "frontend/hub/RegisterHub.h"
 #include "frontend/selection/ConnectedPlayerData.h"
 #include "frontend/widgets/NumberUIElement.h"
 #include "frontend/widgets/SelectableUIElement.h"
 
 void RegisterFrontend(Registry& registry)
 {
+    RegisterHub(registry);
     registry.Add<ConnectedPlayerData>();
     registry.Add<ShowForPlayerCount>();
     registry.Add<CreditsScreen>();

@@ -1,5 +1,7 @@
 #include "frontend/hub/DayNightTranches.h"
 
+#include "engine/render/Material.h"
+
 void TimeTranche::Describe(Fields<TimeTranche>& fields)
 {
     fields.Add("name", &TimeTranche::name);
@@ -10,6 +12,9 @@ void TimeTranche::Describe(Fields<TimeTranche>& fields)
     fields.Add("fogColor", &TimeTranche::fogColor);
     fields.Add("dirLightRotation", &TimeTranche::dirLightRotation);
     fields.Add("dirLightIntensity", &TimeTranche::dirLightIntensity);
+    fields.Add("ambientSky", &TimeTranche::ambientSky);
+    fields.Add("ambientGround", &TimeTranche::ambientGround);
+    fields.Add("sky", &TimeTranche::sky);
     fields.Add("backParticles", &TimeTranche::backParticles);
     fields.Add("floorParticles", &TimeTranche::floorParticles);
 }

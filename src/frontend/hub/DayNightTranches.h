@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+class Material;
+
 /// The colours and particles of one stretch of the day.
 struct TimeTranche {
     static void Describe(Fields<TimeTranche>& fields);
@@ -14,6 +16,9 @@ struct TimeTranche {
     Color fogColor;
     Vec3 dirLightRotation;
     float dirLightIntensity = 1;
+    Color ambientSky = Color::Hex(0xb2b6c6);
+    Color ambientGround = Color::Hex(0xa096ac);
+    std::shared_ptr<Material> sky;                // none: the usual one
     std::vector<Ref<SceneObject>> backParticles;  // templates
     std::vector<Ref<SceneObject>> floorParticles;
 };
