@@ -1,0 +1,225 @@
+#include "support/game/TestParty.h"
+
+#include "creatures/zuplet/ZupletPS4.h"
+#include "engine/audio/Mixer.h"
+#include "foundation/time/Timer.h"
+#include "level/GameState.h"
+#include "level/LevelCommon.h"
+#include "level/ZupletsInGameManager.h"
+#include "level/substates/GameSubstates.h"
+#include "level/substates/PlayingSubstate.h"
+#include "level/substates/TimeOutSubstate.h"
+#include "platform/save/SaveHandler.h"
+#include "progression/GameProgression.h"
+#include "progression/GameSession.h"
+#include "progression/WorldServer.h"
+
+namespace {
+
+constexpr int kStartGame = 52, kLevelStatus = 57, kReady = 58, kFastForward = 67;
+
+float MasterPitch()
+{
+    return Content::Load<Mixer>("audio/mixer")->GetParameter("MasterPitch").value();
+}
+
+/// The fixture "crossing", with some of the level's settings changed and pieces added.
+class Crossing : public TestParty {
+public:
+    explicit Crossing(std::string_view settings = "", std::string_view pieces = "", WorldOptions options = {}) : TestParty(Players{2}, std::move(options))
+    {
+        const auto level = fmt::format("{{use: fixtures/crossing, ZupletsLevel: {{{}}}, set: {{World: {{children: [{}]}}}}}}", settings, pieces);
+        WriteContent("first.yaml", level);
+        WriteContent("second.yaml", level);
+        StartLevels({"first", "", "second"});
+        RunUntilPlaying();
+    }
+
+    void ExpectResult(LevelResult result)
+    {
+        ASSERT_TRUE(RunUntilResult());
+        for (const TestPhone& each : phones) {
+            EXPECT_EQ(each.screen(), kLevelStatus);
+            EXPECT_EQ(each.Last(kLevelStatus)["status"], static_cast<int>(result));
+        }
+    }
+
+    void AllReady()
+    {
+        SendFromAll(kReady);
+        RunThroughSceneChange();
+    }
+
+    static int InState(ZupletInGameState state) { return LevelCommon::gameState()->zupletsInGameManager->GetNumZupletsInState(state); }
+    static float secondsLeft() { return LevelCommon::gameState()->_levelTimer->time; }
+    static const std::deque<LevelStatus>& savedLevels() { return SaveHandler::instance->saveData().levelStatus; }
+};
+
+TEST(LevelFlow, AWinIsScoredAndSavedAndReadyMovesOnPastAGap)
+{
+    const TempFolder data;
+    int total = 0;
+    {
+        Crossing party("", "", {.dataFolder = data.path()});
+        party.HolderOf("Bridge").Tap();
+        party.ExpectResult(LevelResult::Completed);
+
+        const Score& score = GameSession::instance->score;
+        EXPECT_EQ(party.Rescued(), 4) << "the last one is counted early, and not again at the tube";
+        EXPECT_EQ(score.zuplets, 200);
+        EXPECT_EQ(score.perfect, 1000);
+        EXPECT_EQ(score.extraSeconds, FloorToInt(party.secondsLeft()));
+        total = score.GetTotal();
+
+        party.phone(0).Send(kReady);
+        party.RunFor(2s);
+        EXPECT_EQ(Scenes::active().name(), "first") << "one phone is not ready yet";
+        party.AllReady();
+        EXPECT_EQ(Scenes::active().name(), "second");
+        EXPECT_EQ(GameSession::instance->score.GetTotal(), 0);
+        EXPECT_EQ(party.phone(1).screen(), kStartGame);
+    }
+
+    const TestParty nextDay(Players{0}, {.dataFolder = data.path()});
+    ASSERT_EQ(Crossing::savedLevels().size(), 1u);
+    const LevelStatus& saved = Crossing::savedLevels().front();
+    EXPECT_EQ(saved.score, total);
+    EXPECT_EQ(saved.zuplets, 4);
+    ASSERT_EQ(saved.rankingProfiles.size(), 2u);
+    EXPECT_EQ(saved.rankingProfiles[1].name, "Ben");
+}
+
+TEST(LevelFlow, TheThirdDeathLosesAtOnceSavesNothingAndReadyReplays)
+{
+    Crossing party;
+    party.ExpectResult(LevelResult::Failed);
+    EXPECT_EQ(party.Dead(), 3);
+    EXPECT_EQ(GameSession::instance->score.GetTotal(), 0);
+    EXPECT_TRUE(party.savedLevels().empty());
+
+    party.AllReady();
+    EXPECT_EQ(Scenes::active().name(), "first");
+    EXPECT_EQ(party.Dead(), 0);
+    party.HolderOf("Bridge").Tap();
+    party.ExpectResult(LevelResult::Completed);
+}
+
+TEST(LevelFlow, ATimeOutIsWonWithHalfTheZupletsSafeAndLostWithFewer)
+{
+    for (const auto& [rescued, result] : {std::pair(2, LevelResult::Completed), std::pair(1, LevelResult::Failed)}) {
+        Crossing party("_levelTime: 30, _spawnTime: 8");
+        party.HolderOf("Bridge").Tap();
+        ASSERT_TRUE(party.RunUntil([&, safe = rescued] { return party.InState(ZupletInGameState::Unspawned) == 3 - safe; }));
+        party.HolderOf("Door").Tap();
+
+        ASSERT_TRUE(party.RunUntil([] { return LevelCommon::gameState()->gameSubstates->IsInState<TimeOutSubstate>(); }));
+        party.RunFor(2.5s);
+        EXPECT_EQ(party.phone(0).screen(), kStartGame) << "the result waits three seconds";
+        party.ExpectResult(result);
+        EXPECT_EQ(party.Rescued(), rescued);
+        EXPECT_EQ(GameSession::instance->score.GetTotal(), 50 * rescued);
+        EXPECT_EQ(party.savedLevels().size(), result == LevelResult::Completed ? 1u : 0u);
+    }
+}
+
+TEST(LevelFlow, PlayWaitsForTheCountdownUnlessTheLevelHasNone)
+{
+    for (const bool hasCountdown : {true, false}) {
+        TestParty party(Players{2});
+        party.WriteContent("opening.yaml", fmt::format("{{use: fixtures/crossing, ZupletsLevel: {{_countDown: {}}}}}", hasCountdown));
+        party.StartLevel("opening");
+        party.RunFor(2s);
+        EXPECT_EQ(party.Walkers().empty(), hasCountdown);
+        party.RunUntilPlaying();
+        party.FirstWalker();
+    }
+}
+
+TEST(LevelFlow, SimultaneousSpawningUsesEveryTubeButNoMoreZupletsThanAreLeft)
+{
+    Crossing party("_spawnMode: Simultaneous",
+                   "{use: traps/tube_start, at: [-6, 0, 3], with: {order: 2}}, {Walkway: {points: [[-5.5, 0, 3], [9, 0, 3]]}},"
+                   "{use: traps/tube_start, at: [-6, 0, 6], with: {order: 1}}, {Walkway: {points: [[-5.5, 0, 6], [9, 0, 6]]}}");
+    party.HolderOf("Bridge").Tap();
+    party.RunFor(3.5s);
+    std::vector<int> lanes;
+    for (const auto& zuplet : party.Walkers())
+        lanes.push_back(RoundToInt(zuplet->position().z));
+    EXPECT_EQ(lanes, (std::vector{0, 6, 3, 0}));
+}
+
+TEST(LevelFlow, AnEndlessLevelRefillsAndEndsOnlyByItsTimer)
+{
+    Crossing party("_endlessZuplets: true, _levelTime: 60");
+    ASSERT_TRUE(party.RunUntil([&] { return party.Dead() == 6; }));
+    party.HolderOf("Bridge").Tap();
+    party.ExpectResult(LevelResult::Completed);
+    EXPECT_GT(party.Rescued(), 6);
+    EXPECT_LE(party.secondsLeft(), 0);
+    EXPECT_EQ(party.InState(ZupletInGameState::Rescued), 4);
+    EXPECT_EQ(GameSession::instance->score.perfect, 0);
+}
+
+TEST(LevelFlow, AnExtraLifeQueuesTheFirstDeadZupletAgain)
+{
+    Crossing party("_spawnTime: 10");
+    EXPECT_FALSE(party.playing().AddExtraLife());
+    ASSERT_TRUE(party.RunUntil([&] { return party.Dead() == 1; }));
+    EXPECT_TRUE(party.playing().AddExtraLife());
+    EXPECT_FALSE(party.playing().AddExtraLife());
+    party.HolderOf("Bridge").Tap();
+    party.ExpectResult(LevelResult::Completed);
+    EXPECT_EQ(party.Rescued(), 4);
+}
+
+TEST(FastForward, NeedsEveryVoteAndEndsWithTheLevel)
+{
+    Crossing party;
+    party.HolderOf("Door").Tap();
+    party.phone(0).Send(kFastForward, {{"status", true}});
+    party.RunFor(1s);
+    EXPECT_EQ(Time::scale(), 1);
+
+    party.phone(1).Send(kFastForward, {{"status", true}});
+    party.RunFor(0.1s);
+    const float before = party.secondsLeft();
+    party.RunFor(1s);
+    EXPECT_NEAR(before - party.secondsLeft(), 2, 0.01);
+
+    party.phone(0).Send(kFastForward, {{"status", false}});
+    party.RunFor(0.1s);
+    EXPECT_EQ(Time::scale(), 1);
+
+    party.phone(0).Send(kFastForward, {{"status", true}});
+    ASSERT_TRUE(party.RunUntil([] { return Time::scale() == 2; }, 2s));
+    EXPECT_EQ(MasterPitch(), 2);
+    party.Load("fixtures/waiting_room");
+    party.RunFrames(2);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(MasterPitch(), 1);
+}
+
+TEST(LevelFlow, ALevelOpenedOnItsOwnPlaysAndSavesNothing)
+{
+    TestParty party(Players{2});
+    const SaveData before = SaveHandler::instance->saveData();
+    party.Load("fixtures/crossing");
+    party.RunUntilPlaying();
+    party.HolderOf("Bridge").Tap();
+    ASSERT_TRUE(party.RunUntilResult());
+    EXPECT_EQ(GameSession::instance->levelStatus, LevelResult::Completed);
+    EXPECT_EQ(SaveHandler::instance->saveData().levelStatus, before.levelStatus);
+    EXPECT_EQ(SaveHandler::instance->saveData().worldStatus, before.worldStatus);
+}
+
+TEST(LevelFlow, WithoutAStartTubeNothingSpawnsAndTheTimerEndsIt)
+{
+    TestParty party(Players{2});
+    party.WriteContent("tubeless.yaml", "{use: fixtures/crossing, ZupletsLevel: {_levelTime: 3}, remove: [tube_start]}");
+    party.StartLevel("tubeless");
+    ASSERT_TRUE(party.RunUntilResult());
+    EXPECT_EQ(GameSession::instance->levelStatus, LevelResult::Failed);
+    EXPECT_TRUE(party.Walkers().empty());
+}
+
+}  // namespace
