@@ -1,0 +1,152 @@
+#include "support/game/Solution.h"
+
+#include "creatures/zuplet/ZupletPS4.h"
+#include "creatures/paths/PathFinder.h"
+
+namespace {
+
+constexpr int kSpin = 53, kSlide = 54, kTap = 56, kTurn = 98, kJolt = 99;
+/// The page reports a held widget this often, in seconds.
+constexpr float kReportInterval = 1.0f / 30;
+constexpr float kTapLength = 0.08f;
+constexpr int kJoltStrength = 50;
+
+}  // namespace
+
+Solution& Solution::Play(TestParty& party, Handicap handicap)
+{
+    Solution& solution = *SceneObject::Create("Solution")->AddComponent<Solution>();
+    solution.party = &party;
+    solution.handicap = handicap;
+    const DataNode scripts = Content::Data("scenes/" + Scenes::active().name() + ".solution");
+    for (const DataNode& script : scripts.items())
+        solution.StartRoutine(solution.RunSteps(script));
+    return solution;
+}
+
+void Solution::OnFrame()
+{
+    for (; !inFlight.empty() && inFlight.front().arrival <= Time::unscaledNow(); inFlight.pop_front())
+        inFlight.front().holder.Send(inFlight.front().id, inFlight.front().members);
+}
+
+void Solution::Send(const DataNode& trap, int id, Json members)
+{
+    const Holder holder = party->HolderOf(trap.text());
+    if (holder.control != handicap.idleControl)
+        inFlight.push_back({Time::unscaledNow() + handicap.lag, holder, id, std::move(members)});
+}
+
+Routine Solution::RunSteps(DataNode steps)
+{
+    for (const DataNode& step : steps.items())
+        co_await RunStep(step);
+}
+
+Routine Solution::RunStep(DataNode step)
+{
+    if (step["repeat"]) {
+        step.AllowOnly({"repeat", "steps"});
+        for (int left = step["repeat"].As<int>(); left > 0; --left)
+            co_await RunSteps(step.Require("steps"));
+    } else if (step["wait"]) {
+        co_await Seconds(step["wait"].As<float>());
+    } else if (step["tap"] || step["press"] || step["release"]) {
+        co_await Tap(step);
+    } else if (step["spin"]) {
+        co_await Spin(step);
+    } else if (step["pull"]) {
+        co_await Pull(step);
+    } else if (const DataNode trap = step["turn"] ? step["turn"] : step["shake"]) {
+        step.AllowOnly({"turn", "shake", "direction"});
+        Begin(trap);
+        if (step["turn"])
+            Send(trap, kTurn, {{"direction", step.Get("direction", 1)}});
+        Send(trap, kJolt, {{"angularVelocityAverage", kJoltStrength}});
+    } else {
+        while (!Holds(step))
+            co_await NextFrame();
+    }
+}
+
+Routine Solution::Tap(DataNode step)
+{
+    step.AllowOnly({"tap", "press", "release"});
+    const DataNode trap = step.entries().front().value;
+    if (!step["release"]) {
+        Begin(trap);
+        Send(trap, kTap, {{"status", true}, {"justPressed", true}});
+    }
+    if (step["tap"])
+        co_await Seconds(kTapLength);
+    if (!step["press"])
+        Send(trap, kTap, {{"status", false}, {"justPressed", false}});
+}
+
+Routine Solution::Spin(DataNode step)
+{
+    step.AllowOnly({"spin", "speed", "for", "until"});
+    const DataNode trap = step["spin"];
+    const auto report = [&](bool isPressed, float delta) {
+        Send(trap, kSpin, {{"timestamp", Time::unscaledNow()}, {"pressed", isPressed}, {"delta", delta}});
+    };
+    Begin(trap);
+    report(true, 0);
+    const double end = Time::now() + step.Get("for", 60.0);
+    while (Time::now() < end && !(step["until"] && Holds(step["until"]))) {
+        co_await Seconds(kReportInterval);
+        report(true, step.Get("speed", 360.0f) * kReportInterval);
+    }
+    co_await Seconds(kReportInterval);
+    report(false, 0);
+}
+
+Routine Solution::Pull(DataNode step)
+{
+    step.AllowOnly({"pull", "to", "until"});
+    const DataNode trap = step["pull"];
+    const auto report = [&](float compression, bool isFirst, bool isLast) {
+        Send(trap, kSlide, {{"pressing", !isLast}, {"justPressed", isFirst}, {"justReleased", isLast}, {"compression", compression}});
+    };
+    constexpr int kReportsOnTheWayDown = 8;
+    const float depth = step.Get("to", 1.0f);
+    Begin(trap);
+    for (int i = 0; i <= kReportsOnTheWayDown; ++i) {
+        report(depth * static_cast<float>(i) / kReportsOnTheWayDown, i == 0, false);
+        co_await Seconds(kReportInterval);
+    }
+    while (step["until"] && !Holds(step["until"]))
+        co_await NextFrame();
+    report(depth, false, true);
+}
+
+bool Solution::Holds(const DataNode& condition) const
+{
+    if (condition.isList())
+        return std::ranges::all_of(condition.items(), [this](const DataNode& each) { return Holds(each); });
+    condition.AllowOnly({"near", "clear", "within", "count", "heading", "who"});
+    if (condition["clear"])
+        return CountNear(condition, condition["clear"]) == 0;
+    return CountNear(condition, condition.Require("near")) >= condition.Get("count", 1);
+}
+
+int Solution::CountNear(const DataNode& condition, const DataNode& place) const
+{
+    std::vector<Ref<SceneObject>> watched;
+    if (condition["who"]) {
+        watched.emplace_back(Find(condition["who"]));
+    } else {
+        for (const auto& zuplet : party->Walkers())
+            watched.emplace_back(zuplet->object());
+    }
+
+    const Vec3 point = place.isList() ? place.As<Vec3>() : Find(place).position();
+    return static_cast<int>(std::ranges::count_if(watched, [&](const Ref<SceneObject>& object) {
+        const auto walker = object->GetComponent<Character>();
+        const Vec3 heading = walker ? walker->pathFinder()->currDir() : object->forward();
+        return object->activeInHierarchy() && Distance(object->position(), point) <= condition.Get("within", 0.75f) &&
+               (!condition["heading"] || Dot(heading, condition["heading"].As<Vec3>()) > 0.5f);
+    }));
+}
+
+SceneObject& Solution::Find(const DataNode& name) const { return *name.As<Ref<SceneObject>>(&Scenes::active().holder()); }
