@@ -13,6 +13,7 @@
 void RegisterHub(Registry& registry)
 {
     registry.Add<DayNightManager>();
+    registry.Add<FirstZupletsIntro>();
     registry.Add<HubCamera>();
     registry.Add<HubScenario>();
     registry.Add<HubZupletsMenu>();
