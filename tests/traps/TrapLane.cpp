@@ -8,9 +8,13 @@ namespace {
 
 constexpr Duration kLongEnoughToCross = 16s;
 
-std::string Walkway(float from, float to, float height)
+std::string Walkway(const LaneShape& shape)
 {
-    return fmt::format("- {{Walkway: {{points: [[{0}, {2}, 0], [{1}, {2}, 0]]}}}}\n", from, to, height);
+    if (shape.gap == 0) {
+        return "- Walkway: {points: [TubeStart, TubeExit]}";
+    }
+    return fmt::format("- Walkway: {{points: [TubeStart, [-{0}, 0, 0]], branches: [[[{0}, {1}, 0], TubeExit]]}}",
+                       shape.gap / 2 + 0.5f, shape.exitHeight);
 }
 
 std::string Describe(std::string_view pieces, const LaneShape& shape)
@@ -19,8 +23,7 @@ std::string Describe(std::string_view pieces, const LaneShape& shape)
                                       "- {{use: traps/tube_exit, at: [6, {}, 0]}}\n"
                                       "- {{use: traps/volumes/kill, at: [0, -7, 0]}}\n{}\n",
                                       shape.exitHeight, pieces);
-    objects += shape.gap > 0 ? Walkway(-5.5f, -shape.gap / 2, 0) + Walkway(shape.gap / 2, 5.5f, shape.exitHeight)
-                             : Walkway(-5.5f, 5.5f, 0);
+    objects += Walkway(shape);
 
     std::string level = fmt::format("use: fixtures/level\nZupletsLevel: {{_spawnTime: {}}}\nset:\n  World:\n    children:\n",
                                     shape.spawnTime);
