@@ -23,14 +23,6 @@ public:
     /// A tutorial card clears this, and calls `SplineTravel` when it closes.
     bool startOnInit = true;
 
-private:
-    void InitTrapsToShowIndicators();
-    Routine CoSplineTravel();
-    Routine CoFollowSpline();
-    Routine CoTravelToStart();
-
-    Ref<LevelCamera> levelCamera;
-    Ref<SceneObject> _cameraTrans;
     Ref<SplinePath> splinePath;
     /// Only marks a place, and is destroyed when the camera heads there.
     Ref<Camera> levelStartCameraShot;
@@ -43,6 +35,15 @@ private:
     std::vector<Ref<Platform>> _splineTraps;
     /// For each trap among those, how far along the spline (0 to 1) its badge appears.
     std::vector<float> showIndicatorTimes;
+
+private:
+    void InitTrapsToShowIndicators();
+    Routine CoSplineTravel();
+    Routine CoFollowSpline();
+    Routine CoTravelToStart();
+
+    Ref<LevelCamera> levelCamera;
+    Ref<SceneObject> _cameraTrans;
 
     std::vector<Ref<Trap>> _splineIndicatorTraps;
     Ref<SplineInterpolator> splineInterpolator;

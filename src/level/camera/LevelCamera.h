@@ -36,6 +36,7 @@ public:
     static void Describe(Fields<LevelCamera>& fields);
 
     void Init();
+    void OnPhysicsStep() override;
 
     void InitialCameraTravelingStart();
     void InitialCameraTravelingDone();
@@ -78,6 +79,7 @@ private:
     float AuthoredTrailTime(SceneObject& particles);
     void FadeLook(const std::shared_ptr<PostProfile>& profile, float seconds);
     void TakeWorldLook();
+    void LeaveRail();
 
     Ref<CameraInterpolator> cameraInterpolator;
     Ref<PostProcess> postProcessBehaviour;
@@ -101,5 +103,5 @@ private:
     /// A flight wipes its trail by setting the time to 0, so the designer's value is kept here.
     std::vector<std::pair<Ref<SceneObject>, float>> trailTimes;
     std::shared_ptr<PostProfile> rigProfile;  // the look of a world that has none of its own
-    bool isClosing = false;
+    bool isSpringSettled = false;
 };

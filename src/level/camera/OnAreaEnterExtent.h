@@ -19,13 +19,14 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    std::vector<Ref<SceneObject>> objectsToFollow;
+    /// The first Zuplet to enter brings the objects into view for good.
+    bool doNotRemove = false;
+
 private:
     void Remove(Ref<ZupletPS4> zuplet);
     Routine CoRemoveLater(Ref<ZupletPS4> zuplet);
 
-    std::vector<Ref<SceneObject>> objectsToFollow;
-    /// The first Zuplet to enter brings the objects into view for good.
-    bool doNotRemove = false;
     std::vector<Ref<ZupletPS4>> innerZuplets;
     Ref<RailCamera> railCamera;
 };

@@ -19,9 +19,16 @@ public:
     /// Refused while the camera is being moved, or while a shake of this priority or a higher one runs.
     void DoShake(TShakeParams parameters, int priority);
 
+    void OnDeactivate() override;
+
 private:
+    /// True unless an interpolator of that kind is moving the object.
+    template <class T>
+    bool CheckInterpolator() const;
     Routine CoDoShake(TShakeParams parameters, int priority);
+    void Settle();
 
     int _currShakePriority = 0;
     bool _shaking = false;
+    Vec3 restPosition;
 };

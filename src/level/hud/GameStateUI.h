@@ -28,13 +28,14 @@ public:
     static void Describe(Fields<GameStateUI>& fields);
 
     void Init();
-    void OnActivate() override;
 
     void OnPlayerProfile(const DevicePtr& device);
     void OnDeviceReconnected(const DevicePtr& device);
     void OnDeviceDisconnected(const DevicePtr& device);
     void OnPowerUpExtraLife(Character& character, Character& resurrected);
     void OnZupletDead(ZupletPS4& zuplet);
+
+    Ref<PortraitFactory> portraitFactory() const { return _portraitFactory; }
 
     Ref<ZupletsCounter> zupletsCounter;
     Ref<TimerUI> timeUI;
@@ -49,7 +50,7 @@ private:
     void OnZupletSpawned();
     void OnSpawnTimer(float fraction);
     void ShowNextPortrait();
-    Routine CoDropSpawnedPortraits();
+    void DropSpawnedPortraits();
 
     Ref<PortraitFactory> _portraitFactory;
     /// The frame around the next Zuplet, which fills until it comes out.
@@ -64,5 +65,4 @@ private:
     int _numZuplets = 0;
     /// Portraits at the head of the queue whose Zuplets are out already.
     std::size_t spawnedPortraits = 0;
-    RoutineHandle dropping;
 };

@@ -14,8 +14,10 @@ public:
 
     static void Describe(Fields<ScoreScene>& fields);
 
+    void OnCreate() override { scoreUI(); }
+
     virtual void Show();
-    /// Made at the first call, since the players report in while the stage is still hidden.
+    /// Made as soon as it is needed: the players report in while the stage is still hidden.
     ScoreUI& scoreUI();
 
     /// The creatures on the stage.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/DeviceConnection.h"
 #include "engine/scene/Component.h"
 #include "level/virus_events/VirusEventType.h"
 
@@ -25,6 +26,11 @@ public:
     void ForceVirusEventsFinish(bool bStopVirusPostProcess);
 
     Event<> onVirusEventFinishEvent;
+    /// A controller has been handed the event, or is done with it.
+    Event<const DevicePtr&> onVirusPassed, onVirusFinished;
+    /// What is left of the shared pool, and its size, which is 0 between events.
+    float lifeVirusEvent = 0, lifeTotalVirusEvent = 0;
+    float timerAutoFinishEvent = 0;  // seconds until the event is lost
     /// The players who hold the running event, by user id.
     tsl::ordered_map<std::string, VirusInfoEvents> virusesPs4;
     VirusEventType actualVirusEvent = VirusEventType::None;

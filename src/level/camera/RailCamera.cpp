@@ -1,0 +1,290 @@
+#include "level/camera/RailCamera.h"
+
+#include "creatures/zuplet/ZupletPS4.h"
+#include "engine/physics/SpringJoint.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "level/LevelCommon.h"
+#include "level/camera/RailCameraConfig.h"
+#include "level/substates/PlayingSubstate.h"
+
+namespace {
+
+/// A slide goes a little too far, so that rounding cannot leave its object outside.
+constexpr float kOvershoot = 1.01f;
+constexpr float kDistanceTolerance = 0.05f;
+constexpr float kParallel = 1e-6f;
+
+float Radians(Vec3 a, Vec3 b)
+{
+    return Angle(a, b) * kDegToRad;
+}
+
+/// How far `v` is off the viewing axis towards either `side`, seen along `hinge`. Past a right angle it is behind.
+float OffAxis(Vec3 v, Vec3 hinge, Vec3 side)
+{
+    return Radians(Cross(hinge, v), side);
+}
+
+std::optional<Vec3> LineMeetsPlane(Vec3 linePoint, Vec3 direction, Vec3 planePoint, Vec3 normal)
+{
+    const float approach = Dot(direction, normal);
+    if (std::abs(approach) <= kParallel)
+        return std::nullopt;
+    return linePoint + direction * (Dot(planePoint - linePoint, normal) / approach);
+}
+
+}  // namespace
+
+void RailCamera::Describe(Fields<RailCamera>& fields)
+{
+    fields.Add("point1", &RailCamera::point1);
+    fields.Add("point2", &RailCamera::point2);
+    fields.Add("minDistance", &RailCamera::minDistance);
+    fields.Add("maxDistance", &RailCamera::maxDistance);
+    fields.Add("springJoint", &RailCamera::springJoint);
+    fields.Add("springConstant", &RailCamera::springConstant);
+    fields.Add("springDamper", &RailCamera::springDamper);
+    fields.Add("characterHeight", &RailCamera::characterHeight);
+    fields.Add("verticalMargin", &RailCamera::verticalMargin);
+    fields.Add("horizontalMargin", &RailCamera::horizontalMargin);
+}
+
+// Not left until the first frame: without a countdown, Zuplets come out while the opening travel keeps this disabled.
+void RailCamera::OnCreate()
+{
+    if (const Ref<PlayingSubstate> playing = LevelCommon::playingSubstate()) {
+        playing->onZupletSpawnedEvent.Subscribe(this, &RailCamera::OnZupletSpawned);
+        playing->onZupletRescuedEvent.Subscribe(this, [this](int, ZupletPS4& zuplet) { OnZupletGone(zuplet); });
+        playing->onZupletDeadEvent.Subscribe(this, &RailCamera::OnZupletGone);
+    }
+}
+
+void RailCamera::OnActivate()
+{
+    _camera = Camera::main();
+}
+
+void RailCamera::OnBegin()
+{
+    SetRailPoints();
+    SetInitialPosition();
+    SetSpringParams(springConstant, springDamper);
+}
+
+void RailCamera::OnZupletSpawned(ZupletPS4& zuplet)
+{
+    FollowCharacter(zuplet.object());
+}
+
+void RailCamera::OnZupletGone(ZupletPS4& zuplet)
+{
+    UnfollowCharacter(zuplet.object());
+}
+
+void RailCamera::FollowCharacter(Ref<SceneObject> characterObject)
+{
+    if (characterObject && !IsFollowing(characterObject))
+        followingObjects.push_back(characterObject);
+}
+
+void RailCamera::UnfollowCharacter(Ref<SceneObject> characterObject)
+{
+    std::erase(followingObjects, characterObject);
+}
+
+bool RailCamera::IsFollowing(Ref<SceneObject> characterObject) const
+{
+    return std::ranges::count(followingObjects, characterObject) > 0;
+}
+
+bool RailCamera::Sees(Vec3 point) const
+{
+    const Vec3 p = point - position();
+    return OffAxis(p, object().up(), object().right()) <= cameraHorizontalFOV / 2 &&
+           OffAxis(p, -object().right(), object().up()) <= cameraVerticalFOV / 2;
+}
+
+void RailCamera::SetSpringParams(float constant, float damper)
+{
+    if (!springJoint)
+        return;
+    springJoint->SetSpring(constant);
+    springJoint->SetDamper(damper);
+}
+
+void RailCamera::SetRailPoints()
+{
+    const Ref<RailCameraConfig> config = Scenes::Find<RailCameraConfig>();
+    if (!config)
+        return;
+    if (!config->railPointsParent || config->railPointsParent->childCount() < 2) {
+        Log::Error("CameraConfig has no Rail Points assigned.");
+        return;
+    }
+    point1 = config->railPointsParent->child(0);
+    point2 = config->railPointsParent->child(1);
+}
+
+void RailCamera::SetInitialPosition()
+{
+    if (!point1 || !point2)
+        return;
+    const Vec3 across = Cross(object().forward(), railDirection()).normalized();
+    object().SetPosition(position() + across * Dot(across, point1->position() - position()));
+    if (const std::optional<Vec3> ahead = railPointInFront())
+        object().SetPosition(*ahead + (position() - *ahead).normalized() * minDistance);
+}
+
+Vec3 RailCamera::railDirection() const
+{
+    return (point2->position() - point1->position()).normalized();
+}
+
+std::optional<Vec3> RailCamera::railPointInFront() const
+{
+    const Vec3 onScreen = ProjectOnPlane(railDirection(), object().forward()).normalized();
+    return LineMeetsPlane(point1->position(), railDirection(), position(), onScreen);
+}
+
+void RailCamera::OnFrame()
+{
+    if (!_camera || !point1 || !point2)
+        return;
+    MeasureFieldOfView();
+    const std::optional<Sides> extremes = FindExtremes();
+    if (!extremes)
+        return;
+
+    const Sides edges = edgeDirections();
+    const Vec3 slid = SlideToFit(*extremes, edges);
+    const Vec3 railPoint = railPointInFront().value_or(Vec3::Zero());
+    if (!isSomebodyOut(*extremes, slid) && Distance(railPoint, slid) <= minDistance + kDistanceTolerance)
+        object().SetPosition(slid);
+    else
+        CentreAndDolly(*extremes, edges, railPoint);
+}
+
+void RailCamera::MeasureFieldOfView()
+{
+    cameraVerticalFOV = _camera->fieldOfView * kDegToRad;
+    cameraHorizontalFOV = 2 * std::atan(std::tan(cameraVerticalFOV / 2) * _camera->aspect());
+    verticalFOV = cameraVerticalFOV * (1 - verticalMargin);
+    horizontalFOV = cameraHorizontalFOV * (1 - horizontalMargin);
+}
+
+std::optional<RailCamera::Sides> RailCamera::FindExtremes() const
+{
+    const Vec3 up = object().up(), right = object().right();
+    const Ref<SceneObject> top = getSideCharacter(up, right);
+    if (!top)
+        return std::nullopt;
+    return Sides{top->position() + Vec3::Up() * characterHeight, getSideCharacter(-up, right)->position(),
+                 getSideCharacter(right, up)->position(), getSideCharacter(-right, up)->position()};
+}
+
+Ref<SceneObject> RailCamera::getSideCharacter(Vec3 versor1, Vec3 versor2) const
+{
+    Ref<SceneObject> outermost;
+    float smallest = 0;
+    for (const Ref<SceneObject>& followed : followingObjects) {
+        if (!followed || !followed->activeInHierarchy())
+            continue;
+        const float angle = Radians(Cross(versor2, followed->position() - position()), Cross(versor2, versor1));
+        if (!outermost || angle < smallest) {
+            outermost = followed;
+            smallest = angle;
+        }
+    }
+    return outermost;
+}
+
+RailCamera::Sides RailCamera::edgeDirections() const
+{
+    const Vec3 forward = object().forward();
+    const Vec3 up = object().up() * std::tan(verticalFOV / 2);
+    const Vec3 right = object().right() * std::tan(horizontalFOV / 2);
+    return {(forward + up).normalized(), (forward - up).normalized(), (forward + right).normalized(),
+            (forward - right).normalized()};
+}
+
+Vec3 RailCamera::SlideToFit(const Sides& extremes, const Sides& edges) const
+{
+    const Vec3 up = object().up(), right = object().right();
+    return position() + kOvershoot * (getDeltaOnPath(extremes.right, up, right, edges.right) +
+                                      getDeltaOnPath(extremes.left, -up, -right, edges.left) +
+                                      getDeltaOnPath(extremes.top, -right, up, edges.top) +
+                                      getDeltaOnPath(extremes.bottom, right, -up, edges.bottom));
+}
+
+// The slide along the rail that puts a point which is beyond an edge back on it.
+Vec3 RailCamera::getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector) const
+{
+    const Vec3 v = characterPosition - position();
+    if (Dot(v, versor2) <= 0 || OffAxis(v, versor1, versor2) <= Radians(fovVector, object().forward()))
+        return {};
+    const Vec3 edgeNormal = Cross(versor1, fovVector).normalized();
+    const std::optional<Vec3> onEdge = LineMeetsPlane(characterPosition, railDirection(), position(), edgeNormal);
+    return onEdge ? characterPosition - *onEdge : Vec3::Zero();
+}
+
+float RailCamera::getDeltaDistanceOnPath(Vec3 characterPosition, Vec3 versor, float fovAngle) const
+{
+    const Vec3 v = characterPosition - position();
+    if (Dot(versor, v) <= 0)
+        return 0;
+    const float beyondEdge = Dot(v, versor) - Dot(v, object().forward()) * std::tan(fovAngle);
+    return beyondEdge / std::cos(Radians(railDirection(), versor));
+}
+
+bool RailCamera::isSomebodyOut(const Sides& extremes, Vec3 from) const
+{
+    const Vec3 up = object().up(), right = object().right();
+    const auto isBeside = [&](Vec3 point) { return OffAxis(point - from, up, right) > horizontalFOV / 2; };
+    const auto isAboveOrBelow = [&](Vec3 point) { return OffAxis(point - from, -right, up) > verticalFOV / 2; };
+    return isBeside(extremes.right) || isBeside(extremes.left) || isAboveOrBelow(extremes.top) ||
+           isAboveOrBelow(extremes.bottom);
+}
+
+void RailCamera::CentreAndDolly(const Sides& extremes, const Sides& edges, Vec3 railPoint)
+{
+    const Vec3 up = object().up(), right = object().right();
+    const Vec3 toCentre = Project(distanceVector(extremes.top, extremes.bottom, edges.top, edges.bottom, -right), up) +
+                          Project(distanceVector(extremes.right, extremes.left, edges.right, edges.left, up), right);
+    object().SetPosition(position() + Project(toCentre, railDirection()));
+
+    const float room = std::min(calculateDeltaPosition(horizontalFOV / 2, up, right),
+                                calculateDeltaPosition(verticalFOV / 2, -right, up));
+    const float distance = Distance(railPoint, position());
+    const float advance = std::max(distance - maxDistance, std::min(distance - minDistance, room));
+    object().SetPosition(position() + object().forward() * advance);
+}
+
+// The shortest step to a place from which two points lie exactly on two opposite edges.
+Vec3 RailCamera::distanceVector(Vec3 rightCharacterPosition, Vec3 leftCharacterPosition, Vec3 rightFovVector,
+                                Vec3 leftFovVector, Vec3 normalVersor) const
+{
+    const Vec3 rightNormal = Cross(normalVersor, -rightFovVector);
+    const Vec3 leftNormal = Cross(normalVersor, -leftFovVector);
+    const Vec3 seam = Cross(rightNormal, leftNormal);
+    const std::optional<Vec3> onSeam =
+        LineMeetsPlane(leftCharacterPosition, Cross(leftNormal, seam), rightCharacterPosition, rightNormal);
+    return onSeam ? ProjectOnPlane(*onSeam - position(), seam.normalized()) : Vec3::Zero();
+}
+
+// How far the camera may advance before the outermost object reaches the edge; negative when it must back away.
+float RailCamera::calculateDeltaPosition(float maxAngle, Vec3 versor1, Vec3 versor2) const
+{
+    Vec3 outermost;
+    float largest = 0;
+    for (const Ref<SceneObject>& followed : followingObjects) {
+        if (!followed)
+            continue;
+        const Vec3 p = followed->position() - position();
+        if (const float angle = OffAxis(p, versor1, versor2); angle > largest) {
+            outermost = p;
+            largest = angle;
+        }
+    }
+    return std::abs(Dot(object().forward(), outermost)) - std::abs(Dot(versor2, outermost)) / std::tan(maxAngle);
+}

@@ -1,0 +1,107 @@
+#include "level/camera/UnfollowCharacterTriggers.h"
+
+#include "creatures/zuplet/ZupletPS4.h"
+#include "engine/scene/Scenes.h"
+#include "level/camera/RailCamera.h"
+#include "traps/CharacterList.h"
+
+void UnfollowCharacterTriggers::Describe(Fields<UnfollowCharacterTriggers>& fields)
+{
+    fields.Add("substituteTemplate", &UnfollowCharacterTriggers::substituteTemplate);
+    fields.Add("substitutesParent", &UnfollowCharacterTriggers::substitutesParent);
+}
+
+void UnfollowCharacterTriggers::OnCreate()
+{
+    railCamera = Scenes::Find<RailCamera>(Search::All);
+}
+
+void UnfollowCharacterTriggers::OnBegin()
+{
+    unfollowCharacterTriggers = GetComponentsInChildren<UnfollowCharacterTrigger>();
+}
+
+void UnfollowCharacterTriggers::OnEntering(SceneObject& zuplet)
+{
+    if (!railCamera)
+        return;
+    if (!Holds(zuplet))
+        showSubstitute(zuplet.position());
+    railCamera->UnfollowCharacter(zuplet);
+}
+
+void UnfollowCharacterTriggers::OnLeft(SceneObject& zuplet)
+{
+    // Following one that died in there would drag the camera after it for the rest of the level.
+    if (railCamera && !Holds(zuplet) && CharacterList::IsPresent(zuplet.GetComponent<Character>()))
+        railCamera->FollowCharacter(zuplet);
+}
+
+bool UnfollowCharacterTriggers::Holds(SceneObject& zuplet) const
+{
+    return std::ranges::any_of(unfollowCharacterTriggers,
+                               [&](const auto& trigger) { return trigger && trigger->Holds(zuplet); });
+}
+
+void UnfollowCharacterTriggers::showSubstitute(Vec3 place)
+{
+    auto idle = std::ranges::find_if(substitutes, [](const auto& substitute) { return !substitute->activeSelf(); });
+    if (idle == substitutes.end()) {
+        const Ref<SceneObject> made = Instantiate(substituteTemplate, substitutesParent);
+        made->SetActive(false);
+        made->GetComponent<SubstituteFollowedCharacter>()->railCamera = railCamera;
+        idle = substitutes.insert(substitutes.end(), made);
+    }
+    (*idle)->SetPosition(place);
+    (*idle)->SetActive(true);
+}
+
+void UnfollowCharacterTrigger::Describe(Fields<UnfollowCharacterTrigger>& fields)
+{
+    fields.Add("unfollowCharacterTriggers", &UnfollowCharacterTrigger::unfollowCharacterTriggers);
+}
+
+void UnfollowCharacterTrigger::OnTriggerEnter(Collider& other)
+{
+    const Ref<ZupletPS4> zuplet = CharacterList::CharacterOf(other).As<ZupletPS4>();
+    if (!zuplet || Holds(zuplet->object()))
+        return;
+    unfollowCharacterTriggers->OnEntering(zuplet->object());
+    unfollowed.push_back(zuplet->object());
+}
+
+void UnfollowCharacterTrigger::OnTriggerExit(Collider& other)
+{
+    const Ref<ZupletPS4> zuplet = CharacterList::CharacterOf(other).As<ZupletPS4>();
+    if (zuplet && std::erase(unfollowed, Ref<SceneObject>(zuplet->object())) > 0)
+        unfollowCharacterTriggers->OnLeft(zuplet->object());
+}
+
+bool UnfollowCharacterTrigger::Holds(SceneObject& zuplet) const
+{
+    return std::ranges::count(unfollowed, Ref<SceneObject>(zuplet)) > 0;
+}
+
+void SubstituteFollowedCharacter::Describe(Fields<SubstituteFollowedCharacter>& fields)
+{
+    fields.Add("curve", &SubstituteFollowedCharacter::curve);
+    fields.Add("duration", &SubstituteFollowedCharacter::duration);
+}
+
+void SubstituteFollowedCharacter::OnActivate()
+{
+    startTime = Time::now();
+    startPosition = position();
+}
+
+void SubstituteFollowedCharacter::OnFrame()
+{
+    const float t = duration > 0 ? static_cast<float>(Time::now() - startTime) / duration : 1;
+    if (railCamera) {
+        const Vec3 eye = railCamera->position();
+        const Vec3 middle = eye + Project(position() - eye, railCamera->object().forward());
+        object().SetPosition(LerpUnclamped(middle, startPosition, curve.Evaluate(t)));
+    }
+    if (t >= 1)
+        object().SetActive(false);
+}

@@ -1,0 +1,80 @@
+#include "level/hud/ZupletsCounter.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/UiText.h"
+#include "level/ZupletsLevel.h"
+
+namespace {
+
+constexpr int ANIM_TRIGGER_TRIGGER = NameHash("Trigger");
+constexpr int ANIM_BOOL_BOUNCE = NameHash("Bounce");
+
+void ShowNumber(const std::vector<Ref<UiText>>& texts, int number)
+{
+    for (const Ref<UiText>& text : texts)
+        text->SetText(std::to_string(number));
+}
+
+}  // namespace
+
+void ZupletsCounter::Describe(Fields<ZupletsCounter>& fields)
+{
+    fields.Add("_rescuedZupletsTxt", &ZupletsCounter::_rescuedZupletsTxt);
+    fields.Add("_numRescuedAnimator", &ZupletsCounter::_numRescuedAnimator);
+    fields.Add("_outOfText", &ZupletsCounter::_outOfText);
+    fields.Add("_totalZupletsTxt", &ZupletsCounter::_totalZupletsTxt);
+    fields.Add("_numTotalAnimator", &ZupletsCounter::_numTotalAnimator);
+    fields.Add("redColor", &ZupletsCounter::redColor);
+    fields.Add("yellowColor", &ZupletsCounter::yellowColor);
+    fields.Add("greenColor", &ZupletsCounter::greenColor);
+    fields.Add("interpolationSpeed", &ZupletsCounter::interpolationSpeed);
+}
+
+void ZupletsCounter::OnCreate()
+{
+    ShowRescued(0);
+}
+
+void ZupletsCounter::OnFrame()
+{
+    for (const Ref<UiText>& text : _rescuedZupletsTxt)
+        text->SetColor(Lerp(text->color(), currentColor, Time::delta() * interpolationSpeed));
+}
+
+void ZupletsCounter::OnZupletCreated()
+{
+    ShowTotal(_numZuplets + 1);
+}
+
+void ZupletsCounter::OnZupletDead()
+{
+    ShowTotal(_numZuplets - 1);
+}
+
+void ZupletsCounter::OnZupletRescued(int numRescued)
+{
+    ShowRescued(numRescued);
+    _numRescuedAnimator->SetTrigger(ANIM_TRIGGER_TRIGGER);
+}
+
+void ZupletsCounter::ShowTotal(int total)
+{
+    _numZuplets = std::clamp(total, 0, kMaxZupletsOnTotalTxt);
+    ShowNumber(_totalZupletsTxt, _numZuplets);
+    if (_numTotalAnimator->object().activeInHierarchy())
+        _numTotalAnimator->SetTrigger(ANIM_TRIGGER_TRIGGER);
+}
+
+void ZupletsCounter::ShowRescued(int numRescued)
+{
+    ShowNumber(_rescuedZupletsTxt, numRescued);
+
+    const ZupletsLevel& level = *GetComponentInParents<ZupletsLevel>();
+    const float ratio = static_cast<float>(numRescued) / static_cast<float>(level._numSpawned);
+    if (ratio >= level._minimumZupletsRescuedToWin) {
+        currentColor = greenColor;
+        _numRescuedAnimator->SetBool(ANIM_BOOL_BOUNCE, true);
+    } else {
+        currentColor = ratio >= level._minimumZupletsRescuedToWin / 2 ? yellowColor : redColor;
+    }
+}
