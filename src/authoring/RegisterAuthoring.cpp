@@ -1,9 +1,11 @@
 #include "authoring/RegisterAuthoring.h"
 
+#include "authoring/CameraPlan.h"
 #include "authoring/Walkway.h"
 #include "engine/data/Registry.h"
 
 void RegisterAuthoring(Registry& registry)
 {
+    registry.Add<CameraPlan>();
     registry.Add<Walkway>();
 }

@@ -2,7 +2,9 @@
 
 #include "engine/data/Registry.h"
 #include "frontend/ShowForPlayerCount.h"
+#include "frontend/album/Sticker.h"
 #include "frontend/credits/CreditsScreen.h"
+#include "frontend/hub/RegisterHub.h"
 #include "frontend/overlays/DisconnectionScreen.h"
 #include "frontend/overlays/NDisconnectionNotification.h"
 #include "frontend/overlays/PauseScreen.h"
@@ -12,7 +14,6 @@
 #include "frontend/overlays/WaitingPlayerNotification.h"
 #include "frontend/overlays/ZupletsPause.h"
 #include "frontend/overlays/ZupletsSettings.h"
-#include "frontend/hub/RegisterHub.h"
 #include "frontend/selection/ConnectedPlayerData.h"
 #include "frontend/widgets/NumberUIElement.h"
 #include "frontend/widgets/SelectableUIElement.h"
@@ -20,6 +21,7 @@
 void RegisterFrontend(Registry& registry)
 {
     RegisterHub(registry);
+    registry.Add<Sticker>();
     registry.Add<ConnectedPlayerData>();
     registry.Add<ShowForPlayerCount>();
     registry.Add<CreditsScreen>();

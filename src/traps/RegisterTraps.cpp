@@ -14,6 +14,7 @@
 #include "traps/doors/TrapDoorTrigger.h"
 #include "traps/flow/TrapConveyorBelt.h"
 #include "traps/items/Items.h"
+#include "traps/items/Seed.h"
 #include "traps/volumes/DeathTrigger.h"
 #include "traps/volumes/JoinPathTrigger.h"
 #include "traps/volumes/JumpBlock.h"
@@ -25,6 +26,7 @@
 
 void RegisterTraps(Registry& registry)
 {
+    registry.Add<Seed>();
     registry.Add<Platform>();
     registry.Add<Trap>();
     registry.Add<World3D>();
