@@ -5,6 +5,13 @@
 #include "frontend/album/Sticker.h"
 #include "frontend/credits/CreditsScreen.h"
 #include "frontend/hub/RegisterHub.h"
+#include "frontend/album/AlbumServer.h"
+#include "frontend/credits/CreditsScreen.h"
+#include "frontend/hub/RegisterHub.h"
+#include "frontend/menu/MainMenuPanels.h"
+#include "frontend/menu/MainMenuServer.h"
+#include "frontend/menu/MenuButtons.h"
+#include "frontend/menu/ZupletsMenu.h"
 #include "frontend/overlays/DisconnectionScreen.h"
 #include "frontend/overlays/NDisconnectionNotification.h"
 #include "frontend/overlays/PauseScreen.h"
@@ -15,8 +22,18 @@
 #include "frontend/overlays/ZupletsPause.h"
 #include "frontend/overlays/ZupletsSettings.h"
 #include "frontend/selection/ConnectedPlayerData.h"
+#include "frontend/selection/ConnectedPlayersScenario.h"
+#include "frontend/selection/CustomizationScreens.h"
+#include "frontend/selection/Editing.h"
+#include "frontend/selection/HubControllerServer.h"
+#include "frontend/selection/ZupletRenders.h"
 #include "frontend/widgets/NumberUIElement.h"
 #include "frontend/widgets/SelectableUIElement.h"
+#include "frontend/worlds/WorldSelectionBestTeam.h"
+#include "frontend/worlds/WorldSelectionForeground.h"
+#include "frontend/worlds/WorldSelectionLevels.h"
+#include "frontend/worlds/WorldSelectionScreens.h"
+#include "frontend/worlds/WorldSelectionServer.h"
 
 void RegisterFrontend(Registry& registry)
 {
@@ -39,4 +56,28 @@ void RegisterFrontend(Registry& registry)
     registry.Add<NumberUIElement>();
     registry.Add<SelectableUIElement>();
     registry.Add<SelectableUIElementContainer>();
+    registry.Add<AlbumServer>();
+    registry.Add<PlayersConnectedMenu>();
+    registry.Add<NoPlayersConnectedMenu>();
+    registry.Add<MainMenuServer>();
+    registry.Add<MenuButtons>();
+    registry.Add<ZupletsMenu>();
+    registry.Add<ConnectedPlayersScenario>();
+    registry.Add<CustomizationScreens>();
+    registry.Add<Editing>();
+    registry.Add<ConnectionInfo>();
+    registry.Add<ConnectedPlayerInfo>();
+    registry.Add<HubControllerServer>();
+    registry.Add<ZupletRender>();
+    registry.Add<ZupletRenders>();
+    registry.Add<BestTeamSlot>();
+    registry.Add<BestTeamPhotos>();
+    registry.Add<WorldSelectionBestTeam>();
+    registry.Add<WorldSelectionStickers>();
+    registry.Add<WorldSelectionForeground>();
+    registry.Add<WorldSelectionLevel>();
+    registry.Add<WorldSelectionLevels>();
+    registry.Add<WorldSelectionScreen>();
+    registry.Add<WorldSelectionScreens>();
+    registry.Add<WorldSelectionServer>();
 }

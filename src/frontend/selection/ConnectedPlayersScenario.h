@@ -34,8 +34,9 @@ public:
     void OnOptionSelected(const MsgOptionSelected&) override {}
     void OnBack(const DevicePtr& device) override;
 
-private:
     HubZupletsMenuServer& hub() const;
+
+private:
     ProceduralBase& HubCreature(int index) const;
     void WithdrawConfirmations();
     void RefreshAloneText();

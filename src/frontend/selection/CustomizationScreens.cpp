@@ -8,6 +8,7 @@
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 #include "frontend/WrapIndex.h"
+#include "frontend/hub/HubZupletsMenuServer.h"
 #include "frontend/selection/ConnectedPlayersScenario.h"
 #include "frontend/selection/Editing.h"
 #include "frontend/selection/ZupletRenders.h"
@@ -102,5 +103,10 @@ void CustomizationScreens::ChangeProp(const DeviceConnection& device, PropType t
         ZupletsFactory::RemovePropOfZuplet(model, type);
     render.ShowFront(!prop || !prop->bShowBack);
     MainSystem::audioManager()->PlaySfx(changeSound);
-    ServerInputManager::instance->OnZupletSkinUpdatedEvent(device.selectedZuplet, model.skin());
+
+    // The stand-in for a damaged creature can be dressed, but must not replace it in the save.
+    if (connectedPlayersScenario->hub().IsStandIn(device.selectedZuplet))
+        connectedPlayersScenario->OnZupletSkinUpdated(device.selectedZuplet, model.skin());
+    else
+        ServerInputManager::instance->OnZupletSkinUpdatedEvent(device.selectedZuplet, model.skin());
 }

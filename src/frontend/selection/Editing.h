@@ -1,6 +1,5 @@
 #pragma once
 
-#include "creatures/generation/ZupletTypes.h"
 #include "engine/scene/Component.h"
 
 /// In the order of the cursor's arrows.
