@@ -1,0 +1,222 @@
+#include "MenuParty.h"
+
+#include "controllers/phases/ServerStates.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "foundation/effects/FadeUI.h"
+#include "frontend/overlays/SimplePauseScreen.h"
+#include "frontend/worlds/WorldSelectionServer.h"
+#include "progression/GameProgression.h"
+#include "progression/GameSession.h"
+#include "progression/WorldServer.h"
+
+namespace {
+
+TEST(MainMenu, ShowsThePanelThatFitsWhoIsThere)
+{
+    MenuParty party(Players{0});
+    party.OpenMenu();
+    EXPECT_TRUE(party.Shows("NoPlayers/JoinCard"));
+    EXPECT_FALSE(party.Shows("Buttons"));
+
+    party.Join("Ann");
+    EXPECT_FALSE(party.Shows("NoPlayers"));
+    EXPECT_TRUE(party.Shows("Buttons/NeedTwo"));
+    EXPECT_EQ(party.MenuState().dump(), R"({"mainMenu":{"menuButtons":{"index":0}},"worldSelection":null,"album":null})");
+
+    party.Join("Ben");
+    party.Join("Cat");
+    EXPECT_FALSE(party.Shows("Buttons/NeedTwo"));
+    EXPECT_TRUE(party.Shows("Buttons/JoinCard"));
+    party.Join("Dan");
+    EXPECT_FALSE(party.Shows("Buttons/JoinCard"));
+}
+
+TEST(MainMenu, IsLeftOnlyByAClickOnOneOfItsTwoButtons)
+{
+    MenuParty party;
+    party.OpenMenu();
+    party.Choose(1, false);
+    party.Choose(2, true);
+    party.Choose(-1, true);
+    party.Press(0, msg::kBack);
+    EXPECT_TRUE(party.Shows("Buttons"));
+
+    party.Choose(1, true);
+    EXPECT_TRUE(party.Shows("Album"));
+    EXPECT_TRUE(party.MenuState()["mainMenu"].is_null());
+    EXPECT_TRUE(party.MenuState()["album"].is_object());
+
+    party.Choose(0, true);
+    EXPECT_TRUE(party.Shows("Buttons"));
+    EXPECT_TRUE(party.MenuState()["album"].is_null());
+}
+
+TEST(MainMenu, TheFirstRunIntroOutlastsClicksAndAnEmptyRoom)
+{
+    MenuParty party(Players{1});
+    party.save().userStats.firstTimePlaying = true;
+    party.OpenMenu();
+    party.Choose(0, true);
+    party.Press(0, msg::kPause);
+    party.Leave(0);
+    party.Get<SimplePauseScreen>().Hide();
+    party.RunFor(7s);
+    party.Rejoin(0);
+    ASSERT_TRUE(party.Shows("FirstZupletsIntro"));
+    EXPECT_TRUE(party.MenuState()["mainMenu"]["menuButtons"].is_null());
+
+    ASSERT_TRUE(party.RunUntil([&] {
+        party.Press(0, msg::kShake, {{"value", 0.2}});
+        return party.Shows("Buttons");
+    }));
+    EXPECT_FALSE(party.save().userStats.firstTimePlaying);
+    EXPECT_EQ(party.phone(0).Last(97)["state"], 4);
+    EXPECT_TRUE(party.MenuState()["mainMenu"]["menuButtons"].is_object());
+}
+
+TEST(Menu, GoesOnUnderANewMasterOnEveryScreen)
+{
+    const std::pair<const char*, std::function<void(MenuParty&)>> screens[] = {
+        {"MainMenu", [](MenuParty&) {}},
+        {"Album", [](MenuParty& party) { party.Choose(1, true); }},
+        {"WorldSelection", &MenuParty::OpenWorlds},
+        {"CreatureSelection", &MenuParty::OpenSelection},
+        {"SettingsMenu", [](MenuParty& party) { party.Press(0, msg::kPause); }},
+    };
+    for (const auto& [screen, open] : screens) {
+        SCOPED_TRACE(screen);
+        MenuParty party;
+        party.OpenMenu();
+        open(party);
+        const int mastersScreen = party.phone(0).screen();
+        party.Leave(0);
+        if (mastersScreen != msg::kPaused) {
+            EXPECT_EQ(party.phone(1).screen(), msg::kMasterOffer);
+            party.Press(1, msg::kAcceptMaster);
+        }
+        EXPECT_TRUE(party.Shows(screen));
+        EXPECT_TRUE(party.input().IsMaster(party.Seat(1)));
+        EXPECT_EQ(party.phone(1).screen(), mastersScreen);
+    }
+}
+
+TEST(Menu, ReturnsToItsFirstScreenFiveSecondsAfterTheLastPhoneLeft)
+{
+    MenuParty party(Players{1});
+    party.OpenSelection();
+    party.Leave(0);
+    party.RunFor(3s);
+    party.Rejoin(0);
+    party.RunFor(5s);
+    EXPECT_TRUE(party.Shows("CreatureSelection"));
+    EXPECT_EQ(party.phone(0).screen(), msg::kSelector);
+
+    party.Leave(0);
+    party.RunFor(5.2s);
+    EXPECT_TRUE(party.Shows("NoPlayers"));
+    EXPECT_EQ(party.input().states->currentState, party.input().states->zupletsMenuing);
+}
+
+TEST(Menu, OffersTheNextWorldAfterAWorldsLastLevel)
+{
+    for (const int finished : {0, 2}) {
+        MenuParty party;
+        GameSession::instance->world = GameProgression::instance->_allWorlds[finished];
+        GameSession::instance->fromLastLevel = true;
+        party.OpenMenu();
+        party.RunFor(1s);
+        EXPECT_FALSE(GameSession::instance->fromLastLevel);
+        EXPECT_EQ(party.Shows("MainMenu"), finished == 2);
+        if (finished == 0) {
+            EXPECT_EQ(party.WorldState()["index"], 1);
+            EXPECT_TRUE(party.Shows("HeatName"));
+            EXPECT_TRUE(party.Shows("HeatPage"));
+            EXPECT_FALSE(party.Shows("MovePage"));
+        }
+    }
+}
+
+TEST(WorldSelection, ShowsThePlayersProgressOnTheTelevisionAndThePhone)
+{
+    MenuParty party;
+    GameProgression& progression = *GameProgression::instance;
+    const World& world = *progression._allWorlds[0]->worldBase;
+    progression.UpdateLevelStatus(world, 0, 500, 4, 2);
+    progression.UpdateWorldStatus(world, {ZupletShape::Square});
+    party.OpenWorlds();
+
+    EXPECT_EQ(party.WorldState().dump(),
+              R"({"index":0,"unlocked":true,"seedsToUnlock":0,"world":{"levels":[{"played":true,"seeds":2},)"
+              R"({"played":false,"seeds":0},{"played":false,"seeds":0}],"selectedLevel":0}})");
+    const auto colorOf = [&](const char* path) { return party.Part(path).GetComponent<UiImage>()->color(); };
+    EXPECT_EQ(colorOf("Level1/Disc"), Color::Hex(0x3DBE7A));
+    EXPECT_EQ(colorOf("Level2/Disc"), Color::Hex(0x7A6FF0));
+    EXPECT_EQ(colorOf("Level3/Disc"), Color::Hex(0xB9B5CC));
+    EXPECT_TRUE(party.Shows("Level1/Seed2"));
+    EXPECT_FALSE(party.Shows("Level1/Seed3"));
+    EXPECT_EQ(party.Part("SeedTotal/Text").GetComponent<UiText>()->text(), "2");
+    EXPECT_TRUE(party.Shows("BestTeam/Member2"));
+    EXPECT_FALSE(party.Shows("BestTeam/Member3"));
+
+    party.Choose(1, false);
+    party.RunFor(1s);
+    EXPECT_FALSE(party.Shows("BestTeam"));
+    EXPECT_FALSE(party.Shows("Level1/Seed1"));
+}
+
+TEST(WorldSelection, ALockedWorldIsBrowsedButNeitherShownNorPlayed)
+{
+    MenuParty party;
+    party.OpenWorlds();
+    party.ChooseLevel(1);
+    // The second step comes while the caption of the first is still fading.
+    party.Choose(4, false);
+    party.Choose(-1, false);
+    party.RunFor(1s);
+    EXPECT_EQ(party.WorldState()["index"], 2);
+    EXPECT_EQ(party.WorldState()["unlocked"], false);
+    EXPECT_EQ(party.WorldState()["seedsToUnlock"], 50);
+    EXPECT_EQ(party.WorldState()["world"]["selectedLevel"], 0);
+    EXPECT_TRUE(party.Shows("HeatPage"));
+    EXPECT_TRUE(party.Shows("HeatName"));
+
+    party.phone(0).TakeIds();
+    party.Choose(2, true);
+    EXPECT_TRUE(party.Shows("WorldSelection"));
+    EXPECT_EQ(party.phone(0).TakeIds(), std::vector{msg::kMenu});
+}
+
+TEST(WorldSelection, TheCaptionCatchesUpHoweverFastThePagesTurn)
+{
+    MenuParty party;
+    party.OpenWorlds();
+    party.RunFor(1s);
+    for (int gap = 1; gap < 24; ++gap) {
+        party.phone(0).Send(msg::kOption, {{"option", 1}, {"clicked", false}});
+        party.RunFrames(gap);
+        party.Choose(0, false);
+        party.RunFor(0.5s);
+        ASSERT_TRUE(party.Shows("MoveName")) << gap;
+        ASSERT_EQ(party.Get<FadeUI>("Foreground").GetAlpha(), 1) << gap;
+    }
+}
+
+TEST(WorldSelection, KeepsItsLevelThroughBadRequestsUntilTheMasterLeaves)
+{
+    MenuParty party;
+    party.OpenWorlds();
+    party.ChooseLevel(2);
+    for (const char* data : {"", "{", "[1]", "1", R"({"level":"1"})", R"({"level":0.5})", R"({"level":3})", R"({"level":-1})", R"({"level":4294967296})"}) {
+        party.Press(0, msg::kLevel, {{"data", data}});
+        EXPECT_EQ(party.Get<WorldSelectionServer>().CurrentLevel(), 2) << data;
+    }
+    party.Press(1, msg::kBack);
+    party.Choose(0, false);
+    EXPECT_EQ(party.WorldState()["world"]["selectedLevel"], 2);
+
+    party.Leave(0);
+    EXPECT_EQ(party.Get<WorldSelectionServer>().CurrentLevel(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "MenuParty.h"
+
+#include "engine/ui/UiText.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/effects/SceneFader.h"
+#include "level/LevelCommon.h"
+#include "progression/GameSession.h"
+
+namespace {
+
+/// A party in the middle of a level.
+struct PlayingParty : MenuParty {
+    explicit PlayingParty(Players players = {}) : MenuParty(players) { PlayLevel(); }
+
+    std::string PauseState(int phoneIndex = 0) { return phone(phoneIndex).Last(msg::kPaused).at("state"); }
+
+    bool isTimeRunning()
+    {
+        RunFrame();
+        const double before = Time::now();
+        RunFrame();
+        return Time::now() > before;
+    }
+
+    /// Runs into the level that comes next, which must be a fresh one.
+    void RunIntoNewLevel()
+    {
+        const Ref<LevelCommon> previous = LevelCommon::Get();
+        RunThroughSceneChange();
+        ASSERT_FALSE(previous);
+        RunUntilPlaying();
+    }
+
+    void Win()
+    {
+        HolderOf("FirstDoor").Tap();
+        HolderOf("SecondDoor").Tap();
+        ASSERT_TRUE(RunUntilResult());
+        ASSERT_EQ(GameSession::instance->levelStatus, LevelResult::Completed);
+    }
+};
+
+TEST(Pause, HoldsTheGameThroughItsScreensAndSavesTheVolume)
+{
+    PlayingParty party;
+    party.Press(1, msg::kPause);
+    EXPECT_FALSE(party.isTimeRunning());
+    EXPECT_EQ(party.PauseState(), R"({"pause":{"continue":true,"restart":true,"sound":true,"exit":true},"sound":null})");
+
+    party.Press(0, msg::kSoundScreen);
+    party.Press(0, msg::kVolume, {{"type", 0}, {"value", -3}});
+    party.Press(0, msg::kVolume, {{"type", 1}, {"value", std::numeric_limits<int>::max()}});
+    EXPECT_EQ(party.PauseState(), R"({"pause":null,"sound":{"music":7,"sfx":10}})");
+    EXPECT_NEAR(MainSystem::audioManager()->GetGlobalMusicVolume(), 0.7f, 1e-3f);
+    EXPECT_FALSE(party.isTimeRunning());
+
+    party.Press(0, msg::kBack);
+    EXPECT_TRUE(party.Shows("PauseMenu"));
+    EXPECT_FALSE(party.isTimeRunning());
+    EXPECT_EQ(party.save().systemSettings.bgmVolume, 70);
+
+    party.Press(0, msg::kPause);
+    EXPECT_TRUE(party.isTimeRunning());
+    EXPECT_EQ(party.phone(1).screen(), msg::kControls);
+}
+
+TEST(Pause, RestartsAndExitsTheLevel)
+{
+    PlayingParty party;
+    party.Press(0, msg::kPause);
+    party.Press(0, msg::kRestart);
+    party.Press(1, msg::kPause);
+    party.RunIntoNewLevel();
+    EXPECT_TRUE(party.isTimeRunning());
+    EXPECT_EQ(party.phone(0).screen(), msg::kControls);
+
+    party.Press(0, msg::kPause);
+    party.Press(0, msg::kExit);
+    party.RunThroughSceneChange();
+    EXPECT_TRUE(party.Shows("MainMenu/Buttons"));
+    EXPECT_TRUE(party.isTimeRunning());
+    EXPECT_EQ(party.phone(0).screen(), msg::kMenu);
+}
+
+TEST(Pause, RefusesALoneRestartUntilSomebodyJoins)
+{
+    PlayingParty party;
+    party.Press(0, msg::kPause);
+    party.Leave(0);
+    party.Press(1, msg::kRestart);
+    EXPECT_TRUE(party.Shows("NotEnoughPlayers"));
+    EXPECT_FALSE(SceneFader::instance->isChangingScene());
+
+    party.Join("Cat");
+    EXPECT_FALSE(party.Shows("NotEnoughPlayers"));
+    party.Press(1, msg::kRestart);
+    party.RunIntoNewLevel();
+    EXPECT_EQ(party.phone(2).controls().size(), 1);
+    party.RunFor(5s);
+    EXPECT_FALSE(party.Shows("Disconnection"));
+}
+
+TEST(Disconnection, APhoneComesBackToItsSeatAndControls)
+{
+    PlayingParty party;
+    const std::vector<int> controls = party.phone(1).controls();
+    party.Leave(1);
+    party.RunFor(2.5s);
+    party.Rejoin(1);
+    party.RunFor(2s);
+    EXPECT_FALSE(party.Shows("Disconnection"));
+
+    party.Leave(1);
+    party.RunFor(3.1s);
+    EXPECT_EQ(party.Part("Missing/Of1/Name").GetComponent<UiText>()->text(), "Ben");
+    EXPECT_TRUE(party.Shows("Disconnection/JoinCard"));
+    EXPECT_FALSE(party.isTimeRunning());
+    EXPECT_EQ(party.phone(0).screen(), msg::kVoteScreen);
+
+    party.Rejoin(1);
+    EXPECT_FALSE(party.Shows("Disconnection"));
+    EXPECT_EQ(party.phone(0).screen(), msg::kControls);
+    EXPECT_EQ(party.phone(1).screen(), msg::kControls);
+    EXPECT_EQ(party.phone(1).controls(), controls);
+    EXPECT_EQ(party.Seat(1).uid, party.phone(1).uid());
+    party.Win();
+}
+
+TEST(Disconnection, TakesTurnsWithThePauseMenu)
+{
+    PlayingParty party(Players{3});
+    party.Press(0, msg::kPause);
+    party.Leave(2);
+    party.RunFor(5s);
+    EXPECT_FALSE(party.Shows("Disconnection"));
+
+    party.Press(0, msg::kPause);
+    EXPECT_TRUE(party.Shows("Missing/Of1/MissingPlayer"));
+    EXPECT_EQ(party.phone(0).screen(), msg::kVoteScreen);
+    party.Press(0, msg::kPause);
+    EXPECT_FALSE(party.Shows("Disconnection"));
+    EXPECT_FALSE(party.isTimeRunning());
+
+    party.Rejoin(2);
+    party.Press(0, msg::kPause);
+    EXPECT_FALSE(party.Shows("Disconnection"));
+    EXPECT_TRUE(party.isTimeRunning());
+}
+
+TEST(Disconnection, AUnanimousVoteRestartsWithWhoIsLeft)
+{
+    PlayingParty party(Players{4});
+    party.Leave(0);
+    party.RunFor(3.1s);
+    party.Press(1, msg::kVote);
+    EXPECT_TRUE(party.Shows("Votes/Of3/A/Ok"));
+
+    // Another departure calls the vote again.
+    party.Leave(3);
+    EXPECT_TRUE(party.Shows("Missing/Of2/B/MissingPlayer"));
+    party.Press(2, msg::kVote);
+    EXPECT_FALSE(SceneFader::instance->isChangingScene());
+
+    party.Press(1, msg::kVote);
+    party.RunIntoNewLevel();
+    EXPECT_EQ(party.input().numActivePlayers(), 2);
+    party.Win();
+}
+
+TEST(Disconnection, ALonePlayersVoteLeadsToTheMenu)
+{
+    PlayingParty party;
+    party.Leave(0);
+    party.RunFor(3.1s);
+    party.Press(1, msg::kVote);
+    party.RunThroughSceneChange();
+    EXPECT_TRUE(party.Shows("Buttons/NeedTwo"));
+    EXPECT_TRUE(party.isTimeRunning());
+    EXPECT_EQ(party.phone(1).screen(), msg::kMenu);
+}
+
+TEST(Disconnection, AfterAWinTheVoteKeepsTheResultAndALateJoinerPlaysNext)
+{
+    PlayingParty party(Players{3});
+    TestPhone& late = party.Join("Dan");
+    party.Win();
+    EXPECT_EQ(late.screen(), msg::kWait);
+
+    party.Leave(0);
+    party.RunFor(3.1s);
+    party.Press(1, msg::kVoteAfterLevel);
+    party.Press(2, msg::kVoteAfterLevel);
+    EXPECT_FALSE(party.Shows("Disconnection"));
+    EXPECT_EQ(party.phone(1).screen(), msg::kResult);
+
+    party.SendFromAll(msg::kReady);
+    ASSERT_TRUE(party.RunUntil([&] { return late.screen() == msg::kControls; }, 90s));
+    EXPECT_EQ(GameSession::instance->levelIdx, 1);
+    EXPECT_EQ(party.input().numActivePlayers(), 3);
+}
+
+}  // namespace
