@@ -1,11 +1,10 @@
 #include "frontend/RegisterFrontend.h"
 
 #include "engine/data/Registry.h"
+#include "frontend/MasterCaption.h"
 #include "frontend/ShowForPlayerCount.h"
-#include "frontend/album/Sticker.h"
-#include "frontend/credits/CreditsScreen.h"
-#include "frontend/hub/RegisterHub.h"
 #include "frontend/album/AlbumServer.h"
+#include "frontend/album/Sticker.h"
 #include "frontend/credits/CreditsScreen.h"
 #include "frontend/hub/RegisterHub.h"
 #include "frontend/menu/MainMenuPanels.h"
@@ -80,4 +79,5 @@ void RegisterFrontend(Registry& registry)
     registry.Add<WorldSelectionScreen>();
     registry.Add<WorldSelectionScreens>();
     registry.Add<WorldSelectionServer>();
+    registry.Add<MasterCaption>();
 }

@@ -32,6 +32,10 @@ TEST(Screens, TheMenuIsDrawnAndFitsEveryLanguage)
     Shoot(party, "menu-empty");
     party.Join("Ann");
     Shoot(party, "menu-alone");
+    party.OpenSelection();
+    Shoot(party, "menu-selection-alone");
+    party.Press(0, msg::kBack);
+    party.Press(0, msg::kBack);
     party.Join("Ben");
     party.Press(0, msg::kPause);
     Shoot(party, "menu-settings");
@@ -44,7 +48,7 @@ TEST(Screens, TheMenuIsDrawnAndFitsEveryLanguage)
     party.ChooseLevel(1);
     const Screenshot worlds = Shoot(party, "menu-worlds");
     party.Choose(1, false);
-    EXPECT_FALSE(IsNear(Shoot(party, "menu-worlds-heat").At(0.4f, 0.6f), worlds.At(0.4f, 0.6f)));
+    EXPECT_FALSE(IsNear(Shoot(party, "menu-worlds-heat").At(0.5f, 0.7f), worlds.At(0.5f, 0.7f)));
 
     party.OpenSelection();
     party.Join("Cat");
