@@ -1,27 +1,33 @@
 #include "ShippedLevels.h"
+#include "support/Screenshot.h"
 #include "support/game/Solution.h"
 
 #include "creatures/CharacterStates.h"
 #include "creatures/states/EnteringTeleport.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/render/Camera.h"
-#include "level/substates/GameSubstates.h"
-#include "level/substates/PlayingSubstate.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
+#include "level/substates/GameSubstates.h"
+#include "level/substates/PlayingSubstate.h"
 #include "progression/GameSession.h"
 
 namespace {
 
 constexpr int kZuplets = 4, kSeeds = 3, kControls = 4;
 
-bool IsInPlay() { return LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>(); }
+bool IsInPlay()
+{
+    return LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>();
+}
 
 /// Runs to the end of play, and tells how it went.
-testing::AssertionResult EndsPerfect(TestParty& party, const std::function<void()>& eachFrame = [] {})
+testing::AssertionResult EndsPerfect(
+    TestParty& party, const std::function<void()>& eachFrame = [] {})
 {
     std::string deaths;
-    party.playing().onZupletDeadEvent.Subscribe([&](ZupletPS4& zuplet) { deaths += fmt::format("; one died at {}", ToString(zuplet.position())); });
+    party.playing().onZupletDeadEvent.Subscribe(
+        [&](ZupletPS4& zuplet) { deaths += fmt::format("; one died at {}", ToString(zuplet.position())); });
     const bool hasEnded = party.RunUntil(
         [&] {
             if (IsInPlay())
@@ -32,7 +38,8 @@ testing::AssertionResult EndsPerfect(TestParty& party, const std::function<void(
     party.playing().onZupletDeadEvent.Clear();
 
     const int seeds = GameSession::instance->numRescuedSeeds;
-    auto result = hasEnded && party.Rescued() == kZuplets && seeds == kSeeds ? testing::AssertionSuccess() : testing::AssertionFailure();
+    auto result = hasEnded && party.Rescued() == kZuplets && seeds == kSeeds ? testing::AssertionSuccess()
+                                                                             : testing::AssertionFailure();
     result << party.Rescued() << " rescued and " << seeds << " seeds" << deaths;
     for (const auto& zuplet : party.Walkers())
         result << "; one is still at " << ToString(zuplet->position());
@@ -53,7 +60,8 @@ TEST_P(ShippedLevel, IsWonPerfectlyByAnyTeamAndByASlowOne)
         float lag;
     };
     // The slowest team shows that no timing window is narrower than its lag.
-    for (const auto [players, seed, lag] : {Team{2, 1, 0}, {3, 2, 0}, {4, 3, 0}, {2, 4, 0.15f}, {4, 5, 0.15f}, {3, 6, 0.6f}}) {
+    for (const auto [players, seed, lag] :
+         {Team{2, 1, 0}, {3, 2, 0}, {4, 3, 0}, {2, 4, 0.15f}, {4, 5, 0.15f}, {3, 6, 0.6f}}) {
         TestParty party(GetParam(), Players{players}, {.seed = seed});
         Solution::Play(party, {.lag = lag});
         EXPECT_TRUE(EndsPerfect(party)) << players << " players, seed " << seed << ", lag " << lag;
@@ -85,7 +93,8 @@ TEST_P(ShippedLevel, KeepsTheActionInViewForOneToTwoAndAHalfMinutes)
     // One complaint for each object is enough.
     std::map<std::string, std::string> complaints;
     const auto complain = [&](const SceneObject& object, std::string_view what) {
-        complaints.emplace(object.name(), fmt::format("{} at {} after {:.1f} s", what, ToString(object.position()), Time::now() - start));
+        complaints.emplace(object.name(), fmt::format("{} at {} after {:.1f} s", what, ToString(object.position()),
+                                                      Time::now() - start));
     };
 
     Solution::Play(party, {}).onTrapWorked.Subscribe([&](const SceneObject& trap) {
@@ -96,7 +105,8 @@ TEST_P(ShippedLevel, KeepsTheActionInViewForOneToTwoAndAHalfMinutes)
         for (const auto& zuplet : party.Walkers()) {
             const Vec3 feet = zuplet->position();
             const Camera& camera = *Camera::main();
-            const float height = camera.WorldToViewportPoint(feet + camera.object().up()).y - camera.WorldToViewportPoint(feet).y;
+            const float height =
+                camera.WorldToViewportPoint(feet + camera.object().up()).y - camera.WorldToViewportPoint(feet).y;
             if (zuplet->states->IsInState<EnteringTeleport>())
                 continue;
             if (!IsOnScreen(feet) || !IsOnScreen(feet + Vec3::Up()))
@@ -108,6 +118,24 @@ TEST_P(ShippedLevel, KeepsTheActionInViewForOneToTwoAndAHalfMinutes)
     EXPECT_EQ(complaints, decltype(complaints)());
     EXPECT_GE(Time::now() - start, 60);
     EXPECT_LE(Time::now() - start, 150);
+}
+
+// The pictures go to the build's screenshots folder, for a person to judge.
+TEST_P(ShippedLevel, DrawsFromOpeningToResult)
+{
+    TestParty party(Players{4});
+    party.StartLevel(GetParam());
+    party.RunFor(3s);
+    Screenshot().Save(GetParam() + "_opening");
+    party.RunUntilPlaying();
+    Solution::Play(party, {});
+    for (int shot = 1; shot <= 3; ++shot) {
+        party.RunFor(17s);
+        Screenshot().Save(fmt::format("{}_play_{}", GetParam(), shot));
+    }
+    ASSERT_TRUE(party.RunUntilResult());
+    party.RunFor(10s);
+    Screenshot().Save(GetParam() + "_result");
 }
 
 }  // namespace

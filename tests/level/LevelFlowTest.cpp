@@ -26,9 +26,11 @@ float MasterPitch()
 /// The fixture "crossing", with some of the level's settings changed and pieces added.
 class Crossing : public TestParty {
 public:
-    explicit Crossing(std::string_view settings = "", std::string_view pieces = "", WorldOptions options = {}) : TestParty(Players{2}, std::move(options))
+    explicit Crossing(std::string_view settings = "", std::string_view pieces = "", WorldOptions options = {})
+        : TestParty(Players{2}, std::move(options))
     {
-        const auto level = fmt::format("{{use: fixtures/crossing, ZupletsLevel: {{{}}}, set: {{World: {{children: [{}]}}}}}}", settings, pieces);
+        const auto level = fmt::format(
+            "{{use: fixtures/crossing, ZupletsLevel: {{{}}}, set: {{World: {{children: [{}]}}}}}}", settings, pieces);
         WriteContent("first.yaml", level);
         WriteContent("second.yaml", level);
         StartLevels({"first", "", "second"});
@@ -50,7 +52,10 @@ public:
         RunThroughSceneChange();
     }
 
-    static int InState(ZupletInGameState state) { return LevelCommon::gameState()->zupletsInGameManager->GetNumZupletsInState(state); }
+    static int InState(ZupletInGameState state)
+    {
+        return LevelCommon::gameState()->zupletsInGameManager->GetNumZupletsInState(state);
+    }
     static float secondsLeft() { return LevelCommon::gameState()->_levelTimer->time; }
     static const std::deque<LevelStatus>& savedLevels() { return SaveHandler::instance->saveData().levelStatus; }
 };
@@ -109,10 +114,12 @@ TEST(LevelFlow, ATimeOutIsWonWithHalfTheZupletsSafeAndLostWithFewer)
     for (const auto& [rescued, result] : {std::pair(2, LevelResult::Completed), std::pair(1, LevelResult::Failed)}) {
         Crossing party("_levelTime: 30, _spawnTime: 8");
         party.HolderOf("Bridge").Tap();
-        ASSERT_TRUE(party.RunUntil([&, safe = rescued] { return party.InState(ZupletInGameState::Unspawned) == 3 - safe; }));
+        ASSERT_TRUE(
+            party.RunUntil([&, safe = rescued] { return party.InState(ZupletInGameState::Unspawned) == 3 - safe; }));
         party.HolderOf("Door").Tap();
 
-        ASSERT_TRUE(party.RunUntil([] { return LevelCommon::gameState()->gameSubstates->IsInState<TimeOutSubstate>(); }));
+        ASSERT_TRUE(
+            party.RunUntil([] { return LevelCommon::gameState()->gameSubstates->IsInState<TimeOutSubstate>(); }));
         party.RunFor(2.5s);
         EXPECT_EQ(party.phone(0).screen(), kStartGame) << "the result waits three seconds";
         party.ExpectResult(result);
@@ -126,7 +133,8 @@ TEST(LevelFlow, PlayWaitsForTheCountdownUnlessTheLevelHasNone)
 {
     for (const bool hasCountdown : {true, false}) {
         TestParty party(Players{2});
-        party.WriteContent("opening.yaml", fmt::format("{{use: fixtures/crossing, ZupletsLevel: {{_countDown: {}}}}}", hasCountdown));
+        party.WriteContent("opening.yaml",
+                           fmt::format("{{use: fixtures/crossing, ZupletsLevel: {{_countDown: {}}}}}", hasCountdown));
         party.StartLevel("opening");
         party.RunFor(2s);
         EXPECT_EQ(party.Walkers().empty(), hasCountdown);
@@ -137,9 +145,10 @@ TEST(LevelFlow, PlayWaitsForTheCountdownUnlessTheLevelHasNone)
 
 TEST(LevelFlow, SimultaneousSpawningUsesEveryTubeButNoMoreZupletsThanAreLeft)
 {
-    Crossing party("_spawnMode: Simultaneous",
-                   "{use: traps/tube_start, at: [-6, 0, 3], with: {order: 2}}, {Walkway: {points: [[-5.5, 0, 3], [9, 0, 3]]}},"
-                   "{use: traps/tube_start, at: [-6, 0, 6], with: {order: 1}}, {Walkway: {points: [[-5.5, 0, 6], [9, 0, 6]]}}");
+    Crossing party(
+        "_spawnMode: Simultaneous",
+        "{use: traps/tube_start, at: [-6, 0, 3], with: {order: 2}}, {Walkway: {points: [[-5.5, 0, 3], [9, 0, 3]]}},"
+        "{use: traps/tube_start, at: [-6, 0, 6], with: {order: 1}}, {Walkway: {points: [[-5.5, 0, 6], [9, 0, 6]]}}");
     party.HolderOf("Bridge").Tap();
     party.RunFor(3.5s);
     std::vector<int> lanes;
@@ -215,7 +224,7 @@ TEST(LevelFlow, ALevelOpenedOnItsOwnPlaysAndSavesNothing)
 TEST(LevelFlow, WithoutAStartTubeNothingSpawnsAndTheTimerEndsIt)
 {
     TestParty party(Players{2});
-    party.WriteContent("tubeless.yaml", "{use: fixtures/crossing, ZupletsLevel: {_levelTime: 3}, remove: [tube_start]}");
+    party.WriteContent("tubeless.yaml", "{use: fixtures/crossing, ZupletsLevel: {_levelTime: 3}, remove: [Start]}");
     party.StartLevel("tubeless");
     ASSERT_TRUE(party.RunUntilResult());
     EXPECT_EQ(GameSession::instance->levelStatus, LevelResult::Failed);
