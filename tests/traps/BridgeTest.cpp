@@ -39,7 +39,18 @@ TEST(Drawbridge, IgnoresTapsInMidSwingAndLiesFlatAfterManySwings)
         ASSERT_TRUE(swing % 2 == 0 ? bridge.isOpen() : bridge.isClosed()) << "swing " << swing;
     }
     EXPECT_LT(Angle(lane.Object("InPlank").localRotation(), Quat()), 0.5f);
-    EXPECT_TRUE(IsNear(lane.Object("InPlank").localPosition(), {}, 0.03f));
+    EXPECT_TRUE(IsNear(lane.Object("InPlank").localPosition(), {}, 0.01f));
+}
+
+TEST(Drawbridge, StillRisesAtAFewFramesASecond)
+{
+    TrapLane lane("- {use: traps/drawbridge, at: [0, 0, 5]}");
+    lane.RunFor(1s);
+    lane.HolderOf("Drawbridge").Tap();
+    for (int frame = 0; frame < 30; ++frame) {
+        lane.RunFrame(1.0 / 12);
+    }
+    EXPECT_TRUE(lane.Get<BridgeController>().isClosed());
 }
 
 TEST(Drawbridge, APlankWaitsWhileACreatureIsInItsWay)

@@ -37,6 +37,31 @@ TEST(TrapBlockVertical, ARiderThatJumpsOffKeepsItsFlightAndGetsItsPaceBack)
     EXPECT_TRUE(IsNear(lane.walker().rigidBody()->velocity(), {3, 5, 0}, 0.25f));
 }
 
+TEST(TrapSlidingBlock, FerriesAWholeQueueAcross)
+{
+    for (const float spawnTime : {1.5f, 2.5f, 4.0f}) {
+        TrapLane lane("- {use: traps/block_sliding}", {.gap = 5, .spawnTime = spawnTime});
+        const auto isAnyoneAboard = [&] {
+            return std::ranges::any_of(lane.Walkers(), [&](const Ref<ZupletPS4>& zuplet) {
+                return zuplet->_currPlatform == &lane.Get<TrapBlock>();
+            });
+        };
+        const auto isAnyoneInTheAir = [&] {
+            return !std::ranges::all_of(lane.Walkers(), [](const Ref<ZupletPS4>& zuplet) { return zuplet->IsTouchingGround(); });
+        };
+        for (int crossing = 0; crossing < 8; ++crossing) {
+            const bool outward = crossing % 2 == 0;
+            if (!lane.RunUntil([&] { return isAnyoneAboard() == outward && !isAnyoneInTheAir(); })) {
+                break;
+            }
+            lane.HolderOf("Ferry").Tap();
+            lane.RunFor(1.5s);
+        }
+        lane.RunFor(5s);
+        EXPECT_EQ(lane.Rescued(), 4) << "spawning every " << spawnTime << " s, " << lane.Dead() << " died";
+    }
+}
+
 TEST(TrapSlidingBlock, HasNoGangwayWhileItTravelsAndNoneAtAllAsAWall)
 {
     TrapLane lane("- {use: traps/block_sliding, at: [0, 0, 5]}\n"

@@ -14,6 +14,11 @@ struct Obstacle {
     float tapAt;
 };
 
+void PrintTo(const Obstacle& obstacle, std::ostream* out)
+{
+    *out << obstacle.name;
+}
+
 class TrapFate : public testing::TestWithParam<Obstacle> {
 protected:
     TrapLane lane{fmt::format("- {{use: traps/{}, name: Trap}}", GetParam().name), GetParam().shape};
@@ -48,4 +53,4 @@ INSTANTIATE_TEST_SUITE_P(Templates, TrapFate,
                                          Obstacle{"block_vertical", {}, false, -3},
                                          Obstacle{"block_lift", {.gap = 2, .exitHeight = 2}, false, -0.5f},
                                          Obstacle{"block_sliding", {.gap = 5}, false, -1.2f}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());

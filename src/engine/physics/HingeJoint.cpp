@@ -2,14 +2,13 @@
 
 #include "engine/physics/internal/BulletMath.h"
 
-#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 namespace {
 
-constexpr float kLimitSoftness = 0.9f;
-/// The share of an overshoot that is taken back in one step.
-constexpr float kLimitCorrection = 1.0f;
-constexpr float kLimitBounce = 0.0f;
+constexpr int kSwingAxis = 5; // after three of position, and the turns about x and y
+/// The share of its drift off the hinge that a body makes up in one step.
+constexpr float kDriftCorrection = 0.7f;
 
 }  // namespace
 
@@ -29,16 +28,24 @@ void HingeJoint::SetLimits(float minAngle, float maxAngle)
 
 Quat HingeJoint::frameRotation() const
 {
-    // Bullet's hinges turn about their frame's z axis.
+    // The frame's z axis is the one left free.
     return FromBullet(shortestArcQuat({0.0f, 0.0f, 1.0f}, ToBullet(_axis.normalized())));
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint::MakeConstraint(btRigidBody& own, const btTransform& inOwn,
                                                               btRigidBody& other, const btTransform& inOther) const
 {
-    auto hinge = std::make_unique<btHingeConstraint>(own, other, inOwn, inOther);
+    // Bullet's own hinge notices a limit only once it is passed, and bounces off it. This one brakes in time.
+    auto hinge = std::make_unique<btGeneric6DofSpring2Constraint>(own, other, inOwn, inOther);
+    for (int axis = 0; axis < kSwingAxis; ++axis) {
+        hinge->setLimit(axis, 0.0f, 0.0f);
+        hinge->setParam(BT_CONSTRAINT_STOP_ERP, kDriftCorrection, axis);
+    }
     if (_maxAngle - _minAngle < 360.0f) {
-        hinge->setLimit(btRadians(_minAngle), btRadians(_maxAngle), kLimitSoftness, kLimitCorrection, kLimitBounce);
+        hinge->setLimit(kSwingAxis, btRadians(_minAngle), btRadians(_maxAngle));
+        hinge->setParam(BT_CONSTRAINT_STOP_ERP, 1.0f, kSwingAxis);
+        // With no bounce it would halt a step short of the limit; a negative one never comes into play.
+        hinge->setBounce(kSwingAxis, -1.0f);
     }
     return hinge;
 }

@@ -34,6 +34,14 @@ TEST(HingeJoint, SwingsBetweenItsLimitsAndOutlastsAKinematicSpell)
     EXPECT_TRUE(IsNear(plank.position(), {3.0f, 2.0f, 1.0f}, 0.01f));
 }
 
+TEST(HingeJoint, StopsDeadAtALimit)
+{
+    PhysicsTestWorld world("- {name: Flap, RigidBody: {gravity: false}, BoxCollider: {}, HingeJoint: {minAngle: -45, maxAngle: 45}}");
+    world.Body("Flap").SetAngularVelocity({-6.0f, 0.0f, 0.0f});
+    world.Step(100);
+    EXPECT_NEAR(world.Object("Flap").eulerAngles().x, 315.0f, 0.1f);
+}
+
 TEST(SpringJoint, SettlesWhereItsPullBalancesTheWeightHoweverStiff)
 {
     for (const float spring : {50.0f, 1e6f}) {
