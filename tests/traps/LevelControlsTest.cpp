@@ -25,17 +25,17 @@ constexpr int kSpringManipulated = 54;
 /// A door beside the lane.
 std::string Door(std::string_view name, int controlId, std::string_view fields = "")
 {
-    return fmt::format("- {{use: traps/door, name: {}, at: [{}, 0, 4], with: {{control: {}}}, TrapDoor: {{{}}}}}\n", name,
-                       controlId, controlId, fields);
+    return fmt::format("- {{use: traps/door, name: {}, at: [{}, 0, 4], with: {{control: {}}}, TrapDoor: {{{}}}}}\n",
+                       name, controlId, controlId, fields);
 }
 
 /// A trap that does nothing but show its two input effects.
 std::string Dummy(std::string_view widget, int controlId = 0)
 {
-    constexpr std::string_view kLauncher =
-        "{{_launcher: !template effects/TrapPuff, _transToLaunch: [., ..], _sfx: sounds/fx/{}, _tintMode: ParticleSystemStartColor}}";
-    return fmt::format("- {{name: Dummy, Trap: {{_controlId: {}, _controlType: {}, _inputFxLaunchers: [{}, {}]}}}}\n", controlId,
-                       widget, fmt::format(kLauncher, "fan_loop"), fmt::format(kLauncher, "motor_loop"));
+    constexpr std::string_view kLauncher = "{{_launcher: !template effects/TrapPuff, _transToLaunch: [., ..], _sfx: "
+                                           "sounds/fx/{}, _tintMode: ParticleSystemStartColor}}";
+    return fmt::format("- {{name: Dummy, Trap: {{_controlId: {}, _controlType: {}, _inputFxLaunchers: [{}, {}]}}}}\n",
+                       controlId, widget, fmt::format(kLauncher, "fan_loop"), fmt::format(kLauncher, "motor_loop"));
 }
 
 std::vector<Ref<ParticleEmitter>> RunningEffects(const TestWorld& world)
@@ -48,7 +48,7 @@ Color ColourOf(const Trap& trap)
     return ServerInputManager::instance->playerColors->ClientColors().at(trap.holder()->playerIndex);
 }
 
-} // namespace
+}  // namespace
 
 TEST(LevelControls, IdsWithGapsStillLeadToTheRightPlayer)
 {
@@ -58,7 +58,8 @@ TEST(LevelControls, IdsWithGapsStillLeadToTheRightPlayer)
         SCOPED_TRACE(name);
         const TrapDoor& door = lane.Get<TrapDoor>(name);
         EXPECT_THAT(lane.HolderOf(name).phone.controls(), testing::ElementsAre(index++));
-        EXPECT_EQ(door.object().FindDescendant("Leaf")->GetComponent<MeshRenderer>()->sharedMaterial()->color(), ColourOf(door));
+        EXPECT_EQ(door.object().FindDescendant("Leaf")->GetComponent<MeshRenderer>()->sharedMaterial()->color(),
+                  ColourOf(door));
 
         ASSERT_TRUE(door.isClosed());
         lane.HolderOf(name).Tap();
@@ -133,7 +134,8 @@ TEST(LevelControls, TrapsCombinedWithEachOtherShareOneBadge)
 
 TEST(PlayerControl, OnlyTheFirstOfSeveralAlikeTrapsMakesItsSounds)
 {
-    TrapLane lane(Door("First", 0) + Door("Alike", 0) + Door("Shorter", 0, "_inputFxLaunchers: [{_sfx: sounds/fx/door_open}]"));
+    TrapLane lane(Door("First", 0) + Door("Alike", 0) +
+                  Door("Shorter", 0, "_inputFxLaunchers: [{_sfx: sounds/fx/door_open}]"));
     EXPECT_TRUE(lane.Get<Trap>("First")._launchSfx);
     EXPECT_FALSE(lane.Get<Trap>("Alike")._launchSfx);
     EXPECT_TRUE(lane.Get<Trap>("Shorter")._launchSfx);
@@ -144,8 +146,10 @@ TEST(PlayerControl, ASliderShowsItsPullAndItsReleaseInThePlayersColour)
     TrapLane lane(Dummy("Slide", 7));
     const Trap& trap = lane.Get<Trap>("Dummy");
     const auto slide = [&](float compression, bool pressing) {
-        lane.HolderOf("Dummy").Send(kSpringManipulated, {{"pressing", pressing}, {"justPressed", false},
-                                                         {"justReleased", !pressing}, {"compression", compression}});
+        lane.HolderOf("Dummy").Send(kSpringManipulated, {{"pressing", pressing},
+                                                         {"justPressed", false},
+                                                         {"justReleased", !pressing},
+                                                         {"compression", compression}});
         lane.RunFrame();
         return std::pair(trap.IsInputFxLaunched(0), trap.IsInputFxLaunched(1));
     };
@@ -192,4 +196,13 @@ TEST(Trap, KillingItsEffectsSparesAPooledCopysNextUser)
     trap.KillAllInputEffects();
     EXPECT_FALSE(trap.IsInputFxLaunched(0));
     EXPECT_TRUE(used.at(0)->isEmitting());
+}
+
+TEST(FakeController, TakesNoPartInALevel)
+{
+    TrapLane lane("- {name: Keys, FakeControls: {}}\n- {name: TapKey, FakeTapController: {}}\n- {name: SlideKey, "
+                  "FakeSlideController: {}}");
+    for (const char* name : {"Keys", "TapKey", "SlideKey"}) {
+        EXPECT_FALSE(Scenes::FindObject(name, Search::All)) << name;
+    }
 }

@@ -152,3 +152,17 @@ TEST(VelocityLimiterTrigger, BrakesAFlightOnce)
     lane.RunFor(0.5s);
     EXPECT_NEAR(lane.walker().rigidBody()->velocity().x, 2, 0.01f);
 }
+
+TEST(VelocityLimiters, CapAJumpFromTheirSurfaceOrOverTheirBridge)
+{
+    for (const std::string limiter :
+         {"{at: [0, -0.49, 0], tag: Walkable, BoxCollider: {size: [3, 1, 1]}, VelocityLimiterOnCollisionExit: "
+          "{maxVelocity: 4}}",
+          "{layer: Volume, BoxCollider: {trigger: true, size: 3}, BridgeVelocityLimitBox: {maxSpeed: 4}}"}) {
+        TrapLane lane("- " + limiter);
+        ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(0)));
+        lane.walker().currentState().jump({0, 12, 0});
+        lane.RunFor(0.1s);
+        EXPECT_NEAR(lane.walker().rigidBody()->velocity().y, 3.3f, 0.4f) << limiter;
+    }
+}
