@@ -17,7 +17,7 @@ INK, WHITE, LID = "#0a0a22", "#ffffff", "#c81e19"
 class Style:
     eye: tuple = (14, 16)  # half width and half height
     spread: float = 18  # from the middle to each eye; 0 gives a single eye
-    pupil: float = 0.68  # share of the eye; 1 gives a button eye with no white
+    pupil: float = 0.77  # share of the eye; 1 gives a button eye with no white
     iris: bool = False
     lashes: bool = False
     lids: float = 0  # how far the upper lids droop, 0 to 1
@@ -28,17 +28,17 @@ class Style:
 
 
 STYLES = {
-    "light_a": Style(eye=(14, 17), pupil=0.76, iris=True, lashes=True),
+    "light_a": Style(eye=(14, 17), pupil=0.82, iris=True, lashes=True),
     "light_b": Style(eye=(10, 13), spread=20, pupil=1, smile="cat"),
-    "dark_a": Style(eye=(22, 20), spread=0, pupil=0.62, iris=True, teeth="fangs"),
+    "dark_a": Style(eye=(22, 20), spread=0, pupil=0.7, iris=True, teeth="fangs"),
     "dark_b": Style(eye=(15, 15), lids=0.25, teeth="fangs"),
     "heat_a": Style(eye=(14, 15), brows=True, smile="grin"),
-    "heat_b": Style(eye=(13, 16), spread=16, iris=True, pupil=0.74, freckles=True, teeth="fangs"),
+    "heat_b": Style(eye=(13, 16), spread=16, iris=True, pupil=0.8, freckles=True, teeth="fangs"),
     "cold_a": Style(eye=(11, 12), spread=21, pupil=1, teeth="buck"),
-    "cold_b": Style(eye=(15, 16), pupil=0.76, iris=True, lashes=True, smile="cat"),
+    "cold_b": Style(eye=(15, 16), pupil=0.82, iris=True, lashes=True, smile="cat"),
     "move_a": Style(eye=(15, 17), spread=17, smile="grin", freckles=True),
-    "move_b": Style(eye=(14, 15), spread=19, pupil=0.72, brows=True, teeth="buck"),
-    "still_a": Style(eye=(14, 15), spread=19, pupil=0.72, lids=0.32, smile="cat"),
+    "move_b": Style(eye=(14, 15), spread=19, pupil=0.79, brows=True, teeth="buck"),
+    "still_a": Style(eye=(14, 15), spread=19, pupil=0.79, lids=0.32, smile="cat"),
     "still_b": Style(eye=(10, 14), spread=17, pupil=1, freckles=True, lashes=True),
 }
 
@@ -87,7 +87,7 @@ def open_eye(style, x, side, look, wide):
     px = x + (look[0] or (0 if button else -side * 0.35)) * travel
     py = EYE_Y + look[1] * travel
     pw, ph = rx * size, ry * size
-    parts = [] if button else [oval(x, EYE_Y, rx, ry, WHITE, 1.8)]
+    parts = [] if button else [oval(x, EYE_Y, rx, ry, WHITE, 1.3)]
     if style.iris and not wide:
         parts += [oval(px, py, pw, ph, IRIS), oval(px, py - 0.6, pw * 0.72, ph * 0.72, INK)]
     else:
@@ -114,7 +114,7 @@ def eye(style, kind, x, side, look):
         return open_eye(style, x, side, look, kind == "wide")
     if kind == "worried":
         brow = path("M{} {}l{} 5", x - side * 6, EYE_Y - style.eye[1] - 7, side * 15)
-        return open_eye(Style(style.eye, pupil=max(style.pupil, 0.8)), x, side, look, False) + [brow]
+        return open_eye(Style(style.eye, pupil=max(style.pupil, 0.86)), x, side, look, False) + [brow]
     if kind == "shut":
         return [path("M{} {}q{} 9 {} 0", x - w, EYE_Y + 3, w, 2 * w, width=3.8)]
     if kind == "arch":

@@ -36,6 +36,7 @@
 #include "creatures/states/Walking.h"
 #include "creatures/visuals/AnimationFaceSetter.h"
 #include "creatures/visuals/CharacterFX.h"
+#include "creatures/visuals/FaceTheAudience.h"
 #include "creatures/visuals/FacialAnimationController.h"
 #include "creatures/visuals/FxAnimationEvents.h"
 #include "creatures/visuals/MergedBone.h"
@@ -62,6 +63,7 @@ void RegisterCreatures(Registry& registry)
     registry.Add<Dying>();
     registry.Add<EnteringTeleport>();
     registry.Add<EnteringTube>();
+    registry.Add<FaceTheAudience>();
     registry.Add<FacialAnimationController>();
     registry.Add<FakeSpine>();
     registry.Add<Falling>();

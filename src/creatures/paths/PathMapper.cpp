@@ -214,6 +214,9 @@ void PathMapper::ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to)
         return;
     }
 
+    // No way is shorter than the straight line, which spares most searches in a crowd.
+    if (Distance(from.nearestPoint.xz(), to.nearestPoint.xz()) >= std::max(from.distFront, from.distBack))
+        return;
     // Whoever comes to the same waypoint along a one-way link has to give way, not this walker.
     if (to.pathFinder->_targetWayPoint == &target && !target.LinksTo(to.pathFinder->_srcWayPoint))
         return;

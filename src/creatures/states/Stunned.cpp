@@ -44,10 +44,14 @@ void Stunned::OnFrame()
 
 void Stunned::OnAnimationStateExit()
 {
-    // The animator also leaves the machine to play a death, an ending, or a fresh stun.
-    const bool isOutOfPlay = characterStates->IsInState<ClosedState>() || characterStates->IsInState<GameFinished>();
-    if (isOutOfPlay || (isCurrent() && timeStunned > 0))
+    // The animator also leaves the machine to play a death or an ending.
+    if (characterStates->IsInState<ClosedState>() || characterStates->IsInState<GameFinished>())
         return;
+    if (isCurrent() && timeStunned > 0) {
+        // Only leaving the machine ends a stun, so it has to go back in.
+        animator().SetBool(HashZuplets::_hashStunned, true);
+        return;
+    }
 
     pathFinder().bStopMoving = false;
     character().currentState().walk();

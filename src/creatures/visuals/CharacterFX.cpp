@@ -29,6 +29,7 @@ void CharacterFX::Describe(Fields<CharacterFX>& fields)
     fields.Add("bodyRenderer", &CharacterFX::bodyRenderer);
     fields.Add("traceAnimationEvents", &CharacterFX::traceAnimationEvents);
     fields.Operation("Turn", &CharacterFX::Turn);
+    fields.Operation("SetFace", &CharacterFX::IgnoreFaceEvent);
 }
 
 void CharacterFX::OnCreate()

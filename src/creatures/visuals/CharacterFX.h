@@ -30,6 +30,8 @@ protected:
     std::vector<std::shared_ptr<FxAnimationEvents>> fxAnimationEvents;
 
 private:
+    /// Clips may carry "SetFace" events, but faces follow the rules in `fxAnimationEvents`.
+    void IgnoreFaceEvent() {}
     Routine CoRunIfStateLasts(float delay, Callback<> action);
     std::int32_t comingState() const;
 

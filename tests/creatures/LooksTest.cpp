@@ -1,0 +1,68 @@
+#include "creatures/states/Walking.h"
+#include "creatures/states/Landing.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "foundation/effects/EffectsManager.h"
+
+#include "Yard.h"
+
+namespace {
+
+constexpr const char* kLane = "- Walkway: {points: [[-10, 0, 0], [10, 0, 0]]}\n";
+
+/// The cell of the atlas that the face shows.
+int Mood(const ZupletPS4& zuplet)
+{
+    const auto face = zuplet.object().FindDescendant("Face")->GetComponent<Renderer>();
+    const Vec2 offset = face->sharedMaterial()->GetTextureOffset("_MainTex");
+    return RoundToInt(offset.x * 4) + 4 * RoundToInt((1 - offset.y) * 4);
+}
+
+}  // namespace
+
+TEST(Looks, TheFaceFollowsTheAnimationAndADelayedMoodIsDroppedWithItsState)
+{
+    constexpr int kScared = 7, kOuch = 8;
+    Yard yard(kLane);
+    ZupletPS4& zuplet = yard.Walker({});
+    Yard::Drop(zuplet, {0, 0.7f, 0});
+    EXPECT_FALSE(yard.RunUntil([&] { return Mood(zuplet) == kScared; }, 2s));
+
+    Yard::Drop(zuplet, {0, 6, 0});
+    EXPECT_TRUE(yard.RunUntil([&] { return Mood(zuplet) == kScared; }, 1s));
+    ASSERT_TRUE(yard.RunUntilIn<Landing>(zuplet));
+    yard.RunFor(0.2s);
+    EXPECT_EQ(Mood(zuplet), kOuch);
+}
+
+TEST(Looks, EffectsDoNotPileUpOverActivations)
+{
+    Yard yard(kLane);
+    ZupletPS4& zuplet = yard.Place({});
+    for (const bool active : {false, true, false, true})
+        zuplet.object().SetActive(active);
+    yard.RunFor(0.6s);
+    const auto puffs = yard.Object("Ploof Instances").children();
+    EXPECT_EQ(std::ranges::count_if(puffs, [](Ref<SceneObject> puff) { return puff->activeSelf(); }), 1);
+}
+
+TEST(Looks, InAJumpTheShadowStaysOnTheGroundAndATrailComesAndGoes)
+{
+    Yard yard(kLane);
+    const ZupletPS4& zuplet = yard.Walker({});
+    const TrailRenderer& trail = *zuplet.GetComponentInChildren<TrailRenderer>();
+    const BlobShadow& shadow = *zuplet.GetComponentInChildren<BlobShadow>();
+    EXPECT_FALSE(trail.enabled());
+
+    zuplet.currentState().jumpTo({3, 0, 0}, 1);
+    yard.RunFor(0.5s);
+    EXPECT_TRUE(trail.enabled());
+    EXPECT_TRUE(IsNear(shadow.position(), zuplet.position().WithY(0), 0.01f));
+    yard.RunFor(1s);
+    EXPECT_FALSE(trail.enabled());
+
+    zuplet.currentState().jumpTo({3, 0, 9}, 1);
+    yard.RunFor(0.5s);
+    EXPECT_FALSE(shadow.enabled());
+}
