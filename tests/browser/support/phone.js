@@ -46,8 +46,8 @@ export class Phone {
     }
 
     /** Waits for a screen, named as its file in phone/screens is. */
-    shows(screen) {
-        return this.page.waitForSelector(`.screen.${screen}`);
+    shows(screen, timeout = PATIENCE_MS) {
+        return this.page.waitForSelector(`.screen.${screen}`, { timeout });
     }
 
     /** Waits until these words are visible. */

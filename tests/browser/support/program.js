@@ -28,6 +28,8 @@ export async function until(probe, describe) {
 export class Program {
     /** Everything that it has printed on standard output. */
     lines = [];
+    /** The errors in its log. */
+    errors = [];
     joinUrl = '';
     #child;
     #scratch;
@@ -39,10 +41,14 @@ export class Program {
         this.#child = spawn(path.join(buildDir, name), args, {
             cwd: projectRoot,
             env: { ...process.env, ...settings },
-            stdio: ['pipe', 'pipe', 'inherit'],
+            stdio: 'pipe',
         });
         await once(this.#child, 'spawn');
         createInterface(this.#child.stdout).on('line', (line) => this.lines.push(line));
+        createInterface(this.#child.stderr).on('line', (line) => {
+            console.error(line);
+            if (/^error/i.test(line)) this.errors.push(line);
+        });
         const joinLine = await until(
             () => this.lines.find((line) => line.startsWith('Join at ')),
             () => `${name} to print its address`,

@@ -1,0 +1,104 @@
+// A newcomer's first evening and the day after, with the real host and nothing but touches.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { launchBrowser, Phone } from './support/phone.js';
+import { Program, until } from './support/program.js';
+
+/** Longer than the first level's time limit. */
+const LEVEL_MS = 200_000;
+
+/** Starts the host on that data folder, and has Ann and then Ben scan its code. */
+async function gather(t, browser, dataFolder) {
+    const host = await new Program().start('zuplets', { env: { ZUPLETS_HEADLESS: '1', ZUPLETS_DATA_DIR: dataFolder } });
+    t.after(() => host.stop());
+    const phones = [];
+    for (const name of ['Ann', 'Ben']) {
+        const phone = await Phone.open(browser, host.joinUrl);
+        await phone.join(name);
+        await phone.shows(phones.length === 0 ? 'intro, .screen.menu' : 'waiting');
+        phones.push(phone);
+    }
+    return { host, phones };
+}
+
+async function goHome({ host, phones }) {
+    await host.stop();
+    assert.deepEqual(host.errors, []);
+    for (const phone of phones) {
+        assert.deepEqual(phone.faults, []);
+        await phone.close();
+    }
+}
+
+/** Keeps tapping until the menu is up, and gives the steps that the page went through. */
+async function hatch(phone) {
+    const steps = new Set();
+    await until(
+        async () => {
+            const step = await phone.page.evaluate(() => document.querySelector('.screen.intro')?.dataset.step);
+            if (step === undefined) return true;
+            steps.add(Number(step));
+            // Near the top, where the menu that may come up meanwhile has no button.
+            await phone.tap(phone.page.locator('body'), { x: 0, y: -180 });
+            return false;
+        },
+        () => `the intro to end, after steps ${[...steps]}`,
+    );
+    await phone.shows('menu');
+    return [...steps];
+}
+
+/** Every trap of the first level needs one tap, at any time. The rest is fast forward. */
+async function playFirstLevel(phone) {
+    await phone.shows('controls');
+    const widgets = await phone.widgets();
+    assert.deepEqual(widgets.map(({ name }) => name), ['tap', 'tap']);
+    for (const { controlIndex } of widgets) await phone.tap(phone.widget(controlIndex));
+    const finger = await phone.touch(phone.button('fast-forward'));
+    await phone.shows('result', LEVEL_MS);
+    await finger.lift();
+}
+
+async function openWorlds(phone) {
+    await phone.shows('menu');
+    await phone.press('play');
+    await phone.shows('world');
+}
+
+const isPlayed = (phone, level) => phone.button(`level-${level}`).evaluate((one) => one.classList.contains('played'));
+
+test('two phones hatch the Zuplets, win the first level, and find it played after a restart', async (t) => {
+    const dataFolder = mkdtempSync(path.join(tmpdir(), 'zuplets-save-'));
+    const browser = await launchBrowser();
+    t.after(async () => {
+        await browser.close();
+        rmSync(dataFolder, { recursive: true, force: true });
+    });
+
+    const evening = await gather(t, browser, dataFolder);
+    const [ann, ben] = evening.phones;
+    assert.deepEqual((await hatch(ann)).slice(0, 4), [0, 1, 2, 3]);
+    await openWorlds(ann);
+    assert.equal(await isPlayed(ann, 0), false);
+    await ann.press('level-0');
+    await ann.press('play');
+
+    for (const action of ['right', 'down', 'right', 'confirm']) await ann.press(action);
+    for (const action of ['left', 'up', 'right', 'confirm']) await ben.press(action);
+
+    await Promise.all(evening.phones.map(playFirstLevel));
+    for (const phone of evening.phones) {
+        await phone.reads(/(Level|World) complete!/);
+        await phone.press('ready');
+    }
+    await ann.page.waitForSelector('.screen.result', { state: 'detached' });
+    await goHome(evening);
+
+    const nextDay = await gather(t, browser, dataFolder);
+    await openWorlds(nextDay.phones[0]);
+    assert.equal(await isPlayed(nextDay.phones[0], 0), true);
+    await goHome(nextDay);
+});
