@@ -91,6 +91,19 @@ TEST(CreatureSelection, AQuickPropChangeNeverSavesOneCreatureOverAnother)
     EXPECT_EQ(party.save().zuplets, before);
 }
 
+TEST(CreatureSelection, DressingAStandInLeavesTheSaveAlone)
+{
+    MenuParty party;
+    party.ExpectError("DNA");
+    std::ranges::for_each(party.save().zuplets, [](ZupletDNA& damaged) { damaged.bodyMaterial = 0; });
+    const auto before = party.save().zuplets;
+    party.OpenSelection();
+    party.Press(0, msg::kDown);
+    party.Press(0, msg::kRight);
+    EXPECT_TRUE(party.Get<ZupletRender>("Studio1").model().skin()->propDefs[Slot(PropType::Head)]);
+    EXPECT_EQ(party.save().zuplets, before);
+}
+
 TEST(CreatureSelection, AConfirmedChoiceIsFinalUntilBackOrADeparture)
 {
     const std::function<void(MenuParty&)> interruptions[] = {

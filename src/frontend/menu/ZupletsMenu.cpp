@@ -168,7 +168,7 @@ void ZupletsMenu::OpenWorldSelection()
     if (!settings || !settings->isPlayingVideo())
         return Open(worldSelectionServer->object());
 
-    // A page's preview cannot play until the intro video has let go of its player.
+    // The intro video is gone before any page starts a preview of its own.
     settings->OnWorldSelectorEnabled();
     currentOptionHandler = worldSelectionServer;
     mainMenuServer->object().SetActive(false);
