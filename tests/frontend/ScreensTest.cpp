@@ -28,6 +28,10 @@ TEST(Screens, TheMenuIsDrawnAndFitsEveryLanguage)
 {
     MenuParty party(Players{0});
     GameProgression& progression = *GameProgression::instance;
+    const World& world = *progression._allWorlds[0]->worldBase;
+    progression.UpdateLevelStatus(world, 0, 500, 4, 2);
+    progression.UpdateWorldStatus(world, {ZupletShape::Square, ZupletShape::Square, ZupletShape::Sphere});
+
     party.OpenMenu();
     Shoot(party, "menu-empty");
     party.Join("Ann");
@@ -41,9 +45,6 @@ TEST(Screens, TheMenuIsDrawnAndFitsEveryLanguage)
     Shoot(party, "menu-settings");
     party.Press(0, msg::kPause);
 
-    const World& world = *progression._allWorlds[0]->worldBase;
-    progression.UpdateLevelStatus(world, 0, 500, 4, 2);
-    progression.UpdateWorldStatus(world, {ZupletShape::Square, ZupletShape::Square, ZupletShape::Sphere});
     party.OpenWorlds();
     party.ChooseLevel(1);
     const Screenshot worlds = Shoot(party, "menu-worlds");

@@ -94,7 +94,6 @@ TEST(CreatureSelection, AQuickPropChangeNeverSavesOneCreatureOverAnother)
 TEST(CreatureSelection, DressingAStandInLeavesTheSaveAlone)
 {
     MenuParty party;
-    party.ExpectError("DNA");
     std::ranges::for_each(party.save().zuplets, [](ZupletDNA& damaged) { damaged.bodyMaterial = 0; });
     const auto before = party.save().zuplets;
     party.OpenSelection();
