@@ -18,9 +18,9 @@
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/effects/GridShadingController.h"
 #include "foundation/interpolation/RotationInterpolator.h"
-#include "traps/teleports/TeleportController.h"
 #include "traps/flow/TrapArrow.h"
 #include "traps/launchers/TrapLauncherSpring.h"
+#include "traps/teleports/TeleportController.h"
 
 void Character::Describe(Fields<Character>& fields)
 {
@@ -232,20 +232,13 @@ void Character::EnterPlatform()
         if (const auto spring = trap.As<TrapLauncherSpring>())
             spring->CharacterEntered(*this);
         break;
-    case PlatformType::Elevator:
-        return AddTrapBehaviour<ElevatorTrapBehaviour>(*trap);
-    case PlatformType::Door:
-        return AddTrapBehaviour<DoorTrapBehaviour>(*trap);
-    case PlatformType::Arrow:
-        return AddTrapBehaviour<ArrowTrapBehaviour>(*trap);
-    case PlatformType::Teleport:
-        return AddTrapBehaviour<TeleportTrapBehaviour>(*trap);
-    case PlatformType::ConveyorBelt:
-        return AddTrapBehaviour<ConveyorBeltTrapBehaviour>(*trap);
-    case PlatformType::ElasticBed:
-        return AddTrapBehaviour<ElasticBedTrapBehavior>(*trap);
-    default:
-        break;
+    case PlatformType::Elevator: return AddTrapBehaviour<ElevatorTrapBehaviour>(*trap);
+    case PlatformType::Door: return AddTrapBehaviour<DoorTrapBehaviour>(*trap);
+    case PlatformType::Arrow: return AddTrapBehaviour<ArrowTrapBehaviour>(*trap);
+    case PlatformType::Teleport: return AddTrapBehaviour<TeleportTrapBehaviour>(*trap);
+    case PlatformType::ConveyorBelt: return AddTrapBehaviour<ConveyorBeltTrapBehaviour>(*trap);
+    case PlatformType::ElasticBed: return AddTrapBehaviour<ElasticBedTrapBehavior>(*trap);
+    default: break;
     }
 }
 
@@ -281,14 +274,10 @@ void Character::OnWayPointReached(WayPoint& wayPoint)
 {
     // A spring waypoint needs nothing here: moving on to the next target has released it.
     switch (wayPoint._type) {
-    case WayPoint::Type::Arrow:
-        return FollowArrow(wayPoint);
-    case WayPoint::Type::Teleport:
-        return EnterTeleportCabin(wayPoint);
-    case WayPoint::Type::OccupyAsk:
-        return AskToPass(wayPoint);
-    default:
-        break;
+    case WayPoint::Type::Arrow: return FollowArrow(wayPoint);
+    case WayPoint::Type::Teleport: return EnterTeleportCabin(wayPoint);
+    case WayPoint::Type::OccupyAsk: return AskToPass(wayPoint);
+    default: break;
     }
 }
 
@@ -307,6 +296,9 @@ void Character::EnterTeleportCabin(const WayPoint& wayPoint)
     if (!_teleportController)
         return;
     const Ref<WayPoint> exit = _teleportController->exitWayPoint();
+    // A pipe without a partner, which has said so in the log.
+    if (!exit)
+        return;
     _rotInterpolator->InterpolateToDir((_teleportController->position() - position()).WithY(0));
     currentState().enterTeleport(exit->position(), exit->rotation(), 0, nullptr);
     _teleportController->onEjectDelegateEvent.Unsubscribe(this, &Character::OnTeleportEject);

@@ -12,9 +12,24 @@
 #include "traps/controls/LevelControls.h"
 #include "traps/doors/TrapDoor.h"
 #include "traps/doors/TrapDoorTrigger.h"
+#include "traps/flow/ConveyorBeltPiece.h"
+#include "traps/flow/FanAudio.h"
+#include "traps/flow/FanBody.h"
+#include "traps/flow/TrapArrow.h"
 #include "traps/flow/TrapConveyorBelt.h"
+#include "traps/flow/TrapFan.h"
+#include "traps/flow/ZupletTriggerBox.h"
+#include "traps/items/GiftItemConfig.h"
 #include "traps/items/Items.h"
+#include "traps/items/PowerUp.h"
+#include "traps/items/PowerUpActivations.h"
+#include "traps/items/PowerUpTeleportSplineGenerator.h"
+#include "traps/items/PropItem.h"
+#include "traps/items/SP_Seed.h"
 #include "traps/items/Seed.h"
+#include "traps/teleports/ProtoTraps.h"
+#include "traps/teleports/TeleportController.h"
+#include "traps/teleports/TrapTeleport.h"
 #include "traps/volumes/DeathTrigger.h"
 #include "traps/volumes/JoinPathTrigger.h"
 #include "traps/volumes/JumpBlock.h"
@@ -55,7 +70,32 @@ void RegisterTraps(Registry& registry)
     registry.Add<TrapDoor>();
     registry.Add<TrapDoorTrigger>();
     registry.Add<TrapConveyorBelt>();
+    registry.Add<ConveyorBeltPiece>();
+    registry.Add<ConveyorWheel>();
+    registry.Add<TrapArrow>();
+    registry.Add<TrapFan>();
+    registry.Add<FanAudio>();
+    registry.Add<FanBody>();
+    registry.Add<SideBody>();
+    registry.Add<ZupletTriggerBox>();
+    registry.Add<TrapTeleport>();
+    registry.Add<TeleportTrigger>();
+    registry.Add<TeleportController>();
+    registry.Add<ProtoStopTrap>();
+    registry.Add<ProtoTeleportTrap>();
     registry.Add<Items>();
+    registry.Add<ItemActivationBase>();
+    registry.Add<PowerUpActivationAntivirus>();
+    registry.Add<PowerUpActivationExtraLife>();
+    registry.Add<PowerUpActivationExtraTime>();
+    registry.Add<PowerUpActivationHammer>();
+    registry.Add<PowerUp>();
+    registry.Add<PowerUpProp>();
+    registry.Add<PowerUpTeleportSplineGenerator>();
+    registry.Add<PropItem>();
+    registry.Add<GiftItemConfig>();
+    registry.Add<NoMorePropsTrigger>();
+    registry.Add<SP_Seed>();
     registry.Add<DeathTrigger>();
     registry.Add<TubeStart>();
     registry.Add<TubeStartTrigger>();

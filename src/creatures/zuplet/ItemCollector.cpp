@@ -22,9 +22,12 @@ void ItemCollector::OnTriggerEnter(Collider& other)
     if (!item || !item->object().activeInHierarchy())
         return;
 
-    if (const auto activation = item->GetComponentInParents<ItemActivationBase>())
-        activation->CatchItem(*_zuplet);
-    Collect(*item);
+    const bool needsFreeHands = static_cast<bool>(item.As<SP_Seed>());
+    if (!needsFreeHands || !_zuplet->itemCatched) {
+        if (const auto activation = item->GetComponentInParents<ItemActivationBase>())
+            activation->CatchItem(*_zuplet);
+        Collect(*item);
+    }
 
     const auto powerUp = item.As<PowerUp>();
     item->EvaluateCatch(*_zuplet->GetComponent<Collider>(), powerUp ? powerUp->powerUpCatchAudio : nullptr);
@@ -39,7 +42,7 @@ void ItemCollector::Collect(ZupletItem& item)
         UsePowerUp(*powerUp);
     } else if (const auto gift = dynamic_cast<PropItem*>(&item)) {
         _zuplet->OnPropItem(*gift);
-    } else if (const auto seed = dynamic_cast<SP_Seed*>(&item); seed && !_zuplet->itemCatched) {
+    } else if (const auto seed = dynamic_cast<SP_Seed*>(&item)) {
         seed->OnItemCatched(*_zuplet);
         _zuplet->OnSeedSPItem();
     }
@@ -48,18 +51,15 @@ void ItemCollector::Collect(ZupletItem& item)
 void ItemCollector::UsePowerUp(PowerUp& powerUp)
 {
     switch (powerUp.powerUpType) {
-    case PowerUpType::Hammer:
-        return _zuplet->OnPowerUpHammer(powerUp);
-    case PowerUpType::Antivirus:
-        return onAntivirusCatched(powerUp);
+    case PowerUpType::Hammer: return _zuplet->OnPowerUpHammer(powerUp);
+    case PowerUpType::Antivirus: return onAntivirusCatched(powerUp);
     case PowerUpType::Teleport:
+        if (!powerUp.teleportT)
+            return Log::Warning("{}: there is no point to teleport to", powerUp.object().path());
         return _zuplet->OnPowerUpTeleport(*powerUp.teleportT, powerUp.spline);
-    case PowerUpType::ExtraTime:
-        return _zuplet->OnPowerUpAddTime(powerUp.value);
-    case PowerUpType::ExtraLife:
-        return _zuplet->OnPowerUpExtraLife();
-    case PowerUpType::ExtraSpeed:
-        return _zuplet->OnPowerUpExtraSpeed(powerUp.value);
+    case PowerUpType::ExtraTime: return _zuplet->OnPowerUpAddTime(powerUp.value);
+    case PowerUpType::ExtraLife: return _zuplet->OnPowerUpExtraLife();
+    case PowerUpType::ExtraSpeed: return _zuplet->OnPowerUpExtraSpeed(powerUp.value);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traps/CharacterList.h"
 #include "traps/Trap.h"
 
 class WayPoint;
@@ -7,6 +8,36 @@ class WayPoint;
 /// A junction whose arrow a tap turns to the next branch.
 class TrapArrow final : public Trap {
 public:
+    static void Describe(Fields<TrapArrow>& fields);
+
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void OnTapChanged(const MsgEvtTapChanged& data) override;
+    void OnSwipeMoved(const MsgEvtSwipeMoved& data) override;
+    using Trap::LaunchInputEffect;
+    void LaunchInputEffect() override;
+
     /// The branch that creatures take now; empty when there is none to take.
     Ref<WayPoint> activeConnectedWaypoint;
+
+private:
+    static constexpr float EFFECT_RETRIGGER_DELAY = 0.1f;
+
+    void changeActiveConnectedWaypoint();
+    Routine CoForgetArrivals();
+    Routine CoHold(Ref<Character> zuplet);
+
+    Ref<SceneObject> arrowIndicator;  // its tip is towards its own -z
+    Ref<WayPoint> waipointMid;
+    std::vector<Ref<WayPoint>> waypoinsConnected;
+    int nWaipointConnected = 0;  // the arrow starts on the first branch after this one
+    // A Zuplet that arrives this soon after another waits, so that the two do not jam the junction.
+    float checkForZupletsCollidingTime = 0.5f;
+    float zupletsCollidingStopTime = 0.75f;
+
+    double lastInputEffectTime = 0;
+    CharacterList zupletsInTrigger;
 };

@@ -2,23 +2,35 @@
 
 #include "foundation/MainSystem.h"
 #include "foundation/effects/EffectsManager.h"
+#include "traps/items/PowerUpActivations.h"
+#include "traps/items/PropItem.h"
 #include "traps/items/Seed.h"
 
 namespace {
 
-void Remove(SceneObject& item, bool isOnShow)
+void Explode(SceneObject& item)
 {
-    if (isOnShow) {
-        MainSystem::effectsManager()->LaunchEffect("Explode_Items", {.transform = item});
-    }
-    item.SetActive(false);
+    MainSystem::effectsManager()->LaunchEffect("Explode_Items", {.transform = item});
 }
 
-} // namespace
+}  // namespace
 
 void Items::FinishingLevel()
 {
     for (const Ref<Seed>& seed : GetComponentsInChildren<Seed>()) {
-        Remove(seed->object(), true);
+        Explode(seed->object());
+        seed->DisableItem();
+    }
+    for (const Ref<PowerUpActivationExtraTime>& extraTime : GetComponentsInChildren<PowerUpActivationExtraTime>()) {
+        if (extraTime->isOnShow()) {
+            Explode(extraTime->item->object());
+        }
+        extraTime->object().SetActive(false);
+    }
+    for (const Ref<PropItem>& gift : GetComponentsInChildren<PropItem>()) {
+        if (gift->isOnShow()) {
+            Explode(gift->object());
+        }
+        gift->DisableItem();
     }
 }

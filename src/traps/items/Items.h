@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-/// The parent of a level's seeds, power-ups and gifts.
+/// Sits above a level's seeds, power-ups and gifts.
 class Items final : public Component {
 public:
     /// Blows up whatever nobody has caught.

@@ -9,6 +9,8 @@ enum class PowerUpType : std::int16_t { Hammer, Antivirus, Teleport, ExtraTime, 
 /// An item that helps the Zuplet or the team. The activation above it shows and hides it.
 class PowerUp final : public ZupletItem {
 public:
+    static void Describe(Fields<PowerUp>& fields);
+
     PowerUpType powerUpType = PowerUpType::Hammer;
     std::shared_ptr<AudioClip> powerUpCatchAudio;
     /// Seconds of freeze or of extra time, or the extra speed.
