@@ -193,7 +193,7 @@ void CameraPlan::PlanOpening()
     const float distance = railCamera->minDistance;
     // It stops short of both ends, which are in view by then, but even a short level gets a little pan.
     const float middle = (railFirst + railLast) / 2;
-    const float reach = std::max((railLast - railFirst) / 2 - distance * usableSlope.x * 0.7f, 1.5f);
+    const float reach = std::max((railLast - railFirst) / 2 - distance * usableSlope.x * 0.6f, 1.5f);
     SplinePath& path = *traveling->splinePath;
     path._pathPoints = {AddMarker(path.object(), "From", RailPoint(middle - reach)),
                         AddMarker(path.object(), "To", RailPoint(middle + reach))};

@@ -35,11 +35,11 @@ private:
     void PlanBadges(float from, float to);
     void PlaceStartShot();
 
-    // Degrees. With no yaw, +x runs to the right of the picture.
+    // Degrees. With no yaw, +x runs to the right of the picture; a little less shows the faces of those who walk that way.
     float pitch = 32;
-    float yaw = 0;
+    float yaw = -14;
     /// The camera comes no nearer to the rail than this.
-    float nearest = 15;
+    float nearest = 17;
     /// A trap is in view while a Zuplet is within this distance of it.
     float lookAhead = 6;
     float travelTime = 6;  // seconds

@@ -204,11 +204,12 @@ void LevelCamera::TakeWorldLook()
     postProcessBehaviour->profile = look ? look : rigProfile;
 }
 
-void LevelCamera::ParticlesCameraEffect(Vec3 posStart)
+void LevelCamera::ParticlesCameraEffect(Vec3 posStart, bool isCounted)
 {
     const std::array flights{std::pair{particlesCamera, seed1RT}, std::pair{particlesCamera2, seed2RT},
                              std::pair{particlesCamera3, seed3RT}};
-    const auto& [particles, slot] = flights[static_cast<std::size_t>(std::min(GameSession::instance->numRescuedSeeds, 2))];
+    const int earlierSeeds = GameSession::instance->numRescuedSeeds - (isCounted ? 1 : 0);
+    const auto& [particles, slot] = flights[static_cast<std::size_t>(std::clamp(earlierSeeds, 0, 2))];
     FlyToHud(particles, posStart, slot, timeSeedParticlesInterpolation, EffectType::Seed);
 }
 

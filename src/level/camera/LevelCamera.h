@@ -53,8 +53,8 @@ public:
     void VirusEventFade(float fadeTime);
     void OnVirusEventSucces();
 
-    /// For a seed. Call it before the seed is counted.
-    void ParticlesCameraEffect(Vec3 posStart);
+    /// For a seed, to its slot. `isCounted` tells whether the play session's count includes it already.
+    void ParticlesCameraEffect(Vec3 posStart, bool isCounted = false);
     void TimeCameraEffect(Vec3 posStart);
     void ExtraLifeCameraEffect(Vec3 posStart);
     Routine ParticlesCameraEffectIE(Ref<SceneObject> particles, Vec3 posStart, Vec3 posToBe, float timeInterpolation,

@@ -25,7 +25,7 @@ void Seed::OnCreate()
 void Seed::EvaluateCatch(Collider& other, const std::shared_ptr<AudioClip>& catchedSfx)
 {
     if (levelCamera)
-        levelCamera->ParticlesCameraEffect(position());
+        levelCamera->ParticlesCameraEffect(position(), true);
     ZupletItem::EvaluateCatch(other, catchedSfx);
     _animator->SetTrigger(_hashCollect);
     MainSystem::audioManager()->PlayRandomSfx(collectedSfx, object());

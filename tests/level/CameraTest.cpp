@@ -1,0 +1,275 @@
+#include "support/game/TestParty.h"
+
+#include "creatures/zuplet/ZupletPS4.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcess.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "level/camera/LevelCamera.h"
+#include "level/camera/PostProcessFader.h"
+#include "level/camera/RailCamera.h"
+#include "level/camera/Shake.h"
+#include "level/hud/PlayerIndicator.h"
+#include "level/hud/PlayerPhoto.h"
+#include "level/substates/PlayingSubstate.h"
+#include "progression/GameSession.h"
+#include "traps/Trap.h"
+#include "traps/volumes/TubeExit.h"
+
+namespace {
+
+/// Clear of the screen's edges, the HUD and the player bar.
+bool IsInView(Vec3 point)
+{
+    const Vec3 seen = Camera::main()->WorldToViewportPoint(point);
+    return seen.z > 0 && seen.x > 0.02f && seen.x < 0.98f && seen.y > 0.1f && seen.y < 0.88f;
+}
+
+/// The share of the screen's height that something one unit tall takes there.
+float SizeOnScreen(Vec3 point)
+{
+    const Camera& camera = *Camera::main();
+    return camera.WorldToViewportPoint(point + camera.object().up()).y - camera.WorldToViewportPoint(point).y;
+}
+
+/// A level made from a fixture by more keys.
+class Filmed : public TestParty {
+public:
+    explicit Filmed(std::string_view fixture, std::string_view keys = "") : TestParty(Players{3})
+    {
+        WriteContent("filmed.yaml", fmt::format("{{use: fixtures/{}, {}}}", fixture, keys));
+        StartLevel("filmed");
+    }
+
+    RailCamera& rail() const { return Get<RailCamera>(); }
+    std::function<bool()> Follows(std::string name, bool wanted = true) const
+    {
+        return [this, name, wanted] { return rail().IsFollowing(Object(name)) == wanted; };
+    }
+};
+
+TEST(LevelCamera, KeepsEveryWalkerAndTheTrapsNearItInViewAndLargeEnough)
+{
+    const std::pair<const char*, const char*> levels[] = {
+        {"course", ""},
+        {"course", "set: {CameraRig/CameraPlan.yaw: 30}"},
+        {"course", "set: {World.rotate: 180}"},
+        {"course", "ZupletsLevel: {_spawnTime: 10}"},
+        {"stairs", ""},
+    };
+    for (const auto& [fixture, keys] : levels) {
+        SCOPED_TRACE(fmt::format("{} {}", fixture, keys));
+        Filmed party(fixture, keys);
+        party.RunUntilPlaying();
+        const auto traps = Scenes::FindAll<Trap>();
+        while (party.playing().isActiveAndEnabled()) {
+            for (const Ref<ZupletPS4>& walker : party.Walkers()) {
+                const Vec3 feet = walker->position();
+                ASSERT_TRUE(IsInView(feet) && IsInView(feet + Vec3::Up())) << ToString(feet);
+                ASSERT_GE(SizeOnScreen(feet), 1.0f / 16) << ToString(feet);
+                for (const Ref<Trap>& trap : traps) {
+                    if (Distance(trap->position(), feet) < 4.5f)
+                        ASSERT_TRUE(IsInView(trap->position())) << trap->name() << " from " << ToString(feet);
+                }
+            }
+            party.RunFrames(5);
+        }
+        EXPECT_EQ(party.Rescued(), 4);
+    }
+}
+
+TEST(LevelCamera, TheOpeningShowsEachTrapWithItsPlayersBadgeAndEndsAtTheStartTube)
+{
+    Filmed party("course");
+    const auto traps = Scenes::FindAll<Trap>();
+    std::vector<int> framesSeen(traps.size());
+    while (!party.playing().isActiveAndEnabled()) {
+        ASSERT_FALSE(party.rail().enabled());
+        for (std::size_t i = 0; i < traps.size(); ++i) {
+            const PlayerIndicator& badge = *traps[i]->playerIndicator;
+            if (!badge.isShown() || !IsInView(traps[i]->position()))
+                continue;
+            ++framesSeen[i];
+            const Vec3 over = Camera::main()->WorldToScreenPoint(traps[i]->playerIndicatorPosition->position());
+            ASSERT_LT(Distance(badge.position().xy(), over.xy()), 12);
+        }
+        party.RunFrame();
+    }
+
+    for (std::size_t i = 0; i < traps.size(); ++i) {
+        const PlayerIndicator& badge = *traps[i]->playerIndicator;
+        EXPECT_GT(framesSeen[i], 100) << traps[i]->name();
+        EXPECT_FALSE(badge.isShown());
+        EXPECT_EQ(badge.object().FindDescendant("Frame")->GetComponent<UiImage>()->color(),
+                  PlayerColorOf(traps[i]->holder()->playerIndex));
+    }
+    EXPECT_TRUE(party.rail().enabled());
+    EXPECT_TRUE(IsInView(party.Object("Start").position()));
+}
+
+TEST(LevelCamera, WithoutACountdownTheTravelRunsToItsEndAndTheRailThenFindsTheWalkers)
+{
+    Filmed party("course", "ZupletsLevel: {_countDown: false}");
+    const ZupletPS4& first = party.FirstWalker();
+    EXPECT_FALSE(party.rail().enabled());
+    EXPECT_TRUE(party.RunUntil([&] { return IsInView(party.Object("Exit").position()); }, 8s));
+    EXPECT_FALSE(party.rail().enabled());
+
+    ASSERT_TRUE(party.RunUntil([&] { return party.rail().enabled(); }, 6s));
+    party.RunFor(2s);
+    EXPECT_TRUE(IsInView(first.position()));
+}
+
+TEST(LevelCamera, AWinMovesToTheExitsShotAndALossGlidesToAZupletInTheDark)
+{
+    {
+        Filmed party("crossing");
+        party.HolderOf("Bridge").Tap();
+        const Camera& shot = *party.Get<TubeExit>().winCamera;
+        const Camera& camera = *Camera::main();
+        EXPECT_TRUE(party.RunUntil([&] { return Distance(camera.position(), shot.position()) < 0.01f; }));
+        EXPECT_NEAR(camera.fieldOfView, shot.fieldOfView, 0.1f);
+        ASSERT_TRUE(party.RunUntilResult());
+        EXPECT_EQ(Camera::main()->name(), "StageCamera");
+    }
+    Filmed party("crossing");
+    const PostProcess& look = party.Get<PostProcess>("MainCamera");
+    const float vignette = look.profile->vignette.intensity;
+    ASSERT_TRUE(party.RunUntilResult());
+    party.RunFor(6s);
+    const Vec3 seen = Camera::main()->WorldToViewportPoint(party.Walkers().at(0)->position() + Vec3::Up() / 2);
+    EXPECT_TRUE(IsNear(seen, {0.5f, 0.5f, 9}, 0.1f));
+    EXPECT_GT(look.profile->vignette.intensity, vignette);
+}
+
+TEST(LevelCamera, EachSeedsSparksEndOnItsOwnSlotAndEveryFlightHasATrail)
+{
+    Filmed party("course");
+    const std::pair<const char*, const char*> flights[] = {
+        {"SeedParticles", "Seed1"}, {"SeedParticles2", "Seed2"}, {"SeedParticles3", "Seed3"}};
+    int seeds = 0;
+    for (const auto& [sparks, slot] : flights) {
+        ++seeds;
+        ASSERT_TRUE(party.RunUntil([&] { return GameSession::instance->numRescuedSeeds == seeds; }));
+        const Vec3 eye = Camera::main()->position();
+        party.RunFor(1.5s);
+        // It aims at where the slot was, so allow for how the camera has moved since.
+        const Vec3 end = party.Object(sparks).position() + (Camera::main()->position() - eye);
+        EXPECT_LT(Distance(Camera::main()->WorldToScreenPoint(end).xy(), party.Get<UiRect>(slot).screenPosition()), 25) << slot;
+    }
+
+    const TrailRenderer& trail = party.Get<TrailRenderer>("TimeParticles");
+    const float authored = trail.time;
+    for (int flight = 0; flight < 2; ++flight) {
+        party.Get<LevelCamera>().TimeCameraEffect({});
+        party.RunFor(0.4s);
+        EXPECT_EQ(trail.time, authored);
+        party.RunFor(0.5s);
+        EXPECT_EQ(trail.time, 0);
+    }
+}
+
+TEST(CameraExtents, FollowTheirObjectsForAsLongAsTheirKindSays)
+{
+    Filmed party("crossing", R"(set: {World: {children: [
+        {name: Passing, at: [-3, 0, 0], layer: Volume, BoxCollider: {trigger: true}, OnAreaEnterExtent: {objectsToFollow: [A]}},
+        {name: Lasting, at: [-3, 0, 0], layer: Volume, BoxCollider: {trigger: true},
+         OnAreaEnterExtent: {objectsToFollow: [B], doNotRemove: true}},
+        {name: AtExit, at: [6, 0, 0], layer: Volume, BoxCollider: {trigger: true, size: 6}, OnAreaEnterExtent: {objectsToFollow: [C]}},
+        {name: A}, {name: B}, {name: C},
+        {name: Near, at: [0, 1, 0], OnVisibleFromCameraExtent: {railCamera: RailCamera}},
+        {name: Far, at: [80, 0, 0], OnVisibleFromCameraExtent: {railCamera: RailCamera}}]}},
+        ZupletsLevel: {_spawnTime: 20})");
+    party.HolderOf("Bridge").Tap();
+    ASSERT_TRUE(party.RunUntil(party.Follows("A")));
+    EXPECT_TRUE(party.RunUntil(party.Follows("A", false), 2s));
+    EXPECT_TRUE(party.Follows("B")());
+
+    ASSERT_TRUE(party.RunUntil([&] { return party.Rescued() == 1; }));
+    party.RunFor(2.8s);
+    EXPECT_TRUE(party.Follows("C")());
+    EXPECT_TRUE(party.RunUntil(party.Follows("C", false), 0.4s));
+    party.RunFor(3s);
+    EXPECT_TRUE(party.Follows("Near")());
+    EXPECT_FALSE(party.Follows("Far")());
+
+    EXPECT_TRUE(party.Follows("TubeStart/Extent")());
+    ASSERT_TRUE(party.RunUntil(party.Follows("TubeStart/Extent", false), 60s));
+    EXPECT_EQ(party.Rescued(), 3);
+}
+
+TEST(CameraExtents, OverlappingUnfollowVolumesLetGoOfAZupletOnceAndUntilItLeavesBoth)
+{
+    Filmed party("crossing", R"(set: {World: {children: [
+        {name: Blind, UnfollowCharacterTriggers: {substituteTemplate: !template level/substitute, substitutesParent: Stand-ins},
+         children: [
+          {at: [-4, 0, 0], layer: Volume, BoxCollider: {trigger: true}, UnfollowCharacterTrigger: {unfollowCharacterTriggers: ..}},
+          {at: [-3, 0, 0], layer: Volume, BoxCollider: {trigger: true}, UnfollowCharacterTrigger: {unfollowCharacterTriggers: ..}},
+          {name: Stand-ins}]}]}},
+        ZupletsLevel: {_spawnTime: 20})");
+    SceneObject& walker = party.FirstWalker().object();
+    ASSERT_TRUE(party.RunUntil([&] { return !party.rail().IsFollowing(walker); }));
+    ASSERT_TRUE(party.RunUntil([&] { return party.rail().IsFollowing(walker); }));
+    EXPECT_GT(walker.position().x, -2.5f);
+    ASSERT_EQ(party.Object("Stand-ins").childCount(), 1);
+    EXPECT_FALSE(party.Object("Stand-ins").child(0).activeSelf());
+}
+
+TEST(ScreenEffects, AFadeBlendsTheVignetteSwitchesTheRestAndYieldsToAnotherProfile)
+{
+    TestWorld world;
+    world.Add("{name: Eye, Camera: {}, PostProcess: {profile: {vignette: {intensity: 0.2}}}, PostProcessFader: {}}");
+    auto& look = world.Get<PostProcess>();
+    const auto before = look.profile;
+    const auto target = std::make_shared<PostProfile>();
+    target->vignette.intensity = 0.6f;
+    target->grain = 1;
+
+    world.Get<PostProcessFader>().FadeTo(target);
+    world.RunFor(0.25s);
+    EXPECT_NEAR(look.profile->vignette.intensity, 0.4f, 0.03f);
+    EXPECT_EQ(look.profile->grain, 1);
+    world.RunFor(0.3s);
+    EXPECT_EQ(look.profile, target);
+    EXPECT_EQ(before->vignette.intensity, 0.2f);
+
+    world.ExpectError("Someone changed profile");
+    world.Get<PostProcessFader>().FadeTo(before);
+    look.profile = target;
+    world.RunFor(1s);
+    EXPECT_EQ(look.profile, target);
+}
+
+TEST(ScreenEffects, TheFogFollowsADollyButNotASlide)
+{
+    TestWorld world;
+    SceneObject& eye = *world.Add("{rotate: [30, 0, 0], Camera: {}, Atmosphere: {fog: {start: 30, end: 100}}, PostProcessCompensator: {}}");
+    eye.SetPosition(eye.right() * 9 + eye.up() * 2 - eye.forward() * 5);
+    world.RunFrame();
+    EXPECT_NEAR(Atmosphere::current().fog.start, 35, 0.01f);
+    EXPECT_NEAR(Atmosphere::current().fog.end, 105, 0.01f);
+}
+
+TEST(ScreenEffects, OnlyAStrongerShakeTakesOverAndTheCameraComesBackToRest)
+{
+    TestWorld world;
+    const SceneObject& eye = *world.Add("{at: [1, 2, 3], Shake: {}}");
+    auto& shake = world.Get<Shake>();
+    shake.DoShake({0.2f, 0.5f}, 1);
+    world.RunFrames(3);
+    shake.DoShake({9, 0.5f}, 1);
+    world.RunFor(0.3s);
+    EXPECT_EQ(eye.position(), (Vec3{1, 2, 3}));
+
+    shake.DoShake({0.2f, 0.5f}, 1);
+    world.RunFrames(3);
+    shake.DoShake({1, 0.5f}, 2);
+    world.RunFor(0.5s);
+    EXPECT_NE(eye.position(), (Vec3{1, 2, 3}));
+    world.RunFor(0.6s);
+    EXPECT_EQ(eye.position(), (Vec3{1, 2, 3}));
+}
+
+}  // namespace

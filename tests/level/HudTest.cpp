@@ -1,0 +1,298 @@
+#include "support/UiChecks.h"
+#include "support/game/TestParty.h"
+
+#include "controllers/ServerInputManager.h"
+#include "controllers/pads/KeyPadDeviceConnection.h"
+#include "creatures/generation/PortraitFactory.h"
+#include "creatures/generation/PropDef.h"
+#include "creatures/zuplet/ZupletPS4.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "foundation/effects/FadeUI.h"
+#include "foundation/time/Timer.h"
+#include "level/hud/CountdownUI.h"
+#include "level/hud/DigitsUI.h"
+#include "level/hud/ExtraItemsUI.h"
+#include "level/hud/PlayerIndicator.h"
+#include "level/hud/PlayerNotification.h"
+#include "level/hud/PlayerNotifications.h"
+#include "level/hud/PlayerPhoto.h"
+#include "level/hud/PushNotifications.h"
+#include "level/hud/SeedsUI.h"
+#include "level/substates/PlayingSubstate.h"
+#include "level/virus_events/ServerVirusEventsManager.h"
+#include "progression/GameProgression.h"
+#include "progression/GameSession.h"
+#include "progression/WorldServer.h"
+#include "traps/Trap.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kShowMyTraps = 60, kFastForward = 67;
+
+/// The fixture "crossing" with more keys.
+class Hud : public TestParty {
+public:
+    explicit Hud(std::string_view keys = "", int players = 2) : TestParty(Players{players})
+    {
+        WriteContent("shown.yaml", fmt::format("{{use: fixtures/crossing, {}}}", keys));
+        StartLevel("shown");
+    }
+
+    std::string Text(std::string_view name) const { return Get<UiText>(name).text(); }
+    bool IsShown(std::string_view name) const { return Object(name).activeInHierarchy(); }
+    std::size_t portraitsWaiting() const { return Object("NextZuplet").GetComponentsInChildren<Portrait>(Search::All).size(); }
+    PlayerNotification& NoticeOf(int player)
+    {
+        return *Get<PlayerNotifications>().BadgeOf(*ServerInputManager::instance->deviceConnections.at(phone(player).uid()));
+    }
+};
+
+TEST(Hud, EveryTextFitsInEveryLanguageAndEveryAnimationFindsItsTargets)
+{
+    Hud party;
+    party.Get<ExtraItemsUI>().OnPowerUpExtraLife(party.FirstWalker(), party.FirstWalker());
+    for (const char* screen : {"Hud", "CameraRig", "PushNotifications"}) {
+        EXPECT_THAT(TextProblems(party.Object(screen)), IsEmpty());
+        for (const Ref<Animator>& animator : party.Object(screen).GetComponentsInChildren<Animator>(Search::All))
+            animator->CheckTargets();
+    }
+}
+
+TEST(Hud, TheCountdownShowsThreeTwoOneASecondApartAndThenThePanel)
+{
+    Hud party("ZupletsLevel: {_countDown: true}");
+    std::vector<std::string> shown;
+    std::vector<double> times;
+    party.Get<CountdownUI>().onCountDownChangeSecondEvent.Subscribe([&] {
+        shown.push_back(party.Text("Countdown/Number"));
+        times.push_back(Time::now());
+        EXPECT_FALSE(party.IsShown("GameStateUI"));
+    });
+    party.RunUntilPlaying();
+    ASSERT_THAT(shown, ElementsAre("3", "2", "1"));
+    EXPECT_NEAR(Time::now() - times.front(), 3, 0.1);
+    EXPECT_FALSE(party.IsShown("Countdown"));
+    EXPECT_TRUE(party.IsShown("GameStateUI"));
+}
+
+TEST(Hud, TheCounterGoesFromRedToGreenAndItsTotalDropsWithEachDeath)
+{
+    Hud party;
+    party.HolderOf("Bridge").Tap();
+    const auto colourAt = [&](int rescued) {
+        EXPECT_TRUE(party.RunUntil([&] { return party.Rescued() == rescued; }));
+        party.RunFor(1s);
+        EXPECT_EQ(party.Text("NumRescued"), std::to_string(rescued));
+        return party.Get<UiText>("NumRescued").color();
+    };
+    const Color none = colourAt(0);
+    EXPECT_EQ(party.Text("NumTotal"), "4");
+    const Color near = colourAt(1);
+    party.Walkers().back()->OnCrushed(0);
+    const Color enough = colourAt(2);
+    EXPECT_GT(near.g, none.g + 0.2f);
+    EXPECT_GT(enough.g, enough.r + 0.2f);
+    EXPECT_EQ(party.Text("NumTotal"), "3");
+}
+
+TEST(Hud, ZupletsThatComeOutTogetherEachTakeTheirPortraitAlong)
+{
+    Hud party(R"(ZupletsLevel: {_spawnMode: Simultaneous}, set: {World: {children: [
+        {use: traps/tube_start, name: Second, at: [-6, 0, 4]}, {Walkway: {points: [Second, [4, 0, 4]]}}]}})");
+    party.FirstWalker();
+    party.RunFor(1.5s);
+    EXPECT_EQ(party.portraitsWaiting(), 2);
+    EXPECT_NEAR(party.Get<UiImage>("NextZuplet/Frame").fillAmount(), 0.5f, 0.2f);
+    party.RunFor(3s);
+    EXPECT_EQ(party.portraitsWaiting(), 0);
+}
+
+TEST(Hud, TheClockPanicsUnderThirtySecondsUntilExtraTimeLiftsIt)
+{
+    Hud party;
+    ZupletPS4& walker = party.FirstWalker();
+    party.HolderOf("Door").Tap();
+    const UiImage& clock = party.Get<UiImage>("clock");
+    party.Get<Timer>("LevelTimer").time = 31;
+    party.RunFor(0.9s);
+    EXPECT_EQ(party.Get<TimerDigitsUI>().text(), "0:31");
+    EXPECT_EQ(clock.color(), Color::White());
+    party.RunFor(0.2s);
+    EXPECT_NE(clock.color(), Color::White());
+
+    walker.OnPowerUpAddTime(15);
+    party.RunFor(1s);
+    EXPECT_EQ(clock.color(), Color::White());
+    EXPECT_EQ(party.Text("ExtraTimeLabel/Label/Amount"), "15");
+    EXPECT_LT(Distance(party.Object("ExtraTimeLabel").position().xy(),
+                       Camera::main()->WorldToScreenPoint(walker.indicatorUI->position()).xy()), 10);
+    party.RunFor(2.2s);
+    EXPECT_FALSE(Scenes::FindObject("ExtraTimeLabel"));
+}
+
+TEST(Hud, SeedsFillTheirSlotsInTurnOverTheMarksOfTheBestRun)
+{
+    Hud party;
+    GameProgression::instance->UpdateLevelStatus(*GameSession::instance->world->worldBase, 0, 100, 2, 2);
+    GameSession::instance->StartGame();
+    party.RunThroughSceneChange();
+    party.HolderOf("Door").Tap();
+    EXPECT_EQ(party.Get<UiImage>("Seed2/Empty").sprite(), Content::Load<Sprite>("sprites/hud/seed_best"));
+    EXPECT_EQ(party.Get<UiImage>("Seed3/Empty").sprite(), Content::Load<Sprite>("sprites/hud/seed_slot"));
+
+    const SceneObject& figures = party.Object("Particles Camera/Seeds");
+    party.playing().SeedRescuedEvent();
+    party.RunFor(0.5s);
+    party.playing().SeedRescuedEvent();
+    party.RunFor(1.2s);
+    EXPECT_TRUE(figures.child(0).activeSelf() && !figures.child(1).activeSelf() && !party.IsShown("Seed1/Empty"));
+    party.RunFor(0.5s);
+    EXPECT_TRUE(figures.child(1).activeSelf() && !figures.child(2).activeSelf());
+
+    party.Get<SeedsUI>().SetSeedCounterActive(2);
+    for (int more = 0; more < 3; ++more)
+        party.playing().SeedRescuedEvent();
+    party.RunFor(2s);
+    EXPECT_EQ(party.Text("SeedCounter"), "5");
+    EXPECT_TRUE(!figures.child(0).activeSelf() && figures.child(2).activeSelf());
+}
+
+TEST(Hud, ThePropPanelShowsWhatIsCarriedAndThatItWasLost)
+{
+    Hud party;
+    ZupletPS4& walker = party.FirstWalker();
+    EXPECT_FALSE(party.IsShown("PropItem/Panel"));
+    walker.itemCatched = SceneObject::Create("Gift", walker.object());
+    walker.onPropCatchedEvent(std::make_shared<PropDef>());
+    EXPECT_EQ(party.Get<UiImage>("PropItem/Panel/Prop").sprite(), Content::Load<Sprite>("sprites/ui/icons/gift"));
+    EXPECT_TRUE(party.RunUntil([&] { return party.IsShown("PropItem/Panel/Lost"); }));
+}
+
+TEST(Hud, TheVirusBarWaitsForTheBannerShrinksWithThePoolAndBlinksAtTheEnd)
+{
+    Hud party;
+    party.HolderOf("Door").Tap();
+    ServerVirusEventsManager& event = *ServerInputManager::instance->serverVirusEventsManager;
+    event.SetEnabled(false);
+    event.lifeTotalVirusEvent = 18;
+    event.lifeVirusEvent = 9;
+    event.timerAutoFinishEvent = 15;
+    const UiImage& bar = party.Get<UiImage>("VirusBar/Life");
+    const Color calm = bar.color();
+    party.RunFor(2s);
+    EXPECT_FALSE(party.IsShown("VirusBar"));
+    EXPECT_EQ(bar.color(), calm);
+
+    PushNotifications::instance->ShowPushNotification("IDS_TAP_CONTROLLER");
+    event.timerAutoFinishEvent = 8;
+    party.RunFor(0.9s);
+    EXPECT_TRUE(party.IsShown("VirusBar"));
+    EXPECT_NEAR(bar.area().width, 335, 2);
+    EXPECT_NE(bar.color(), calm);
+    party.RunFor(0.8s);
+    EXPECT_EQ(bar.color(), calm);
+
+    event.lifeTotalVirusEvent = 0;
+    party.RunFrame();
+    EXPECT_FALSE(party.IsShown("VirusBar"));
+}
+
+TEST(PushNotifications, SlidesAwayWhenHiddenUnlessItIsNeededAgainMeanwhile)
+{
+    TestParty party(Players{2});
+    PushNotifications& banner = *PushNotifications::instance;
+    EXPECT_FALSE(banner.isShown());
+    banner.ShowPushNotification("IDS_INTRO_INFO1");
+    party.RunFor(1s);
+    banner.HidePushNotification();
+    party.RunFor(0.1s);
+    banner.ShowPushNotification("IDS_INTRO_INFO2");
+    party.RunFor(2s);
+    EXPECT_TRUE(banner.isShown());
+    EXPECT_EQ(banner.GetComponentInChildren<UiText>()->term(), "IDS_INTRO_INFO2");
+
+    banner.HidePushNotification();
+    party.RunFor(0.5s);
+    EXPECT_FALSE(banner.isShown());
+}
+
+TEST(PlayerNotifications, VotersTakeTheFirstFreeSlotAndGiveItUpAfterFading)
+{
+    Hud party("", 4);
+    party.HolderOf("Door").Tap();
+    const auto vote = [&](int player, bool status) {
+        party.phone(player).Send(kFastForward, {{"status", status}});
+        party.RunFor(0.8s);
+    };
+    vote(2, true);
+    vote(0, true);
+    vote(0, true);
+    EXPECT_EQ(party.NoticeOf(2).object().parent()->name(), "Slot1");
+    EXPECT_EQ(party.NoticeOf(0).object().parent()->name(), "Slot2");
+    EXPECT_EQ(party.NoticeOf(0).fadeUI->GetAlpha(), 1);
+    EXPECT_EQ(party.NoticeOf(1).fadeUI->GetAlpha(), 0);
+
+    vote(2, false);
+    EXPECT_EQ(party.NoticeOf(2).fadeUI->GetAlpha(), 0);
+    vote(1, true);
+    EXPECT_EQ(party.NoticeOf(1).object().parent()->name(), "Slot1");
+}
+
+TEST(PlayerNotifications, ALostConnectionShowsUntilShortlyAfterThePlayerIsBack)
+{
+    Hud party("", 3);
+    party.HolderOf("Door").Tap();
+    const PlayerNotification& notice = party.NoticeOf(1);
+    party.phone(1).Leave();
+    party.RunFor(4s);
+    EXPECT_EQ(notice.fadeUI->GetAlpha(), 1);
+    EXPECT_TRUE(notice.object().Find("Status/Error")->activeInHierarchy());
+
+    party.phone(1).Join();
+    party.RunFor(1s);
+    EXPECT_EQ(notice.fadeUI->GetAlpha(), 1);
+    EXPECT_TRUE(notice.object().Find("Status/Ok")->activeInHierarchy());
+    EXPECT_TRUE(party.RunUntil([&] { return notice.fadeUI->GetAlpha() == 0; }, 6s));
+}
+
+TEST(PlayerIndicators, APhoneShowsAndHidesOnlyItsOwnBadge)
+{
+    Hud party("ZupletsLevel: {_countDown: true}");
+    party.RunUntilPlaying();
+    const Holder holder = party.HolderOf("Door");
+    for (const bool status : {true, false, true}) {
+        holder.phone.Send(kShowMyTraps, {{"controlID", holder.control}, {"status", status}});
+        party.RunFor(0.6s);
+        EXPECT_EQ(party.Get<Trap>("Door").playerIndicator->isShown(), status);
+        EXPECT_FALSE(party.Get<Trap>("Bridge").playerIndicator->isShown());
+    }
+}
+
+TEST(PlayerIndicators, ATrapOfTwoPlayersShowsBothAndAPadGetsItsHint)
+{
+    Hud party("set: {Door/Trap._combinedTraps: [Bridge]}");
+    const Trap& door = party.Get<Trap>("Door");
+    const SceneObject& image = *door.playerIndicator->object().Find("Image");
+    EXPECT_EQ(image.Find("First/Frame")->GetComponent<UiImage>()->color(),
+              PlayerColorOf(party.Get<Trap>("Bridge").holder()->playerIndex));
+    EXPECT_EQ(image.Find("Second/Frame")->GetComponent<UiImage>()->color(), PlayerColorOf(door.holder()->playerIndex));
+    EXPECT_FALSE(image.Find("Second/LeftHint")->activeSelf() || image.Find("Second/RightHint")->activeSelf());
+
+    const auto pad = std::make_shared<KeyPadDeviceConnection>(0, 0, std::make_shared<Joystick>(), nullptr);
+    pad->AddRole({0, WidgetType::Tap});
+    pad->AddRole({1, WidgetType::Tap});
+    door.playerIndicator->SetPlayerProfiles({pad, pad});
+    EXPECT_TRUE(image.Find("First/RightHint")->activeSelf() && !image.Find("First/LeftHint")->activeSelf());
+    EXPECT_TRUE(image.Find("Second/LeftHint")->activeSelf() && !image.Find("Second/RightHint")->activeSelf());
+}
+
+}  // namespace
