@@ -65,8 +65,10 @@ void CameraPlan::Link()
     LayRail();
     for (const Ref<Trap>& trap : traps)
         AddExtent(trap->object(), EndsOf(trap->object()));
-    for (const Ref<TubeExit>& exit : tree().GetComponentsInChildren<TubeExit>())
-        AddExtent(exit->object(), {exit->position(), exit->pipeTransform->position()});
+    for (const Ref<TubeExit>& exit : tree().GetComponentsInChildren<TubeExit>()) {
+        AddExtent(exit->object(), {exit->position()});
+        KeepWinShotOnThisSide(*exit);
+    }
     PlaceStartShot();
     PlanOpening();
 }
@@ -98,6 +100,8 @@ void CameraPlan::FitRail()
 {
     railDirection = rail.empty() ? LongAxis() : (rail[1] - rail[0]).normalized();
     railOrigin = rail.empty() ? CentreAcrossRail() : rail[0];
+    if (rail.empty())
+        railOrigin += view * Vec3::Up() * LiftToBalance();
     const auto span = [this] {
         const auto [first, last] = std::ranges::minmax(places, {}, [this](Vec3 place) { return Along(place); });
         return std::pair{Along(first), Along(last)};
@@ -139,6 +143,18 @@ Vec3 CameraPlan::CentreAcrossRail() const
     return centre;
 }
 
+// What is near looks larger, so the middle of the picture lies nearer than the middle of the level.
+float CameraPlan::LiftToBalance() const
+{
+    float top = std::numeric_limits<float>::lowest(), bottom = std::numeric_limits<float>::max();
+    for (const Vec3 place : places) {
+        const Vec3 seen = view.inverse() * (place - RailPoint(Along(place)));
+        top = std::max(top, seen.y - seen.z * usableSlope.y);
+        bottom = std::min(bottom, seen.y + seen.z * usableSlope.y);
+    }
+    return (top + bottom) / 2;
+}
+
 float CameraPlan::Along(Vec3 point) const
 {
     const Vec3 right = view * Vec3::Right();
@@ -147,11 +163,11 @@ float CameraPlan::Along(Vec3 point) const
                                           : Dot(point - railOrigin, railDirection);
 }
 
-float CameraPlan::DistanceToSeeAll(bool whileSliding) const
+float CameraPlan::DistanceToSee(const std::vector<Vec3>& points, bool whileSliding) const
 {
     float distance = nearest;
-    for (const Vec3 place : places) {
-        const Vec3 seen = view.inverse() * (place - RailPoint(whileSliding ? Along(place) : (railFirst + railLast) / 2));
+    for (const Vec3 point : points) {
+        const Vec3 seen = view.inverse() * (point - RailPoint(whileSliding ? Along(point) : (railFirst + railLast) / 2));
         distance = std::max({distance, std::abs(seen.x) / usableSlope.x - seen.z, std::abs(seen.y) / usableSlope.y - seen.z});
     }
     return distance;
@@ -162,8 +178,8 @@ void CameraPlan::LayRail()
     AddMarker(*config->railPointsParent, "Point1", RailPoint(railFirst));
     AddMarker(*config->railPointsParent, "Point2", RailPoint(std::max(railLast, railFirst + 1)));
     // From here the level's whole depth shows, so the camera need not pump in and out as a walker turns a corner.
-    railCamera->minDistance = DistanceToSeeAll(true);
-    railCamera->maxDistance = DistanceToSeeAll(false) * kSpareDistance;
+    railCamera->minDistance = DistanceToSee(places, true);
+    railCamera->maxDistance = DistanceToSee(places, false) * kSpareDistance;
 }
 
 void CameraPlan::AddExtent(SceneObject& piece, const std::vector<Vec3>& ends)
@@ -178,6 +194,18 @@ void CameraPlan::AddExtent(SceneObject& piece, const std::vector<Vec3>& ends)
         extent->objectsToFollow.push_back(AddMarker(*area, "End", end));
 }
 
+// An exit that has been turned round takes its shot along, which would swing the camera to the back of the level.
+void CameraPlan::KeepWinShotOnThisSide(const TubeExit& exit) const
+{
+    if (!exit.winCamera)
+        return;
+    SceneObject& shot = exit.winCamera->object();
+    const Vec3 side = exit.object().forward(), ahead = view * Vec3::Forward();
+    const auto mirrored = [side](Vec3 v) { return v - 2 * Project(v, side); };
+    if (Dot(mirrored(shot.forward()), ahead) > Dot(shot.forward(), ahead))
+        shot.SetPose(exit.position() + mirrored(shot.position() - exit.position()), Quat::LookRotation(mirrored(shot.forward())));
+}
+
 // The start tube stands at the near margin, with as much of the level ahead of it as the picture holds.
 void CameraPlan::PlaceStartShot()
 {
@@ -190,7 +218,11 @@ void CameraPlan::PlaceStartShot()
 
 void CameraPlan::PlanOpening()
 {
-    const float distance = railCamera->minDistance;
+    // It keeps further back than play does, to leave room for the badges.
+    std::vector<Vec3> shown = places;
+    for (const Ref<Trap>& trap : traps)
+        shown.push_back(trap->playerIndicatorPosition ? trap->playerIndicatorPosition->position() : trap->position());
+    const float distance = DistanceToSee(shown, true);
     // It stops short of both ends, which are in view by then, but even a short level gets a little pan.
     const float middle = (railFirst + railLast) / 2;
     const float reach = std::max((railLast - railFirst) / 2 - distance * usableSlope.x * 0.6f, 1.5f);
@@ -210,7 +242,7 @@ void CameraPlan::PlanBadges(float from, float to)
 {
     constexpr float kLatest = 0.8f, kSpread = 0.4f;  // shares of the travel
     std::ranges::stable_sort(traps, {}, [this](const Ref<Trap>& trap) { return Along(trap->position()); });
-    const float sight = railCamera->minDistance * usableSlope.x;
+    const float sight = traveling->distanceFromSpline * usableSlope.x;
     for (std::size_t i = 0; i < traps.size(); ++i) {
         const float inTurn = kSpread * static_cast<float>(i) / static_cast<float>(traps.size());
         const float inSight = InverseLerp(from, to, Along(traps[i]->position()) - sight);

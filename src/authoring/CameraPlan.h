@@ -7,6 +7,7 @@ class Camera;
 class RailCamera;
 class RailCameraConfig;
 class Trap;
+class TubeExit;
 
 /// Sets up a level's camera from the level's own waypoints and traps: the rail and its distances, an extent around each
 /// trap and exit, the opening travel with its badges, and the start shot. It sits on the rig; see docs/camera.md.
@@ -23,14 +24,16 @@ private:
     void FitRail();
     Vec3 LongAxis() const;
     Vec3 CentreAcrossRail() const;
-    /// From the rail to where all the places show, if the camera may slide or if it must hold still.
-    float DistanceToSeeAll(bool whileSliding) const;
+    float LiftToBalance() const;
+    /// From the rail to where all the points show, if the camera may slide or if it must hold still.
+    float DistanceToSee(const std::vector<Vec3>& points, bool whileSliding) const;
     /// Where a point is on the rail, as the camera sees it.
     float Along(Vec3 point) const;
     Vec3 RailPoint(float along) const { return railOrigin + railDirection * along; }
 
     void LayRail();
     void AddExtent(SceneObject& piece, const std::vector<Vec3>& ends);
+    void KeepWinShotOnThisSide(const TubeExit& exit) const;
     void PlanOpening();
     void PlanBadges(float from, float to);
     void PlaceStartShot();
@@ -41,7 +44,7 @@ private:
     /// The camera comes no nearer to the rail than this.
     float nearest = 17;
     /// A trap is in view while a Zuplet is within this distance of it.
-    float lookAhead = 6;
+    float lookAhead = 5.5f;
     float travelTime = 6;  // seconds
     /// Two points, in place of the line that fits the level best.
     std::vector<Vec3> rail;

@@ -1,4 +1,5 @@
-#include "support/game/TestParty.h"
+#include "support/game/Framing.h"
+#include "support/game/Solution.h"
 
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/render/Atmosphere.h"
@@ -20,20 +21,6 @@
 
 namespace {
 
-/// Clear of the screen's edges, the HUD and the player bar.
-bool IsInView(Vec3 point)
-{
-    const Vec3 seen = Camera::main()->WorldToViewportPoint(point);
-    return seen.z > 0 && seen.x > 0.02f && seen.x < 0.98f && seen.y > 0.1f && seen.y < 0.88f;
-}
-
-/// The share of the screen's height that something one unit tall takes there.
-float SizeOnScreen(Vec3 point)
-{
-    const Camera& camera = *Camera::main();
-    return camera.WorldToViewportPoint(point + camera.object().up()).y - camera.WorldToViewportPoint(point).y;
-}
-
 /// A level made from a fixture by more keys.
 class Filmed : public TestParty {
 public:
@@ -50,6 +37,14 @@ public:
     }
 };
 
+void ExpectWellFramedToTheEnd(TestParty& party)
+{
+    while (party.playing().isActiveAndEnabled()) {
+        ASSERT_TRUE(IsWellFramed(party));
+        party.RunFrames(5);
+    }
+}
+
 TEST(LevelCamera, KeepsEveryWalkerAndTheTrapsNearItInViewAndLargeEnough)
 {
     const std::pair<const char*, const char*> levels[] = {
@@ -63,21 +58,13 @@ TEST(LevelCamera, KeepsEveryWalkerAndTheTrapsNearItInViewAndLargeEnough)
         SCOPED_TRACE(fmt::format("{} {}", fixture, keys));
         Filmed party(fixture, keys);
         party.RunUntilPlaying();
-        const auto traps = Scenes::FindAll<Trap>();
-        while (party.playing().isActiveAndEnabled()) {
-            for (const Ref<ZupletPS4>& walker : party.Walkers()) {
-                const Vec3 feet = walker->position();
-                ASSERT_TRUE(IsInView(feet) && IsInView(feet + Vec3::Up())) << ToString(feet);
-                ASSERT_GE(SizeOnScreen(feet), 1.0f / 16) << ToString(feet);
-                for (const Ref<Trap>& trap : traps) {
-                    if (Distance(trap->position(), feet) < 4.5f)
-                        ASSERT_TRUE(IsInView(trap->position())) << trap->name() << " from " << ToString(feet);
-                }
-            }
-            party.RunFrames(5);
-        }
+        ExpectWellFramedToTheEnd(party);
         EXPECT_EQ(party.Rescued(), 4);
     }
+
+    TestParty party("move_1", Players{2});
+    Solution::Play(party, {});
+    ExpectWellFramedToTheEnd(party);
 }
 
 TEST(LevelCamera, TheOpeningShowsEachTrapWithItsPlayersBadgeAndEndsAtTheStartTube)
@@ -195,8 +182,8 @@ TEST(CameraExtents, FollowTheirObjectsForAsLongAsTheirKindSays)
     EXPECT_TRUE(party.Follows("Near")());
     EXPECT_FALSE(party.Follows("Far")());
 
-    EXPECT_TRUE(party.Follows("TubeStart/Extent")());
-    ASSERT_TRUE(party.RunUntil(party.Follows("TubeStart/Extent", false), 60s));
+    EXPECT_TRUE(party.Follows("Extent")());
+    ASSERT_TRUE(party.RunUntil(party.Follows("Extent", false), 60s));
     EXPECT_EQ(party.Rescued(), 3);
 }
 

@@ -28,7 +28,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int kDance = 53, kReady = 58;
+constexpr int kReady = 58;
 
 class Result : public TestParty {
 public:
@@ -145,8 +145,10 @@ TEST(WinScene, CountsTheTimeForWhichSomebodyTiltsAPhone)
     party.RunFor(1s);
     EXPECT_EQ(danced, 0);
 
+    // Straight to the hub: the phone page sends its tilt only while a scene loads.
+    ServerInputManager& hub = *ServerInputManager::instance;
     for (int frame = 0; frame < 120; ++frame) {
-        party.phone(1).SendInput(kDance, 0, {{"timestamp", frame}, {"magneticHeading", frame}, {"supportsGyro", true}, {"portrait", true}});
+        hub.OnDancingGyroChangedEvent(hub.players().back(), {});
         party.RunFrame();
     }
     EXPECT_NEAR(danced, 2, 0.1f);

@@ -258,5 +258,6 @@ void ZupletPS4::PropActivate(bool show)
 
 void ZupletPS4::OnLosePropCatched()
 {
-    Destroy(std::exchange(itemCatched, nullptr));
+    // The handle lasts until the frame ends, so the HUD can still tell that it died carrying something.
+    Destroy(itemCatched);
 }

@@ -28,6 +28,7 @@ void UIWorldPositionUpdater::OnActivate()
 {
     _camera = Camera::main();
     canvas = GetComponentInParents<UiCanvas>();
+    OnLateFrame();
 }
 
 void UIWorldPositionUpdater::OnLateFrame()
