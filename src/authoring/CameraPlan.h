@@ -42,9 +42,9 @@ private:
     float pitch = 32;
     float yaw = -14;
     /// The camera comes no nearer to the rail than this.
-    float nearest = 17;
+    float nearest = 19;
     /// A trap is in view while a Zuplet is within this distance of it.
-    float lookAhead = 5.5f;
+    float lookAhead = 8;
     float travelTime = 6;  // seconds
     /// Two points, in place of the line that fits the level best.
     std::vector<Vec3> rail;

@@ -8,8 +8,8 @@
 
 namespace {
 
-/// Three seconds' walk.
-constexpr float kNear = 4.5f;
+/// Four seconds and a half of walking.
+constexpr float kNear = 6;
 
 /// The share of the screen's height that something one unit tall takes there.
 float SizeOnScreen(Vec3 point)
