@@ -1,6 +1,7 @@
 #include "frontend/album/AlbumServer.h"
 
 #include "controllers/protocol/MenuMessages.h"
+#include "frontend/album/Album.h"
 #include "frontend/menu/ZupletsMenu.h"
 
 #include <nlohmann/json.hpp>
@@ -8,15 +9,43 @@
 void AlbumServer::Describe(Fields<AlbumServer>& fields)
 {
     fields.Add("zupletsMenu", &AlbumServer::zupletsMenu);
+    fields.Add("stickersAlbum", &AlbumServer::stickersAlbum);
+}
+
+void AlbumServer::Init()
+{
+    stickersAlbum->Init();
+}
+
+void AlbumServer::ShowStickers()
+{
+    stickersAlbum->object().SetActive(true);
+    currAlbum = stickersAlbum;
+}
+
+void AlbumServer::ShowTrophies()
+{
+    stickersAlbum->object().SetActive(false);
 }
 
 void AlbumServer::OnOptionSelected(const MsgOptionSelected& msg)
 {
-    if (static_cast<AlbumOption>(msg.option) == AlbumOption::BackToMenu)
-        zupletsMenu->BackToMenu();
+    switch (static_cast<AlbumOption>(msg.option)) {
+    case AlbumOption::BackToMenu: return zupletsMenu->BackToMenu();
+    case AlbumOption::StickersTag: ShowStickers(); break;
+    case AlbumOption::TrophiesTag: ShowTrophies(); break;
+    case AlbumOption::NextItem: currAlbum->SelectNext(); break;
+    case AlbumOption::PreviousItem: currAlbum->SelectPrevious(); break;
+    default: return;
+    }
+    zupletsMenu->SendState();
 }
 
 Json AlbumServer::GetState()
 {
-    return Json::object();
+    if (!object().activeInHierarchy())
+        return Json::object();
+    return {{"albumType", static_cast<std::int64_t>(currAlbum->type)},
+            {"selectedItem", currAlbum->elementSelected()},
+            {"unlockedItem", currAlbum->ElementIsUnlocked(currAlbum->elementSelected())}};
 }

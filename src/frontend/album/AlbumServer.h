@@ -4,6 +4,8 @@
 #include "frontend/OptionHandler.h"
 #include "frontend/StateHandler.h"
 
+class Album;
+class StickersAlbum;
 class ZupletsMenu;
 
 /// The numbers are those that the phone sends.
@@ -14,7 +16,13 @@ class AlbumServer final : public Component, public OptionHandler, public StateHa
 public:
     static void Describe(Fields<AlbumServer>& fields);
 
-    void Init() {}
+    void OnActivate() override { ShowStickers(); }
+
+    void Init();
+    void ShowStickers();
+    /// There is no album of trophies: this only puts the stickers away, and they still take the input.
+    void ShowTrophies();
+
 
     void OnOptionSelected(const MsgOptionSelected& msg) override;
     void OnBack(const DevicePtr&) override {}
@@ -24,4 +32,7 @@ public:
 
 private:
     Ref<ZupletsMenu> zupletsMenu;
+    Ref<StickersAlbum> stickersAlbum;
+
+    Ref<Album> currAlbum;
 };

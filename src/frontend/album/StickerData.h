@@ -9,15 +9,10 @@ public:
     static void Describe(Fields<StickerData>& fields)
     {
         fields.Inherit<AssetData>();
-        fields.Add("world", &StickerData::worldPath);
+        fields.Add("world", &StickerData::world);
         fields.Add("zupletShape", &StickerData::zupletShape);
     }
 
-    /// Null when it names none.
-    std::shared_ptr<World> world() const { return worldPath.empty() ? nullptr : Content::Load<World>(worldPath); }
-
+    World::WorldID world{};  // not the asset, which owns its stickers
     ZupletShape zupletShape{};
-
-private:
-    std::string worldPath;  // not the asset, which owns its stickers
 };

@@ -1,0 +1,28 @@
+#include "frontend/rewards/NewZupletUI.h"
+
+#include "engine/ui/UiImage.h"
+#include "foundation/effects/SceneFader.h"
+#include "frontend/hub/DayNightTranches.h"
+
+void NewZupletUI::Describe(Fields<NewZupletUI>& fields)
+{
+    fields.Add("fadeImage", &NewZupletUI::fadeImage);
+    fields.Add("curve", &NewZupletUI::curve);
+    fields.Add("fadeTime", &NewZupletUI::fadeTime);
+}
+
+void NewZupletUI::OnBegin()
+{
+    const Color ofTheHour = SceneFader::instance->dayNightTranches->GetTrancheMaterialColor(Time::localHour());
+    fadeImage->SetColor(ofTheHour.WithAlpha(0));
+}
+
+void NewZupletUI::OnFrame()
+{
+    if (fadeTimer <= 0)
+        return;
+    fadeTimer -= Time::delta();
+    fadeImage->SetColor(fadeImage->color().WithAlpha(curve.Evaluate(Clamp01(1 - fadeTimer / fadeTime))));
+    if (fadeTimer <= 0)
+        onFadeFinishedEvent();
+}
