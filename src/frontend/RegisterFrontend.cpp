@@ -1,10 +1,10 @@
 #include "frontend/RegisterFrontend.h"
 
 #include "engine/data/Registry.h"
+#include "frontend/album/RegisterAlbum.h"
+#include "frontend/rewards/RegisterRewards.h"
 #include "frontend/MasterCaption.h"
 #include "frontend/ShowForPlayerCount.h"
-#include "frontend/album/AlbumServer.h"
-#include "frontend/album/Sticker.h"
 #include "frontend/credits/CreditsScreen.h"
 #include "frontend/hub/RegisterHub.h"
 #include "frontend/menu/MainMenuPanels.h"
@@ -36,8 +36,9 @@
 
 void RegisterFrontend(Registry& registry)
 {
+    RegisterAlbum(registry);
+    RegisterRewards(registry);
     RegisterHub(registry);
-    registry.Add<Sticker>();
     registry.Add<ConnectedPlayerData>();
     registry.Add<ShowForPlayerCount>();
     registry.Add<CreditsScreen>();
@@ -55,7 +56,6 @@ void RegisterFrontend(Registry& registry)
     registry.Add<NumberUIElement>();
     registry.Add<SelectableUIElement>();
     registry.Add<SelectableUIElementContainer>();
-    registry.Add<AlbumServer>();
     registry.Add<PlayersConnectedMenu>();
     registry.Add<NoPlayersConnectedMenu>();
     registry.Add<MainMenuServer>();

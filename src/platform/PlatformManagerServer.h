@@ -14,6 +14,8 @@ public:
 
     Ref<ISaveManager> SaveManager() const { return _platformManager->SaveManager(); }
     Ref<ITrophyManager> TrophyManager() const { return _trophyManager; }
+    /// Keeps the trophies elsewhere than on the platform that keeps the save.
+    void SetTrophyManager(Ref<ITrophyManager> trophyManager) { _trophyManager = trophyManager; }
     Ref<IDesktopFeatures> DesktopFeatures() const { return _desktopFeatures; }
     Ref<IPlatformManager> NativePlatformManager() const { return _platformManager; }
     /// The stored save has yet to arrive.

@@ -1,6 +1,7 @@
 #include "progression/TrophyChecker.h"
 
 #include "creatures/CharacterStates.h"
+#include "creatures/generation/ZupletSkin.h"
 #include "creatures/states/Ouching.h"
 #include "creatures/virus/VirusPS4.h"
 #include "creatures/zuplet/ItemCollector.h"

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "foundation/helpers/ExtTransform.h"
 #include "frontend/album/AlbumDescription.h"
 #include "frontend/album/AlbumElement.h"
 #include "frontend/album/StickerData.h"
@@ -23,8 +24,7 @@ void Album::Describe(Fields<Album>& fields)
 
 void Album::Init()
 {
-    for (const auto& old : panel->object().children())
-        Destroy(old);
+    ExtTransform::DestroyAllChilds(panel->object());
     albumElements.clear();
     elementsRectTrans.clear();
     selected = 0;

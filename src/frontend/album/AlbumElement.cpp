@@ -23,7 +23,7 @@ void AlbumElement::Describe(Fields<AlbumElement>& fields)
 void AlbumElement::SetEntry(std::shared_ptr<AssetData> entry, int numElement)
 {
     assetData = std::move(entry);
-    object().SetName(assetData->name());
+    object().SetName(assetData->name);
     frontImage->SetSprite(assetData->image);
     backgroundImage->SetSprite(assetData->background);
     borderImage->SetSprite(assetData->border);

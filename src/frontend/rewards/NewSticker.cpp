@@ -93,7 +93,7 @@ void NewSticker::StartSticker(const World& world, ZupletShape shape)
     animatorWrapper->Play(shape == ZupletShape::Triangle ? hashNewStickerTriangle : hashNewStickerSquareCircle);
     animatorWrapper->UpdateAnimator(0);
     MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::UnlockSticker,
-                                                        fmt::format("World_{}_Shape_{}", world.name(), EnumName(shape)));
+                                                        fmt::format("World_{}_Shape_{}", world.name, EnumName(shape)));
 }
 
 Routine NewSticker::CoShowSticker(std::shared_ptr<World> world, std::vector<ZupletShape> shapes)
