@@ -1,6 +1,7 @@
 #include "authoring/RegisterAuthoring.h"
 
 #include "authoring/CameraPlan.h"
+#include "authoring/Rail.h"
 #include "authoring/Walkway.h"
 #include "engine/data/Registry.h"
 
@@ -8,4 +9,5 @@ void RegisterAuthoring(Registry& registry)
 {
     registry.Add<CameraPlan>();
     registry.Add<Walkway>();
+    registry.Add<Rail>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/data/Registry.h"
 #include "traps/LevelAuthoring.h"
+#include "traps/Linkage.h"
 #include "traps/Trap.h"
 #include "traps/World3D.h"
 #include "traps/blocks/TrapBlockVertical.h"
@@ -16,6 +17,9 @@
 #include "traps/flow/FanAudio.h"
 #include "traps/flow/FanBody.h"
 #include "traps/flow/TrapArrow.h"
+#include "traps/elevator/ElevatorPlatform.h"
+#include "traps/elevator/RailLink.h"
+#include "traps/elevator/TrapElevator.h"
 #include "traps/flow/TrapConveyorBelt.h"
 #include "traps/flow/TrapFan.h"
 #include "traps/flow/ZupletTriggerBox.h"
@@ -30,6 +34,16 @@
 #include "traps/teleports/ProtoTraps.h"
 #include "traps/teleports/TeleportController.h"
 #include "traps/teleports/TrapTeleport.h"
+#include "traps/launchers/TrapLauncherElasticBed.h"
+#include "traps/launchers/TrapLauncherSpring.h"
+#include "traps/rotators/JumpBlockGyroPlattform.h"
+#include "traps/rotators/RescueJump.h"
+#include "traps/rotators/RotationalController.h"
+#include "traps/rotators/RotationalControllerVisualFeedback.h"
+#include "traps/rotators/TrapBodyRotator.h"
+#include "traps/rotators/TrapGyroHorizontal.h"
+#include "traps/rotators/TrapGyroVertical.h"
+#include "traps/rotators/TrapPiston.h"
 #include "traps/volumes/DeathTrigger.h"
 #include "traps/volumes/JoinPathTrigger.h"
 #include "traps/volumes/JumpBlock.h"
@@ -69,6 +83,28 @@ void RegisterTraps(Registry& registry)
     registry.Add<BridgeVelocityLimitBox>();
     registry.Add<TrapDoor>();
     registry.Add<TrapDoorTrigger>();
+    registry.Add<Linkage>();
+    registry.Add<TrapElevator>();
+    registry.Add<ElevatorPlatform>();
+    registry.Add<RailLink>();
+    registry.Add<RailLinkSnap>();
+    registry.Add<RailLinkDetector>();
+    registry.Add<LauncherVertex>();
+    registry.Add<TrapLauncher>();
+    registry.Add<TrapLauncherSpring>();
+    registry.Add<SpringPlattform>();
+    registry.Add<TrapLauncherElasticBed>();
+    registry.Add<ElasticBedPlattform>();
+    registry.Add<TrapBodyRotator>();
+    registry.Add<TrapGyroHorizontal>();
+    registry.Add<JumpBlockGyroPlattform>();
+    registry.Add<TrapGyroVertical>();
+    registry.Add<RotationalController>();
+    registry.Add<RotationalControllerVisualFeedback>();
+    registry.Add<TrapPiston>();
+    registry.Add<PistonJump>();
+    registry.Add<PistonCollider>();
+    registry.Add<RescueJump>();
     registry.Add<TrapConveyorBelt>();
     registry.Add<ConveyorBeltPiece>();
     registry.Add<ConveyorWheel>();
