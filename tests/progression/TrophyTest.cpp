@@ -1,0 +1,78 @@
+#include "creatures/CharacterState.h"
+#include "creatures/DyingConfig.h"
+#include "creatures/zuplet/ZupletPS4.h"
+#include "level/results/WinScene.h"
+#include "platform/save/SaveHandler.h"
+#include "support/game/TestParty.h"
+#include "support/game/TrophyShelf.h"
+
+namespace {
+
+class TrophyCounting : public testing::Test, public TestParty {
+protected:
+    TrophyCounting() : TestParty(Players{2}) {}
+
+    /// A lane on which Zuplets meet these pieces. The door at its end keeps the level from ending.
+    void Play(std::string_view pieces)
+    {
+        WriteContent("lane.yaml", fmt::format(R"(
+use: fixtures/level
+set:
+  World:
+    children:
+      - {{use: traps/tube_start, name: Start}}
+      - {{use: traps/door, name: Door, at: [14, 0, 0]}}
+      - {{use: traps/tube_exit, name: Exit, at: [17, 0, 0]}}
+      - Walkway: {{points: [Start, Door, Exit]}}
+      - {{name: Items, Items: {{}}, children: [{}]}}
+)",
+                                              pieces));
+        StartLevel("lane");
+        RunUntilPlaying();
+    }
+
+    /// From two short of the goal: the first event only counts, and the second awards the trophy.
+    void ExpectAwardAtGoal(int& counter, int goal, Trophies trophy)
+    {
+        counter = goal - 2;
+        ASSERT_TRUE(RunUntil([&] { return counter == goal - 1; }, 60s));
+        EXPECT_EQ(shelf.TimesAwarded(trophy), 0);
+        ASSERT_TRUE(RunUntil([&] { return counter == goal; }, 60s));
+        RunFor(10s);
+        EXPECT_EQ(counter, goal);
+        EXPECT_EQ(shelf.TimesAwarded(trophy), 1);
+    }
+
+    static UserStats& stats() { return SaveHandler::instance->saveData().userStats; }
+
+    TrophyShelf shelf;
+};
+
+TEST_F(TrophyCounting, Deaths)
+{
+    Play("{use: traps/volumes/kill, at: [6, 0, 0], scale: 1, BoxCollider: {size: 1}}");
+    ExpectAwardAtGoal(stats().numZupletsKilled, 100, Trophies::ZUPLET_MEMORIAL);
+}
+
+TEST_F(TrophyCounting, Seeds)
+{
+    Play("{use: items/seed, at: [3, 0, 0]}, {use: items/seed, at: [5, 0, 0]}, {use: items/seed, at: [7, 0, 0]}");
+    ExpectAwardAtGoal(stats().numSeedsCollected, 100, Trophies::DIGITAL_FARM);
+}
+
+TEST_F(TrophyCounting, OuchesOverSeveralLevels)
+{
+    stats().numZupletsOuchs = 23;
+    for (const int awards : {0, 1, 1}) {
+        Play("");
+        ZupletPS4& zuplet = FirstWalker();
+        RunFor(2s);
+        zuplet.currentState().ouch();
+        RunFrame();
+        EXPECT_EQ(stats().numZupletsOuchs, 24 + awards);
+        EXPECT_EQ(shelf.TimesAwarded(Trophies::ZUPLETS_HOPPER), awards);
+        Load("fixtures/waiting_room");
+    }
+}
+
+}  // namespace
