@@ -19,6 +19,8 @@ public:
     void Expand() override {}
     void Link() override;
 
+    Vec3 lineOfSight() const { return Quat::Euler(pitch, yaw, 0) * Vec3::Forward(); }
+
 private:
     void Survey();
     void FitRail();
@@ -38,7 +40,8 @@ private:
     void PlanBadges(float from, float to);
     void PlaceStartShot();
 
-    // Degrees. With no yaw, +x runs to the right of the picture; a little less shows the faces of those who walk that way.
+    // Degrees. With no yaw, +x runs to the right of the picture; a little less shows the faces of those who walk that
+    // way.
     float pitch = 32;
     float yaw = -14;
     /// The camera comes no nearer to the rail than this.
