@@ -1,5 +1,7 @@
 #include "TrapLane.h"
 
+#include "creatures/paths/PathFinder.h"
+
 #include <fmt/core.h>
 
 #include <sstream>
@@ -25,8 +27,8 @@ std::string Describe(std::string_view pieces, const LaneShape& shape)
                                       shape.exitHeight, pieces);
     objects += Walkway(shape);
 
-    std::string level = fmt::format("use: fixtures/level\nZupletsLevel: {{_spawnTime: {}}}\nset:\n  World:\n    children:\n",
-                                    shape.spawnTime);
+    std::string level = fmt::format(
+        "use: fixtures/level\nZupletsLevel: {{_spawnTime: {}}}\nset:\n  World:\n    children:\n", shape.spawnTime);
     std::istringstream lines(objects);
     for (std::string line; std::getline(lines, line);) {
         level += "      " + line + "\n";
@@ -34,7 +36,7 @@ std::string Describe(std::string_view pieces, const LaneShape& shape)
     return level;
 }
 
-} // namespace
+}  // namespace
 
 TrapLane::TrapLane(std::string_view pieces, LaneShape shape) : TestParty(Players{shape.players})
 {
@@ -64,6 +66,13 @@ void TrapLane::Throw(Vec3 from, Vec3 velocity)
     ASSERT_TRUE(RunUntil(WalkerPasses(-5.5f)));
     first->object().SetPosition(from);
     first->currentState().jump(velocity);
+}
+
+void TrapLane::Place(Character& creature, Vec3 position, Vec3 facing)
+{
+    creature.object().SetPose(position, Quat::LookRotation(facing));
+    creature.pathFinder()->StopWalking();
+    creature.pathFinder()->lookIn(facing);
 }
 
 Holder TrapLane::ImpostorFor(std::string_view trap)

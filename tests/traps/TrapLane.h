@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool RunUntilDead();
     /// Puts the first Zuplet in the air.
     void Throw(Vec3 from, Vec3 velocity);
+    /// Moves any creature, which then joins the network anew.
+    static void Place(Character& creature, Vec3 position, Vec3 facing);
 
     /// A phone that does not hold that trap, posing as its holder.
     Holder ImpostorFor(std::string_view trap);
