@@ -6,7 +6,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "frontend/album/Sticker.h"
-#include "frontend/album/StickerData.h"
 #include "level/hud/DigitsUI.h"
 #include "level/hud/PlayerNotification.h"
 #include "level/hud/PushNotifications.h"
@@ -46,11 +45,13 @@ public:
     {
         std::vector<std::string> reasons;
         const UiText& label = *Get<CenterScoreUI>().labelTxt;
-        EXPECT_TRUE(RunUntil([&] {
-            if (label.isActiveAndEnabled() && (reasons.empty() || reasons.back() != label.term()))
-                reasons.push_back(label.term());
-            return PushNotifications::instance->isShown();
-        }, 60s));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (label.isActiveAndEnabled() && (reasons.empty() || reasons.back() != label.term()))
+                    reasons.push_back(label.term());
+                return PushNotifications::instance->isShown();
+            },
+            60s));
         return reasons;
     }
 
@@ -101,8 +102,7 @@ TEST(ScoreScreen, AWorseRunLeavesTheOldBestStanding)
 TEST(ScoreScreen, StickersFillByTheRescuedShapesAndACompletedOneIsRevealed)
 {
     Result party;
-    party.world().stickers.resize(kZupletShapeCount, std::make_shared<StickerData>());
-    // Nine more of the first walker's shape leave its sticker one short.
+    // Nine earlier rescues leave the sticker of the first walker's shape one short.
     const ZupletShape nearlyEarned = party.FirstWalker().GetComponentInChildren<ProceduralBase>()->shape();
     GameProgression::instance->UpdateWorldStatus(party.world(), std::vector(9, nearlyEarned));
     party.Win();
@@ -123,7 +123,9 @@ TEST(WinScene, StagesTheTeamForTheNumberOfPlayersEvenWithADamagedCreature)
     for (const auto& [players, stage] : {std::pair{2, "Two"}, {3, "Three"}, {4, "Four"}}) {
         Result party(players);
         if (players == 3) {
-            SaveHandler::instance->saveData().zuplets.at(static_cast<std::size_t>(GameSession::instance->zupletsSelected[1])).arms = 0;
+            SaveHandler::instance->saveData()
+                .zuplets.at(static_cast<std::size_t>(GameSession::instance->zupletsSelected[1]))
+                .arms = 0;
         }
         party.Win();
         const WinScene& scene = *party.Get<UI>().winScene;
