@@ -17,26 +17,19 @@ namespace {
 const TypeInfo* ControlKindFor(WidgetType type)
 {
     switch (type) {
-    case WidgetType::Slide:
-        return &TypeOf<SlideControl>();
-    case WidgetType::Tap:
-        return &TypeOf<TapControl>();
-    case WidgetType::Spin:
-        return &TypeOf<SpinControl>();
-    case WidgetType::Gyroscope:
-        return &TypeOf<AccelerometerControl>();
+    case WidgetType::Slide: return &TypeOf<SlideControl>();
+    case WidgetType::Tap: return &TypeOf<TapControl>();
+    case WidgetType::Spin: return &TypeOf<SpinControl>();
+    case WidgetType::Gyroscope: return &TypeOf<AccelerometerControl>();
     case WidgetType::AccelBall:
-    case WidgetType::AccelHorizon:
-        return &TypeOf<AccelControl>();
-    case WidgetType::SwipeDirection:
-        return &TypeOf<SwipeControl>();
-    case WidgetType::Unassigned:
-        break;
+    case WidgetType::AccelHorizon: return &TypeOf<AccelControl>();
+    case WidgetType::SwipeDirection: return &TypeOf<SwipeControl>();
+    case WidgetType::Unassigned: break;
     }
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void LevelControls::Describe(Fields<LevelControls>& fields)
 {
@@ -81,7 +74,9 @@ void LevelControls::TakeControls(DeviceConnection& deviceConnection, int qty)
 
 void LevelControls::CreatePlayerIndicators()
 {
-    const std::vector<Ref<Trap>>& all = Scenes::Find<World3D>()->traps;
+    std::vector<Ref<Trap>> all = Scenes::Find<World3D>()->traps;
+    // Nobody works a pipe and its like, so its badge would stay blank.
+    std::erase_if(all, [](const Ref<Trap>& trap) { return !trap->IsTrapEnabled(); });
     std::vector<Ref<Trap>> withOwnIndicator = all;
     for (const Ref<Trap>& trap : all) {
         if (std::count(withOwnIndicator.begin(), withOwnIndicator.end(), trap) > 0) {
@@ -156,7 +151,8 @@ void LevelControls::CreateControls()
             continue;
         }
         if (trap->_controlId < 0 || !ControlKindFor(trap->_controlType)) {
-            Log::Warning("[LevelControls] Trap {} needs a widget type and a control id of 0 or more", trap->object().path());
+            Log::Warning("[LevelControls] Trap {} needs a widget type and a control id of 0 or more",
+                         trap->object().path());
             continue;
         }
         AddToControl(*trap, byId[trap->_controlId]);
