@@ -115,7 +115,6 @@ public:
 
     Event<Character&> onChangeDirection;
 
-protected:
     /// Shakes the main camera, if it can be shaken.
     static void ShakeCamera(const Shake::TShakeParams& parameters);
 

@@ -50,6 +50,29 @@
 #include "creatures/zuplet/ZupletPS4.h"
 #include "creatures/zuplet/ZupletStates.h"
 #include "engine/data/Registry.h"
+#include "creatures/virus/EatZupletDetector.h"
+#include "creatures/virus/VirusAffect.h"
+#include "creatures/virus/VirusExplode.h"
+#include "creatures/virus/VirusFX.h"
+#include "creatures/virus/VirusFly.h"
+#include "creatures/virus/VirusLicker.h"
+#include "creatures/virus/VirusPS4.h"
+#include "creatures/virus/VirusParticleEffects.h"
+#include "creatures/virus/VirusStates.h"
+#include "creatures/virus/VirusTriggerDetector.h"
+#include "creatures/virus/snot/Alert.h"
+#include "creatures/virus/snot/Shooting.h"
+#include "creatures/virus/snot/SnotProjectile.h"
+#include "creatures/virus/snot/VirusSnot.h"
+#include "creatures/virus/snot/VirusSnotStates.h"
+#include "creatures/virus/snot/VirusSnotZupletDetector.h"
+#include "creatures/virus/states/Angry.h"
+#include "creatures/virus/states/Eating.h"
+#include "creatures/virus/states/VirusDying.h"
+#include "creatures/virus/states/VirusEventState.h"
+#include "creatures/virus/states/VirusGameFinished.h"
+#include "creatures/virus/states/VirusOuching.h"
+#include "creatures/virus/states/VirusStunned.h"
 
 void RegisterCreatures(Registry& registry)
 {
@@ -112,4 +135,35 @@ void RegisterCreatures(Registry& registry)
     registry.Add<ZupletTrail>();
     registry.Add<ZupletsFactory>();
     registry.Add<ZupletsGenerator>();
+
+    registry.Add<Alert>();
+    registry.Add<Angry>();
+    registry.Add<EatZupletDetector>();
+    registry.Add<Eating>();
+    registry.Add<Shooting>();
+    registry.Add<SnotObstacleDetector>();
+    registry.Add<SnotProjectile>();
+    registry.Add<SnotZupletDetector>();
+    registry.Add<VirusAffect>();
+    registry.Add<VirusDying>();
+    registry.Add<VirusEventState>();
+    registry.Add<VirusExplode>();
+    registry.Add<VirusFX>();
+    registry.Add<VirusFly>();
+    registry.Add<VirusGameFinished>();
+    registry.Add<VirusLicker>();
+    registry.Add<VirusOuching>();
+    registry.Add<VirusPS4>();
+    registry.Add<VirusParticleEffects>();
+    registry.Add<VirusSnot>();
+    registry.Add<VirusSnotAngry>();
+    registry.Add<VirusSnotEventState>();
+    registry.Add<VirusSnotFX>();
+    registry.Add<VirusSnotIdling>();
+    registry.Add<VirusSnotOuch>();
+    registry.Add<VirusSnotStunned>();
+    registry.Add<VirusSnotZupletDetector>();
+    registry.Add<VirusStates>();
+    registry.Add<VirusStunned>();
+    registry.Add<VirusTriggerDetector>();
 }

@@ -1,6 +1,6 @@
 #include "level/FastForwardHandler.h"
 
-#include "creatures/virus/VirusEventState.h"
+#include "creatures/virus/states/VirusEventState.h"
 #include "engine/render/PostProcess.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"

@@ -53,6 +53,9 @@
 #include "level/substates/TimeOutSubstate.h"
 #include "level/substates/WinGameSubstate.h"
 #include "level/virus_events/ServerVirusEventsManager.h"
+#include "level/virus_events/VirusEventLauncher.h"
+#include "level/virus_events/VirusEyeEventFeedbackServer.h"
+#include "level/virus_events/VirusVoxelsEventFeedbackServer.h"
 
 void RegisterLevel(Registry& registry)
 {
@@ -122,4 +125,8 @@ void RegisterLevel(Registry& registry)
     registry.Add<LoseUI>();
     registry.Add<LoseUIBase>();
     registry.Add<ServerVirusEventsManager>();
+
+    registry.Add<VirusEventLauncher>();
+    registry.Add<VirusEyeEventFeedbackServer>();
+    registry.Add<VirusVoxelsEventFeedbackServer>();
 }

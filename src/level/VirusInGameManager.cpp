@@ -29,20 +29,20 @@ void VirusInGameManager::Init()
 std::vector<Ref<VirusPS4>> VirusInGameManager::GetLivingViruses() const
 {
     auto living = allViruses;
-    std::erase_if(living, [](const Ref<VirusPS4>& virus) { return !virus->object().activeSelf(); });
+    std::erase_if(living, [](const Ref<VirusPS4>& virus) { return !virus || !virus->object().activeSelf(); });
     return living;
 }
 
 Ref<VirusPS4> VirusInGameManager::GetRandomAngryVirus() const
 {
     const auto last = std::find_if(allViruses.rbegin(), allViruses.rend(),
-                                   [](const Ref<VirusPS4>& virus) { return virus->virusEventLauncher->canGetAngry; });
+                                   [](const Ref<VirusPS4>& virus) { return virus && virus->virusEventLauncher->canGetAngry; });
     return last == allViruses.rend() ? nullptr : *last;
 }
 
 std::vector<Ref<VirusPS4>> VirusInGameManager::GetNotAngryViruses() const
 {
-    auto calm = allViruses;
+    auto calm = GetLivingViruses();
     std::erase_if(calm, [](const Ref<VirusPS4>& virus) {
         return virus->virusEventLauncher->canGetAngry && !virus->virusEventLauncher->bStopGetAngry;
     });
@@ -52,6 +52,6 @@ std::vector<Ref<VirusPS4>> VirusInGameManager::GetNotAngryViruses() const
 bool VirusInGameManager::AnyCurrentState(detail::ComponentTest test) const
 {
     return std::ranges::any_of(allViruses, [test](const Ref<VirusPS4>& virus) {
-        return virus->states->currentState && test(*virus->states->currentState);
+        return virus && virus->states->currentState && test(*virus->states->currentState);
     });
 }

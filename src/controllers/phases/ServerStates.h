@@ -6,6 +6,7 @@
 
 class InputAllAtOnceReceiver;
 class ServerInputManager;
+struct MsgCmdFinishVirusEvent;
 
 /// The host's phase machine. The phase decides what the controllers show, which of their messages are heard, and what
 /// becomes of one that joins or leaves. Each controller path derives its own.
@@ -19,6 +20,9 @@ public:
     virtual void UpdateConnections() {}
     virtual void SetState(Ref<ServerState> state);
     virtual void CheckHideHostDiscoveryServer() {}
+    /// To every connection of the local-network server. False asks for another try; with no such server or no
+    /// connection, it counts as sent.
+    virtual bool SendToLocalNetwork(const MsgCmdFinishVirusEvent&) { return true; }
     /// A premium player is preferred as the master.
     virtual bool IsPremium(const DeviceConnection&) const { return false; }
 

@@ -42,14 +42,18 @@ void Stunned::OnFrame()
         animator().SetTrigger(HashZuplets::_hashExitStun);
 }
 
+bool Stunned::isRecovering() const
+{
+    const bool isOutOfPlay = characterStates->IsInState<ClosedState>() || characterStates->IsInState<GameFinished>();
+    return !isOutOfPlay && !(isCurrent() && timeStunned > 0);
+}
+
 void Stunned::OnAnimationStateExit()
 {
-    // The animator also leaves the machine to play a death or an ending.
-    if (characterStates->IsInState<ClosedState>() || characterStates->IsInState<GameFinished>())
-        return;
-    if (isCurrent() && timeStunned > 0) {
-        // Only leaving the machine ends a stun, so it has to go back in.
-        animator().SetBool(HashZuplets::_hashStunned, true);
+    if (!isRecovering()) {
+        // Only leaving the machine ends a stun, so for a fresh one it has to go back in.
+        if (isCurrent())
+            animator().SetBool(HashZuplets::_hashStunned, true);
         return;
     }
 

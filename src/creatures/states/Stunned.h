@@ -23,4 +23,8 @@ public:
     void alert(Ref<ZupletPS4>) override {}
 
     float timeStunned = 5;  // seconds left; whoever stuns the creature sets it
+
+protected:
+    /// The animator also leaves "Stunned" to play a death, an ending or a fresh stun, and then this is false.
+    bool isRecovering() const;
 };
