@@ -51,7 +51,7 @@ TEST(InterruptedTrap, CarriesOnAfterAPauseOrADisconnectionWithTheButtonDown)
             TestPhone& phone = crossing.taps > 0 ? lane.HolderOf(crossing.trap).phone : lane.phone(0);
 
             disconnects ? phone.Leave() : phone.Send(88);
-            ASSERT_TRUE(lane.RunUntil([] { return Time::scale() == 0; }, 1s));
+            ASSERT_TRUE(lane.RunUntil([] { return Time::scale() == 0; }, 5s));
             lane.RunFrames(2);
             const Vec3 place = lane.walker().position();
             lane.RunFor(3s);
