@@ -1,9 +1,8 @@
 #include "MenuParty.h"
-#include "engine/ui/Localization.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "frontend/album/Album.h"
-#include "frontend/album/AlbumDescription.h"
 #include "frontend/album/AlbumServer.h"
 #include "progression/GameProgression.h"
 #include "support/Screenshot.h"
@@ -87,6 +86,35 @@ TEST_F(AlbumScreen, AShortLastRowSitsUnderTheMiddle)
     EXPECT_FLOAT_EQ((place(10).x + place(11).x) / 2, place(2).x);
     EXPECT_FLOAT_EQ(place(0).y - place(5).y, place(5).y - place(10).y);
     EXPECT_GT(place(0).y, place(10).y);
+}
+
+TEST_F(AlbumScreen, AnAlbumOfTrophiesShowsThemAllWithTheirGrade)
+{
+    Add(R"(
+- use: menu/album
+  remove: [Stickers/StickersAlbum, Card/AlbumDescription, AlbumServer]
+  set:
+    Stickers:
+      TrophiesAlbum:
+        assetDataDictionary: {defs: [{class: TrophyData, type: Bronze}, {class: TrophyData, type: Gold}]}
+        elementTemplate: !template menu/album/element
+        panel: Grid
+        albumDescription: Card
+        numUnlockedText: Owned
+        numTotalText: Total
+    Card:
+      TrophyAlbumDescription:
+        {bkgImage: Banner, number: EntryNumber, nameLocalize: EntryName, descriptionLocalize: EntryName,
+         checkerImage: Checker, type: [TriangleMark, SquareMark, SphereMark], trophyTypeLocalize: EntryInfo,
+         trophyTypeIDS: [PHONE_ALBUM, PHONE_STICKERS, PHONE_TROPHIES], GoldColor: FFC845}
+)");
+    Get<TrophiesAlbum>().Init();
+    Get<TrophiesAlbum>().SelectNext();
+    RunFrames(2);
+    EXPECT_EQ(Get<UiText>("Owned").text(), "2");
+    EXPECT_EQ(Get<UiText>("EntryInfo").text(), "Trophies");
+    EXPECT_EQ(Get<UiImage>("Checker").color(), Color::Hex(0xffc845));
+    EXPECT_FALSE(Object("SquareMark").activeSelf());
 }
 
 }  // namespace

@@ -49,6 +49,23 @@ testing::AssertionResult CrowdIsInOrder(HubZupletsMenu& hub)
     return testing::AssertionSuccess();
 }
 
+/// Checks order and framing in every frame, and tells how many were still getting about in the last minute.
+std::size_t WatchForThreeMinutes(TestWorld& party, HubZupletsMenu& hub)
+{
+    std::set<const SceneObject*> lateWalkers;
+    for (int frame = 0; frame < 180 * 30 && !testing::Test::HasFailure(); ++frame) {
+        party.RunFrame(1.0 / 30);
+        EXPECT_TRUE(CrowdIsInOrder(hub)) << "in frame " << frame;
+        for (const auto& zuplet : hub._generatedZuplets) {
+            const Vec3 seenAt = Camera::main()->WorldToViewportPoint(zuplet->position());
+            EXPECT_TRUE((Rect{0.02f, 0.05f, 0.96f, 0.9f}.Contains(seenAt.xy()))) << ToString(seenAt);
+            if (frame > 120 * 30 && !zuplet->GetComponent<TiledNavMeshAgent>()->pathTiles().empty())
+                lateWalkers.insert(zuplet.get());
+        }
+    }
+    return lateWalkers.size();
+}
+
 class HubAtHour : public testing::TestWithParam<int> {};
 
 TEST_P(HubAtHour, AFullCrowdWandersForMinutesWithNoTileHeldTwice)
@@ -63,22 +80,20 @@ TEST_P(HubAtHour, AFullCrowdWandersForMinutesWithNoTileHeldTwice)
     EXPECT_EQ(Atmosphere::current().fog.color, tranches->GetTimeTranche(hour).fogColor);
     party.RunFor(3s);
 
-    std::set<const SceneObject*> lateWalkers;
-    for (int frame = 0; frame < 180 * 30; ++frame) {
-        party.RunFrame(1.0 / 30);
-        ASSERT_TRUE(CrowdIsInOrder(hub)) << "in frame " << frame;
-        for (const auto& zuplet : hub._generatedZuplets) {
-            const Vec3 seenAt = Camera::main()->WorldToViewportPoint(zuplet->position());
-            ASSERT_TRUE((Rect{0.02f, 0.05f, 0.96f, 0.9f}.Contains(seenAt.xy()))) << ToString(seenAt);
-            if (frame > 120 * 30 && !zuplet->GetComponent<TiledNavMeshAgent>()->pathTiles().empty())
-                lateWalkers.insert(zuplet.get());
-        }
-    }
-    EXPECT_EQ(lateWalkers.size(), 22u) << "somebody is stuck";
+    EXPECT_GE(WatchForThreeMinutes(party, hub), 10u);
     Screenshot().Save("hub_" + tranches->GetTimeTranche(hour).name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTranche, HubAtHour, testing::Values(8, 13, 19, 2));
+
+TEST(Hub, NobodyGetsStuckWhenTheWholeCrowdMayWalkAtOnce)
+{
+    MenuParty party;
+    FillSave();
+    party.Add("- {use: menu/hub, set: {Grid/TiledNavMesh._maxZupletsWalingAtTheSameTime: 25}}");
+    party.RunFor(3s);
+    EXPECT_EQ(WatchForThreeMinutes(party, party.Get<HubZupletsMenu>()), 22u);
+}
 
 TEST(Hub, TheBandsFollowTheShareOfEachShape)
 {

@@ -1,5 +1,4 @@
 #include "creatures/CharacterState.h"
-#include "creatures/DyingConfig.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "level/results/WinScene.h"
 #include "platform/save/SaveHandler.h"
@@ -15,7 +14,9 @@ protected:
     /// A lane on which Zuplets meet these pieces. The door at its end keeps the level from ending.
     void Play(std::string_view pieces)
     {
-        WriteContent("lane.yaml", fmt::format(R"(
+        const std::string level = fmt::format("lane{}", ++numLevels);
+        Load("fixtures/waiting_room");
+        WriteContent(level + ".yaml", fmt::format(R"(
 use: fixtures/level
 set:
   World:
@@ -27,7 +28,7 @@ set:
       - {{name: Items, Items: {{}}, children: [{}]}}
 )",
                                               pieces));
-        StartLevel("lane");
+        StartLevel(level);
         RunUntilPlaying();
     }
 
@@ -46,11 +47,12 @@ set:
     static UserStats& stats() { return SaveHandler::instance->saveData().userStats; }
 
     TrophyShelf shelf;
+    int numLevels = 0;
 };
 
 TEST_F(TrophyCounting, Deaths)
 {
-    Play("{use: traps/volumes/kill, at: [6, 0, 0], scale: 1, BoxCollider: {size: 1}}");
+    Play("{use: traps/volumes/kill, at: [6, 0, 0], with: {size: 1}}");
     ExpectAwardAtGoal(stats().numZupletsKilled, 100, Trophies::ZUPLET_MEMORIAL);
 }
 
@@ -71,8 +73,39 @@ TEST_F(TrophyCounting, OuchesOverSeveralLevels)
         RunFrame();
         EXPECT_EQ(stats().numZupletsOuchs, 24 + awards);
         EXPECT_EQ(shelf.TimesAwarded(Trophies::ZUPLETS_HOPPER), awards);
-        Load("fixtures/waiting_room");
     }
+}
+
+TEST_F(TrophyCounting, TeleportsButNoOtherPowerUp)
+{
+    Play("{use: items/extra_speed, at: [2, 0, 0]}, {use: items/teleport, at: [4, 0, 0], with: {to: [2, 0, 0]}}");
+    RunFor(12s);
+    EXPECT_EQ(stats().numZupletsRescuedWithPowerup, 1);
+
+    Play("{use: items/teleport, at: [3, 0, 0], with: {to: [2, 0, 0]}}, "
+         "{use: items/teleport, at: [8, 0, 0], with: {to: [2, 0, 0]}}");
+    ExpectAwardAtGoal(stats().numZupletsRescuedWithPowerup, 5, Trophies::BACK_IT_UP);
+}
+
+TEST_F(TrophyCounting, Gifts)
+{
+    stats().numGiftsCatched = 48;
+    for (const int awards : {0, 1}) {
+        Play("{use: items/gift, at: [7, 0, 0]}");
+        ASSERT_TRUE(RunUntil([&] { return stats().numGiftsCatched == 49 + awards; }, 120s));
+        EXPECT_EQ(shelf.TimesAwarded(Trophies::HAPPY_ZUPBIRTHDAY), awards);
+    }
+}
+
+TEST_F(TrophyCounting, ThreeMinutesOfDancing)
+{
+    Play("");
+    const auto& report = Get<WinScene>().onPlayersDancingEvent;
+    report(179.9f);
+    EXPECT_EQ(shelf.TimesAwarded(Trophies::DANCE_CHALLENGE), 0);
+    report(180);
+    report(181);
+    EXPECT_EQ(shelf.TimesAwarded(Trophies::DANCE_CHALLENGE), 1);
 }
 
 }  // namespace
