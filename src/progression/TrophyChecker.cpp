@@ -4,6 +4,7 @@
 #include "creatures/generation/ZupletSkin.h"
 #include "creatures/states/Ouching.h"
 #include "creatures/virus/VirusPS4.h"
+#include "creatures/virus/states/VirusOuching.h"
 #include "creatures/zuplet/ItemCollector.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/scene/Scenes.h"
@@ -85,7 +86,7 @@ void TrophyChecker::OnZupletStateChanged(Ref<CharacterState> /*previous*/, Ref<C
 
 void TrophyChecker::OnVirusStateChanged(Ref<CharacterState> /*previous*/, Ref<CharacterState> current)
 {
-    if (current.As<Ouching>())
+    if (current.As<VirusOuching>())
         Count(&UserStats::numVirusOuchs, TrophiesGoals::kVirusHopperGoal, Trophies::VIRUS_HOPPER);
 }
 
