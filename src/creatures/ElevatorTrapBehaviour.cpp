@@ -72,7 +72,8 @@ void ElevatorTrapBehaviour::OnElevatorEntersRaillink(Ref<RailLink> railLink)
 
 void ElevatorTrapBehaviour::OnCharacterChangedState(Ref<CharacterState> /*previous*/, Ref<CharacterState> state)
 {
-    if (state.As<Ouching>())
+    _elevatorController->_blocked = static_cast<bool>(state.As<Ouching>());
+    if (_elevatorController->_blocked)
         _elevatorController->elevatorPlatform->GetComponent<RigidBody>()->SetVelocity({});
 }
 

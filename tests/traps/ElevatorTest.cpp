@@ -1,6 +1,7 @@
 #include "Gestures.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/states/Dancing.h"
+#include "engine/render/Camera.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 #include "support/Screenshot.h"
@@ -55,17 +56,14 @@ TEST(TrapElevator, CarriesARiderUpOnlyWhenCrankedClockwise)
     EXPECT_FALSE(shaft.isHumming());
 }
 
-TEST(TrapElevator, RunsAlongEveryAxisEitherWay)
+TEST(TrapElevator, ClockwiseIsUpOrRightWhicheverWayTheRailRuns)
 {
-    const std::pair<Vec3, float> rails[] = {{{0, -3, 0}, -1}, {{3, 0, 0}, 1}, {{-3, 0, 0}, -1}, {{0, 0, -3}, 0}};
+    const std::pair<Vec3, float> rails[] = {{{0, -3, 0}, -1}, {{3, 0, 0}, 1}, {{-3, 0, 0}, -1}};
     for (const auto& [to, clockwise] : rails) {
         Shaft shaft(
             fmt::format("- {{use: traps/elevator, at: [0, 0, 6], with: {{to: [{}, {}, {}]}}}}", to.x, to.y, to.z), {});
         const Vec3 start = shaft.platform.position();
-        shaft.Crank(clockwise < 0 ? -720 : 720, 1.5s);
-        // Which way a rail into the screen answers depends on the camera's yaw.
-        if (clockwise == 0 && shaft.platform.position() == start)
-            shaft.Crank(-720, 1.5s);
+        shaft.Crank(720 * clockwise, 1.5s);
         EXPECT_TRUE(IsNear(shaft.platform.position(), start + to));
     }
 }
@@ -81,6 +79,29 @@ TEST(TrapElevator, TakesRidersDownwardsAndAcross)
         shaft.Crank(speed, 1.2s);
         EXPECT_TRUE(shaft.RunUntilRescued()) << keys;
     }
+}
+
+TEST(TrapElevator, TakesRidersAgainstItsOwnDirectionAndLetsThemOffAtAMiddleStop)
+{
+    const std::tuple<std::string, float, float> rails[] = {
+        {"at: [0, -3, 0], rotate: 180, with: {start: 1}", -3, -500},
+        {"Rail: {stops: [{at: 0, before: In}, {at: [0, 3, 0], beyond: Out}, {at: [0, 6, 0]}]}", 3, 500}};
+    for (const auto& [keys, exitHeight, speed] : rails) {
+        Shaft shaft(fmt::format("- {{use: traps/elevator, {}}}", keys), {.gap = 2, .exitHeight = exitHeight});
+        ASSERT_TRUE(shaft.RunUntil(shaft.WalkerIs<Dancing>()));
+        shaft.Crank(speed, 2s);
+        EXPECT_TRUE(shaft.RunUntilRescued()) << keys;
+    }
+}
+
+TEST(TrapElevator, CarriesARiderSideways)
+{
+    Shaft shaft("- {use: traps/elevator, with: {to: [0, 0, 3]}}\n- Walkway: {points: [Elevator/Out, [5, 0, 3]]}",
+                {.gap = 2});
+    ASSERT_TRUE(shaft.RunUntil(shaft.WalkerIs<Dancing>()));
+    shaft.Crank(Camera::main()->object().right().z < 0 ? -500 : 500, 1.5s);
+    ASSERT_TRUE(shaft.RunUntil(shaft.WalkerPasses(4), 5s));
+    EXPECT_TRUE(IsNear(shaft.walker().position(), {4, 0, 3}, 0.15f));
 }
 
 TEST(TrapElevator, AnnouncesAMiddleStopAndCreepsOntoItWhenLeftNearby)
@@ -128,24 +149,10 @@ TEST(TrapElevator, RepelsASecondCreatureAndTakesAnotherWhenItsRiderDies)
 
 TEST(TrapElevator, StopsForAPauseAndForALostPhone)
 {
-    for (const bool isPause : {true, false}) {
+    for (const auto how : {Interruption::Pause, Interruption::LostPhone}) {
         Shaft shaft;
         shaft.Crank(200, 1s);
-        if (isPause) {
-            shaft.phone(0).Send(88);
-            ASSERT_TRUE(shaft.RunUntil([] { return Time::scale() == 0; }, 2s));
-            EXPECT_FALSE(shaft.isHumming());
-            shaft.RunFor(1s);
-            shaft.phone(0).Send(88);
-        } else {
-            shaft.holder.phone.Leave();
-            shaft.RunFor(1s);
-            shaft.holder.phone.Join();
-            shaft.RunFor(1s);
-            if (Time::scale() == 0)
-                shaft.phone(0).Send(88);
-        }
-        ASSERT_TRUE(shaft.RunUntil([] { return Time::scale() > 0; }, 5s));
+        Interrupt(shaft, shaft.holder, how);
         shaft.RunFor(2s);
         EXPECT_NEAR(shaft.platform.position().y, 1.3f, 0.2f);
         EXPECT_FALSE(shaft.isHumming());

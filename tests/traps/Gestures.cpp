@@ -55,3 +55,22 @@ void Jolt(const Holder& holder, float strength)
 {
     holder.Send(99, {{"angularVelocityAverage", strength}});
 }
+
+void Interrupt(TrapLane& lane, const Holder& holder, Interruption how)
+{
+    constexpr int kTogglePause = 88;
+    if (how == Interruption::Pause)
+        lane.phone(0).Send(kTogglePause);
+    else
+        holder.phone.Leave();
+    lane.RunFor(1s);
+    EXPECT_EQ(Time::scale(), 0);
+
+    if (how == Interruption::LostPhone) {
+        holder.phone.Join();
+        lane.RunFor(1s);
+    }
+    if (Time::scale() == 0)
+        lane.phone(0).Send(kTogglePause);
+    ASSERT_TRUE(lane.RunUntil([] { return Time::scale() > 0; }, 5s));
+}

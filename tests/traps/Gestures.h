@@ -12,3 +12,7 @@ void Pull(TrapLane& lane, const Holder& holder, float compression);
 void LetGoOfSlider(const Holder& holder);
 void Turn(const Holder& holder, int direction);
 void Jolt(const Holder& holder, float strength = 50);
+
+enum class Interruption { Pause, LostPhone };
+/// Holds the game up for a second, and runs until it goes on.
+void Interrupt(TrapLane& lane, const Holder& holder, Interruption how);

@@ -74,6 +74,28 @@ TEST(TrapLauncherSpring, ALongPullThrowsOntoTheLedgeAndHigherTheLongerItIs)
     }
 }
 
+TEST(TrapLauncherSpring, TheWeakestPullThatIsEnoughClearsTheEdgeOfAnyLedge)
+{
+    for (const auto& [reach, height] :
+         {std::pair{1.5f, 0.0f}, {4.5f, 0.0f}, {1.5f, 2.0f}, {4.5f, 2.0f}, {1.5f, 4.0f}, {4.5f, 4.0f}}) {
+        const float gap = reach + 0.5f;
+        TrapLane lane(fmt::format("- {{use: traps/spring, at: [{}, 0, 0], with: {{reach: {}, height: {}}}}}",
+                                  0.5f - gap / 2, reach, height),
+                      {.gap = gap, .exitHeight = height});
+        ASSERT_TRUE(lane.RunUntil(lane.WalkerIs<Idling>()));
+        Pull(lane, lane.HolderOf("Spring"), std::max((height + 0.8f) / 5.1f + 0.02f, 0.21f));
+        LetGoOfSlider(lane.HolderOf("Spring"));
+        EXPECT_TRUE(lane.RunUntilRescued()) << reach << " " << height;
+    }
+}
+
+TEST(TrapLauncherSpring, OneThatDoesNotWaitIsWalkedOverEvenWhileHeldDown)
+{
+    TrapLane lane("- {use: traps/spring, with: {waits: false}}", {.gap = 1});
+    Pull(lane, lane.HolderOf("Spring"), 1);
+    EXPECT_TRUE(lane.RunUntilRescued()) << ToString(lane.walker().position());
+}
+
 TEST(TrapLauncherSpring, NoPullIsEverFatal)
 {
     for (const float pull : {0.15f, 0.25f, 0.4f, 0.54f, 0.56f, 0.58f, 3e38f}) {
@@ -108,6 +130,24 @@ TEST(TrapLauncherSpring, ALostPhoneAndADeadCreatureLaunchNothing)
         }
         EXPECT_FALSE(lane.RunUntil(lane.WalkerIs<Jumping>(), 0.5s));
         EXPECT_FALSE(lane.Get<RigidBody>("Pad").isKinematic());
+    }
+}
+
+TEST(TrapLaunchers, WorkOnAfterAnInterruptionInMidUse)
+{
+    for (const auto how : {Interruption::Pause, Interruption::LostPhone}) {
+        {
+            SpringLane lane;
+            Pull(lane, lane.holder, 1);
+            Interrupt(lane, lane.holder, how);
+            lane.Fire(1);
+            EXPECT_TRUE(lane.RunUntilRescued());
+        }
+        BedLane lane;
+        ASSERT_TRUE(lane.RunUntilOnBed());
+        Interrupt(lane, lane.holder, how);
+        Jolt(lane.holder);
+        EXPECT_TRUE(lane.RunUntilRescued());
     }
 }
 
@@ -169,6 +209,12 @@ TEST(TrapLauncherElasticBed, WithoutAShakeTheyWalkOffItsEnd)
     ASSERT_TRUE(lane.RunUntilOnBed());
     Jolt(lane.ImpostorFor("ElasticBed"));
     EXPECT_TRUE(lane.RunUntilDead());
+}
+
+TEST(TrapLauncherElasticBed, WithoutItsPitItLeadsOnToALowerPath)
+{
+    TrapLane lane("- {use: traps/elastic_bed, at: [0.5, 0, 0], with: {pit: false}}", {.gap = 4, .exitHeight = -1.5f});
+    EXPECT_TRUE(lane.RunUntilRescued()) << ToString(lane.walker().position());
 }
 
 TEST(TrapLauncherElasticBed, IgnoresAShakeWithinHalfASecondOfTheLast)

@@ -95,10 +95,9 @@ TEST(TrapPiston, ATurnAnywhereOnTheMiddleTilesGetsAWalkerAcrossWithAHop)
         ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(turnAt)));
         Turn(lane.HolderOf("Pistons"), direction);
         ASSERT_TRUE(lane.RunUntil(lane.WalkerIs<Jumping>(), 0.3s));
-        lane.RunFrames(4);
+        ASSERT_TRUE(lane.RunUntil(std::not_fn(lane.WalkerIs<Jumping>())));
         if (direction < 0)
             Screenshot().Save("pistons");
-        ASSERT_TRUE(lane.RunUntil(std::not_fn(lane.WalkerIs<Jumping>())));
         EXPECT_NEAR(lane.walker().position().y, 0.7f, 0.2f);
         EXPECT_TRUE(lane.RunUntilRescued()) << turnAt;
     }
@@ -111,6 +110,31 @@ TEST(TrapPiston, AWalkerFallsWhereNoHeadIsUp)
         if (isTurnedTooSoon)
             Turn(lane.HolderOf("Pistons"), 1);
         EXPECT_TRUE(lane.RunUntilDead()) << ToString(lane.walker().position());
+    }
+}
+
+TEST(TrapPiston, FrenziedTurningLeavesNobodyStuck)
+{
+    for (const Duration interval : {0.1s, 0.45s, 0.9s}) {
+        TrapLane lane("- {use: traps/pistons, rotate: 180, with: {angle: 90}}", {.gap = 4, .spawnTime = 1});
+        ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(0)));
+        for (int turn = 0; turn < 8; ++turn) {
+            Turn(lane.HolderOf("Pistons"), turn % 3 ? 1 : INT_MIN);
+            lane.RunFor(interval);
+        }
+        EXPECT_TRUE(lane.RunUntilResult(40s)) << interval.count();
+    }
+}
+
+TEST(TrapPiston, FinishesATurnThatWasInterrupted)
+{
+    for (const auto how : {Interruption::Pause, Interruption::LostPhone}) {
+        TrapLane lane(kPistons, {.gap = 4});
+        ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(0)));
+        Turn(lane.HolderOf("Pistons"), 1);
+        lane.RunFrames(4);
+        Interrupt(lane, lane.HolderOf("Pistons"), how);
+        EXPECT_TRUE(lane.RunUntilRescued());
     }
 }
 
@@ -162,7 +186,7 @@ TEST(TrapGyroVertical, IgnoresWebPhonesButObeysTheHostKeysWithinItsRange)
          {std::pair{KeyCode::O, 30.0f}, {KeyCode::O, 30.0f}, {KeyCode::P, 0.0f}, {KeyCode::P, -30.0f}}) {
         for (const bool isDown : {true, false}) {
             Engine::Get<InputSystem>().SetKey(key, isDown);
-            lane.RunFor(0.5s);
+            lane.RunFor(isDown ? 0.05s : 1.0s);
         }
         EXPECT_NEAR(std::asin(lane.Object("Plank").forward().y) * kRadToDeg, pitch, 0.01f);
     }

@@ -10,14 +10,11 @@ void TrapGyroVertical::Describe(Fields<TrapGyroVertical>& fields)
     fields.Add("rotationalController", &TrapGyroVertical::rotationalController);
 }
 
-void TrapGyroVertical::OnFrame()
+void TrapGyroVertical::OnPhysicsStep()
 {
-    // A key is down for one frame, and not every frame has a physics step.
-    if (Time::scale() == 0)
-        return;
-    if (Input::KeyDown(KeyCode::O))
+    if (Input::KeyHeld(KeyCode::O))
         rotationalController->trapBodyRotator->Rotate(1);
-    if (Input::KeyDown(KeyCode::P))
+    if (Input::KeyHeld(KeyCode::P))
         rotationalController->trapBodyRotator->Rotate(-1);
 }
 

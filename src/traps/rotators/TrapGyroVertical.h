@@ -10,7 +10,7 @@ class TrapGyroVertical final : public Trap {
 public:
     static void Describe(Fields<TrapGyroVertical>& fields);
 
-    void OnFrame() override;
+    void OnPhysicsStep() override;
     void OnAccelerometerMoved(const MsgEvtAccelGyroChanged& data) override;
 
 private:
