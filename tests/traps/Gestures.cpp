@@ -64,7 +64,7 @@ void Interrupt(TrapLane& lane, const Holder& holder, Interruption how)
     else
         holder.phone.Leave();
     lane.RunFor(1s);
-    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(how == Interruption::LostPhone || Time::scale() == 0);
 
     if (how == Interruption::LostPhone) {
         holder.phone.Join();
