@@ -24,6 +24,8 @@
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
 #include "traps/volumes/TubeExit.h"
+#include "level/virus_events/VirusEyeEventFeedbackServer.h"
+#include "level/virus_events/VirusVoxelsEventFeedbackServer.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ void LevelCamera::Describe(Fields<LevelCamera>& fields)
     fields.Add("cameraInterpolator", &LevelCamera::cameraInterpolator);
     fields.Add("postProcessBehaviour", &LevelCamera::postProcessBehaviour);
     fields.Add("_loseProfile", &LevelCamera::_loseProfile);
+    fields.Add("virusEyeEventFeedbackServer", &LevelCamera::virusEyeEventFeedbackServer);
+    fields.Add("virusVoxelsEventFeedbackServer", &LevelCamera::virusVoxelsEventFeedbackServer);
     fields.Add("_virusLoseProfile", &LevelCamera::_virusLoseProfile);
     fields.Add("vhsPostProcess", &LevelCamera::vhsPostProcess);
     fields.Add("distToTargetWhenLose", &LevelCamera::distToTargetWhenLose);
