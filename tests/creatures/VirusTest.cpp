@@ -11,11 +11,14 @@
 #include "creatures/virus/states/Angry.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
+#include "level/substates/PlayingSubstate.h"
 #include "level/virus_events/VirusEventLauncher.h"
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "support/game/VirusLane.h"
+#include "traps/rotators/TrapGyroHorizontal.h"
 
 namespace {
 
@@ -55,7 +58,6 @@ INSTANTIATE_TEST_SUITE_P(, EatingVirus, testing::Values("licker", "fly"));
 TEST_P(EatingVirus, EatsTheZupletThatItMeetsOnceThenLaughsAndGoesOn)
 {
     VirusLane lane(Facing(GetParam(), 4));
-    lane.virus().animatorWrapper()->animator()->CheckTargets();
     ASSERT_TRUE(lane.RunUntil(lane.VirusIs<Eating>()));
     EXPECT_LT(lane.virus().position().x, 2) << "it should have come to meet the Zuplet";
     EXPECT_TRUE(lane.FirstWalker().states->IsInState<Dying>());
@@ -79,6 +81,26 @@ TEST(Stomper, KillsTheZupletThatItLandsOn)
     lane.RunFor(5s);
     EXPECT_EQ(lane.Dead(), 1);
     EXPECT_TRUE(lane.VirusIs<Walking>()());
+}
+
+TEST(Stomper, KeepsToItsCrossingWhileZupletsPass)
+{
+    VirusLane lane("- {use: viruses/stomper_crossing, at: [2, 0, 0]}", {.spawnTime = 4.3f});
+    int crossings = 0;
+    float side = 1;
+    const auto isDecided = [&] {
+        const Vec3 place = lane.virus().position();
+        if (place.z * side < -1) {
+            side = -side;
+            ++crossings;
+        }
+        return lane.Rescued() + lane.Dead() == 4 || std::abs(place.x - 2) > 0.5f || place.y < -0.5f;
+    };
+    ASSERT_TRUE(lane.RunUntil(isDecided, 40s));
+    EXPECT_EQ(lane.Rescued() + lane.Dead(), 4) << ToString(lane.virus().position());
+    EXPECT_GE(crossings, 4);
+    EXPECT_GE(lane.Dead(), 1);
+    lane.Photograph("virus_stomper_crossing");
 }
 
 TEST(Stomper, DiesOnceWhenItLandsOnAHammer)
@@ -108,7 +130,6 @@ TEST(SnotVirus, WatchesAZupletThenShootsItFromAfar)
 {
     VirusLane lane(Facing("snot", 3));
     VirusSnot& snot = lane.Get<VirusSnot>();
-    snot.animatorWrapper()->animator()->CheckTargets();
     ASSERT_TRUE(lane.RunUntil(lane.VirusIs<Alert>()));
     ASSERT_TRUE(lane.RunUntil([&] { return !snot.snotsLaunched.empty(); }, 3s));
     lane.RunFor(0.2s);
@@ -152,6 +173,14 @@ TEST(SnotVirus, LooksAlongTheNearestAxisButShootsWhereItFacesUpToItsRange)
     EXPECT_TRUE(IsNear(gob->position().WithY(0), {10, 0, 3.46f}, 0.15f));
 }
 
+TEST(SnotVirus, FacesWhereTheTurntableBelowItPoints)
+{
+    VirusLane lane("- {use: traps/turntable, name: Table, at: [3, 0, 5]}\n"
+                   "- {use: viruses/snot, at: [3, 0, 5], rotate: 40}");
+    lane.RunFor(0.5s);
+    EXPECT_TRUE(IsNear(lane.virus().object().forward(), lane.Get<TrapGyroHorizontal>().body->object().forward()));
+}
+
 TEST(SnotVirus, StaysStunnedWhenTheStunCutsItsShotShort)
 {
     VirusLane lane(Facing("snot"));
@@ -189,7 +218,8 @@ TEST_P(EveryVirus, AKillVolumeKillsItAndScoresOnceEvenWhileItIsStunned)
 
 TEST(Virus, AHazardKillsIt)
 {
-    VirusLane lane(Facing("licker", 8) + "- {at: [6, 0, 0], layer: Volume, BoxCollider: {trigger: true}, VirusAffect: {}}");
+    VirusLane lane(Facing("licker", 8) +
+                   "- {at: [6, 0, 0], layer: Volume, BoxCollider: {trigger: true}, VirusAffect: {}}");
     ExpectOneVirusScored(lane);
 }
 
@@ -237,7 +267,10 @@ TEST_P(EveryVirus, ALevelThatEndsWithItInAnyStateReachesItsResult)
         {"stunned", [](VirusPS4& virus) { virus.StartStunned(100); }},
         {"eating", [](VirusPS4& virus) { virus.currentState().eat({}, false); }},
         {"alert", [](VirusPS4& virus) { virus.isStationary() ? virus.currentState().alert({}) : void(); }},
-        {"jumping", [](VirusPS4& virus) { virus.currentState().jump({0, 6, 0}); }},
+        {"jumping",
+         [](VirusPS4& virus) {
+             virus.currentState().jump({0, 6, 0});
+         }},
         {"in its event", [](VirusPS4& virus) { virus.StartVirusEvent(); }},
         {"dying", [](VirusPS4& virus) { virus.OnCrushed(1); }},
     };
@@ -269,19 +302,19 @@ TEST_P(EveryVirus, ALevelThatEndsWithItInAnyStateReachesItsResult)
     }
 }
 
-TEST(Virus, ContactSheet)
+TEST(Virus, EveryKindsAnimationsFindTheirTargets)
 {
     VirusLane lane(R"(
-- {use: viruses/licker, at: [2, 0, 0], rotate: 160, with: {patrols: false}}
-- {use: viruses/fly, at: [3.7, 0, 0], rotate: 170, with: {patrols: false}}
+- {use: viruses/licker, at: [2, 0, 0], rotate: 160}
+- {use: viruses/fly, at: [3.7, 0, 0], rotate: 170}
 - {use: viruses/snot, at: [5.4, 0, 0], rotate: 210}
-- {use: viruses/stomper, at: [7, 0, 0], rotate: 200, with: {patrols: false}}
+- {use: viruses/stomper, at: [7, 0, 0], rotate: 200}
 - {at: [4.5, 2.3, -5.5], rotate: [18, 0, 0], Camera: {order: 5}, PostProcess: {}})");
-    lane.RunFor(1s);
     for (const auto& virus : Scenes::FindAll<VirusPS4>()) {
         virus->animatorWrapper()->animator()->CheckTargets();
-        EXPECT_TRUE(virus->states->IsInState<Idling>());
+        virus->currentState().idle();
     }
+    lane.RunFor(1s);
     lane.Object("Hud").SetActive(false);
     lane.Photograph("viruses");
 }

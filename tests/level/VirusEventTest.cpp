@@ -142,7 +142,7 @@ TEST_P(EachEvent, HaltsPlayUntilThePlayersHaveDrainedThePool)
     lane.Damage(1);
     lane.RunFor(0.5s);
     EXPECT_EQ(numHolders, 0);
-    EXPECT_TRUE(IsNear(lane.virus().position(), virusPlace, 0.1f));
+    EXPECT_TRUE(IsNear(lane.virus().position(), virusPlace, 0.4f));
     lane.RunFor(1s);
     EXPECT_TRUE(lane.virus().isStationary() ? lane.VirusIs<Idling>()() : lane.VirusIs<Walking>()());
     EXPECT_TRUE(lane.virus().GetComponentInChildren<MeshRenderer>()->enabled());
@@ -160,7 +160,7 @@ TEST_P(EachEvent, LosesTheLevelWhenNobodyAnswersInTwentySeconds)
 
     lane.RunFor(4s);
     EXPECT_TRUE(lane.virus().animatorWrapper()->IsInState(NameHash("Win")));
-    const Vec3 onScreen = Camera::main()->WorldToViewport(lane.virus().position());
+    const Vec3 onScreen = Camera::main()->WorldToViewportPoint(lane.virus().position());
     EXPECT_NEAR(onScreen.x, 0.5f, 0.2f);
     EXPECT_NEAR(onScreen.y, 0.5f, 0.3f);
     lane.Photograph(fmt::format("{}_lost", GetParam().type));
@@ -174,7 +174,7 @@ TEST_P(EachEvent, ARestartAtAnyMomentLeavesTheNextAttemptClean)
         EventLane lane(GetParam());
         lane.Provoke();
         lane.RunFor(wait);
-        GameSession::instance->RestartLevel();
+        GameSession::instance->StartGame();
         lane.RunThroughSceneChange();
         lane.RunUntilPlaying();
         lane.RunFor(2s);

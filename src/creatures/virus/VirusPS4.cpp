@@ -16,7 +16,6 @@
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/interpolation/RotationInterpolator.h"
 #include "level/GameState.h"
-#include "level/substates/PlayingSubstate.h"
 #include "level/camera/RailCamera.h"
 #include "level/substates/FinishingGameSubstate.h"
 #include "level/substates/GameSubstates.h"
@@ -37,7 +36,6 @@ void VirusPS4::Describe(Fields<VirusPS4>& fields)
     fields.Inherit<Character>();
     fields.Add("eatZupletDetector", &VirusPS4::eatZupletDetector);
     fields.Add("bDoVirusEvent", &VirusPS4::bDoVirusEvent);
-    fields.Add("patrols", &VirusPS4::patrols);
 }
 
 void VirusPS4::Init(Ref<GameState> state)
@@ -61,15 +59,6 @@ void VirusPS4::Init(Ref<GameState> state)
         ending->onPrepareFinish.UnsubscribeAll(this);
         ending->onPrepareFinish.Subscribe(this, [this] { StopAllRoutines(); });
     }
-    if (patrols)
-        StartRoutine(CoSetOff());
-}
-
-Routine VirusPS4::CoSetOff()
-{
-    // Not before, so that where it meets the Zuplets does not depend on the length of the opening.
-    co_await Until([this] { return gameState->gameSubstates->IsInState<PlayingSubstate>(); });
-    currentState().walk();
 }
 
 void VirusPS4::StartAngry()

@@ -52,15 +52,12 @@ protected:
 
 private:
     bool canDie() const;
-    Routine CoSetOff();
     void StorePose();
     Routine CoLeap(Leap leap);
     Routine CoReturn();
 
     Ref<EatZupletDetector> eatZupletDetector;
     bool bDoVirusEvent = true;
-    /// It sets off when play begins. Otherwise it stands guard until it has eaten, laughed or grown angry.
-    bool patrols = false;
 
     Ref<VirusStates> _virusStates;
     Ref<RailCamera> railC;

@@ -17,7 +17,7 @@ set:
       - {{use: traps/tube_start, name: Start, at: [-6, 0, 0]}}
       - {{use: traps/tube_exit, name: Exit, at: [12, 0, 0]}}
       - {{use: traps/volumes/kill, at: [0, -7, 0]}}
-      - {{Walkway: {{points: [Start, Exit]}}}}
+      - {{Walkway: {{points: [Start, [-4, 0, 0], [10, 0, 0], Exit]}}}}
 )",
                                     shape.spawnTime, shape.levelTime);
     std::istringstream lines{std::string(pieces)};

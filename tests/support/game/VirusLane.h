@@ -4,7 +4,8 @@
 #include "creatures/virus/VirusPS4.h"
 #include "support/game/TestParty.h"
 
-/// A level in play that is one long lane along x, from a start tube at -6 to an exit at 12.
+/// A level in play that is one long lane along x, from a start tube at -6 to an exit at 12. Viruses patrol
+/// it from -4 to 10.
 class VirusLane : public TestParty {
 public:
     struct Shape {
