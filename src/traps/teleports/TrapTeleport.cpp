@@ -1,9 +1,9 @@
 #include "traps/teleports/TrapTeleport.h"
 
-#include "creatures/Character.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/states/Stunned.h"
+#include "creatures/virus/snot/VirusSnot.h"
 #include "creatures/visuals/ZupletTrail.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kSwapEffect = 0;
 constexpr int kEmptyEffect = 1;
+/// Seconds for which a snot holds its fire after arriving.
+constexpr float kShotDelay = 0.25f;
 
 /// From nothing at progress `from`, up to what `curve` has halfway through the rest, and on to its end.
 Curve ResumedAt(float from, const Curve& curve)
@@ -135,6 +137,9 @@ void TrapTeleport::TeleportCharacters(const TrapTeleport& cabinB)
     const Vec3 leap = cabinB.position() - position();
     gridShadingConfig.initialPosition = {-leap.x, -leap.y, -leap.z, 0};
     for (const Ref<Character>& character : teleportingCharacters.present()) {
+        if (const auto snot = character.As<VirusSnot>()) {
+            snot->shootConfig.extraDelay = kShotDelay;
+        }
         if (const auto trail = character->GetComponentInChildren<ZupletTrail>()) {
             trail->ResetTrail();
         }
