@@ -87,6 +87,16 @@ TEST_F(TrophyCounting, TeleportsButNoOtherPowerUp)
     ExpectAwardAtGoal(stats().numZupletsRescuedWithPowerup, 5, Trophies::BACK_IT_UP);
 }
 
+TEST_F(TrophyCounting, Viruses)
+{
+    stats().numVirusKilled = 8;
+    for (const int awards : {0, 1}) {
+        Play("{use: items/hammer, at: [2, 0, 0]}, {use: viruses/licker, at: [7, 0, 0], with: {patrols: false}}");
+        ASSERT_TRUE(RunUntil([&] { return stats().numVirusKilled == 9 + awards; }));
+        EXPECT_EQ(shelf.TimesAwarded(Trophies::ANTIVIRUS), awards);
+    }
+}
+
 TEST_F(TrophyCounting, Gifts)
 {
     stats().numGiftsCatched = 48;
