@@ -27,7 +27,7 @@ set:
       - Walkway: {{points: [Start, Door, Exit]}}
       - {{name: Items, Items: {{}}, children: [{}]}}
 )",
-                                              pieces));
+                                                  pieces));
         StartLevel(level);
         RunUntilPlaying();
     }
@@ -91,7 +91,7 @@ TEST_F(TrophyCounting, Viruses)
 {
     stats().numVirusKilled = 8;
     for (const int awards : {0, 1}) {
-        Play("{use: items/hammer, at: [2, 0, 0]}, {use: viruses/licker, at: [7, 0, 0], with: {patrols: false}}");
+        Play("{use: items/hammer, at: [2, 0, 0]}, {use: viruses/licker, at: [9, 0, 0], rotate: -90}");
         ASSERT_TRUE(RunUntil([&] { return stats().numVirusKilled == 9 + awards; }));
         EXPECT_EQ(shelf.TimesAwarded(Trophies::ANTIVIRUS), awards);
     }
