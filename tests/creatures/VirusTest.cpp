@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
+#include "foundation/time/Timer.h"
 #include "level/substates/PlayingSubstate.h"
 #include "level/virus_events/VirusEventLauncher.h"
 #include "progression/GameProgression.h"
@@ -199,6 +200,7 @@ TEST_P(EveryVirus, TheHammerKillsItAndScoresOnce)
     VirusLane lane(virus + "- {use: items/hammer, at: [-4, 0, 0]}");
     ASSERT_TRUE(lane.RunUntil(lane.VirusIs<Dying>()));
     lane.RunFor(0.45s);
+    lane.Photograph(fmt::format("virus_{}_hammered", GetParam()));
     EXPECT_FALSE(lane.virus().object().FindDescendant("Figure")->activeSelf()) << "it should have burst";
     ExpectOneVirusScored(lane);
     EXPECT_TRUE(lane.RunUntil([&] { return lane.Rescued() == 1; }));
@@ -214,6 +216,18 @@ TEST_P(EveryVirus, AKillVolumeKillsItAndScoresOnceEvenWhileItIsStunned)
     EXPECT_TRUE(lane.VirusIs<Dying>()());
     EXPECT_FALSE(lane.virus().GetComponent<Collider>()->enabled());
     ExpectOneVirusScored(lane);
+}
+
+TEST(Virus, AZupletThatLandsOnItsHeadStunsItAndGetsAway)
+{
+    VirusLane lane(Facing("licker", 4));
+    ASSERT_TRUE(lane.RunUntil([&] { return lane.FirstWalker().position().x > -4; }));
+    lane.FirstWalker().object().SetPosition(lane.virus().position() + Vec3{-1, 2, 0});
+    ASSERT_TRUE(lane.RunUntil(lane.VirusIs<Stunned>(), 1s));
+    EXPECT_NEAR(lane.virus().states->stunned->timeStunned, 6.2f, 0.05f);
+    lane.RunFor(1s);
+    lane.Photograph("virus_stunned");
+    EXPECT_TRUE(lane.RunUntil([&] { return lane.Rescued() == 1; }));
 }
 
 TEST(Virus, AHazardKillsIt)
@@ -278,8 +292,9 @@ TEST_P(EveryVirus, ALevelThatEndsWithItInAnyStateReachesItsResult)
     for (std::size_t i = 0; i < std::size(kStates); ++i)
         pieces += fmt::format("- {{use: viruses/{}, at: [{}, 0, 3]}}\n", GetParam(), 2 * static_cast<int>(i) - 5);
 
-    for (const bool playersWin : {true, false}) {
-        SCOPED_TRACE(playersWin ? "won" : "lost");
+    for (const std::string_view ending : {"won", "lost", "timed out"}) {
+        SCOPED_TRACE(ending);
+        const bool playersWin = ending == "won";
         VirusLane lane(pieces, {.spawnTime = 1});
         const auto viruses = Scenes::FindAll<VirusPS4>();
         ASSERT_TRUE(lane.RunUntil([&] { return playersWin ? lane.Rescued() == 3 : !lane.Walkers().empty(); }));
@@ -289,8 +304,10 @@ TEST_P(EveryVirus, ALevelThatEndsWithItInAnyStateReachesItsResult)
             kStates[i].second(*viruses[i]);
         }
         lane.RunFor(0.2s);
-        if (!playersWin)
+        if (ending == "lost")
             lane.playing().LoseGameEvent(true);
+        else if (ending == "timed out")
+            lane.Get<Timer>("LevelTimer").time = 0.01f;
 
         ASSERT_TRUE(lane.RunUntilResult(20s));
         EXPECT_EQ(GameSession::instance->levelStatus, playersWin ? LevelResult::Completed : LevelResult::Failed);

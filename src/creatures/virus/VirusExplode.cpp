@@ -17,6 +17,7 @@ void VirusExplode::Describe(Fields<VirusExplode>& fields)
     fields.Add("meshes", &VirusExplode::meshes);
     fields.Add("explodeEffectTrans", &VirusExplode::explodeEffectTrans);
     fields.Add("explodeShake", &VirusExplode::explodeShake);
+    fields.Add("bTrace", &VirusExplode::bTrace);
 }
 
 void VirusExplode::OnPhysicsStep()

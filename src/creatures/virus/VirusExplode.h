@@ -21,6 +21,7 @@ private:
     std::vector<Ref<SceneObject>> meshes;
     Ref<SceneObject> explodeEffectTrans;
     Shake::TShakeParams explodeShake;
+    bool bTrace = false;
 
     bool bAutoExplode = false;
     bool bCanExplode = false;

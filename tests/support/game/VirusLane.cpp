@@ -10,7 +10,7 @@ VirusLane::VirusLane(std::string_view pieces, Shape shape) : TestParty(Players{s
 {
     std::string level = fmt::format(R"(
 use: fixtures/level
-ZupletsLevel: {{_spawnTime: {}, _levelTime: {}}}
+ZupletsLevel: {{_spawnTime: {}}}
 set:
   World:
     children:
@@ -19,7 +19,7 @@ set:
       - {{use: traps/volumes/kill, at: [0, -7, 0]}}
       - {{Walkway: {{points: [Start, [-4, 0, 0], [10, 0, 0], Exit]}}}}
 )",
-                                    shape.spawnTime, shape.levelTime);
+                                    shape.spawnTime);
     std::istringstream lines{std::string(pieces)};
     for (std::string line; std::getline(lines, line);)
         level += "      " + line + "\n";

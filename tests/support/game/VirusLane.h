@@ -11,7 +11,6 @@ public:
     struct Shape {
         int players = 2;
         float spawnTime = 100;  // by default a single Zuplet comes out
-        float levelTime = 300;
     };
 
     /// `pieces` is a YAML list of objects, one on each line.
