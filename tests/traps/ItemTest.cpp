@@ -2,6 +2,8 @@
 #include "creatures/generation/PropDef.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/states/EnteringTeleport.h"
+#include "creatures/states/Stunned.h"
+#include "creatures/virus/VirusPS4.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/ParticleEmitter.h"
 #include "foundation/time/Timer.h"
@@ -99,6 +101,26 @@ TEST(PowerUp, HammerAndAntivirusLeaveALevelWithoutViruses)
     lane.RunFrames(2);
     EXPECT_FALSE(Shows(lane, "Hammer")());
     EXPECT_FALSE(Shows(lane, "Antivirus")());
+}
+
+TEST(PowerUp, TheHammerReturnsAfterItsKeeperButTheAntivirusNever)
+{
+    TrapLane lane(
+        "- {use: items/hammer, at: [-3, 0, 0]}\n- {use: items/antivirus, at: [-1, 0, 0], with: {seconds: 2}}\n"
+        "- {Walkway: {points: [[0, 0, 3], [3, 0, 3]]}}\n- {use: viruses/licker, at: [1, 0, 3]}");
+    VirusPS4& virus = lane.Get<VirusPS4>();
+    ASSERT_TRUE(lane.RunUntil([&] { return virus.states->IsInState<Stunned>(); }));
+    lane.RunFor(0.7s);
+    Screenshot().Save("item_hammer_antivirus");
+    EXPECT_TRUE(lane.walker().object().FindDescendant("PowerupProp"));
+
+    ASSERT_TRUE(lane.RunUntil([&] { return !lane.walker().object().activeSelf(); }));
+    EXPECT_FALSE(lane.RunUntil(Shows(lane, "Hammer"), 4.9s));
+    EXPECT_TRUE(lane.RunUntil(Shows(lane, "Hammer"), 0.3s));
+    EXPECT_FALSE(Shows(lane, "Antivirus")());
+
+    virus.OnFallingDead(0);
+    EXPECT_TRUE(lane.RunUntil([&] { return !Shows(lane, "Hammer")(); }, 3s));
 }
 
 TEST(SpecialSeed, WaitsForFreeHandsAndCountsAtTheExit)

@@ -1,7 +1,9 @@
 #include "TrapLane.h"
 #include "creatures/states/Dancing.h"
 #include "creatures/states/EnteringTeleport.h"
+#include "creatures/virus/snot/VirusSnot.h"
 #include "engine/input/InputSystem.h"
+#include "foundation/effects/GridShadingController.h"
 #include "support/Screenshot.h"
 #include "traps/teleports/TeleportController.h"
 
@@ -76,6 +78,24 @@ TEST(TrapTeleport, KeepsBackWhoeverWouldLandOnSomeoneUntilThatOneIsDead)
     queue.standing[0]->OnCrushed(5);
     queue.RunFor(0.7s);
     queue.TapAndExpect({2.95f, -1.9f, 2.5f});
+}
+
+TEST(TrapTeleport, SendsAStunnedSnotWithItsGlowAndHoldsItsFire)
+{
+    TrapLane lane(std::string(kCabins) + "\n- {use: viruses/snot, at: [2, 0, 0]}", {.gap = 5});
+    VirusSnot& snot = lane.Get<VirusSnot>();
+    lane.RunFor(0.5s);
+    snot.currentState().stunt(5);
+    lane.RunFor(0.5s);
+    lane.HolderOf("Near").Tap();
+    lane.RunFrames(2);
+    EXPECT_NEAR(snot.position().x, -2, 0.05f);
+    EXPECT_NEAR(snot.shootConfig.extraDelay, 0.25f, 0.05f);
+
+    lane.RunFor(3s);
+    EXPECT_TRUE(snot.gridShadingController->animating);
+    lane.RunFor(1.7s);
+    EXPECT_FALSE(snot.gridShadingController->animating);
 }
 
 TEST(TeleportController, CarriesEveryWalkerToItsOwnPartnerWithoutInput)

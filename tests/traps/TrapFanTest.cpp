@@ -1,6 +1,7 @@
 #include "traps/flow/TrapFan.h"
 
 #include "TrapLane.h"
+#include "creatures/virus/VirusPS4.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/Screenshot.h"
 
@@ -68,6 +69,16 @@ TEST(TrapFan, GetsACrowdUp)
     Screenshot().Save("fan");
     EXPECT_TRUE(Drum(
         lane, 5, [&] { return lane.Rescued() == 4; }, 40s));
+}
+
+TEST(TrapFan, KicksAVirusButNeverLiftsIt)
+{
+    TrapLane lane(std::string(kFan) + "\n- {use: viruses/stomper, at: [-2, 0, 0], rotate: 90}", kStep);
+    const VirusPS4& virus = lane.Get<VirusPS4>();
+    EXPECT_TRUE(Drum(
+        lane, 7, [&] { return virus.position().y > 0.1f; }, 10s));
+    EXPECT_FALSE(Drum(
+        lane, 7, [&] { return virus.position().y > 0.6f; }, 2s));
 }
 
 TEST(TrapFan, CountsTheTapsOfTheLastHalfSecondAlsoThroughAPause)
