@@ -141,16 +141,15 @@ void ParticleEmitter::RunEmission(float seconds)
 {
     if (std::exchange(isBurstDue, false))
         Emit(burst);
-    const bool loops = loop.value_or(rate > 0);
-    owed += rate * (loops ? seconds : std::min(seconds, duration - runTime));
+    owed += rate * (loops() ? seconds : std::min(seconds, duration - runTime));
     const int due = FloorToInt(owed);
     owed -= float(due);
     Emit(due);
 
     // A bare burst is over at once, so that it can be played again straight away.
     runTime += seconds;
-    if (runTime >= duration || (!loops && rate <= 0)) {
-        emitting = isBurstDue = loops;
+    if (runTime >= duration || (!loops() && rate <= 0)) {
+        emitting = isBurstDue = loops();
         runTime = 0;
     }
 }

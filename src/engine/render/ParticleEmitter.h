@@ -35,6 +35,7 @@ public:
     void Clear();
 
     bool isEmitting() const { return emitting; }
+    bool loops() const { return loop.value_or(rate > 0); }
     /// Emitting, or with particles left.
     bool isAlive() const { return emitting || !particles.empty(); }
     int particleCount() const { return static_cast<int>(particles.size()); }
