@@ -5,7 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/data/ContentStore.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Localization.h"
 #include "foundation/MainSystem.h"
 #include "foundation/effects/Effect.h"
@@ -38,9 +40,19 @@ void CollectTerms(const DataNode& node, Names& terms)
         CollectTerms(entry.value, terms);
 }
 
-TEST(Content, EverythingLoadsAndEveryFileIsUsed)
+/// Offered to designers by the docs, though no scene needs them yet.
+void LoadSpareParts()
 {
-    const Catalogue catalogue;
+    Content::Template("level/substitute");
+    for (const char* path : {"materials/tint", "materials/unlit"})
+        Content::Load<Material>(path);
+    for (const char* path : {"sprites/ui/gradient", "sprites/ui/icons/down"})
+        Content::Load<Sprite>(path);
+}
+
+/// Content paths, and whatever else in the code looks like a name.
+Names NamesInUse(const Catalogue& catalogue)
+{
     Names used = catalogue.InCode(R"re(["'`/]([\w/-]+)(?:\.\w+)?(?=["'`]))re");
     for (const auto& [path, data] : ContentStore::current().files)
         used.insert(path);
@@ -48,6 +60,21 @@ TEST(Content, EverythingLoadsAndEveryFileIsUsed)
         used.insert(path);
     for (const std::string& scene : Content::List("scenes"))
         used.insert(scene.substr(0, scene.find('.')) + ".solution");
+    // The phone's page completes some names, as in `world_${world}`.
+    for (const std::string& start : catalogue.InCode(R"re(`(\w+_)\$\{)re")) {
+        for (const std::string& sprite : Content::List("sprites/phone", ".svg")) {
+            if (LastStep(sprite).starts_with(start))
+                used.insert(sprite);
+        }
+    }
+    return used;
+}
+
+TEST(Content, EverythingLoadsAndEveryFileIsUsed)
+{
+    const Catalogue catalogue;
+    LoadSpareParts();
+    const Names used = NamesInUse(catalogue);
 
     Names deadWeight;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Catalogue::contentFolder())) {
