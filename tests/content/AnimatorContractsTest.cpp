@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateBehaviour.h"
 #include "engine/animation/StateGraph.h"
 
 namespace {
@@ -50,10 +51,11 @@ Need Held(const std::string& name)
 
 Need Lasts(const std::string& name, float least, float most)
 {
-    return StateThat(name, fmt::format(" of {} to {} s", least, most), [=](const Controller& controller, const auto&, const State& state) {
-        const float seconds = controller.clips().at(std::size_t(state.clip))->length() / state.speed;
-        return seconds >= least && seconds <= most;
-    });
+    return StateThat(name, fmt::format(" of {} to {} s", least, most),
+                     [=](const Controller& controller, const auto&, const State& state) {
+                         const float seconds = controller.clips().at(std::size_t(state.clip))->length() / state.speed;
+                         return seconds >= least && seconds <= most;
+                     });
 }
 
 bool Tests(const Controller& controller, const StateGraph::Transition& way, const std::string& parameter)
@@ -65,19 +67,39 @@ bool Tests(const Controller& controller, const StateGraph::Transition& way, cons
 
 Need Leads(const std::string& parameter, const std::string& name)
 {
-    return StateThat(name, fmt::format(" that \"{}\" leads to", parameter), [=](const Controller& controller, const auto& layer, const State& goal) {
-        return std::ranges::any_of(layer.states, [&](const State& from) {
-            return std::ranges::any_of(from.transitions, [&](const StateGraph::Transition& way) {
-                return layer.IsWithin(way.target, int(&goal - layer.states.data())) && Tests(controller, way, parameter);
-            });
-        });
-    });
+    return StateThat(name, fmt::format(" that \"{}\" leads to", parameter),
+                     [=](const Controller& controller, const auto& layer, const State& goal) {
+                         return std::ranges::any_of(layer.states, [&](const State& from) {
+                             return std::ranges::any_of(from.transitions, [&](const StateGraph::Transition& way) {
+                                 return layer.IsWithin(way.target, int(&goal - layer.states.data())) &&
+                                        Tests(controller, way, parameter);
+                             });
+                         });
+                     });
 }
 
 Need LeftBy(const std::string& parameter, const std::string& name)
 {
-    return StateThat(name, fmt::format(" that \"{}\" leaves", parameter), [=](const Controller& controller, const auto&, const State& state) {
-        return std::ranges::any_of(state.transitions, [&](const auto& way) { return Tests(controller, way, parameter); });
+    return StateThat(name, fmt::format(" that \"{}\" leaves", parameter),
+                     [=](const Controller& controller, const auto&, const State& state) {
+                         return std::ranges::any_of(state.transitions,
+                                                    [&](const auto& way) { return Tests(controller, way, parameter); });
+                     });
+}
+
+Need Repeats(const std::string& name)
+{
+    return StateThat(name, " that re-enters itself", [](const auto&, const auto& layer, const State& state) {
+        return std::ranges::count(state.transitions, layer.Find(state.nameHash), &StateGraph::Transition::target) > 0;
+    });
+}
+
+Need Deactivates(const std::string& name)
+{
+    return StateThat(name, " that deactivates its object", [](const auto&, const auto&, const State& state) {
+        return std::ranges::any_of(state.behaviours, [](const auto& behaviour) {
+            return behaviour->typeInfo()->IsNamed("AnimStateDisableOnEnd");
+        });
     });
 }
 
@@ -106,9 +128,13 @@ const std::map<std::string, std::vector<Need>> kContracts{
     {"TiledNavMeshAgent",
      {Leads("thanks", "Thanks"), Exits("Thanks"), Fires("OnBornAndTouchFloor"), Exits("NewzupletThanks")}},
     {"TrapDoor", {Has("Open"), Has("Close")}},
-    {"CountdownUI", {Has("showNumber")}},
+    {"CountdownUI", {Repeats("showNumber")}},
+    {"PlayerIndicatorImage", {Leads("hide", "leave"), Deactivates("leave")}},
+    {"WifiIcon", {Leads("end", "full"), Held("full")}},
     {"FirstZupletsIntro", {Leads("next", "intro1_out"), Held("intro1_out")}},
-    {"Sticker", {Leads("reset", "sticker_count"), Leads("end_count", "sticker_end_count"), Held("sticker_end_count"), Held("new_sticker")}},
+    {"Sticker",
+     {Leads("reset", "sticker_count"), Leads("end_count", "sticker_end_count"), Held("sticker_end_count"),
+      Held("new_sticker")}},
     {"NewSticker", {Held("new_sticker_triangle"), Held("new_sticker_square_circle")}},
     {"NewZupletPod", {Fires("OnStartShaking"), Fires("AnimationFinished")}},
     {"NewZupletCamera", {Held("NewZuplet")}},
@@ -126,8 +152,11 @@ TEST(Content, AnimatorsHaveTheStatesAndEventsThatCodeWaitsOn)
             ++owners;
             const auto animators = owner->object().GetComponentsInChildren<Animator>(Search::All);
             for (const Need& need : needs) {
-                const auto meetsIt = [&](const auto& animator) { return animator->controller() && need.isMetBy(*animator->controller()); };
-                EXPECT_TRUE(std::ranges::any_of(animators, meetsIt)) << owner->object().path() << " lacks " << need.description;
+                const auto meetsIt = [&](const auto& animator) {
+                    return animator->controller() && need.isMetBy(*animator->controller());
+                };
+                EXPECT_TRUE(std::ranges::any_of(animators, meetsIt))
+                    << owner->object().path() << " lacks " << need.description;
             }
         }
         EXPECT_GT(owners, 0) << "no content has a " << className;
