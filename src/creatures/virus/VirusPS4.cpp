@@ -57,8 +57,15 @@ void VirusPS4::Init(Ref<GameState> state)
 
     for (const auto& ending : gameState->gameSubstates->GetComponentsInChildren<FinishingGameSubstate>(Search::All)) {
         ending->onPrepareFinish.UnsubscribeAll(this);
-        ending->onPrepareFinish.Subscribe(this, [this] { StopAllRoutines(); });
+        ending->onPrepareFinish.Subscribe(this, &VirusPS4::OnPrepareFinish);
     }
+}
+
+void VirusPS4::OnPrepareFinish()
+{
+    StopAllRoutines();
+    // Its return would otherwise wait for a leap that never ends, and leave it in mid-air.
+    bJumping = false;
 }
 
 void VirusPS4::StartAngry()

@@ -52,6 +52,7 @@ protected:
 
 private:
     bool canDie() const;
+    void OnPrepareFinish();
     void StorePose();
     Routine CoLeap(Leap leap);
     Routine CoReturn();
