@@ -1,11 +1,12 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/animation/RegisterAnimation.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/input/RegisterInput.h"
-#include "engine/animation/RegisterAnimation.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUi.h"
+#include "engine/video/RegisterVideo.h"
 
 void RegisterEngine([[maybe_unused]] Registry& registry)
 {
@@ -16,4 +17,5 @@ void RegisterEngine([[maybe_unused]] Registry& registry)
     RegisterPhysics(registry);
     RegisterRender(registry);
     RegisterUi(registry);
+    RegisterVideo(registry);
 }

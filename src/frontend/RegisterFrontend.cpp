@@ -1,11 +1,21 @@
 #include "frontend/RegisterFrontend.h"
 
 #include "engine/data/Registry.h"
-#include "frontend/album/RegisterAlbum.h"
-#include "frontend/rewards/RegisterRewards.h"
 #include "frontend/MasterCaption.h"
 #include "frontend/ShowForPlayerCount.h"
+#include "frontend/album/RegisterAlbum.h"
+#include "frontend/credits/CreditsManager.h"
+#include "frontend/credits/CreditsScene.h"
 #include "frontend/credits/CreditsScreen.h"
+#include "frontend/credits/CreditsTexts.h"
+#include "frontend/credits/EndCreditsManager.h"
+#include "frontend/footer/FooterCanvas.h"
+#include "frontend/footer/FooterInfo.h"
+#include "frontend/help/TrapTutorials.h"
+#include "frontend/help/TutorialScreens.h"
+#include "frontend/help/Tutorials.h"
+#include "frontend/hotspot/HotSpotInfo.h"
+#include "frontend/hotspot/HotSpotSettings.h"
 #include "frontend/hub/RegisterHub.h"
 #include "frontend/menu/MainMenuPanels.h"
 #include "frontend/menu/MainMenuServer.h"
@@ -20,13 +30,16 @@
 #include "frontend/overlays/WaitingPlayerNotification.h"
 #include "frontend/overlays/ZupletsPause.h"
 #include "frontend/overlays/ZupletsSettings.h"
+#include "frontend/rewards/RegisterRewards.h"
 #include "frontend/selection/ConnectedPlayerData.h"
 #include "frontend/selection/ConnectedPlayersScenario.h"
 #include "frontend/selection/CustomizationScreens.h"
 #include "frontend/selection/Editing.h"
 #include "frontend/selection/HubControllerServer.h"
 #include "frontend/selection/ZupletRenders.h"
+#include "frontend/tools/RegisterTools.h"
 #include "frontend/widgets/NumberUIElement.h"
+#include "frontend/widgets/SelectableSlider.h"
 #include "frontend/widgets/SelectableUIElement.h"
 #include "frontend/worlds/WorldSelectionBestTeam.h"
 #include "frontend/worlds/WorldSelectionForeground.h"
@@ -80,4 +93,26 @@ void RegisterFrontend(Registry& registry)
     registry.Add<WorldSelectionScreens>();
     registry.Add<WorldSelectionServer>();
     registry.Add<MasterCaption>();
+    registry.Add<CreditsManager>();
+    registry.Add<CreditsScene>();
+    registry.Add<GlitchedRole>();
+    registry.Add<CreditsTextList>();
+    registry.Add<EndCreditsManager>();
+    registry.Add<FooterCanvas>();
+    registry.Add<FooterButtons>();
+    registry.Add<FooterInfo>();
+    registry.Add<TutorialScreens>();
+    registry.Add<Tutorials>();
+    registry.Add<TrapEventHandler>();
+    registry.Add<TapTutorial>();
+    registry.Add<ElevatorTrapTutorial>();
+    registry.Add<SpringTrapTutorial>();
+    registry.Add<GyroTrapTutorial>();
+    registry.Add<AccelTrapTutorial>();
+    registry.Add<HotSpotSettings>();
+    registry.Add<HotSpotOnOff>();
+    registry.Add<HotSpotInfo>();
+    registry.Add<HotSpotInfoSSIDPass>();
+    registry.Add<SelectableSlider>();
+    RegisterTools(registry);
 }

@@ -1,6 +1,7 @@
 #include "creatures/paths/PathManager.h"
 
 #include "engine/scene/Scenes.h"
+#include "frontend/tools/LevelDebugger.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void PathManager::OnCreate()
                 AddSegment({wayPoint, link});
             } else {
                 Log::Warning("Null linked WP at {}", wayPoint->object().path());
+                LevelDebugger::Get()->AddWarnLabel("Null linked WP", wayPoint->position());
                 hasNullLink = true;
             }
         }
@@ -141,8 +143,8 @@ std::vector<Ref<WayPoint>> PathManager::GetSourceWaypointsOf(Ref<WayPoint> targe
     return sources;
 }
 
-bool PathManager::IsElegible(Ref<WayPoint> wp, Vec3 fromPos, WayPoint::WalkableBy walkOverWayPointType,
-                             bool joininPath, Ref<Character> character)
+bool PathManager::IsElegible(Ref<WayPoint> wp, Vec3 fromPos, WayPoint::WalkableBy walkOverWayPointType, bool joininPath,
+                             Ref<Character> character)
 {
     if (!wp || !wp->isActive(character) || !wp->object().activeInHierarchy())
         return false;

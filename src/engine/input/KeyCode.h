@@ -18,17 +18,32 @@ enum class KeyCode {
     DownArrow,
     LeftArrow,
     RightArrow,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    Keypad9,
 };
 
 template <>
-inline constexpr int kLargestEnumerator<KeyCode> = static_cast<int>(KeyCode::RightArrow);
+inline constexpr int kLargestEnumerator<KeyCode> = static_cast<int>(KeyCode::Keypad9);
 
 inline constexpr int kPadCount = 8;
 inline constexpr int kButtonsPerPad = 20;
 
 /// That button on whichever pad.
-constexpr KeyCode AnyPadButton(int button) { return static_cast<KeyCode>(330 + button); }
-constexpr KeyCode PadButton(int pad, int button) { return static_cast<KeyCode>(350 + kButtonsPerPad * pad + button); }
+constexpr KeyCode AnyPadButton(int button)
+{
+    return static_cast<KeyCode>(330 + button);
+}
+constexpr KeyCode PadButton(int pad, int button)
+{
+    return static_cast<KeyCode>(350 + kButtonsPerPad * pad + button);
+}
 
 /// Sticks go from -1 (left, up) to 1, triggers from 0 to 1.
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };

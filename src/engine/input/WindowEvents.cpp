@@ -14,6 +14,8 @@ constexpr int kDs4RightTrigger = 7;
 
 KeyCode KeyOf(SDL_Keycode key)
 {
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + key - SDLK_KP_1);
     switch (key) {
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
@@ -59,14 +61,15 @@ Vec2 OnScreen(int x, int y)
     return Screen::FromWindow({static_cast<float>(x), static_cast<float>(y)});
 }
 
-} // namespace
+}  // namespace
 
 bool WindowEvents::hasWindow()
 {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 }
 
-WindowEvents::WindowEvents(InputSystem& receiver) : input(receiver), hasPads(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+WindowEvents::WindowEvents(InputSystem& receiver)
+    : input(receiver), hasPads(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
 {}
 
 WindowEvents::~WindowEvents()
@@ -141,7 +144,8 @@ void WindowEvents::OnPadAdded(int deviceIndex)
 void WindowEvents::OnPadEvent(const SDL_Event& event)
 {
     // Every pad event names its pad in the same place.
-    const auto slot = std::ranges::find_if(pads, [&](const auto& pad) { return pad && pad->instance == event.cdevice.which; });
+    const auto slot =
+        std::ranges::find_if(pads, [&](const auto& pad) { return pad && pad->instance == event.cdevice.which; });
     if (slot == pads.end())
         return;
     const int pad = static_cast<int>(slot - pads.begin());

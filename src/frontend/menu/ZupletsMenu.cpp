@@ -326,7 +326,7 @@ Routine ZupletsMenu::CoFadeFromVideoToHub()
 {
     if (mainMenuServer->object().activeSelf())
         mainMenuServer->mainMenuFadeUI->SetAlpha(0);
-    if (Settings()->zupletsVideoInstance->_wasInterrupted) {
+    if (Settings()->zupletsVideoInstance->wasInterrupted()) {
         PlayMusic(kNoFade);
     } else {
         const auto fadeMusicIn = [this] { PlayMusic(kMusicFadeAfterVideo, playMusicOffsetTimeOnVideoFade); };

@@ -30,7 +30,7 @@ public:
     Json GetState() override;
     void SetState(const Json&) override {}
 
-    void ShowSoundScreen();
+    virtual void ShowSoundScreen();
     /// Tells the master's phone what is showing now.
     static void SendStateToMaster();
 

@@ -2,9 +2,16 @@
 
 #include "controllers/ServerInputManager.h"
 #include "controllers/phases/ServerStates.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiGroup.h"
+#include "foundation/MainSystemServer.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/effects/FadeUI.h"
+#include "foundation/effects/SceneFader.h"
+#include "foundation/time/TimeScaler.h"
 #include "frontend/credits/CreditsScreen.h"
 #include "frontend/help/TutorialScreens.h"
+#include "frontend/hotspot/HotSpotSettings.h"
 #include "frontend/overlays/SettingsScreen.h"
 #include "frontend/overlays/SoundUIScreen.h"
 #include "platform/video/ZupletsVideo.h"
@@ -17,6 +24,13 @@ void ZupletsSettings::Describe(Fields<ZupletsSettings>& fields)
     fields.Add("settingsScreen", &ZupletsSettings::settingsScreen);
     fields.Add("creditsScreen", &ZupletsSettings::creditsScreen);
     fields.Add("zupletsVideoInstance", &ZupletsSettings::zupletsVideoInstance);
+    fields.Add("zupletsVideoTemplate", &ZupletsSettings::zupletsVideoTemplate);
+    fields.Add("hotSpotSettings", &ZupletsSettings::hotSpotSettings);
+    fields.Add("phoneScreens", &ZupletsSettings::phoneScreens);
+    fields.Add("keyPadScreens", &ZupletsSettings::keyPadScreens);
+    fields.Add("footerCanvas", &ZupletsSettings::footerCanvas);
+    fields.Operation("Back", &ZupletsSettings::Back);
+    fields.Operation("HelpSelected", &ZupletsSettings::HelpSelected);
     fields.Operation("SoundSetupSelected", &ZupletsSettings::SoundSetupSelected);
     fields.Operation("CreditsSelected", &ZupletsSettings::CreditsSelected);
 }
@@ -24,19 +38,39 @@ void ZupletsSettings::Describe(Fields<ZupletsSettings>& fields)
 bool ZupletsSettings::IsVideoOnScreen()
 {
     const auto settings = instance.As<ZupletsSettings>();
-    return settings && settings->isPlayingVideo() && settings->zupletsVideoInstance->videoCanvasGroup->alpha() > 0;
+    return settings && settings->isPlayingVideo() && settings->zupletsVideoInstance->videoCanvasGroup()->alpha() > 0;
 }
 
 void ZupletsSettings::OnCreate()
 {
     SimplePauseScreen::OnCreate();
     soundScreen->UpdateVolume();
+    tutorialScreens = ServerInputManager::instance->networkInput() ? phoneScreens : keyPadScreens;
+}
+
+void ZupletsSettings::OnBegin()
+{
+    tutorialScreens->onHotSpotSelected.Subscribe(this, &ZupletsSettings::OnHotSpotSelected);
+    MainSystemServer::server()->CheckFocus();
+}
+
+void ZupletsSettings::OnFrame()
+{
+    if (Input::KeyDown(KeyCode::P))
+        Show();
+    if (Input::KeyDown(KeyCode::O))
+        Hide();
+}
+
+bool ZupletsSettings::isShowingHelpOrHotSpot() const
+{
+    return hotSpotSettings->object().activeSelf() || tutorialScreens->object().activeSelf();
 }
 
 void ZupletsSettings::TogglePausing()
 {
     const ServerStates& states = *ServerInputManager::instance->states;
-    if (states.currentState == states.loading)
+    if (isShowingHelpOrHotSpot() || states.currentState == states.loading)
         return;
     if (showing)
         Hide();
@@ -46,7 +80,7 @@ void ZupletsSettings::TogglePausing()
 
 void ZupletsSettings::Show()
 {
-    if (IsVideoOnScreen())
+    if (isShowingHelpOrHotSpot() || IsVideoOnScreen())
         return;
     ShowPrincipalScreen();
     showing = true;
@@ -58,11 +92,13 @@ void ZupletsSettings::Hide()
     ShowOnly({});
     ServerInputManager::instance->Resume();
     showing = false;
+    footerCanvas->SetActive(false);
 }
 
 void ZupletsSettings::ShowPrincipalScreen()
 {
     ShowOnly(settingsScreen);
+    footerCanvas->SetActive(true);
     ServerInputManager::instance->Pause();
 }
 
@@ -78,6 +114,36 @@ void ZupletsSettings::CreditsSelected()
     SendStateToMaster();
 }
 
+void ZupletsSettings::HelpSelected()
+{
+    ShowOnly(tutorialScreens);
+    tutorialScreens->onTutorialClosed.Unsubscribe(this, &ZupletsSettings::TutorialClosed);
+    tutorialScreens->onTutorialClosed.Subscribe(this, &ZupletsSettings::TutorialClosed);
+    tutorialScreens->Show();
+}
+
+void ZupletsSettings::OnHotSpotSetupSelected()
+{
+    ShowOnly({});
+    hotSpotSettings->Show({this, &ZupletsSettings::OnHotSpotBackFromSetup});
+}
+
+void ZupletsSettings::OnHotSpotSelected()
+{
+    ShowOnly({});
+    hotSpotSettings->Show({this, &ZupletsSettings::OnHotSpotBackFromTutorials});
+}
+
+void ZupletsSettings::OnHotSpotBackFromSetup()
+{
+    ShowOnly(settingsScreen);
+}
+
+void ZupletsSettings::OnHotSpotBackFromTutorials()
+{
+    ShowOnly(tutorialScreens);
+}
+
 bool ZupletsSettings::isShowingCredits() const
 {
     return creditsScreen->object().activeSelf();
@@ -87,7 +153,7 @@ void ZupletsSettings::ShowOnly(Ref<Component> screen)
 {
     // A screen that closes lets time run, so the new one has to come last.
     for (const Ref<Component>& other :
-         std::array<Ref<Component>, 4>{settingsScreen, soundScreen, creditsScreen, tutorialScreens}) {
+         std::array<Ref<Component>, 5>{hotSpotSettings, settingsScreen, soundScreen, creditsScreen, tutorialScreens}) {
         if (other && other != screen)
             other->object().SetActive(false);
     }
@@ -95,10 +161,74 @@ void ZupletsSettings::ShowOnly(Ref<Component> screen)
         screen->object().SetActive(true);
 }
 
-void ZupletsSettings::OnWorldSelectorEnabled()
+void ZupletsSettings::ShowFirstHelp()
+{
+    ServerInputManager::instance->Pause();
+    tutorialScreens->object().SetActive(true);
+    tutorialScreens->onTutorialClosed.Subscribe(this, &ZupletsSettings::FirstTutorialFinished);
+    footerCanvas->SetActive(true);
+}
+
+void ZupletsSettings::FirstTutorialFinished()
+{
+    tutorialScreens->onTutorialClosed.Unsubscribe(this, &ZupletsSettings::FirstTutorialFinished);
+    if (zupletsVideoInstance)
+        StartRoutine(CoTutorialToVideoTransition());
+    else
+        Hide();
+}
+
+Routine ZupletsSettings::CoTutorialToVideoTransition()
+{
+    MainSystem::audioManager()->StopMusic();
+    const std::vector<Ref<FadeUI>> pages = tutorialScreens->fadeUIs;
+    for (const Ref<FadeUI>& fade : pages)
+        fade->FadeOut(0);
+    co_await While([&pages] { return !pages.empty() && pages.front()->GetAlpha() > 0; });
+
+    SceneFader& fader = *SceneFader::instance;
+    fader.SetBackGroundColor(Color::Black());
+    co_await fader.CoFadeOut(fader.shortFadeTime, true);
+    StartVideo();
+    co_await fader.CoFadeIn(fader.shortFadeTime, true);
+    for (const Ref<FadeUI>& fade : pages)
+        fade->SetAlpha(1);
+}
+
+void ZupletsSettings::StartVideo()
+{
+    ZupletsVideo& video = *zupletsVideoInstance;
+    video.onVideoStartedFadeOutEvent.UnsubscribeAll(this);
+    video.onVideoStartedFadeOutEvent.Subscribe(this, &ZupletsSettings::OnVideoStartedFadeOutEvent);
+    video.onVideoFinishedEvent.UnsubscribeAll(this);
+    video.onVideoFinishedEvent.Subscribe(this, &ZupletsSettings::OnZupletsVideoFinished);
+    video.PlayVideo();
+
+    ServerInputManager::instance->SendWaitingScreen(true);
+    tutorialScreens->object().SetActive(false);
+    TimeScaler::instance->Pause();
+    footerCanvas->SetActive(false);
+}
+
+void ZupletsSettings::OnVideoStartedFadeOutEvent()
+{
+    zupletsVideoInstance->onVideoStartedFadeOutEvent.UnsubscribeAll(this);
+    TimeScaler::instance->Resume();
+    Hide();
+}
+
+void ZupletsSettings::OnZupletsVideoFinished()
 {
     if (zupletsVideoInstance)
-        DestroyNow(Ref<SceneObject>(zupletsVideoInstance->object()));
+        Destroy(Ref<SceneObject>(zupletsVideoInstance->object()));
+}
+
+void ZupletsSettings::OnWorldSelectorEnabled()
+{
+    if (!zupletsVideoInstance)
+        return;
+    zupletsVideoInstance->StopVideo();
+    DestroyNow(Ref<SceneObject>(zupletsVideoInstance->object()));
 }
 
 Json ZupletsSettings::GetState()

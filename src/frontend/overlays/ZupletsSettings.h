@@ -3,11 +3,12 @@
 #include "frontend/overlays/SimplePauseScreen.h"
 
 class CreditsScreen;
+class HotSpotSettings;
 class SettingsScreen;
 class TutorialScreens;
 class ZupletsVideo;
 
-/// The menu scene's overlay: sound, help and credits.
+/// The menu scene's overlay: sound, help, credits and the access point, one screen at a time.
 class ZupletsSettings final : public SimplePauseScreen {
 public:
     static void Describe(Fields<ZupletsSettings>& fields);
@@ -16,29 +17,56 @@ public:
     static bool IsVideoOnScreen();
 
     void OnCreate() override;
+    void OnBegin() override;
+    void OnFrame() override;
 
     void TogglePausing() override;
     void Show() override;
     void Hide() override;
     void ShowPrincipalScreen() override;
+    void ShowSoundScreen() override { SoundSetupSelected(); }
     Json GetState() override;
 
+    void Back() { Hide(); }
     void SoundSetupSelected();
+    void HelpSelected();
+    void OnHotSpotSetupSelected();
     void CreditsSelected();
     bool isShowingCredits() const;
 
+    /// The help pages, followed by the intro video.
+    void ShowFirstHelp();
     /// The intro video is still in the scene.
     bool isPlayingVideo() const { return static_cast<bool>(zupletsVideoInstance); }
     /// Does away with the intro video.
     void OnWorldSelectorEnabled();
 
-    Ref<TutorialScreens> tutorialScreens;  // may be empty, like the video
+    /// The set that suits the controllers.
+    Ref<TutorialScreens> tutorialScreens;
     Ref<CreditsScreen> creditsScreen;
-    Ref<ZupletsVideo> zupletsVideoInstance;
+    Ref<ZupletsVideo> zupletsVideoInstance;  // may be empty
 
 private:
     /// An empty screen hides them all.
     void ShowOnly(Ref<Component> screen);
+    /// These screens are left only by their own keys.
+    bool isShowingHelpOrHotSpot() const;
+
+    void TutorialClosed() { ShowPrincipalScreen(); }
+    void OnHotSpotSelected();
+    void OnHotSpotBackFromSetup();
+    void OnHotSpotBackFromTutorials();
+
+    void FirstTutorialFinished();
+    Routine CoTutorialToVideoTransition();
+    void StartVideo();
+    void OnVideoStartedFadeOutEvent();
+    void OnZupletsVideoFinished();
 
     Ref<SettingsScreen> settingsScreen;
+    Ref<SceneObject> zupletsVideoTemplate;
+    Ref<HotSpotSettings> hotSpotSettings;
+    Ref<TutorialScreens> phoneScreens;
+    Ref<TutorialScreens> keyPadScreens;
+    Ref<SceneObject> footerCanvas;
 };

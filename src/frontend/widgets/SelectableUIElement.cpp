@@ -15,6 +15,12 @@ void SelectableUIElementContainer::Describe(Fields<SelectableUIElementContainer>
     fields.Add("backEvent", &SelectableUIElementContainer::backEvent);
 }
 
+void SelectableUIElementContainer::OnActivate()
+{
+    std::erase_if(selectableUIElements, [](const auto& entry) { return !entry->object().activeSelf(); });
+    SetSelected(selectedOption);
+}
+
 void SelectableUIElementContainer::SetSelected(int selected)
 {
     selectableUIElements.at(selectedOption)->Unselected();
@@ -24,18 +30,27 @@ void SelectableUIElementContainer::SetSelected(int selected)
 
 void SelectableUIElementContainer::OnFrame()
 {
-    const ServerInputManager& input = *ServerInputManager::instance;
     SelectableUIElement& marked = *selectableUIElements.at(selectedOption);
-    if (input.IsAxisDown(Axis::Vertical, AxisState::Negative))
+    if (IsAxisDown(Axis::Vertical, AxisState::Negative))
         SetSelected(selectedOption + 1);
-    else if (input.IsAxisDown(Axis::Vertical, AxisState::Positive))
+    else if (IsAxisDown(Axis::Vertical, AxisState::Positive))
         SetSelected(selectedOption - 1);
-    else if (input.IsAxisDown(Axis::Horizontal, AxisState::Positive))
+    else if (IsAxisDown(Axis::Horizontal, AxisState::Positive))
         marked.Right();
-    else if (input.IsAxisDown(Axis::Horizontal, AxisState::Negative))
+    else if (IsAxisDown(Axis::Horizontal, AxisState::Negative))
         marked.Left();
-    else if (input.IsButtonDown(InputAction::Accept))
+    else if (IsButtonDown(InputAction::Accept))
         marked.Accepted();
-    else if (input.IsButtonDown(InputAction::Back))
-        backEvent.Invoke();
+    else if (IsButtonDown(InputAction::Back))
+        Back();
+}
+
+bool SelectableUIElementContainer::IsAxisDown(Axis axis, AxisState state) const
+{
+    return ServerInputManager::instance->IsAxisDown(axis, state);
+}
+
+bool SelectableUIElementContainer::IsButtonDown(InputAction action) const
+{
+    return ServerInputManager::instance->IsButtonDown(action);
 }

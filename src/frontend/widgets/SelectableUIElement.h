@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/local/InputAction.h"
 #include "engine/scene/ActionList.h"
 #include "engine/scene/Component.h"
 
@@ -19,16 +20,21 @@ private:
     ActionList onAccepted;
 };
 
-/// A column of entries, one of which is marked.
-class SelectableUIElementContainer final : public Component {
+/// A column of entries, one of which is marked. Entries that are hidden when it opens are left out for good.
+class SelectableUIElementContainer : public Component {
 public:
     static void Describe(Fields<SelectableUIElementContainer>& fields);
 
-    void OnActivate() override { SetSelected(selectedOption); }
+    void OnActivate() override;
     void OnFrame() override;
 
     /// Stops at either end.
     void SetSelected(int selected);
+
+protected:
+    virtual bool IsAxisDown(Axis axis, AxisState state) const;
+    virtual bool IsButtonDown(InputAction action) const;
+    virtual void Back() { backEvent.Invoke(); }
 
 private:
     std::vector<Ref<SelectableUIElement>> selectableUIElements;

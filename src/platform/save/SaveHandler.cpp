@@ -89,6 +89,12 @@ LevelStatus& SaveHandler::CreateLevelStatus(const World& world, int levelId)
     return status;
 }
 
+void SaveHandler::FreezeStoredSave()
+{
+    if (!frozenData)
+        frozenData = _saveData;
+}
+
 std::string SaveHandler::GetDataToSave()
 {
     if (const auto tracker = UserTracker::instance) {
@@ -97,7 +103,7 @@ std::string SaveHandler::GetDataToSave()
     }
     std::string blob;
     WriteText(blob, StringCipher::Encrypt(SaveJson::Write(SaveDataHeader()), passPhrase));
-    WriteText(blob, StringCipher::Encrypt(SaveJson::Write(_saveData), passPhrase));
+    WriteText(blob, StringCipher::Encrypt(SaveJson::Write(frozenData ? *frozenData : _saveData), passPhrase));
     return blob;
 }
 
@@ -110,6 +116,8 @@ void SaveHandler::LoadRetrievedData(std::string_view data)
         SaveBackup::Keep(data);
         ResetSave();
     }
+    if (frozenData)
+        frozenData = _saveData;
 }
 
 SaveHandler::SaveDataHeader SaveHandler::ReadHeader(std::string_view& blob) const

@@ -25,6 +25,8 @@ public:
     /// A load or a reset replaces the whole tree, so keep no pointer into it from one frame to the next.
     SaveData& saveData() { return _saveData; }
     void ResetSave() { _saveData = {}; }
+    /// For the rest of the run, what gets stored is the tree as it stands now. The game goes on with a scratch copy.
+    void FreezeStoredSave();
 
     /// Null while the world is locked.
     WorldStatus* GetWorldStatus(const World& world);
@@ -47,5 +49,6 @@ private:
     SaveData ReadBlob(std::string_view blob) const;
 
     SaveData _saveData;
+    std::optional<SaveData> frozenData;
     std::string passPhrase = "0x7C52";  // changing it locks every stored save out
 };

@@ -1,0 +1,149 @@
+#include "controllers/ServerInputManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/UiText.h"
+#include "level/controls_usage/ControlsUsage.h"
+#include "level/controls_usage/DeviceExample.h"
+#include "level/controls_usage/Player.h"
+#include "progression/GameSession.h"
+#include "support/Screenshot.h"
+#include "support/UiChecks.h"
+#include "support/game/TestParty.h"
+#include "traps/Trap.h"
+
+namespace {
+
+/// Starts a level with that card, or none, whose four controls have these widgets.
+void StartLesson(TestParty& party, const std::string& card,
+                 std::array<const char*, 4> widgets = {"Tap", "Tap", "Tap", "Tap"})
+{
+    std::string level = "use: level/level\n";
+    if (!card.empty())
+        level += fmt::format("children: [{{use: tutorials/{}}}]\n", card);
+    level += R"(set:
+  World:
+    children:
+      - {use: traps/tube_start, name: Start}
+      - {use: traps/tube_exit, name: Exit, at: [16, 0, 0]}
+)";
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i])
+            level += fmt::format("      - {{use: traps/door, name: Gate{0}, at: [{1}, 0, 0], TrapDoor: {{_controlId: "
+                                 "{0}, _controlType: {2}}}}}\n",
+                                 i, 3 * i + 3, widgets[i]);
+    }
+    level += "      - Walkway: {style: walkways/move, points: [Start, Exit]}\n";
+    party.WriteContent("lesson.yaml", level);
+    party.StartLevel("lesson");
+}
+
+bool ShowsOverview(const TestParty& party)
+{
+    return party.Get<ControlsUsage::NPlayers>().object().activeInHierarchy();
+}
+
+SceneObject& PanelOf(const TestParty& party, int seat)
+{
+    return party.Get<ControlsUsage::NPlayers>()
+        .playerDevice.at(ServerInputManager::instance->sortedConnections[seat]->uid)
+        ->object();
+}
+
+std::vector<std::string> Descriptions(const SceneObject& panel)
+{
+    std::vector<std::string> terms;
+    for (const auto& text : panel.GetComponentsInChildren<UiText>())
+        terms.push_back(text->term());
+    return terms;
+}
+
+struct Lesson {
+    const char* card;
+    const char* movingPart;
+};
+
+class TutorialCard : public testing::TestWithParam<Lesson> {};
+
+TEST_P(TutorialCard, WorksARealTrapAndThenLetsTheLevelOpen)
+{
+    TestParty party(Players{2});
+    StartLesson(party, GetParam().card);
+    party.RunFrames(3);
+    const SceneObject& stage = party.Object("Demonstration");
+    const SceneObject& part = *stage.FindDescendant(GetParam().movingPart);
+    const auto tip = [&] { return part.TransformPoint(Vec3::Forward()); };
+    const Vec3 rest = tip();
+    float travel = 0;
+    for (int frame = 1; frame <= 240; ++frame) {
+        party.RunFrame();
+        travel = std::max(travel, Distance(rest, tip()));
+        if (frame == 75 || frame == 140)
+            Screenshot().Save(fmt::format("tutorial-{}-{}", GetParam().card, frame));
+    }
+    EXPECT_GT(travel, 0.1f);
+    EXPECT_EQ(stage.GetComponentInChildren<Trap>()->holder(), nullptr);
+    EXPECT_FALSE(ShowsOverview(party));
+    EXPECT_EQ(TextProblems(party.Object("Tutorial")), std::vector<std::string>{});
+
+    ASSERT_TRUE(party.RunUntil([&] { return !stage.activeInHierarchy(); }, 3s));
+    EXPECT_TRUE(ShowsOverview(party));
+    party.RunUntilPlaying();
+    party.FirstWalker();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWidget, TutorialCard,
+                         testing::Values(Lesson{"tap", "Leaf"}, Lesson{"spin", "Platform"}, Lesson{"slide", "Pad"},
+                                         Lesson{"turn", "Beam"}, Lesson{"bounce", "Sheet"}),
+                         [](const auto& info) { return std::string(info.param.card); });
+
+TEST(TutorialCards, AreShownOnceInASitting)
+{
+    TestParty party(Players{2});
+    StartLesson(party, "tap");
+    party.RunUntilPlaying();
+    party.StartLevel("lesson");
+    party.RunFrames(2);
+    EXPECT_FALSE(party.Object("Tutorial").activeSelf());
+    EXPECT_TRUE(ShowsOverview(party));
+    party.RunUntilPlaying();
+}
+
+TEST(ControlsOverview, ShowsEachPlayersWidgetsAlsoAfterACard)
+{
+    TestParty party(Players{2});
+    StartLesson(party, "tap", {"Spin", "Tap", "Slide", "AccelBall"});
+    ASSERT_TRUE(party.RunUntil([&] { return ShowsOverview(party); }));
+    party.RunFor(2.6s);
+    Screenshot().Save("controls-two");
+    EXPECT_EQ(Descriptions(PanelOf(party, 0)), (std::vector<std::string>{"IDS_CONTROL_SPIN", "IDS_CONTROL_TAP"}));
+    const auto isSet = [&](int seat, const char* piece, const char* parameter) {
+        return PanelOf(party, seat)
+            .FindDescendant(piece)
+            ->GetComponentInChildren<Animator>()
+            ->GetBool(NameHash(parameter));
+    };
+    EXPECT_TRUE(isSet(0, "Left", "Spin") && !isSet(0, "Left", "Delay"));
+    EXPECT_TRUE(isSet(0, "Right", "Tap") && isSet(0, "Right", "Delay"));
+    EXPECT_TRUE(isSet(0, "Phone", "Horizontal") && !isSet(0, "Phone", "Delay"));
+    EXPECT_TRUE(isSet(1, "Phone", "AccelBall") && isSet(1, "Phone", "Delay"));
+    EXPECT_EQ(TextProblems(party.Object("ControlsUsage")), std::vector<std::string>{});
+
+    party.RunUntilPlaying();
+    EXPECT_FALSE(ShowsOverview(party));
+}
+
+TEST(ControlsOverview, APlayerWithoutAControlGetsOnlyAPhoto)
+{
+    TestParty party(Players{4});
+    StartLesson(party, "", {"Gyroscope", "AccelHorizon", "SwipeDirection", nullptr});
+    party.RunFor(2.6s);
+    Screenshot().Save("controls-four");
+    int numPhones = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        numPhones += PanelOf(party, seat).GetComponentInChildren<ControlsUsage::Device>() ? 1 : 0;
+        EXPECT_TRUE(PanelOf(party, seat).FindDescendant("Photo")->activeInHierarchy());
+    }
+    EXPECT_EQ(numPhones, 3);
+    EXPECT_EQ(TextProblems(party.Object("ControlsUsage")), std::vector<std::string>{});
+}
+
+}  // namespace
