@@ -163,4 +163,14 @@ TEST(Content, AnimatorsHaveTheStatesAndEventsThatCodeWaitsOn)
     }
 }
 
+TEST(Content, TheShortCreditsRunOnceInRealTimeOverAMask)
+{
+    const TestWorld world;
+    const SceneObject& credits = *Content::Template("credits/short");
+    const Animator& animator = *credits.GetComponent<Animator>();
+    EXPECT_TRUE(Held("roll").isMetBy(*animator.controller()));
+    EXPECT_TRUE(animator.realTime());
+    EXPECT_TRUE(credits.Find("black_mask"));
+}
+
 }  // namespace
