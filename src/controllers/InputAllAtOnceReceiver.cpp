@@ -11,6 +11,11 @@ void InputAllAtOnceReceiver::Describe(Fields<InputAllAtOnceReceiver>& fields)
     fields.Add("trace", &InputAllAtOnceReceiver::trace);
 }
 
+NetworkMessageImplementor::Handlers InputAllAtOnceReceiver::messageHandlers()
+{
+    return {{"OnNetworkEvtAllAtOnceAction", {this, &InputAllAtOnceReceiver::OnNetworkEvtAllAtOnceAction}}};
+}
+
 void InputAllAtOnceReceiver::OnInputAllAtOnceAction(const DevicePtr& device, bool status)
 {
     SetUIDState(AllAtOnceType::TimeFaster, device->uid, status);

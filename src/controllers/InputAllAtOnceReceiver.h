@@ -11,6 +11,8 @@ class InputAllAtOnceReceiver final : public NetworkMessageImplementor {
 public:
     static void Describe(Fields<InputAllAtOnceReceiver>& fields);
 
+    Handlers messageHandlers() override;
+
     /// A vote for fast forward, the only such button that controllers have.
     void OnInputAllAtOnceAction(const DevicePtr& device, bool status);
     void OnNetworkEvtAllAtOnceAction(const NetworkMessage&) {}

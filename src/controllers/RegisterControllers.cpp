@@ -2,7 +2,9 @@
 
 #include "controllers/InputAllAtOnceReceiver.h"
 #include "controllers/ServerInputManager.h"
+#include "controllers/lan/RegisterLan.h"
 #include "controllers/local/RegisterLocalInput.h"
+#include "controllers/pads/RegisterPads.h"
 #include "controllers/phases/EndingConnectionWaiter.h"
 #include "controllers/phases/IntroConnectionsWaiter.h"
 #include "controllers/phases/LoadingConnectionWaiter.h"
@@ -28,7 +30,9 @@
 
 void RegisterControllers(Registry& registry)
 {
+    RegisterLan(registry);
     RegisterLocalInput(registry);
+    RegisterPads(registry);
     registry.Add<InputAllAtOnceReceiver>();
     registry.Add<ServerInputManager>();
     registry.Add<EndingConnectionWaiter>();

@@ -3,6 +3,8 @@
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/input/RegisterInput.h"
+#include "engine/animation/RegisterAnimation.h"
+#include "engine/net/RegisterNet.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUi.h"
@@ -14,6 +16,7 @@ void RegisterEngine([[maybe_unused]] Registry& registry)
     RegisterAudio(registry);
     RegisterInput(registry);
     RegisterAnimation(registry);
+    RegisterNet(registry);
     RegisterPhysics(registry);
     RegisterRender(registry);
     RegisterUi(registry);

@@ -1,34 +1,19 @@
 #include "phonelink/JoinCard.h"
 
+#include "engine/render/QrCode.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiRawImage.h"
 #include "engine/ui/UiText.h"
 #include "phonelink/Client.h"
 
-#include <qrencode.h>
-
 namespace phonelink {
 namespace {
 
-constexpr int kQuietModules = 4;  // the blank border that scanners need
 constexpr Color kInk = Color::Hex(0x1B1C30);
 
-std::shared_ptr<Texture> DrawQrCode(const std::string& text)
+std::shared_ptr<Texture> QrTexture(const std::string& text)
 {
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_M, QR_MODE_8, /*casesensitive=*/1), QRcode_free);
-    if (!code)
-        throw std::runtime_error("Could not make a QR code of the join address");
-
-    const int side = code->width + 2 * kQuietModules;
-    Image image(side, side, Color::White());
-    for (int y = 0; y < code->width; ++y) {
-        for (int x = 0; x < code->width; ++x) {
-            if (code->data[y * code->width + x] & 1)
-                image.Set(x + kQuietModules, y + kQuietModules, kInk);
-        }
-    }
-    auto texture = Texture::Create(std::move(image));
+    auto texture = Texture::Create(DrawQrCode(text, kInk));
     texture->isSmooth = false;
     texture->hasMipmaps = false;
     return texture;
@@ -46,7 +31,7 @@ void JoinCard::Describe(Fields<JoinCard>& fields)
 void JoinCard::OnActivate()
 {
     const Client& link = Engine::Get<Client>();
-    qrImage->SetTexture(DrawQrCode(link.joinUrl()));
+    qrImage->SetTexture(QrTexture(link.joinUrl()));
     codeText->SetText(link.code());
 
     // Browsers assume plain HTTP for an address with a port, so that much need not be typed.

@@ -17,6 +17,8 @@ public:
     /// Keeps the trophies elsewhere than on the platform that keeps the save.
     void SetTrophyManager(Ref<ITrophyManager> trophyManager) { _trophyManager = trophyManager; }
     Ref<IDesktopFeatures> DesktopFeatures() const { return _desktopFeatures; }
+    /// For a machine that has an access point or discovery. It must come before the hub's first frame.
+    void SetDesktopFeatures(Ref<IDesktopFeatures> desktopFeatures) { _desktopFeatures = desktopFeatures; }
     Ref<IPlatformManager> NativePlatformManager() const { return _platformManager; }
     /// The stored save has yet to arrive.
     bool Busy() const { return _platformManager->Busy(); }

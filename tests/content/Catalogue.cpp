@@ -12,6 +12,8 @@ namespace {
 
 /// What a level may be made of, whether or not one is yet.
 constexpr std::array kLevelKit{"traps", "items", "viruses"};
+/// What a first scene may choose in place of the browsers.
+constexpr std::array kOtherControllers{"services/controllers_lan", "services/controllers_pads"};
 
 std::string ReadAllBelow(const fs::path& folder)
 {
@@ -40,6 +42,8 @@ Catalogue::Catalogue() : TestParty(Players{2})
         if (!path.ends_with(".solution"))
             EXPECT_NO_THROW(BuildScene(path));
     }
+    for (const char* path : kOtherControllers)
+        EXPECT_NO_THROW(Content::Template(path));
     for (const char* folder : kLevelKit) {
         for (const std::string& path : Content::List(folder)) {
             if (IsPlaceable(path))

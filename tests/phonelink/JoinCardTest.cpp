@@ -1,21 +1,13 @@
-#include "engine/render/Graphics.h"
 #include "engine/ui/UiText.h"
 #include "phonelink/Client.h"
 #include "phonelink/RegisterPhoneLink.h"
+#include "support/Screenshot.h"
 #include "support/SocketPhone.h"
 #include "support/UiChecks.h"
 
 #include <gmock/gmock.h>
 
 namespace {
-
-std::string Scan(const std::filesystem::path& picture)
-{
-    const std::string command = fmt::format("zbarimg --quiet --raw --nodbus '{}'", picture.string());
-    const std::unique_ptr<FILE, decltype(&pclose)> scanner(popen(command.c_str(), "r"), pclose);
-    char line[256] = "";
-    return scanner && std::fgets(line, sizeof line, scanner.get()) ? line : "";
-}
 
 TEST(JoinCard, ItsQrCodeIsThePrintedAddress)
 {
@@ -27,10 +19,7 @@ TEST(JoinCard, ItsQrCodeIsThePrintedAddress)
         const auto canvas = world.Add(fmt::format("- {{name: Canvas, UiCanvas: {{}}, children: [use: {}]}}", card));
         world.RunFrame();
 
-        const TempFolder folder;
-        const auto picture = folder.path() / "frame.png";
-        ASSERT_TRUE(Engine::Get<Graphics>().Capture().SavePng(picture));
-        EXPECT_EQ("Join at " + Scan(picture), printed) << card;
+        EXPECT_EQ("Join at " + Screenshot().ScanQrCode() + "\n", printed) << card;
         EXPECT_EQ(printed, fmt::format("Join at http://{}/?code={}\n", world.Get<UiText>("Address").text(),
                                        world.Get<UiText>("Code").text()));
 

@@ -1,5 +1,6 @@
 #include "support/Screenshot.h"
 
+#include "support/TestWorld.h"
 #include "engine/data/ContentRoots.h"
 #include "engine/render/Graphics.h"
 
@@ -35,6 +36,20 @@ int Screenshot::Count(Color color, float tolerance) const
             count += Difference(image.At(x, y), color) <= tolerance;
     }
     return count;
+}
+
+std::string Screenshot::ScanQrCode() const
+{
+    const TempFolder folder;
+    const auto picture = folder.path() / "frame.png";
+    EXPECT_TRUE(image.SavePng(picture));
+    const std::string command = fmt::format("zbarimg --quiet --raw --nodbus '{}'", picture.string());
+    const std::unique_ptr<FILE, decltype(&pclose)> scanner(popen(command.c_str(), "r"), pclose);
+    std::string text(4096, '\0');
+    text.resize(scanner ? std::fread(text.data(), 1, text.size(), scanner.get()) : 0);
+    if (text.ends_with('\n'))
+        text.pop_back();
+    return text;
 }
 
 void Screenshot::Save(const std::string& name) const

@@ -13,6 +13,8 @@ public:
     Color At(float x, float y) const;
     /// How many pixels are close to that colour.
     int Count(Color color, float tolerance = 0.05f) const;
+    /// The text that a scanner reads off the screen; empty when it finds no code.
+    std::string ScanQrCode() const;
     /// Writes screenshots/`name`.png in the build folder.
     void Save(const std::string& name) const;
 

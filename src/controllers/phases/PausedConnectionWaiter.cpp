@@ -58,12 +58,12 @@ void PausedConnectionWaiter::SendState()
         SendPauseScreen(*player);
 }
 
-void PausedConnectionWaiter::ProcessDisconnections()
+void PausedConnectionWaiter::ProcessDisconnections(bool isRestarting)
 {
     const Ref<ServerState> interrupted = states().isPaused() ? states().previousState : states().currentState;
     // A scene change can end a pause without a resume, so an entry may be left from an earlier one and no longer true.
     for (const DevicePtr& device : std::exchange(disconnections, {})) {
-        if (hub().IsPlayer(*device) && !hub().IsOnline(*device))
+        if (hub().IsPlayer(*device) && (isRestarting || !hub().IsOnline(*device)))
             interrupted->connectionWaiter->OnDeviceDisconnected(device);
     }
     for (const DevicePtr& device : std::exchange(reconnections, {})) {

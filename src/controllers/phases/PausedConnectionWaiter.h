@@ -11,7 +11,8 @@ public:
     void SendState() override;
 
     /// Hands the leaves, then the returns, to the phase that was interrupted.
-    void ProcessDisconnections();
+    /// With `isRestarting`, those who left may still be listed as online.
+    void ProcessDisconnections(bool isRestarting = false);
 
 private:
     std::vector<DevicePtr> disconnections;

@@ -47,7 +47,7 @@ Routine VirusEyeEventFeedbackServer::OpenEyes(int numPlayers)
 
 void VirusEyeEventFeedbackServer::HitEye()
 {
-    if (numPlayingEyes >= 0)
+    if (hasEyeToHit())
         PlayingEyes[static_cast<std::size_t>(numPlayingEyes--)]->SetTrigger(kHit);
 }
 

@@ -15,6 +15,7 @@ public:
     void InitEvent(int numPlayers) { Begin(OpenEyes(numPlayers)); }
     /// Lost while the eyes are still opening, and when all are shut.
     void HitEye();
+    bool hasEyeToHit() const { return numPlayingEyes >= 0; }
 
 private:
     Routine OpenEyes(int numPlayers);

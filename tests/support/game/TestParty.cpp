@@ -23,9 +23,7 @@ const std::string kWaitingRoom = "fixtures/waiting_room";
 TestParty::TestParty(Players players, WorldOptions options)
     : TestWorld("fixtures/boot_without_menu", std::move(options))
 {
-    Require([] { return Scenes::active().name() == kWaitingRoom && !SceneFader::instance->isChangingScene(); },
-            "the host to start");
-    ServerInputManager::instance->MenuStarted();
+    RunUntilStarted();
     constexpr const char* kNames[] = {"Ann", "Ben", "Cat", "Dan", "Eve", "Fay"};
     for (const char* name : std::span(kNames).first(static_cast<std::size_t>(players.count)))
         Join(name);
@@ -41,6 +39,13 @@ TestParty::TestParty(const std::string& level, Players players, WorldOptions opt
 TestParty::~TestParty()
 {
     Quit();
+}
+
+void TestParty::RunUntilStarted()
+{
+    Require([] { return Scenes::active().name() == kWaitingRoom && !SceneFader::instance->isChangingScene(); },
+            "the host to start");
+    ServerInputManager::instance->MenuStarted();
 }
 
 void TestParty::Require(const std::function<bool()>& condition, std::string_view what, Duration limit)

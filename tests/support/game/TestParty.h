@@ -64,6 +64,15 @@ public:
 
     std::deque<TestPhone> phones;
 
+protected:
+    struct FirstScene {
+        std::string name;
+    };
+
+    /// Only loads it. `RunUntilStarted` goes on to where the public constructors let the phones join.
+    explicit TestParty(FirstScene scene, WorldOptions options = {}) : TestWorld(scene.name, std::move(options)) {}
+    void RunUntilStarted();
+
 private:
     void Require(const std::function<bool()>& condition, std::string_view what, Duration limit = 30s);
     void Start(std::shared_ptr<WorldServer> world, int levelIdx);

@@ -1,0 +1,27 @@
+#include "controllers/lan/receivers/MainMenuInputReceiver.h"
+
+#include "controllers/ServerInputManager.h"
+#include "controllers/lan/NetworkRecords.h"
+
+NetworkMessageImplementor::Handlers MainMenuInputReceiver::messageHandlers()
+{
+    return {{"OnOptionSelected", {this, &MainMenuInputReceiver::OnOptionSelected}},
+{"OnFirstZupletsIntroInput", {this, &MainMenuInputReceiver::OnFirstZupletsIntroInput}},
+{"OnLevelSelected", {this, &MainMenuInputReceiver::OnLevelSelected}},
+{"OnBack", {this, &MainMenuInputReceiver::Ignore}}};
+}
+
+void MainMenuInputReceiver::OnOptionSelected(const NetworkMessage& message)
+{
+hub().OnOptionSelectedEvent(ReadMessage<MsgOptionSelected>(message));
+}
+
+void MainMenuInputReceiver::OnFirstZupletsIntroInput(const NetworkMessage& message)
+{
+hub().OnFirstZupletsIntroInputReceived(ReadMessage<MsgFirstZupletsIntroInput>(message).value);
+}
+
+void MainMenuInputReceiver::OnLevelSelected(const NetworkMessage& message)
+{
+hub().OnLevelSelectedEvent(ReadMessage<MsgLevelSelected>(message));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "controllers/lan/NetworkMessageImplementor.h"
+
+/// Works the pause overlay. Only the sound screen can be reached outside a level's.
+class PauseInputReceiver final : public NetworkMessageImplementor {
+public:
+    Handlers messageHandlers() override;
+
+private:
+    void OnTogglePause();
+    void OnRestartLevel();
+    void OnExitLevel();
+    void OnChangeVolume(const NetworkMessage& message);
+    void OnShowVolume();
+    void OnBack();
+};
