@@ -17,9 +17,9 @@ public:
     bool IsButtonDown(InputAction action) const;
     bool IsButtonUp(InputAction action) const;
     bool IsButtonPressed(InputAction action) const;
-    /// A stick runs from -1 (left, up) to 1, and a trigger from 0 to 1.
+    /// A stick runs from -1 (right, up) to 1, and a trigger from 0 to 1.
     float GetAxis(Axis axis) const;
-    /// The stick has swung to that side since the last such question. `Positive` is left or up.
+    /// The stick has swung to that side since the last such question. `Positive` is right or up.
     bool IsAxisDown(Axis axis, AxisState state);
     /// Some drivers swap a PS4 pad's right trigger with its right stick. Call this while the pad is at rest.
     void CheckTrigger();

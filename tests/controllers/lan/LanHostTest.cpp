@@ -57,7 +57,8 @@ TEST(LanHost, WelcomesAConnectionByteForByteAndGivesItNoSeat)
     UdpPhone& phone = party.Connect();
     phone.Send(MsgCmdDeviceInfo());
     party.Exchange();
-    EXPECT_THAT(phone.packets, ElementsAre(Bytes{17, 0, 0x00, 0x7D, 15, 0, 0x5B, 0x70, 0x37, 0x74, 0x4C, 0x33, 0x7E, 0x72, 0xE0, 0xF0, 0x68, 0xB1, 0x9C, 0xFD, 0x10}));
+    EXPECT_THAT(phone.packets, ElementsAre(Bytes{17,   0,    0x00, 0x7D, 15,   0,    0x5B, 0x70, 0x37, 0x74, 0x4C,
+                                                 0x33, 0x7E, 0x72, 0xE0, 0xF0, 0x68, 0xB1, 0x9C, 0xFD, 0x10}));
     EXPECT_EQ(Hub().numPresent(), 0);
 }
 
@@ -161,6 +162,7 @@ TEST(LanHost, EachPhaseHearsOnlyItsOwnMessages)
     party.RunUntilPlaying();
     master.Send(MsgOptionSelected());
     master.Send(MsgRestartLevel());
+    party.Exchange();
     other.Send(MsgTogglePause());
     party.Exchange();
     EXPECT_EQ(options, 1);
@@ -190,7 +192,8 @@ TEST(LanHost, PlayersDrainAVirusEventWithSoundDamageOnly)
     const auto& eyes = party.Get<VirusEyeEventFeedbackServer>();
     party.RunFor(2s);
     party.playing().onGoodJob(2);
-    ASSERT_TRUE(party.RunUntil([&] { return eyes.hasEyeToHit(); }));
+    ASSERT_TRUE(party.RunUntil([&] { return event.isRunning() && eyes.hasEyeToHit(); }));
+    party.RunFor(1s);
     const float life = event.lifeVirusEvent;
 
     stranger.Send(Damage<MsgEvtTapEventAdd>(1));
@@ -265,7 +268,8 @@ TEST(LanHost, ARestartDropsEverybodyAndFreesTheSeatsOfLateJoiners)
         EXPECT_EQ(leaves, 2) << isPaused;
         EXPECT_EQ(party.states().isPaused(), isPaused);
         EXPECT_EQ(Hub().numPresent(), 0);
-        EXPECT_THAT(Hub().sortedConnections, ElementsAre(party.seated[0]->session, party.seated[1]->session, nullptr, nullptr));
+        EXPECT_THAT(Hub().sortedConnections,
+                    ElementsAre(party.seated[0]->session, party.seated[1]->session, nullptr, nullptr));
         EXPECT_TRUE(std::ranges::all_of(party.seated, &UdpPhone::isClosed));
         EXPECT_THAT(party.Connect().TakeIds(), ElementsAre(32000));
     }
@@ -302,7 +306,8 @@ TEST(NetworkDiscovery, AListenerHearsTheBroadcastOnceASecondUntilItStops)
     auto& host = world.Get<NetworkDiscovery>("Host");
     auto& phone = world.Get<NetworkDiscoveryClient>("Phone");
     std::vector<std::string> heard;
-    phone.onBroadcastDataReceivedEvent.Subscribe([&](const std::string& from, const std::string& data) { heard.push_back(from + data); });
+    phone.onBroadcastDataReceivedEvent.Subscribe(
+        [&](const std::string& from, const std::string& data) { heard.push_back(from + data); });
 
     const std::string data("\1\0\2", 3);
     ASSERT_TRUE(phone.StartListening(0));

@@ -75,7 +75,7 @@ public:
         EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
         Engine::Get<InputSystem>();
         RunUntilStarted();
-        PlugIn("Virtual XBOX Pad");
+        PlugIn("Virtual Gamepad");
         PlugIn("Wireless Controller");
     }
 
@@ -105,7 +105,8 @@ public:
         RunFrames(2);
 
         const int slot = static_cast<int>(std::ranges::find(Input::padNames(), name) - Input::padNames().begin());
-        const auto session = std::make_shared<KeyPadDeviceConnection>(*Hub().firstFreeSlot(), slot, std::make_shared<Joystick>(name, slot), Hub().defaultAvatar);
+        const auto session = std::make_shared<KeyPadDeviceConnection>(
+            *Hub().firstFreeSlot(), slot, std::make_shared<Joystick>(name, slot), Hub().defaultAvatar);
         Get<ConnectionHandler>().OnNewDeviceConnected(session);
         return pads.emplace_back(VirtualPad{*this, device, session});
     }
@@ -175,7 +176,8 @@ TEST(Pads, OnlyTheMasterPausesAndGoesBackFromTheSoundScreen)
     EXPECT_TRUE(party.Get<TrapDoor>().isClosed());
 
     EXPECT_FALSE(Hub().IsAxisDown(Axis::Vertical, AxisState::Positive));
-    party.pads[0].Point(SDL_CONTROLLER_AXIS_LEFTX, 90);
+    party.pads[0].Point(SDL_CONTROLLER_AXIS_LEFTX, 45);
+    EXPECT_TRUE(Hub().IsAxisDown(Axis::Horizontal, AxisState::Positive));
     EXPECT_TRUE(Hub().IsAxisDown(Axis::Vertical, AxisState::Positive));
     EXPECT_FALSE(Hub().IsAxisDown(Axis::Vertical, AxisState::Positive));
 }
@@ -184,7 +186,8 @@ TEST(Pads, TwoControlsOfAKindHaveAHandAndAMemoryEach)
 {
     PadParty party(kWidgets);
     std::vector<std::string> heard;
-    Hub().onTapChangedEvent.Subscribe([&](const MsgEvtTapChanged& tap) { heard.push_back(fmt::format("{} tap", tap.controlIndex)); });
+    Hub().onTapChangedEvent.Subscribe(
+        [&](const MsgEvtTapChanged& tap) { heard.push_back(fmt::format("{} tap", tap.controlIndex)); });
     Hub().onAccelGyroAngularVelocityChangedEvent.Subscribe([&](const MsgEvtAccelGyroAngularVelocityChanged& ball) {
         heard.push_back(fmt::format("{} ball {}", ball.controlIndex, ball.angularVelocityAverage));
     });
@@ -210,11 +213,12 @@ TEST(Pads, TwoControlsOfAKindHaveAHandAndAMemoryEach)
     pad.Pull(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.35f);
     pad.Pull(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.35f);
     party.RunFrames(3);
-    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("13 press 0.0", "13 pull 0.5", "13 release 0.0", "17 press 0.0", "17 pull 0.3"));
+    EXPECT_THAT(std::exchange(heard, {}),
+                ElementsAre("13 press 0.0", "13 pull 0.5", "13 release 0.0", "17 press 0.0", "17 pull 0.3"));
 
     // A jump counts as a turn in the negative sense only.
     party.Split(WidgetType::Spin);
-    for (const float degrees : {0, 20, 90, 20})
+    for (const float degrees : {0, -20, -90, -20})
         pad.Point(SDL_CONTROLLER_AXIS_RIGHTX, degrees);
     EXPECT_THAT(heard, ElementsAre("17 spin +", "17 spin -"));
 }
