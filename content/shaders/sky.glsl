@@ -9,6 +9,7 @@ uniform vec4 _CloudColor = vec4(1, 1, 1, 0.85);
 uniform float _CloudCover = 0.5;
 uniform float _CloudSpeed = 1;
 uniform float _Stars = 0;
+uniform float _Aurora = 0;
 
 #ifdef FRAGMENT
 float Blend(float a, float b, float reach)
@@ -48,6 +49,16 @@ float Star(vec2 point)
     return step(dice.x, 0.3) * smoothstep(0.04 + 0.04 * dice.z, 0.01, radius) * (0.4 + 0.6 * twinkle);
 }
 
+// A curtain of light that hangs from a slow wave: green at its hem, fading upwards through violet.
+vec3 Curtain(vec2 point, float height, float phase)
+{
+    float time = uTime * 0.12 + phase;
+    float above = point.y - height - 0.07 * sin(point.x * 3.1 + time) - 0.03 * sin(point.x * 7.3 - time * 1.7);
+    float folds = 0.8 + 0.2 * sin(point.x * 46.0 + 4.0 * sin(point.x * 9.0 + time * 2.0));
+    float glow = smoothstep(-0.025, 0.015, above) * smoothstep(0.26 * folds, 0.0, above);
+    return mix(vec3(0.1, 0.62, 0.3), vec3(0.45, 0.12, 0.5), smoothstep(0.02, 0.18, above)) * glow * folds;
+}
+
 void main()
 {
     vec3 sky = mix(uFogColor.rgb, _TopColor.rgb, smoothstep(_Horizon - 0.1, 1.1, vUv.y) * _TopColor.a);
@@ -56,6 +67,10 @@ void main()
     vec2 point = (vUv - 0.5) * vec2(uTargetSize.x / uTargetSize.y, 1.0);
     point += uCameraForward.xy * 0.6;
     vec2 drift = uCameraPosition.xy * 0.006 + vec2(uTime * _CloudSpeed * 0.005, 0.0);
+    if (_Aurora > 0.0) {
+        vec2 across = vec2(point.x + drift.x, vUv.y);
+        sky += (Curtain(across, 0.8, 0.0) + Curtain(across * vec2(0.7, 1.0), 0.58, 2.4) * 0.45) * _Aurora;
+    }
     sky += Star(point) * _Stars * vUv.y;
     sky = AddClouds(sky, point + drift * 0.5 + 7.3, 7.0, 0.4);
     sky = AddClouds(sky, point + drift + 3.1, 3.2, 1.0);
