@@ -31,7 +31,8 @@ void FastForwardHandler::OnFrame()
 
 void FastForwardHandler::OnDestroyed()
 {
-    if (running)
+    // When the host ends, the services may have gone first.
+    if (running && TimeScaler::instance && MainSystem::instance)
         SetGameSpeed(false);
 }
 

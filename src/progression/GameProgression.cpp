@@ -90,6 +90,17 @@ void GameProgression::Describe(Fields<GameProgression>& fields)
     fields.Add("trace", &GameProgression::trace);
 }
 
+void GameProgression::OnCreate()
+{
+    instance = this;
+    if (!propsDictionary) {
+        Log::Error("[GameProgression] there is no propsDictionary");
+        propsDictionary = std::make_shared<PropsDictionary>();
+    }
+    if (std::erase(_allWorlds, nullptr) + std::erase(propsDictionary->propsDefs, nullptr) > 0)
+        Log::Error("[GameProgression] the lists of worlds and props must have no empty entry");
+}
+
 void GameProgression::Init()
 {
     // An id that means nothing to this version stays in the save, for one that knows it.

@@ -38,7 +38,7 @@ public:
 
     static void Describe(Fields<GameProgression>& fields);
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnBegin() override { Init(); }
 
     /// Takes in the save tree as it is now, and starts a new game when it holds no creature.

@@ -240,7 +240,7 @@ void GameSession::UpdateSaveGame()
 
 void GameSession::AwardTeamTrophies() const
 {
-    if (levelsWonThisSession != std::ssize(world->worldBase->levels))
+    if (levelsWonThisSession != world->numLevels())
         return;
     const int numPlayers = ServerInputManager::instance->numActivePlayers();
     if (numPlayers == 4)

@@ -23,3 +23,8 @@ bool WorldServer::HasLevel(int index) const
     return index >= 0 && index < std::ssize(worldBase->levels) &&
            !worldBase->levels[static_cast<std::size_t>(index)].empty();
 }
+
+int WorldServer::numLevels() const
+{
+    return static_cast<int>(std::ranges::count_if(worldBase->levels, [](const auto& level) { return !level.empty(); }));
+}

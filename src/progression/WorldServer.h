@@ -14,6 +14,8 @@ public:
     void Init() {}
     /// False outside the list of levels, and for a gap in it.
     bool HasLevel(int index) const;
+    /// Gaps do not count.
+    int numLevels() const;
 
     std::shared_ptr<World> worldBase;
     std::shared_ptr<AudioClip> worldSong;

@@ -117,13 +117,15 @@ void Trap::CreatePlayerIndicator()
         return;
     }
     playerIndicator = indicators->CreateIndicator(*this);
-    if (const Ref<Trap> combined = firstCombinedTrap()) {
+    const Ref<Trap> combined = firstCombinedTrap();
+    if (combined) {
         if (combined->playerIndicator && combined->playerIndicator != playerIndicator) {
             Destroy(Ref<SceneObject>(combined->playerIndicator->object()));
         }
         combined->playerIndicator = playerIndicator;
     }
-    OnPlayerProfile(holder());
+    // A shared badge shows whichever of its two players there is.
+    OnPlayerProfile(holder() || !combined ? holder() : combined->holder());
 }
 
 void Trap::OnPlayerProfile(const DevicePtr& deviceConnection)
@@ -185,7 +187,7 @@ void Trap::Tint(SceneObject& effect, TrapInputFx::TintMode mode) const
     for (const Ref<ParticleEmitter>& particles : effect.GetComponentsInChildren<ParticleEmitter>()) {
         if (mode == TrapInputFx::TintMode::ParticleSystemMaterial && inputEffectMaterial) {
             particles->SetMaterial(inputEffectMaterial);
-        } else if (mode == TrapInputFx::TintMode::ParticleSystemStartColor && ServerInputManager::instance) {
+        } else if (mode == TrapInputFx::TintMode::ParticleSystemStartColor && ownerMaterial()) {
             particles->startColor = ownerMaterial()->color();
         }
     }
@@ -193,9 +195,13 @@ void Trap::Tint(SceneObject& effect, TrapInputFx::TintMode mode) const
 
 std::shared_ptr<Material> Trap::ownerMaterial() const
 {
-    const auto& materials = ServerInputManager::instance->playerColors->_trapMaterials;
+    const Ref<ServerInputManager> hub = ServerInputManager::instance;
+    if (!hub || !hub->playerColors) {
+        return nullptr;
+    }
+    const auto& materials = hub->playerColors->_trapMaterials;
     if (const DevicePtr device = holder()) {
         return materials.at(device->playerIndex + 1);
     }
-    return materials[_controlId >= 0 && _controlId < std::ssize(materials) ? _controlId : 0];
+    return materials.at(_controlId >= 0 && _controlId < std::ssize(materials) ? _controlId : 0);
 }

@@ -13,6 +13,15 @@
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/effects/SceneFader.h"
+#include "level/ZupletsLevel.h"
+#include "support/game/Solution.h"
+#include "creatures/virus/VirusPS4.h"
+#include "engine/render/Camera.h"
+#include "level/virus_events/VirusEventLauncher.h"
+#include "level/VirusInGameManager.h"
 
 namespace {
 
@@ -129,6 +138,76 @@ TEST(LevelFlow, ATimeOutIsWonWithHalfTheZupletsSafeAndLostWithFewer)
     }
 }
 
+TEST(LevelFlow, TheFirstLevelIsLostUntouchedAndThenWonAndLeftForTheSecond)
+{
+    TestParty party("move_1", Players{4});
+    EXPECT_TRUE(MainSystem::audioManager()->IsPlayingMusicClip(GameSession::instance->world->worldSong));
+    for (const auto& [result, next] : {std::pair(LevelResult::Failed, "move_1"), {LevelResult::Completed, "move_2"}}) {
+        party.RunUntilPlaying();
+        if (result == LevelResult::Completed)
+            Solution::Play(party, {});
+        ASSERT_TRUE(party.RunUntilResult());
+        EXPECT_EQ(party.phone(3).Last(kLevelStatus)["status"], static_cast<int>(result));
+        EXPECT_EQ(GameProgression::instance->GetLevelBestScore(*GameSession::instance->world->worldBase, 0),
+                  GameSession::instance->score.GetTotal() * (result == LevelResult::Completed));
+        party.SendFromAll(kReady);
+        party.RunThroughSceneChange();
+        EXPECT_EQ(Scenes::active().name(), next);
+    }
+}
+
+TEST(LevelFlow, ARepeatedReadyDuringTheFadeMovesOnOnlyOnce)
+{
+    struct Case {
+        std::vector<std::string> levels;
+        bool creditsShown;
+        const char* next;
+    };
+    const Case cases[] = {{{"fixtures/stroll", "fixtures/crossing", "fixtures/course"}, false, "fixtures/crossing"},
+                          {{"fixtures/stroll"}, false, "Credits"},
+                          {{"fixtures/stroll"}, true, "ZupletsMenu"}};
+    for (const auto& [levels, creditsShown, next] : cases) {
+        SCOPED_TRACE(next);
+        TestParty party(Players{2});
+        GameProgression::instance->_allWorlds.resize(1);
+        SaveHandler::instance->saveData().userStats.creditsShown = creditsShown;
+        party.StartLevels(levels);
+        ASSERT_TRUE(party.RunUntilResult());
+        while (LevelCommon::Get() && Scenes::active().name() == levels.front() && Time::unscaledNow() < 100) {
+            party.SendFromAll(kReady);
+            party.RunFrames(3);
+        }
+        party.RunFor(2s);
+        EXPECT_EQ(Scenes::active().name(), next);
+        EXPECT_EQ(GameSession::instance->levelIdx, levels.size() > 1 ? 1 : 0);
+        EXPECT_FALSE(GameSession::instance->fromLastLevel) << "only the menu is told, and it clears the flag";
+        EXPECT_FALSE(SceneFader::instance->isChangingScene());
+    }
+}
+
+TEST(LevelFlow, OnlyALivingVirusGetsAngryAndGloatsOverALoss)
+{
+    std::string viruses;
+    for (const int z : {3, 5, 7, 9})
+        viruses += fmt::format("{{Walkway: {{points: [[0, 0, {0}], [1, 0, {0}]]}}}},"
+                               "{{use: viruses/snot, at: [0, 0, {0}], rotate: 90}},", z);
+    Crossing party("_spawnTime: 6", viruses);
+    const VirusInGameManager& registry = *LevelCommon::gameState()->virusInGameManager;
+    const auto all = registry.GetAllViruses();
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        EXPECT_FALSE(all[i]->virusEventLauncher->bStopGetAngry);
+        EXPECT_TRUE(all.back()->virusEventLauncher->bStopGetAngry);
+        all[i]->OnCrushed(0);
+        ASSERT_TRUE(party.RunUntil([&] { return !all[i]->object().activeSelf(); }, 3s));
+    }
+    EXPECT_EQ(GameSession::instance->score.killedViruses, 300);
+
+    party.ExpectResult(LevelResult::Failed);
+    party.RunFor(6s);
+    const Vec3 seen = Camera::main()->WorldToViewportPoint(all.back()->position() + Vec3::Up() / 2);
+    EXPECT_TRUE(IsNear(seen.WithZ(0), {0.5f, 0.5f, 0}, 0.05f));
+}
+
 TEST(LevelFlow, PlayWaitsForTheCountdownUnlessTheLevelHasNone)
 {
     for (const bool hasCountdown : {true, false}) {
@@ -148,7 +227,7 @@ TEST(LevelFlow, SimultaneousSpawningUsesEveryTubeButNoMoreZupletsThanAreLeft)
     Crossing party(
         "_spawnMode: Simultaneous",
         "{use: traps/tube_start, at: [-6, 0, 3], with: {order: 2}}, {Walkway: {points: [[-5.5, 0, 3], [9, 0, 3]]}},"
-        "{use: traps/tube_start, at: [-6, 0, 6], with: {order: 1}}, {Walkway: {points: [[-5.5, 0, 6], [9, 0, 6]]}}");
+        "{use: traps/tube_start, at: [-6, 0, 6], with: {order: 0}}, {Walkway: {points: [[-5.5, 0, 6], [9, 0, 6]]}}");
     party.HolderOf("Bridge").Tap();
     party.RunFor(3.5s);
     std::vector<int> lanes;
@@ -213,12 +292,16 @@ TEST(LevelFlow, ALevelOpenedOnItsOwnPlaysAndSavesNothing)
     TestParty party(Players{2});
     const SaveData before = SaveHandler::instance->saveData();
     party.Load("fixtures/crossing");
+    party.RunFor(0.5s);
+    EXPECT_FALSE(MainSystem::audioManager()->AnyMusicIsBeingPlayed());
     party.RunUntilPlaying();
+    EXPECT_FALSE(MainSystem::audioManager()->AnyMusicIsBeingPlayed());
     party.HolderOf("Bridge").Tap();
     ASSERT_TRUE(party.RunUntilResult());
     EXPECT_EQ(GameSession::instance->levelStatus, LevelResult::Completed);
     EXPECT_EQ(SaveHandler::instance->saveData().levelStatus, before.levelStatus);
     EXPECT_EQ(SaveHandler::instance->saveData().worldStatus, before.worldStatus);
+    EXPECT_EQ(SaveHandler::instance->saveData().userStats.numGamesWithoutProps, 0);
 }
 
 TEST(LevelFlow, WithoutAStartTubeNothingSpawnsAndTheTimerEndsIt)

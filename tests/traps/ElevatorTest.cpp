@@ -156,6 +156,7 @@ TEST(TrapElevator, StopsForAPauseAndForALostPhone)
         shaft.RunFor(2s);
         EXPECT_NEAR(shaft.platform.position().y, 1.3f, 0.2f);
         EXPECT_FALSE(shaft.isHumming());
+        EXPECT_FALSE(shaft.Get<TrapElevator>().IsInputFxLaunched(1)) << "the sparks fly on";
     }
 }
 

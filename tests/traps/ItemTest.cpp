@@ -139,6 +139,16 @@ TEST(SpecialSeed, WaitsForFreeHandsAndCountsAtTheExit)
     EXPECT_EQ(GameProgression::instance->GetNumTotalSeeds(), 2);
 }
 
+TEST(SpecialSeed, TheHammersKeeperTakesOnlyOne)
+{
+    TrapLane lane("- {use: items/hammer, at: [-4, 0, 0]}\n- {use: items/special_seed, name: A, at: [-2, 0, 0]}\n"
+                  "- {use: items/special_seed, name: B}\n"
+                  "- {Walkway: {points: [[0, 0, 3], [3, 0, 3]]}}\n- {use: viruses/licker, at: [1, 0, 3]}");
+    ASSERT_TRUE(lane.RunUntilRescued());
+    EXPECT_EQ(GameSession::instance->numRescuedSeeds, 1);
+    EXPECT_TRUE(Shows(lane, "B")());
+}
+
 TEST(Gift, TurnsUpNearAZupletAndItsPropIsSavedAfterAWin)
 {
     TrapLane lane(std::string(kDoor) + "- {name: Here, at: [-1, 0, 0]}\n- {name: Yonder, at: [0, 0, 20]}\n"

@@ -13,6 +13,7 @@
 #include "traps/World3D.h"
 #include "traps/controls/PlayerControl.h"
 #include "traps/doors/TrapDoor.h"
+#include "engine/ui/UiImage.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -130,6 +131,29 @@ TEST(LevelControls, TrapsCombinedWithEachOtherShareOneBadge)
     ASSERT_TRUE(lane.Get<Trap>("A").playerIndicator);
     EXPECT_EQ(lane.Get<Trap>("A").playerIndicator, lane.Get<Trap>("B").playerIndicator);
     EXPECT_EQ(lane.Get<Trap>("A").velocity(lane.walker()), Vec3());
+}
+
+TEST(LevelControls, ASharedBadgeShowsTheOnePlayerThatItHas)
+{
+    // Of five controls between two players, nobody keeps the first.
+    const std::string others = Door("C", 2) + Door("D", 3) + Door("E", 4);
+    for (const std::string& pair : {Door("Idle", 0, "_combinedTraps: [Held]") + Door("Held", 1),
+                                    Door("Held", 1, "_combinedTraps: [Idle]") + Door("Idle", 0)}) {
+        TrapLane lane(pair + others);
+        ASSERT_FALSE(lane.Get<Trap>("Idle").holder());
+        const Trap& held = lane.Get<Trap>("Held");
+        EXPECT_EQ(held.playerIndicator->object().Find("Image/First/Frame")->GetComponent<UiImage>()->color(),
+                  ColourOf(held));
+    }
+}
+
+TEST(Trap, NobodysEffectsTakeTheFirstMaterialWhenTheIdHasNone)
+{
+    TrapLane lane(Dummy("Tap", 7) + Door("B", 8) + Door("C", 9) + Door("D", 10) + Door("E", 11));
+    lane.RunFor(3s);
+    lane.Get<Trap>("Dummy").LaunchInputEffect(0, false);
+    EXPECT_EQ(RunningEffects(lane).back()->startColor,
+              ServerInputManager::instance->playerColors->_trapMaterials[0]->color());
 }
 
 TEST(PlayerControl, OnlyTheFirstOfSeveralAlikeTrapsMakesItsSounds)

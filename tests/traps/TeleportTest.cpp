@@ -120,6 +120,17 @@ TEST(TeleportController, TurnsWalkersBackAtBothEndsWhileOccupied)
     EXPECT_TRUE(lane.RunUntilRescued());
 }
 
+TEST(TeleportController, LetsOutBothWhenASecondGetsPastTheQueue)
+{
+    TrapLane lane(kPipes, {.gap = 7, .spawnTime = 1});
+    ASSERT_TRUE(lane.RunUntil(lane.WalkerIs<EnteringTeleport>()));
+    lane.RunFor(0.3s);
+    ZupletPS4& second = *lane.Walkers().at(1);
+    lane.Place(second, {-3.1f, 0, 0}, Vec3::Right());
+    ASSERT_TRUE(lane.RunUntil([&] { return second.states->IsInState<EnteringTeleport>(); }, 0.6s));
+    EXPECT_TRUE(lane.RunUntil([&] { return lane.Rescued() == 4; }, 60s));
+}
+
 TEST(TeleportController, MovesOnToTheNextExitWithTheSpaceKey)
 {
     TrapLane lane(kPipes, {.gap = 7});

@@ -9,6 +9,7 @@
 #include "traps/flow/TrapConveyorBelt.h"
 #include "traps/volumes/JumpBlock.h"
 #include "traps/volumes/TubeStart.h"
+#include "creatures/virus/VirusPS4.h"
 
 #include <fmt/core.h>
 
@@ -48,6 +49,27 @@ TEST(TubeStart, HoldsBackTheNextZupletUntilItsMouthIsClear)
     lane.walker().OnGoingToBeRemoved(true, false, false);
     lane.RunFor(0.2s);
     EXPECT_EQ(lane.Walkers().size(), 2u);
+}
+
+TEST(TubeStart, SpawnsAgainOnceTheVirusAtItsMouthIsDead)
+{
+    TrapLane lane("- {use: viruses/snot, at: [0, 0, 3]}\n- {Walkway: {points: [[0, 0, 3], [1, 0, 3]]}}", {.spawnTime = 4});
+    ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(-3)));
+    VirusPS4& virus = lane.Get<VirusPS4>();
+    lane.Place(virus, {-6, 0, 0}, Vec3::Forward());
+    lane.RunFor(3s);
+    EXPECT_EQ(lane.Walkers().size(), 1u);
+    virus.OnCrushed(0);
+    EXPECT_TRUE(lane.RunUntil([&] { return lane.Walkers().size() == 2; }, 1s));
+}
+
+TEST(Volumes, WithoutAPlaceToSendAWalkerSaySoAndLetItBy)
+{
+    TrapLane lane("- {use: traps/jump_block, at: [-3, 0, 0], JumpBlock: {landingPoint: null}}\n"
+                  "- {use: traps/volumes/landing, with: {center: 0}, LandingBlock: {landingPoint: null}}\n"
+                  "- {use: traps/volumes/command, at: [3, 0, 0], with: {action: Jump}, ZupletTrigger: {target: null}}");
+    EXPECT_TRUE(lane.RunUntilRescued());
+    EXPECT_EQ(lane.CountLogged(": there is no "), 3);
 }
 
 TEST(ZupletTrigger, AHaltOrADanceLastsUntilAMoveCommand)

@@ -21,6 +21,10 @@ void PostProcessFader::OnCreate()
 
 void PostProcessFader::FadeTo(std::shared_ptr<PostProfile> profile)
 {
+    if (!profile || !postProcessingBehaviour->profile) {
+        Log::Warning("[PostProcessFader] {} needs a profile to fade from and one to fade to", name());
+        return;
+    }
     srcFadeProfile->CopyFrom(*postProcessingBehaviour->profile);
     targetProfile = std::move(profile);
     fadeProfile->CopyFrom(*targetProfile);

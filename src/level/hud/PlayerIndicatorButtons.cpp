@@ -46,7 +46,10 @@ void PlayerIndicatorButtons::SetDeviceConnection(const DeviceConnection& deviceC
     const auto* pad = dynamic_cast<const KeyPadDeviceConnection*>(&deviceConnection);
     if (!pad)
         return;
-    const ButtonIconsSet& icons = pad->joystick->vendor == JoystickVendor::PS4 ? *ps4Icons : *xboxIcons;
+    const auto& iconsOfMake = pad->joystick->vendor == JoystickVendor::PS4 ? ps4Icons : xboxIcons;
+    if (!iconsOfMake)
+        return;
+    const ButtonIconsSet& icons = *iconsOfMake;
     const Color color = PlayerColorOf(pad->playerIndex);
     const bool isLeft = pad->GetInputSide(trap.controlIndex) == "L";
     const std::size_t slot = forceLeft || isLeft ? kLeft : kRight;

@@ -53,21 +53,24 @@ void FinishingGameSubstate::LevelFinished()
     const bool won = gameSubstates->playingSubstate->PlayerWon();
     GameSession::instance->levelStatus = won ? LevelResult::Completed : LevelResult::Failed;
 
-    int& numGamesWithoutProps = SaveHandler::instance->saveData().userStats.numGamesWithoutProps;
-    numGamesWithoutProps = won && !gameState->propDefsCollected.empty() ? 0 : numGamesWithoutProps + 1;
+    // A level that was opened on its own saves nothing.
+    if (GameSession::instance->world)
+        RecordProps(won);
     if (won) {
-        UnlockCollectedProps();
         for (const auto& straggler : gameState->zupletsInGameManager->GetAllZupletsInState(ZupletInGameState::Spawned))
             Destroy(straggler->object());
     }
     gameState->levelCommon->LevelFinished(won);
 }
 
-void FinishingGameSubstate::UnlockCollectedProps()
+void FinishingGameSubstate::RecordProps(bool won)
 {
-    // A level that was opened on its own saves nothing.
-    if (!GameSession::instance->world)
+    int& numGamesWithoutProps = SaveHandler::instance->saveData().userStats.numGamesWithoutProps;
+    if (!won || gameState->propDefsCollected.empty()) {
+        ++numGamesWithoutProps;
         return;
+    }
+    numGamesWithoutProps = 0;
     for (const auto& prop : gameState->propDefsCollected) {
         GameProgression::instance->UnlockProp(prop);
         MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::UnlockProp, "Prop_" + prop->name);

@@ -34,5 +34,5 @@ private:
     Routine CoMakeCharacterWinLose(Ref<Character> character, bool win);
     static Routine CoInsist(Ref<Character> character, std::function<void()> sendEvent,
                             detail::ComponentTest isWantedState);
-    void UnlockCollectedProps();
+    void RecordProps(bool won);
 };

@@ -52,7 +52,7 @@ void LevelControls::Init()
 
 void LevelControls::TakeControls(DeviceConnection& deviceConnection, int qty)
 {
-    const auto entry = static_cast<std::size_t>(deviceConnection.playerIndex + 1);
+    
     for (int index = 0; index < std::ssize(playerControls) && qty > 0; ++index) {
         if (!playerControlsMap.emplace(index, playerControls[index]).second) {
             continue;
@@ -64,12 +64,22 @@ void LevelControls::TakeControls(DeviceConnection& deviceConnection, int qty)
         role.widgetType = control.type;
         deviceConnection.AddRole(role);
 
-        control.trapMaterial = _playerColors->_trapMaterials.at(entry);
-        control.trapLighterMaterial = _playerColors->_trapLighterMaterials.at(entry);
-        control.trapDarkerMaterial = _playerColors->_trapDarkerMaterials.at(entry);
-        control.trapEffectMaterial = _playerColors->_trapEffectMaterials.at(entry);
-        control.SetColors();
+        ApplyColors(control, deviceConnection.playerIndex);
     }
+}
+
+void LevelControls::ApplyColors(PlayerControl& control, int playerIndex) const
+{
+    if (!_playerColors) {
+        Log::Warning("[LevelControls] There are no player colours for {}", control.name());
+        return;
+    }
+    const auto entry = static_cast<std::size_t>(playerIndex + 1);  // the first is nobody's
+    control.trapMaterial = _playerColors->_trapMaterials.at(entry);
+    control.trapLighterMaterial = _playerColors->_trapLighterMaterials.at(entry);
+    control.trapDarkerMaterial = _playerColors->_trapDarkerMaterials.at(entry);
+    control.trapEffectMaterial = _playerColors->_trapEffectMaterials.at(entry);
+    control.SetColors();
 }
 
 void LevelControls::CreatePlayerIndicators()

@@ -42,6 +42,7 @@ public:
 private:
     void CreateControls();
     void AddToControl(Trap& trap, Ref<PlayerControl>& control);
+    void ApplyColors(PlayerControl& control, int playerIndex) const;
     void StopListening();
     template <class Record>
     void Route(void (PlayerControl::*handler)(const Record&), const Record& data) const;

@@ -38,7 +38,9 @@ void PlayerControl::SetColors()
             }
             Renderer::Materials materials = renderer->sharedMaterials();
             for (auto& material : materials) {
-                material = Recoloured(material);
+                if (const auto recoloured = material ? Recoloured(material) : nullptr) {
+                    material = recoloured;
+                }
             }
             renderer->SetMaterials(std::move(materials));
         }

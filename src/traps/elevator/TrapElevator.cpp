@@ -290,6 +290,7 @@ void TrapElevator::OnGamePaused()
 {
     // The phone shows the pause screen now, so the finger's release will never be reported.
     pressed = false;
+    KillAllInputEffects();
     if (const auto sound = channel())
         sound->Pause();
 }

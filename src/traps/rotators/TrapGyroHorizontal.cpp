@@ -23,6 +23,12 @@ void TrapGyroHorizontal::Describe(Fields<TrapGyroHorizontal>& fields)
     fields.Add("trapBodyRotator", &TrapGyroHorizontal::trapBodyRotator);
 }
 
+void TrapGyroHorizontal::OnBegin()
+{
+    if (std::erase(possibleLandingPoints, nullptr) > 0)
+        Log::Warning("{}: one of its landing points is missing", object().path());
+}
+
 void TrapGyroHorizontal::OnFrame()
 {
     Aim(*_frontWayPoint, body->object().forward());

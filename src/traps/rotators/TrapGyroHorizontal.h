@@ -11,6 +11,7 @@ class TrapGyroHorizontal final : public Trap {
 public:
     static void Describe(Fields<TrapGyroHorizontal>& fields);
 
+    void OnBegin() override;
     void OnFrame() override;
     Vec3 velocity(Character& character) override;
     void OnAccelerometerTurned(const MsgEvtAccelGyroTurned& data) override;

@@ -53,7 +53,9 @@ void JumpBlock::OnFrame()
 void JumpBlock::OnTriggerEnter(Collider& other)
 {
     const auto character = CharacterList::CharacterOf(other);
-    if (character && IsCorrectJumpDirection(GetForwardDirection(*character))) {
+    if (character && !landingPoint) {
+        Log::Warning("{}: there is no landing point to jump to", object().path());
+    } else if (character && IsCorrectJumpDirection(GetForwardDirection(*character))) {
         _zupletsInside.Add(character);
     }
 }

@@ -12,6 +12,10 @@ void LandingBlock::Describe(Fields<LandingBlock>& fields)
 
 void LandingBlock::OnTriggerEnter(Collider& other)
 {
+    if (!landingPoint) {
+        Log::Warning("{}: there is no landing point to steer to", object().path());
+        return;
+    }
     characters.Add(CharacterList::CharacterOf(other));
     OnTriggerStay(other);
 }

@@ -34,6 +34,9 @@ void ZupletTrigger::OnTriggerEnter(Collider& other)
     case TriggerActions::TurnAround:
         return zuplet->pathFinder()->BackToSrcWayPoint();
     case TriggerActions::Jump:
+        if (!target) {
+            return Log::Warning("{}: there is no target to jump to", object().path());
+        }
         return zuplet->currentState().jumpTo(target->position(), kJumpTime);
     case TriggerActions::Teleport:
         if (target) {
