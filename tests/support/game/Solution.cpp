@@ -1,7 +1,7 @@
 #include "support/game/Solution.h"
 
-#include "creatures/zuplet/ZupletPS4.h"
 #include "creatures/paths/PathFinder.h"
+#include "creatures/zuplet/ZupletPS4.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ Routine Solution::RunStep(DataNode step)
             Send(trap, kTurn, {{"direction", step.Get("direction", 1)}});
         Send(trap, kJolt, {{"angularVelocityAverage", kJoltStrength}});
     } else {
-        while (!Holds(step))
+        while (!Holds(step["until"] ? step["until"] : step))
             co_await NextFrame();
     }
 }
@@ -106,7 +106,8 @@ Routine Solution::Pull(DataNode step)
     step.AllowOnly({"pull", "to", "until"});
     const DataNode trap = step["pull"];
     const auto report = [&](float compression, bool isFirst, bool isLast) {
-        Send(trap, kSlide, {{"pressing", !isLast}, {"justPressed", isFirst}, {"justReleased", isLast}, {"compression", compression}});
+        Send(trap, kSlide,
+             {{"pressing", !isLast}, {"justPressed", isFirst}, {"justReleased", isLast}, {"compression", compression}});
     };
     constexpr int kReportsOnTheWayDown = 8;
     const float depth = step.Get("to", 1.0f);
@@ -149,4 +150,7 @@ int Solution::CountNear(const DataNode& condition, const DataNode& place) const
     }));
 }
 
-SceneObject& Solution::Find(const DataNode& name) const { return *name.As<Ref<SceneObject>>(&Scenes::active().holder()); }
+SceneObject& Solution::Find(const DataNode& name) const
+{
+    return *name.As<Ref<SceneObject>>(&Scenes::active().holder());
+}
