@@ -1,9 +1,8 @@
+#include "HostInput.h"
 #include "MenuParty.h"
 
 #include "controllers/lan/NetworkServerStates.h"
 #include "creatures/generation/ProceduralBase.h"
-#include "engine/animation/Animator.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "foundation/MainSystem.h"
@@ -16,7 +15,6 @@
 namespace {
 
 constexpr int kCredits = 107;
-constexpr KeyCode kAccept = KeyCode::Space, kBack = KeyCode::D, kHotSpot = KeyCode::A, kDown = KeyCode::DownArrow;
 
 class Settings : public testing::Test {
 protected:
@@ -25,16 +23,6 @@ protected:
         party.OpenMenu();
         party.RunFor(1s);
         party.Press(0, msg::kPause);
-    }
-
-    void Type(std::initializer_list<KeyCode> keys)
-    {
-        for (const KeyCode key : keys) {
-            for (const bool isDown : {true, false}) {
-                Engine::Get<InputSystem>().SetKey(key, isDown);
-                party.RunFrames(2);
-            }
-        }
     }
 
     void Shoot(const std::string& name, Duration after = 0.6s)
@@ -94,39 +82,67 @@ TEST(SettingsOverRestarts, VolumesAreKept)
         party.Press(0, msg::kPause);
         party.RunFor(2s);
     }
-    MenuParty party(Players{1}, {.dataFolder = data.path()});
-    party.OpenMenu();
+    TestParty party(Players{1}, {.dataFolder = data.path()});
+    GameSession::instance->GoToMenu();
+    party.RunThroughSceneChange();
     EXPECT_NEAR(MainSystem::audioManager()->GetGlobalMusicVolume(), 0.4f, 1e-3f);
 }
 
-TEST_F(Settings, TheHostsKeysPageThroughTheHelpWhileTimeStandsStill)
+TEST_F(Settings, TheHostPagesThroughTheHelpWhileTimeStandsStill)
 {
     Open();
-    Type({kDown, kDown, kAccept, kBack});
+    Click(party, kAccept);
+    Click(party, kBack);
     ASSERT_TRUE(party.Shows("PhoneHelp"));
     EXPECT_FALSE(party.Shows("Footer/LeftHint"));
     party.Press(0, msg::kPause);
-    Type({KeyCode::P});
+    Type(party, KeyCode::P);
 
     for (int page = 0; page < 4; ++page) {
-        Type({kHotSpot});
+        Click(party, kHotSpot);
         Shoot(fmt::format("help-{}", page + 1));
         EXPECT_EQ(Time::scale(), 0);
         EXPECT_TRUE(party.Shows(fmt::format("PhoneHelp/Dot{}/Lit", page + 1)));
         EXPECT_FALSE(party.Shows("PhoneHelp/HotSpotHint"));
         EXPECT_NEAR(party.Part("PhoneHelp/Strip").GetComponent<UiRect>()->anchoredPosition().x, -1920 * page, 1);
-        Type({kAccept});
+        Click(party, kAccept);
     }
     EXPECT_FALSE(party.Shows("PhoneHelp"));
     EXPECT_TRUE(party.Shows("SettingsMenu"));
     EXPECT_EQ(Time::scale(), 0);
 
     // The phone still shows the menu, and may ask for another screen.
-    Type({kAccept});
+    Click(party, kAccept);
     EXPECT_EQ(party.Get<TutorialScreens>("PhoneHelp").index, 0);
     party.Press(0, msg::kSoundScreen);
     EXPECT_FALSE(party.Shows("PhoneHelp"));
     EXPECT_EQ(TextProblems(party.Part("Settings")), std::vector<std::string>{});
+}
+
+TEST_F(Settings, TheHotSpotScreensFollowTheAccessPointAndReturnToTheHelp)
+{
+    Open();
+    // No controller can join the local-network path, so its machine takes over from the web's.
+    NetworkServerStates& states = *SceneObject::Create("Local network")->AddComponent<NetworkServerStates>();
+    const auto webStates = std::exchange(party.input().states, states);
+    for (int i = 0; i < 3; ++i)
+        Click(party, kAccept);
+    EXPECT_TRUE(party.Shows("PhoneHelp/HotSpotHint"));
+    Click(party, kHotSpot);
+    EXPECT_TRUE(party.Shows("HotSpot/TurnOn"));
+    Shoot("hot-spot");
+
+    Click(party, kAccept);
+    EXPECT_TRUE(party.Shows("HotSpot/Failure"));
+    EXPECT_FALSE(party.Shows("HotSpot/TurnOn"));
+    states.onApStartedEvent();
+    EXPECT_TRUE(party.Shows("HotSpot/Details"));
+    states.onApStoppedEvent();
+    party.RunFrames(2);
+    EXPECT_TRUE(party.Shows("PhoneHelp/Dot3/Lit"));
+    EXPECT_FALSE(party.Shows("HotSpot"));
+    EXPECT_EQ(Time::scale(), 0);
+    party.input().states = webStates;
 }
 
 TEST_F(Settings, TheShortCreditsEndByThemselves)
@@ -157,7 +173,7 @@ TEST_F(Settings, TheLongCreditsStageTheSavedCreaturesAndGiveTheMenuBack)
     EXPECT_EQ(Time::scale(), 0);
 
     // Leaving early must not leave a timer behind that ends the next showing.
-    Type({kBack});
+    Click(party, kBack);
     party.Press(0, kCredits);
     party.RunFor(35s);
     EXPECT_TRUE(party.Shows("Credits"));
@@ -175,7 +191,7 @@ TEST_F(Settings, TheCreditsSceneLeavesOutADamagedCreatureAndReturnsToTheMenu)
     for (std::size_t i = 0; saved.size() < 14; ++i)
         saved.push_back(ZupletDNA(saved[i]));
     saved[1].bodyMaterial = 12345;
-    party.ExpectError("");
+    party.ExpectError("DNA");
     GameSession::instance->GoToCredits();
     party.RunThroughSceneChange();
     saved[1] = first;

@@ -114,17 +114,18 @@ TEST(ControlsOverview, ShowsEachPlayersWidgetsAlsoAfterACard)
     ASSERT_TRUE(party.RunUntil([&] { return ShowsOverview(party); }));
     party.RunFor(2.6s);
     Screenshot().Save("controls-two");
-    EXPECT_EQ(Descriptions(PanelOf(party, 0)), (std::vector<std::string>{"IDS_CONTROL_SPIN", "IDS_CONTROL_TAP"}));
+    const int first = party.Get<Trap>("Gate0").holder()->playerIndex, second = 1 - first;
+    EXPECT_EQ(Descriptions(PanelOf(party, first)), (std::vector<std::string>{"IDS_CONTROL_SPIN", "IDS_CONTROL_TAP"}));
     const auto isSet = [&](int seat, const char* piece, const char* parameter) {
         return PanelOf(party, seat)
             .FindDescendant(piece)
             ->GetComponentInChildren<Animator>()
             ->GetBool(NameHash(parameter));
     };
-    EXPECT_TRUE(isSet(0, "Left", "Spin") && !isSet(0, "Left", "Delay"));
-    EXPECT_TRUE(isSet(0, "Right", "Tap") && isSet(0, "Right", "Delay"));
-    EXPECT_TRUE(isSet(0, "Phone", "Horizontal") && !isSet(0, "Phone", "Delay"));
-    EXPECT_TRUE(isSet(1, "Phone", "AccelBall") && isSet(1, "Phone", "Delay"));
+    EXPECT_TRUE(isSet(first, "Left", "Spin") && !isSet(first, "Left", "Delay"));
+    EXPECT_TRUE(isSet(first, "Right", "Tap") && isSet(first, "Right", "Delay"));
+    EXPECT_TRUE(isSet(first, "Phone", "Horizontal") && !isSet(first, "Phone", "Delay"));
+    EXPECT_TRUE(isSet(second, "Phone", "AccelBall") && isSet(second, "Phone", "Delay"));
     EXPECT_EQ(TextProblems(party.Object("ControlsUsage")), std::vector<std::string>{});
 
     party.RunUntilPlaying();

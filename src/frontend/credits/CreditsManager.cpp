@@ -17,7 +17,7 @@ void CreditsManager::Describe(Fields<CreditsManager>& fields)
 void CreditsManager::OnBegin()
 {
     MainSystem::audioManager()->PlayMusic(creditsSong, 1, true, creditsSongPlayTime);
-    // No key leaves this scene.
+    // This scene has no way back to hint at.
     if (const Ref<FooterInfo> footer = creditsCanvas->GetComponentInChildren<FooterInfo>())
         Destroy(Ref<SceneObject>(footer->object()));
 }

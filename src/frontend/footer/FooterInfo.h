@@ -6,7 +6,7 @@ class Sprite;
 class UiImage;
 class UiText;
 
-/// The bar along the bottom of an overlay: a key hint in each corner, and the access point's details.
+/// The bar along the bottom of an overlay: a hint in each corner, and the access point's details.
 class FooterInfo final : public Component {
 public:
     static void Describe(Fields<FooterInfo>& fields);

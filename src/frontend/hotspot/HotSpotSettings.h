@@ -37,7 +37,7 @@ private:
     Callback<> backAction;
 };
 
-/// A panel of those screens. It listens to the host's own keys, since no controller may be able to join yet.
+/// A panel of those screens. It listens to the host's own input, since no controller may be able to join yet.
 class HotSpotOnOff final : public SelectableUIElementContainer {
 public:
     static void Describe(Fields<HotSpotOnOff>& fields);

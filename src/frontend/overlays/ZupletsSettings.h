@@ -49,7 +49,7 @@ public:
 private:
     /// An empty screen hides them all.
     void ShowOnly(Ref<Component> screen);
-    /// These screens are left only by their own keys.
+    /// These screens are left only by their own buttons.
     bool isShowingHelpOrHotSpot() const;
 
     void TutorialClosed() { ShowPrincipalScreen(); }
