@@ -116,6 +116,10 @@ TEST_F(Settings, TheHostPagesThroughTheHelpWhileTimeStandsStill)
     EXPECT_EQ(party.Get<TutorialScreens>("PhoneHelp").index, 0);
     party.Press(0, msg::kSoundScreen);
     EXPECT_FALSE(party.Shows("PhoneHelp"));
+    party.Press(0, msg::kBack);
+    party.Get<TutorialScreens>("PadHelp").Show();
+    party.Get<TutorialScreens>("PadHelp").SetActiveScreen(1);
+    Shoot("help-pads");
     EXPECT_EQ(TextProblems(party.Part("Settings")), std::vector<std::string>{});
 }
 
@@ -191,7 +195,7 @@ TEST_F(Settings, TheCreditsSceneLeavesOutADamagedCreatureAndReturnsToTheMenu)
     for (std::size_t i = 0; saved.size() < 14; ++i)
         saved.push_back(ZupletDNA(saved[i]));
     saved[1].bodyMaterial = 12345;
-    party.ExpectError("DNA");
+    party.ExpectError("12345");
     GameSession::instance->GoToCredits();
     party.RunThroughSceneChange();
     saved[1] = first;

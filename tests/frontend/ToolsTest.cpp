@@ -108,8 +108,8 @@ TEST(Tools, TheScoreTesterShowsAMadeUpResult)
 {
     TestParty party("fixtures/shut_door");
     party.Add(R"(
-- use: level/results/win_stage
-  ScoreSceneTester: {scoreScene: ., numSquaresRescued: 2, numTrianglesRescued: 1})");
+- {use: level/results/win_stage, name: Showcase, active: true}
+- ScoreSceneTester: {scoreScene: Showcase, numSquaresRescued: 2, numTrianglesRescued: 1})");
     party.RunFor(1s);
     EXPECT_EQ(GameSession::instance->score.GetTotal(), 150 + 30 + 1000 + 100);
 }

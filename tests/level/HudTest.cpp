@@ -49,10 +49,14 @@ public:
 
     std::string Text(std::string_view name) const { return Get<UiText>(name).text(); }
     bool IsShown(std::string_view name) const { return Object(name).activeInHierarchy(); }
-    std::size_t portraitsWaiting() const { return Object("NextZuplet").GetComponentsInChildren<Portrait>(Search::All).size(); }
+    std::size_t portraitsWaiting() const
+    {
+        return Object("NextZuplet").GetComponentsInChildren<Portrait>(Search::All).size();
+    }
     PlayerNotification& NoticeOf(int player)
     {
-        return *Get<PlayerNotifications>().BadgeOf(*ServerInputManager::instance->deviceConnections.at(phone(player).uid()));
+        return *Get<PlayerNotifications>().BadgeOf(
+            *ServerInputManager::instance->deviceConnections.at(phone(player).uid()));
     }
 };
 
@@ -134,7 +138,8 @@ TEST(Hud, TheClockPanicsUnderThirtySecondsUntilExtraTimeLiftsIt)
     EXPECT_EQ(clock.color(), Color::White());
     EXPECT_EQ(party.Text("ExtraTimeLabel/Label/Amount"), "15");
     EXPECT_LT(Distance(party.Object("ExtraTimeLabel").position().xy(),
-                       Camera::main()->WorldToScreenPoint(walker.indicatorUI->position()).xy()), 10);
+                       Camera::main()->WorldToScreenPoint(walker.indicatorUI->position()).xy()),
+              10);
     party.RunFor(2.2s);
     EXPECT_FALSE(Scenes::FindObject("ExtraTimeLabel"));
 }
@@ -287,7 +292,7 @@ TEST(PlayerIndicators, ATrapOfTwoPlayersShowsBothAndAPadGetsItsHint)
     EXPECT_EQ(image.Find("Second/Frame")->GetComponent<UiImage>()->color(), PlayerColorOf(door.holder()->playerIndex));
     EXPECT_FALSE(image.Find("Second/LeftHint")->activeSelf() || image.Find("Second/RightHint")->activeSelf());
 
-    const auto pad = std::make_shared<KeyPadDeviceConnection>(0, 0, std::make_shared<Joystick>(), nullptr);
+    const auto pad = std::make_shared<KeyPadDeviceConnection>(0, 0, std::make_shared<Joystick>("Pad", 0), nullptr);
     pad->AddRole({0, WidgetType::Tap});
     pad->AddRole({1, WidgetType::Tap});
     door.playerIndicator->SetPlayerProfiles({pad, pad});
