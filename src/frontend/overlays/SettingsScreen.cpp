@@ -19,7 +19,9 @@ void SettingsScreen::Describe(Fields<SettingsScreen>& fields)
 
 void SettingsScreen::OnCreate()
 {
-    hotSpotEntry->SetActive(static_cast<bool>(LocalNetworkStates()));
+    const bool isOnLocalNetwork = static_cast<bool>(LocalNetworkStates());
+    hotSpotEntry->SetActive(isOnLocalNetwork);
+    connectionQRCanvas->SetActive(isOnLocalNetwork);
 }
 
 void SettingsScreen::OnActivate()

@@ -2,6 +2,8 @@
 #include "controllers/lan/payload/NetUtils.h"
 #include "controllers/lan/payload/QRSettings.h"
 #include "engine/ui/UiText.h"
+#include "frontend/overlays/SimplePauseScreen.h"
+#include "phonelink/JoinCard.h"
 #include "support/Screenshot.h"
 #include "support/UiChecks.h"
 
@@ -129,6 +131,21 @@ TEST(ConnectionQR, ScansAsTheHostsPayloadAndFollowsTheNetwork)
               std::tuple(3, hotSpot.SSID, hotSpot.password, 0x0A000001u, 16));
     EXPECT_THAT(party.Get<UiText>("Help").text(), testing::HasSubstr(hotSpot.password));
     EXPECT_EQ(party.CountLogged("horse"), 0);
+}
+
+TEST(ConnectionQR, StandsBesideTheMenusSettings)
+{
+    LanParty party(2);
+    party.Load("ZupletsMenu");
+    party.RunFor(1s);
+    SimplePauseScreen::instance->Show();
+    party.RunFor(1s);
+    // The browsers' code would be read as well.
+    for (const auto& card : Scenes::FindAll<phonelink::JoinCard>())
+        card->object().SetActive(false);
+    const Screenshot shot;
+    shot.Save("connection-qr-in-settings");
+    EXPECT_EQ(QRData::FromQRString(shot.ScanQrCode()).ip, HomeNetwork().ip);
 }
 
 TEST(ConnectionQR, OnTheWebPathThereIsOnlyTheText)
