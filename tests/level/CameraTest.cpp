@@ -18,6 +18,8 @@
 #include "progression/GameSession.h"
 #include "traps/Trap.h"
 #include "traps/volumes/TubeExit.h"
+#include "level/camera/CameraShotsInfo.h"
+#include "level/camera/CameraTraveling.h"
 
 namespace {
 
@@ -107,6 +109,36 @@ TEST(LevelCamera, WithoutACountdownTheTravelRunsToItsEndAndTheRailThenFindsTheWa
     ASSERT_TRUE(party.RunUntil([&] { return party.rail().enabled(); }, 6s));
     party.RunFor(2s);
     EXPECT_TRUE(IsInView(first.position()));
+}
+
+TEST(CameraPath, GlidesToItsShotAndHandsOverTwoSecondsLater)
+{
+    Filmed party("crossing", "ZupletsLevel: {_countDown: true}, set: {Travel/CameraTraveling.startOnInit: false}, "
+                             "children: [{name: Shot, at: [3, 9, -20], Camera: {enabled: false}}, {CameraPath: "
+                             "{levelCamera: LevelCamera, _cameraTrans: RailCamera, finalCameraShot: Shot}}]");
+    party.RunFor(4.5s);
+    EXPECT_TRUE(IsNear(party.rail().position(), {3, 9, -20}));
+    EXPECT_FALSE(party.rail().enabled());
+    party.RunUntilPlaying();
+    EXPECT_TRUE(party.rail().enabled());
+}
+
+TEST(CameraAuthoring, ShotsAreTakenFromTheRailCameraAndALocatorMarksWhatItWouldLookAt)
+{
+    Filmed party("crossing", "set: {Travel/CameraTraveling.startOnInit: false}, children: [{at: [1, 2, 3], "
+                             "SplineLocator: {cameraTraveling: Travel}, CameraShotsHelper: {cameraShotsInfo: {}}}]");
+    party.RunFrames(3);
+    const float distance = party.Get<CameraTraveling>().distanceFromSpline;
+    EXPECT_TRUE(IsNear(party.Get<SplineLocator>().node->position(), {1, 2, 3 + distance}));
+
+    CameraShotsInfo& shots = *party.Get<CameraShotsHelper>().cameraShotsInfo;
+    shots.ApplyInfo();
+    EXPECT_EQ(party.CountLogged("Camera not Found!"), 1);
+    shots.FindReferences();
+    party.rail().object().SetPosition({4, 5, 6});
+    shots.SetCameraGameStartPos();
+    shots.ApplyInfo();
+    EXPECT_TRUE(IsNear(party.Object("StartShot").position(), {4, 5, 6}));
 }
 
 TEST(LevelCamera, AWinMovesToTheExitsShotAndALossGlidesToAZupletInTheDark)

@@ -144,6 +144,21 @@ TEST(Hud, TheClockPanicsUnderThirtySecondsUntilExtraTimeLiftsIt)
     EXPECT_FALSE(Scenes::FindObject("ExtraTimeLabel"));
 }
 
+TEST(Hud, AClockThatStepsOneByOneRunsAfterTheTimer)
+{
+    Hud party("set: {TimerUI/TimerUI.changeOneByOne: true, TimerUI/TimerUI.setTimeInterval: 0, "
+              "LevelTimer/Timer.format: OnlySecs}");
+    party.RunUntilPlaying();
+    party.Get<Timer>("LevelTimer").time = 200.9f;
+    party.RunFrames(10);
+    EXPECT_NEAR(std::stoi(party.Get<TimerDigitsUI>().text()), 290, 1);
+    party.RunFor(2s);
+    EXPECT_EQ(party.Get<TimerDigitsUI>().text(), "199");
+
+    party.Get<ExtraTimeUI>().ShowExtraTime(-5, 1);
+    EXPECT_EQ(party.Get<ExtraTimeUI>().GetComponent<UiText>()->text(), "-5\"");
+}
+
 TEST(Hud, SeedsFillTheirSlotsInTurnOverTheMarksOfTheBestRun)
 {
     Hud party;

@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "level/virus_events/VirusEventLauncher.h"
 #include "level/VirusInGameManager.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -140,20 +141,33 @@ TEST(LevelFlow, ATimeOutIsWonWithHalfTheZupletsSafeAndLostWithFewer)
 
 TEST(LevelFlow, TheFirstLevelIsLostUntouchedAndThenWonAndLeftForTheSecond)
 {
-    TestParty party("move_1", Players{4});
-    EXPECT_TRUE(MainSystem::audioManager()->IsPlayingMusicClip(GameSession::instance->world->worldSong));
-    for (const auto& [result, next] : {std::pair(LevelResult::Failed, "move_1"), {LevelResult::Completed, "move_2"}}) {
-        party.RunUntilPlaying();
-        if (result == LevelResult::Completed)
-            Solution::Play(party, {});
+    TestParty party(Players{4});
+    party.StartLevel("move_1");
+    const GameSession& session = *GameSession::instance;
+    const auto expectResult = [&](LevelResult result, const std::string& picture) {
         ASSERT_TRUE(party.RunUntilResult());
+        party.RunFor(6s);
+        Screenshot().Save(picture);
         EXPECT_EQ(party.phone(3).Last(kLevelStatus)["status"], static_cast<int>(result));
-        EXPECT_EQ(GameProgression::instance->GetLevelBestScore(*GameSession::instance->world->worldBase, 0),
-                  GameSession::instance->score.GetTotal() * (result == LevelResult::Completed));
+        EXPECT_EQ(GameProgression::instance->GetLevelBestScore(*session.world->worldBase, 0), session.score.GetTotal());
         party.SendFromAll(kReady);
         party.RunThroughSceneChange();
-        EXPECT_EQ(Scenes::active().name(), next);
-    }
+    };
+
+    party.RunUntilPlaying();
+    EXPECT_TRUE(MainSystem::audioManager()->IsPlayingMusicClip(session.world->worldSong));
+    expectResult(LevelResult::Failed, "level_lost");
+    ASSERT_EQ(Scenes::active().name(), "move_1");
+
+    party.RunFor(5s);
+    Screenshot().Save("level_opening");
+    EXPECT_TRUE(MainSystem::audioManager()->IsPlayingMusicClip(session.world->introSong));
+    party.RunUntilPlaying();
+    Solution::Play(party, {});
+    party.RunFor(27s);
+    Screenshot().Save("level_play");
+    expectResult(LevelResult::Completed, "level_score");
+    EXPECT_EQ(Scenes::active().name(), "move_2");
 }
 
 TEST(LevelFlow, ARepeatedReadyDuringTheFadeMovesOnOnlyOnce)

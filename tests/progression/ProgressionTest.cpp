@@ -8,6 +8,7 @@
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
+#include "support/game/TrophyShelf.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ protected:
         progression.SetFields(R"(
 _allWorlds:
   - worldBase: {type: Move, worldID: Move, seedsToUnlock: 0, levels: [fixtures/crossing, "", fixtures/crossing]}
+    winSceneTemplate: !template worlds/move/win_scene
   - worldBase: {type: Heat, worldID: Heat, seedsToUnlock: 4, levels: [fixtures/crossing]})");
     }
 
@@ -118,6 +120,34 @@ TEST_F(Progression, ALevelThatTheWorldLacksIsRefused)
     EXPECT_EQ(party.CountLogged("level idx out of bounds"), 3);
     EXPECT_FALSE(session.IsSessionActive());
     EXPECT_FALSE(SceneFader::instance->isChangingScene());
+}
+
+TEST_F(Progression, SteppingBackSkipsAGapAndATeamForOneLevelChangesEachTime)
+{
+    session.SetFields("zupletsTeamType: RandomPerLevel");
+    session.ZupletsSelected(progression._allWorlds[0], 2);
+    const auto team = session.zupletsSelected;
+    party.RunThroughSceneChange();
+    session.StartPrevious();
+    EXPECT_EQ(session.levelIdx, 0);
+    EXPECT_NE(session.zupletsSelected, team);
+
+    party.RunThroughSceneChange();
+    session.StartPrevious();
+    party.RunThroughSceneChange();
+    EXPECT_EQ(Scenes::active().name(), "ZupletsMenu");
+}
+
+TEST_F(Progression, AGapDoesNotCostThreeFriendsTheirTrophy)
+{
+    TrophyShelf shelf;
+    party.Join("Cat");
+    session.world = progression._allWorlds[0];
+    for (session.levelsWonThisSession = 1; session.levelsWonThisSession <= 2; ++session.levelsWonThisSession) {
+        EXPECT_EQ(shelf.TimesAwarded(Trophies::FRIEND_POWER), 0);
+        session.UpdateSaveGame();
+    }
+    EXPECT_EQ(shelf.TimesAwarded(Trophies::FRIEND_POWER), 1);
 }
 
 TEST_F(Progression, ACreatureThatIsTakenIsNotGivenTwice)

@@ -47,9 +47,22 @@ TEST(PowerUp, SpeedAddsUpAndIsGoneOnceCaught)
     TrapLane lane(
         "- {use: items/extra_speed, name: A, at: [-3, 0, 0]}\n- {use: items/extra_speed, name: B, at: [-1, 0, 0]}");
     EXPECT_TRUE(Shows(lane, "A")());
+    ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(-3)));
+    Screenshot().Save("item_extra_speed");
     ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(1)));
     EXPECT_FLOAT_EQ(lane.walker().pathFinder()->speed(), 3);
     EXPECT_FALSE(Shows(lane, "A")());
+}
+
+TEST(ItemActivation, OneThatStartsCaughtStaysAwayUntilItIsSpawnedAtOneOfItsPoints)
+{
+    TrapLane lane("- {name: Points, children: [{at: [2, 0, 0]}]}\n"
+                  "- {use: items/extra_speed, ItemActivationBase: {itemState: Catched, spawnPointsParent: Points}}");
+    EXPECT_FALSE(Shows(lane, "ExtraSpeed")());
+    ItemActivationBase& activation = lane.Get<ItemActivationBase>("ExtraSpeed");
+    activation.SpawnItem();
+    EXPECT_TRUE(Shows(lane, "ExtraSpeed")());
+    EXPECT_TRUE(IsNear(activation.item->position(), {2, 0, 0}));
 }
 
 TEST(PowerUp, TeleportFliesTheCatcherToItsRing)

@@ -156,6 +156,7 @@ TEST(ProtoTraps, StopWhileTheKeyIsHeldAndTeleportOnATap)
     Engine::Get<InputSystem>().SetKey(KeyCode::D, true);
     ASSERT_TRUE(lane.RunUntil(lane.WalkerIs<Dancing>()));
     EXPECT_FALSE(lane.RunUntil(lane.WalkerPasses(-2.8f), 2s));
+    Screenshot().Save("prototypes");
     Engine::Get<InputSystem>().SetKey(KeyCode::D, false);
 
     ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(0)));

@@ -27,7 +27,7 @@ Kind Single(const std::string& name, LaneShape shape, float on, std::string_view
     return {name, fmt::format("- {{use: traps/{}, name: Trap, {}}}\n", name, fields), shape, on};
 }
 
-/// Works whichever widget the trap has, for a second or so.
+/// Works whichever widget the trap has, and waits a little.
 void Work(TrapLane& lane, int round)
 {
     const Holder holder = lane.HolderOf("Trap");
@@ -48,7 +48,8 @@ void Work(TrapLane& lane, int round)
         break;
     default: Turn(holder, 1);
     }
-    lane.RunFor(1.3s);
+    // Unevenly, so as not to fall into step with a walker's rounds or rock a belt's riders for ever.
+    lane.RunFor(1.3s + round % 7 * 0.7s);
 }
 
 class TrapMishap : public testing::TestWithParam<Kind> {};

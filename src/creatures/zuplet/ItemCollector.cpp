@@ -23,7 +23,8 @@ void ItemCollector::OnTriggerEnter(Collider& other)
         return;
 
     const bool needsFreeHands = static_cast<bool>(item.As<SP_Seed>());
-    if (!needsFreeHands || !_zuplet->itemCatched) {
+    // One that has the hammer shows nothing in its hands, but still brings out only one seed.
+    if (!needsFreeHands || !(_zuplet->itemCatched || _zuplet->seedCatched)) {
         if (const auto activation = item->GetComponentInParents<ItemActivationBase>())
             activation->CatchItem(*_zuplet);
         Collect(*item);
