@@ -163,3 +163,22 @@ TEST(GameFinished, IsLeftOnlyForAnOuchAndComesBackWithTheSameResult)
     yard.RunFor(2s);
     EXPECT_TRUE(IsPlaying(zuplet, "Sob"));
 }
+
+TEST(Stunned, ItsEndGivesNoColliderBackToAZupletThatIsOutOfPlay)
+{
+    const std::function<void(ZupletPS4&)> endings[] = {
+        [](ZupletPS4& zuplet) { zuplet.OnDrawn(5); },
+        [](ZupletPS4& zuplet) { zuplet.states->doGameFinished(true); },
+    };
+    for (const auto& end : endings) {
+        Yard yard(kLane);
+        ZupletPS4& zuplet = yard.Walker({});
+        zuplet.currentState().stunt(5);
+        yard.RunFor(0.5s);
+        ASSERT_TRUE(IsPlaying(zuplet, "Shiver"));
+        end(zuplet);
+        yard.RunFor(1s);
+        EXPECT_FALSE(IsPlaying(zuplet, "Shiver"));
+        EXPECT_FALSE(zuplet.GetComponent<Collider>()->enabled());
+    }
+}

@@ -1,3 +1,4 @@
+#include "creatures/generation/PortraitFactory.h"
 #include "creatures/generation/ProceduralBase.h"
 #include "creatures/generation/ProceduralConfig.h"
 #include "creatures/generation/PropDef.h"
@@ -86,6 +87,38 @@ TEST_F(Generation, DamagedDnaGivesNoSkinUnlessOnlyAnExtraIsLost)
         EXPECT_EQ(dna.ToZupletSkin() == nullptr, report != nullptr);
         EXPECT_EQ(report ? world.CountLogged(report) : 1, 1) << report;
     }
+}
+
+TEST_F(Generation, APackWithGapsAndRepeatsRegistersWhatItCan)
+{
+    world.ExpectError("Error loading savegame asset 'hat '");
+    world.ExpectError("Error loading savegame asset 'again '");
+    world.WriteContent("odd.yaml", R"(
+saveGameAssets:
+  - {name: gap, asset: ~}
+  - {name: hat, asset: !prop props/top_hat}
+  - {name: hat, asset: !prop props/scarf}
+  - {name: again, asset: !prop props/top_hat})");
+    const auto ids = world.Add("- SaveGameAssetProvider: {saveGameAssetPacks: [~, odd]}")->GetComponent<SaveGameAssetProvider>();
+    EXPECT_EQ(world.CountLogged("Null SaveGameAsset gap"), 1);
+    EXPECT_EQ(ids->GetAssetID(Prop("top_hat")), NameHash("odd_hat"));
+    EXPECT_EQ(ids->GetAsset<PropDef>(NameHash("odd_hat")), Prop("top_hat"));
+    EXPECT_EQ(ids->GetAsset<PropDef>(NameHash("odd_again")), Prop("top_hat"));
+}
+
+TEST_F(Generation, EmptyPoolsAreReportedAndStillGiveACreature)
+{
+    for (const char* report : {"All face plaettes are null", "stays undressed", "Failed CreateNewPortrait", "no sfx pack"})
+        world.ExpectError(report);
+    const auto skin = factory().GetProceduralZupletSkin(std::make_shared<ProceduralConfig>());
+    const auto creature = factory().CreateProceduralZuplet(skin, ZupletAIType::Hub);
+    creature->GetComponentInChildren<ZupletFX>()->PlayZupletSfx(ZupletSfxType::Hi, false);
+    world.Add("- {UiCanvas: {}, children: [{use: creatures/portraits/factory}]}");
+    EXPECT_TRUE(world.Get<PortraitFactory>().CreateNewPortrait(*skin));
+    world.RunFor(0.5s);
+
+    world.ExpectError("procedural config is null");
+    EXPECT_FALSE(factory().CreateProceduralZuplet(std::shared_ptr<ProceduralConfig>(), ZupletAIType::Hub));
 }
 
 TEST_F(Generation, ARestrictedPaletteGoesOnlyWithItsBodies)

@@ -2,6 +2,8 @@
 #include "creatures/states/Landing.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "creatures/visuals/FacialAnimationController.h"
 #include "engine/render/TrailRenderer.h"
 #include "foundation/effects/EffectsManager.h"
 
@@ -45,6 +47,41 @@ TEST(Looks, EffectsDoNotPileUpOverActivations)
     yard.RunFor(0.6s);
     const auto puffs = yard.Object("Ploof Instances").children();
     EXPECT_EQ(std::ranges::count_if(puffs, [](Ref<SceneObject> puff) { return puff->activeSelf(); }), 1);
+}
+
+TEST(Looks, RulesWithoutTheirSoundsPlayNothing)
+{
+    TestWorld world("fixtures/creature_services");
+    world.Add(R"(
+- Animator: {controller: {states: {idle: {length: 1}}}}
+  AnimatorControllerWrapper: {}
+  CharacterFX:
+    traceAnimationEvents: true
+    fxAnimationEvents:
+      - ~
+      - sfxEvents: [{state: idle}]
+        sfxRandomEvents: [{state: idle}, {state: idle, audioRandomClips: {_audioClips: []}}])");
+    world.RunFor(0.2s);
+    EXPECT_EQ(world.CountLogged("SfxAnimationEvent-> state: idle"), 3);
+}
+
+TEST(Looks, AMergedBoneFollowsAndASheetFaceChangesByName)
+{
+    TestWorld world;
+    world.Add(R"(
+- {name: Bone, at: [1, 2, 3], rotate: 40}
+- {name: Copy, MergedBone: {animated: Bone}}
+- name: Face
+  MeshRenderer: {sphere: 1}
+  AnimatedMaterial: {rows: 2, columns: 2}
+  FacialAnimationController:
+    {face: ., expressionTextureDictionary: [{expressionName: puffy, texture: sprites/particles/puff}]})");
+    world.RunFrames(2);
+    EXPECT_TRUE(IsNear(world.Object("Copy").TransformPoint(Vec3::One()), world.Object("Bone").TransformPoint(Vec3::One())));
+
+    for (const char* expression : {"puffy", "unknown"})
+        world.Get<FacialAnimationController>().setExpression(expression);
+    EXPECT_EQ(world.Get<Renderer>("Face").sharedMaterial()->mainTexture(), Content::Load<Texture>("sprites/particles/puff"));
 }
 
 TEST(Looks, InAJumpTheShadowStaysOnTheGroundAndATrailComesAndGoes)

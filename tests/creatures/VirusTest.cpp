@@ -1,5 +1,6 @@
 #include "creatures/paths/PathFinder.h"
 #include "creatures/states/Dying.h"
+#include "creatures/states/EnteringTeleport.h"
 #include "creatures/states/Falling.h"
 #include "creatures/states/Idling.h"
 #include "creatures/states/Laughing.h"
@@ -285,10 +286,12 @@ TEST_P(EveryVirus, ALevelThatEndsWithItInAnyStateReachesItsResult)
          [](VirusPS4& virus) {
              virus.currentState().jump({0, 6, 0});
          }},
+        {"landing", [](VirusPS4& virus) { virus.states->doLand(); }},
+        {"teleporting", [](VirusPS4& virus) { virus.currentState().enterTeleport(virus.position(), {}, 1, nullptr); }},
         {"in its event", [](VirusPS4& virus) { virus.StartVirusEvent(); }},
         {"dying", [](VirusPS4& virus) { virus.OnCrushed(1); }},
     };
-    std::string pieces = "- {Walkway: {points: [[-6, 0, 3], [12, 0, 3]]}}\n";
+    std::string pieces = "- {Walkway: {points: [[-6, 0, 3], [16, 0, 3]]}}\n";
     for (std::size_t i = 0; i < std::size(kStates); ++i)
         pieces += fmt::format("- {{use: viruses/{}, at: [{}, 0, 3]}}\n", GetParam(), 2 * static_cast<int>(i) - 5);
 
@@ -334,4 +337,28 @@ TEST(Virus, EveryKindsAnimationsFindTheirTargets)
     lane.RunFor(1s);
     lane.Object("Hud").SetActive(false);
     lane.Photograph("viruses");
+}
+
+TEST(Virus, TwoThatMeetMakeWayForEachOther)
+{
+    VirusLane lane("- {Walkway: {points: [[-4, 0, 3], [8, 0, 3]]}}\n"
+                   "- {use: viruses/licker, name: Left, at: [0, 0, 3], rotate: 90}\n"
+                   "- {use: viruses/licker, name: Right, at: [4, 0, 3], rotate: -90}");
+    const auto gap = [&] { return lane.Object("Right").position().x - lane.Object("Left").position().x; };
+    ASSERT_TRUE(lane.RunUntil([&] { return gap() < 1.1f; }, 3s));
+    lane.RunFor(2s);
+    EXPECT_GT(gap(), 4);
+}
+
+TEST(Virus, GoesThroughAPipeAndTheHammerKillsItEvenOnTheWayIn)
+{
+    VirusLane lane("- {use: traps/pipe, name: Near, at: [3, 0, 4]}\n"
+                   "- {use: traps/pipe, name: Far, at: [3, 0, 8]}\n"
+                   "- {Walkway: {points: [[0, 0, 4], Near], branches: [[[0, 0, 8], Far]]}}\n"
+                   "- {use: viruses/licker, at: [1, 0, 4], rotate: 90}");
+    ASSERT_TRUE(lane.RunUntil([&] { return lane.virus().position().z > 7 && lane.VirusIs<Walking>()(); }, 6s));
+    lane.RunFor(1s);
+    ASSERT_TRUE(lane.RunUntil(lane.VirusIs<EnteringTeleport>(), 9s));
+    lane.virus().DieByHammer(lane.FirstWalker());
+    ExpectOneVirusScored(lane);
 }

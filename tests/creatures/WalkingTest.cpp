@@ -171,6 +171,21 @@ TEST(PathMapper, MeasuresAlongTheWayAndCountsTheDeadEndBehind)
     EXPECT_FALSE(traffic.GetMap(behind.object()));
 }
 
+TEST(PathMapper, SkipsACreatureThatHasNoActiveSegment)
+{
+    Yard yard(kLane);
+    ZupletPS4& standing = yard.Place({4, 0, 0});
+    const ZupletPS4& walker = yard.Walker({});
+    standing.currentState().idle();
+    yard.RunFrames(2);
+    const auto map = yard.Get<PathMapper>().GetMap(walker.object());
+    ASSERT_EQ(map->obstacleFront, &standing.object());
+
+    walker.pathFinder()->srcWayPoint()->SetEnabled(false);
+    yard.RunFrames(2);
+    EXPECT_FALSE(map->obstacleFront);
+}
+
 TEST(PathManager, FindsTheRouteWithFewestLinksAndRespectsOneWayLinks)
 {
     Yard yard(R"(

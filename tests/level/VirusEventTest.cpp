@@ -13,6 +13,10 @@
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
 #include "level/hud/PushNotifications.h"
+#include "level/hud/PlayerNotification.h"
+#include "level/hud/PlayerNotifications.h"
+#include "foundation/effects/FadeUI.h"
+#include "controllers/ServerInputManager.h"
 #include "level/substates/PlayingSubstate.h"
 #include "level/virus_events/ServerVirusEventsManager.h"
 #include "level/virus_events/VirusEventLauncher.h"
@@ -258,6 +262,25 @@ TEST(VirusEvent, EndsAsASuccessWhenTheSnotVirusThatThrewItDies)
     lane.RunFor(3.2s);
     EXPECT_EQ(GameSession::instance->numKilledViruses, 1);
     lane.ExpectPlayGoesOn();
+}
+
+TEST(VirusEventFeedback, EachPlayersBadgeShowsTheChallengeWhileItLasts)
+{
+    EventLane lane(kTap);
+    const auto countBadges = [&] {
+        return std::ranges::count_if(ServerInputManager::instance->players(), [&](const DevicePtr& player) {
+            const PlayerNotification& badge = *lane.Get<PlayerNotifications>().BadgeOf(*player);
+            return badge.fadeUI->GetAlpha() > 0 && badge.object().Find("Status/Virus")->activeInHierarchy();
+        });
+    };
+    lane.Provoke();
+    EXPECT_EQ(countBadges(), 0);
+    lane.RunFor(3s);
+    EXPECT_EQ(countBadges(), 3);
+    lane.Damage(27);
+    lane.RunFor(0.5s);
+    for (const auto& badge : lane.Get<PlayerNotifications>().GetComponentsInChildren<PlayerNotification>())
+        EXPECT_EQ(badge->fadeUI->GetAlpha(), 0);
 }
 
 TEST(VirusEventFeedback, NineEyesOpenForEachPlayerAndEachHitShutsOne)

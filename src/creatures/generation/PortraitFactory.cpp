@@ -16,7 +16,7 @@ std::shared_ptr<Texture> FindMask(const std::vector<PortraitFactory::MaskMesh>& 
         if (std::find(meshes.begin(), meshes.end(), mesh) != meshes.end())
             return mask;
     }
-    Log::Error("Failed CreateNewPortrait: {} '{}' not found in {}.", part, mesh->name, tableName);
+    Log::Error("Failed CreateNewPortrait: {} '{}' not found in {}.", part, mesh ? mesh->name : "none", tableName);
     return nullptr;
 }
 
@@ -55,6 +55,8 @@ Ref<SceneObject> PortraitFactory::CreateNewPortrait(const ZupletSkin& skin, Ref<
 
 void PortraitFactory::UpdatePortrait(Portrait& portrait, const ZupletSkin& skin) const
 {
+    if (!skin.hasColors())
+        return Log::Error("Failed CreateNewPortrait: the skin has no body material or no face palette.");
     PaintFace(portrait, skin);
     PaintBody(portrait, skin);
 }

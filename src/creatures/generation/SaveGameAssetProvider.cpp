@@ -74,6 +74,7 @@ void SaveGameAssetProvider::Describe(Fields<SaveGameAssetProvider>& fields)
 
 void SaveGameAssetProvider::OnCreate()
 {
+    std::erase(saveGameAssetPacks, nullptr);
     for (const auto& pack : saveGameAssetPacks) {
         for (const SaveGameAsset& entry : pack->saveGameAssets)
             Register(*pack, entry);

@@ -19,6 +19,8 @@ struct ZupletSkin {
     ZupletDNA ToZupletDNA() const;
     ZupletShape GetShape() const;
     bool IsShape(ZupletShape shape) const { return GetShape() == shape; }
+    /// False for one that was drawn from an empty pool of body materials, which nothing can paint.
+    bool hasColors() const { return bodyMaterial && facePalette; }
     void Dump() const;
 
     bool operator==(const ZupletSkin&) const = default;

@@ -76,6 +76,10 @@ void ZupletsFactory::OnCreate()
     movementConfigs = {squareMovementConfigs, triangleMovementConfigs, sphereMovementConfigs};
     temperatureConfigs = {squareTemperatureConfigs, triangleTemperatureConfigs, sphereTemperatureConfigs};
     lightConfigs = {squareLightConfigs, triangleLightConfigs, sphereLightConfigs};
+    for (ConfigsByShape* family : {&movementConfigs, &temperatureConfigs, &lightConfigs}) {
+        for (Configs& configs : *family)
+            std::erase(configs, nullptr);
+    }
 }
 
 const ZupletsFactory::Templates& ZupletsFactory::TemplatesOf(ZupletShape shape) const
@@ -158,10 +162,8 @@ ZupletFamilySubType ZupletsFactory::GetFamilySubTypeOfZuplet(const ZupletSkin& s
 
 std::shared_ptr<ZupletSkin> ZupletsFactory::GetProceduralZupletSkin(const std::shared_ptr<ProceduralConfig>& config) const
 {
-    if (!config) {
-        Log::Error("Procedural Zuplet will not be created: procedural config is null");
-        return nullptr;
-    }
+    if (!config)
+        throw std::runtime_error(object().path() + ": every family needs a procedural config for every shape");
     auto skin = std::make_shared<ZupletSkin>();
     skin->bodyMaterial = config->GetRandomBodyMaterial();
     skin->arms = config->GetRandomArmsMesh();
@@ -200,11 +202,15 @@ Ref<SceneObject> ZupletsFactory::CreateProceduralZuplet(const std::shared_ptr<Zu
     creature->SetName(fmt::format("Zuplet{}{}", EnumName(zuplet.shape()), Random::Range(0, 1000)));
     zuplet._skin = skin;
 
-    zuplet._body->GetComponent<Renderer>()->SetMaterial(CopyBodyMaterial(*skin));
-    DressArms(zuplet, *skin);
-    DressFace(zuplet, *skin);
-    DressEars(zuplet, *skin);
-    TintTrail(*creature, skin->bodyMaterial->color());
+    if (skin->hasColors() && faceMaterial) {
+        zuplet._body->GetComponent<Renderer>()->SetMaterial(CopyBodyMaterial(*skin));
+        DressArms(zuplet, *skin);
+        DressFace(zuplet, *skin);
+        DressEars(zuplet, *skin);
+        TintTrail(*creature, skin->bodyMaterial->color());
+    } else {
+        Log::Error("{} stays undressed: it needs a body material, a face material and a palette", creature->name());
+    }
     AddPropsToZuplet(zuplet, *skin);
 
     zuplet._bodyAnimator->SetController(skin->animatorControllers[Slot(use)]);
@@ -216,6 +222,10 @@ Ref<SceneObject> ZupletsFactory::CreateProceduralZuplet(const std::shared_ptr<Zu
 
 Ref<SceneObject> ZupletsFactory::CreateProceduralZuplet(const std::shared_ptr<ProceduralConfig>& config, ZupletAIType use)
 {
+    if (!config) {
+        Log::Error("Procedural Zuplet will not be created: procedural config is null");
+        return nullptr;
+    }
     return CreateProceduralZuplet(GetProceduralZupletSkin(config), use);
 }
 
@@ -327,6 +337,8 @@ void ZupletsFactory::RemoveAllPropsOfZuplet(ProceduralBase& zuplet)
 void ZupletsFactory::OverrideDanceClip(ProceduralBase& zuplet, const std::shared_ptr<AnimationClip>& clip)
 {
     const auto controller = zuplet._bodyAnimator->controller();
+    if (!controller)
+        return Log::Error("{} has no animator controller to take a dance", zuplet.name());
     const auto& sources = controller->sourceClips();
     const auto dance = std::find_if(sources.begin(), sources.end(), [](const auto& source) {
         return source->name.find("dance") != std::string::npos;

@@ -24,7 +24,7 @@ public:
     Configs GetProceduralConfigsOfFamilySubtype(ZupletFamilySubType subType) const;
     ZupletFamilySubType GetFamilySubTypeOfZuplet(const ZupletSkin& skin) const;
 
-    /// Null, with an error, when there is no config.
+    /// Never null: it throws when there is no config to draw from.
     std::shared_ptr<ZupletSkin> GetProceduralZupletSkin(const std::shared_ptr<ProceduralConfig>& config) const;
     std::shared_ptr<ZupletSkin> GetProceduralZupletSkin(ZupletFamilySubType subType, ZupletShape shape) const;
     std::shared_ptr<ZupletSkin> GetProceduralZupletSkin(ZupletFamily family, ZupletShape shape) const;

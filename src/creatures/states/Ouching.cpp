@@ -21,6 +21,12 @@ void Ouching::OnActivate()
     pathFinder().bStopMoving = true;
 }
 
+void Ouching::OnDeactivate()
+{
+    // Here, and not when the time is up, since a belt can start a dance before that.
+    pathFinder().bStopMoving = false;
+}
+
 void Ouching::OnFrame()
 {
     ouchTimer -= Time::delta();
@@ -38,5 +44,4 @@ void Ouching::OnAnimationStateExit()
         characterStates->doDance();
     else
         characterStates->doWalk();
-    pathFinder().bStopMoving = false;
 }

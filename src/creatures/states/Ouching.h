@@ -8,6 +8,7 @@ public:
     static void Describe(Fields<Ouching>& fields);
 
     void OnActivate() override;
+    void OnDeactivate() override;
     void OnFrame() override;
     void OnAnimationStateExit() override;
 

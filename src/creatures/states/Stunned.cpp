@@ -33,6 +33,8 @@ void Stunned::OnDeactivate()
 {
     animator().SetBool(HashZuplets::_hashStunned, false);
     animator().SetTrigger(HashZuplets::_hashExitStun);
+    // The animator does not report the end of a stun that was too short for it to begin.
+    pathFinder().bStopMoving = false;
 }
 
 void Stunned::OnFrame()

@@ -14,7 +14,8 @@ void Walking::Describe(Fields<Walking>& fields)
     fields.Add("walkEmitter", &Walking::walkEmitter);
 }
 
-void Walking::OnCreate()
+// Not left until the first entry: a creature that never walks still lands.
+void Walking::Init()
 {
     animator().SubscribeBehaviourEvent("LandWalk", BehaviourEvent::StateEnter,
                                        {this, [this] { animator().SetBool(HashZuplets::_hashLandWalk, false); }});

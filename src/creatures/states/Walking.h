@@ -9,7 +9,7 @@ class Walking : public CharacterState {
 public:
     static void Describe(Fields<Walking>& fields);
 
-    void OnCreate() override;
+    void Init() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnPhysicsStep() override;

@@ -1,7 +1,7 @@
 #include "creatures/virus/VirusPS4.h"
 
 #include "creatures/HashZuplets.h"
-#include "creatures/states/ClosedState.h"
+#include "creatures/states/Dying.h"
 #include "creatures/virus/EatZupletDetector.h"
 #include "creatures/virus/VirusExplode.h"
 #include "creatures/virus/VirusStates.h"
@@ -115,7 +115,7 @@ void VirusPS4::OnGoingToBeRemoved(bool makeItKinematic, bool enableCollisions, b
 
 bool VirusPS4::canDie() const
 {
-    return !states->IsInState<ClosedState>() && !states->IsInState<VirusEventState>();
+    return !states->IsInState<Dying>() && !states->IsInState<VirusEventState>();
 }
 
 void VirusPS4::DieByHammer(ZupletPS4& zuplet)

@@ -17,6 +17,6 @@ void AnimationFaceSetter::OnFieldsChanged()
 
     // Asking the material, not remembering the last frame, keeps the mood when a shading swaps the materials.
     Renderer& renderer = *GetComponent<Renderer>();
-    if (renderer.sharedMaterial()->GetTextureOffset("_MainTex") != offset)
+    if (const auto shown = renderer.sharedMaterial(); shown && shown->GetTextureOffset("_MainTex") != offset)
         renderer.material()->SetTextureOffset("_MainTex", offset);
 }

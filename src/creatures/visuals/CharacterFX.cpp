@@ -13,11 +13,18 @@ namespace {
 
 constexpr float kAnimationFrame = 1.0f / 30;
 
-std::string ClipNames(const RandomSfx& set)
+std::string ClipName(const std::shared_ptr<AudioClip>& clip)
+{
+    return clip ? clip->name : "none";
+}
+
+std::string ClipNames(const std::shared_ptr<RandomSfx>& set)
 {
     std::string names;
-    for (const auto& clip : set._audioClips)
-        names += " " + clip->name;
+    if (set) {
+        for (const auto& clip : set->_audioClips)
+            names += " " + ClipName(clip);
+    }
     return names;
 }
 
@@ -37,6 +44,7 @@ void CharacterFX::OnCreate()
     animatorWrapper = GetComponent<AnimatorControllerWrapper>();
     effectLauncher = GetComponent<EffectLauncher>();
     animatorWrapper->Init();
+    std::erase(fxAnimationEvents, nullptr);
     InitFxAnimationEvents();
 }
 
@@ -49,11 +57,11 @@ void CharacterFX::InitFxAnimationEvents()
                      [this, &rule] { effectLauncher->launchEffect(rule.effectLauncher, rule.child); });
         }
         for (const SfxAnimationEvent& rule : rules->sfxEvents) {
-            Schedule(rule, fmt::format("SfxAnimationEvent-> state: {} sfx: {}", rule.state, rule.audioClip->name),
+            Schedule(rule, fmt::format("SfxAnimationEvent-> state: {} sfx: {}", rule.state, ClipName(rule.audioClip)),
                      [&rule] { MainSystem::audioManager()->PlaySfx(rule.audioClip, rule.bLoop); });
         }
         for (const SfxRandomAnimationEvent& rule : rules->sfxRandomEvents) {
-            const std::string clips = ClipNames(*rule.audioRandomClips);
+            const std::string clips = ClipNames(rule.audioRandomClips);
             Schedule(rule, fmt::format("SfxAnimationEvent-> state: {} sfxsRandom: {}", rule.state, clips),
                      [&rule] { MainSystem::audioManager()->PlayRandomSfx(rule.audioRandomClips); });
         }

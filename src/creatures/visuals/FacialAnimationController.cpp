@@ -26,7 +26,7 @@ void FacialAnimationController::OnBegin()
 void FacialAnimationController::setExpression(const std::string& expressionName)
 {
     for (const ExpressionTexture& expression : expressionTextureDictionary) {
-        if (expression.expressionName == expressionName) {
+        if (faceMaterial_ && expression.expressionName == expressionName) {
             faceMaterial_->SetMainTexture(expression.texture);
             animateTiledTexture_->Reset();
             return;

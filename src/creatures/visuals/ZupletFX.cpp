@@ -50,9 +50,13 @@ void ZupletFX::PlayZupletSfx(ZupletSfxType type, bool loop)
         Log::Error("{} has no sfx pack assigned.", name());
         return;
     }
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= sfxPack->_audioClips.size())
+        return Log::Error("The sfx pack {} has no clip for {}", sfxPack->name, EnumName(type));
+
     // A crowd with one voice says a thing once, not in chorus.
     const auto sound = std::make_shared<Sfx>();
-    sound->_audioClip = sfxPack->_audioClips.at(static_cast<std::size_t>(type));
+    sound->_audioClip = sfxPack->_audioClips[index];
     sound->_props._loop = loop;
     sound->_props._checkConsecutiveSfx = true;
     sound->_props._maxSameSfx = 1;

@@ -13,7 +13,6 @@
 #include "foundation/animation/AnimatorControllerWrapper.h"
 #include "foundation/effects/GridShadingController.h"
 #include "foundation/interpolation/Trackers.h"
-#include "foundation/interpolation/Trackers.h"
 #include "foundation/interpolation/RotationInterpolator.h"
 #include "foundation/helpers/ExtTransform.h"
 #include "level/GameState.h"
@@ -22,7 +21,6 @@
 #include "level/VirusInGameManager.h"
 #include "level/virus_events/VirusEventLauncher.h"
 #include "traps/volumes/TubeExit.h"
-#include "traps/items/PowerUp.h"
 #include "traps/items/PowerUp.h"
 #include "traps/items/PropItem.h"
 

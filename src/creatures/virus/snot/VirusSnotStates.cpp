@@ -67,13 +67,17 @@ void VirusSnotStunned::OnActivate()
     SetCanShoot(*this, false);
 }
 
+void VirusSnotStunned::OnDeactivate()
+{
+    VirusStunned::OnDeactivate();
+    SetCanShoot(*this, true);
+}
+
 void VirusSnotStunned::OnAnimationStateExit()
 {
     VirusStunned::OnAnimationStateExit();
-    if (!isRecovering())
-        return;
-    character().currentState().idle();
-    SetCanShoot(*this, true);
+    if (isRecovering())
+        character().currentState().idle();
 }
 
 void VirusSnotStunned::idle()

@@ -46,6 +46,7 @@ public:
 class VirusSnotStunned final : public VirusStunned {
 public:
     void OnActivate() override;
+    void OnDeactivate() override;
     void OnAnimationStateExit() override;
 
     void idle() override;

@@ -11,6 +11,7 @@ void VirusOuching::OnActivate()
 
 void VirusOuching::OnDeactivate()
 {
+    Ouching::OnDeactivate();
     GetComponentInParents<VirusPS4>()->SetEatDetectorActive(true);
 }
 
