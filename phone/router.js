@@ -13,10 +13,14 @@ import { VoteScreen } from './screens/vote.js';
 import { WaitingScreen } from './screens/waiting.js';
 import { WorldScreen } from './screens/world.js';
 
+const NEXT_LEVEL_TERM = 'IDS_APP_WAITING_TEXT_NEXTLEVEL';
+
 /** Decides which screen a host message stands for, and with what state. */
 export class Router {
     #present;
     #current = null;
+    // A late joiner is told of a pause but never of its end, and could not end it either.
+    #isSittingOut = false;
     #introStep = IntroStep.Hello;
     #selector = { master: false, unlockedPropIds: [] };
 
@@ -38,6 +42,7 @@ export class Router {
             case Msg.StartGame:
                 return this.#show(ControlsScreen, { roles: JSON.parse(message.playerRoles) });
             case Msg.ShowPauseScreen:
+                if (this.#isSittingOut && message.wait) return;
                 return this.#showPause(message.wait ? null : JSON.parse(message.state));
             case Msg.LevelStatus:
                 return this.#show(ResultScreen, message);
@@ -46,7 +51,8 @@ export class Router {
             case Msg.ShowContinuePlaying:
                 return this.#show(VoteScreen, message);
             case Msg.ShowWaitingScreenInfo:
-                return this.#show(WaitingScreen, message);
+                this.#show(WaitingScreen, message);
+                this.#isSittingOut = message.messageID === NEXT_LEVEL_TERM;
         }
     }
 
@@ -72,6 +78,7 @@ export class Router {
 
     #show(Screen, state) {
         this.#current = Screen;
+        this.#isSittingOut = false;
         this.#present(Screen, state);
     }
 }

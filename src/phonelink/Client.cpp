@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/HostAddress.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "phonelink/Frame.h"
-#include "engine/net/HostAddress.h"
 #include "phonelink/Nickname.h"
 #include "phonelink/Server.h"
 #include "phonelink/Settings.h"
@@ -220,9 +220,15 @@ bool Client::HasRoomFor(const std::string& address) const
 
 void Client::Rename(int deviceId, std::string nickname)
 {
-    std::string& current = devices.at(deviceId).identity.nickname;
-    if (std::exchange(current, nickname) != nickname)
-        Post([this, deviceId] { onDeviceProfileChange(deviceId); });
+    Device& device = devices.at(deviceId);
+    const bool isNew = std::exchange(device.identity.nickname, nickname) != nickname;
+    // The game draws a picture at each notice, so a burst of names makes only one.
+    if (!isNew || std::exchange(device.isRenamePending, true))
+        return;
+    Post([this, deviceId] {
+        devices.at(deviceId).isRenamePending = false;
+        onDeviceProfileChange(deviceId);
+    });
 }
 
 void Client::RequireReady() const

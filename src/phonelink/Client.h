@@ -91,6 +91,7 @@ private:
         Outlet outlet;
         bool isPremium = false;
         bool hasLeft = false;
+        bool isRenamePending = false;
     };
 
     struct Letter {

@@ -104,6 +104,15 @@ test('a confirmation holds until the host takes it back', async (t) => {
     await expectOffered(phone, ['vote']);
 });
 
+test('a late joiner goes on waiting for the next level through a pause', async (t) => {
+    const { phone, host } = await join(t);
+    host.send(from.waiting(false, 'IDS_APP_WAITING_TEXT_NEXTLEVEL'), from.pausedByOther, from.seat(2));
+    await phone.reads(/^3$/);
+    await phone.shows('waiting');
+    host.send(from.controls('tap'), from.pausedByOther);
+    await phone.shows('pause');
+});
+
 test('the seeds, the chosen level and the volumes are drawn as the host tells them', async (t) => {
     const { phone, host } = await join(t);
     host.send(from.world(0, true));

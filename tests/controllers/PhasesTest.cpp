@@ -150,6 +150,16 @@ TEST(Seats, AreKeptThroughALevelAndSortedOutByTheMenu)
     EXPECT_EQ(dee.Last(100)["messageInfo"], "Bob");
 }
 
+TEST(Seats, AreNotGivenToANewcomerWhoIsShownTheSelectorDuringPlay)
+{
+    Party party(Phase::Playing);
+    party.hub.states->allowConnectionsInLevel = true;
+    party.SessionOf(party.ann).ready = true;
+    party.Make(Change::Join);
+    EXPECT_EQ(party.Received(), "52|79|79");
+    EXPECT_EQ(party.hub.firstFreeSlot(), 2);
+}
+
 TEST(Master, IsTheFirstToAcceptUnlessSomebodyIsPremium)
 {
     TwoPlayerHub party(Phase::Menu);
@@ -201,8 +211,9 @@ TEST(PlayerBar, ShowsExactlyWhoIsThere)
 
 TEST(RealSockets, FourPhonesGetTheirColoursAndAFifthIsTurnedAway)
 {
-    TestWorld world("fixtures/controllers/services");
+    TestWorld world("boot");
     ListenOnLoopback();
+    ASSERT_TRUE(world.RunUntil([] { return Scenes::active().name() == "ZupletsMenu"; }));
     std::list<SocketPhone> phones;
     for (const char* colour : {"E69F00FF", "56B4E9FF", "009E73FF", "CC79A7FF"}) {
         SocketPhone& phone = phones.emplace_back(world);

@@ -2,6 +2,7 @@
 #include "controllers/TwoPlayerHub.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Localization.h"
 #include "foundation/audio/AudioManager.h"
 #include "frontend/overlays/SimplePauseScreen.h"
@@ -264,6 +265,16 @@ TEST(LinkEvents, AnAdvertMutesOnceAndGivesThePhonesTheirScreensBack)
     EXPECT_NEAR(audio.GetGlobalMusicVolume(), 0, 0.01f);
     party.link.onAdComplete(true);
     EXPECT_NEAR(audio.GetGlobalMusicVolume(), 0.5f, 0.01f);
+}
+
+TEST(LinkEvents, ThePictureIsSixteenByNineAndAtMost720High)
+{
+    for (const auto& [screen, picture] : {std::pair{Vec2{3840, 2160}, Vec2{1280, 720}}, {{800, 600}, {1066, 600}}}) {
+        TestWorld world("fixtures/controllers/services");
+        Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        world.RunFrame();
+        EXPECT_EQ(Screen::size(), picture);
+    }
 }
 
 TEST(LinkEvents, ReadyPicksTheLanguage)

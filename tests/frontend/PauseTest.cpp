@@ -46,7 +46,8 @@ TEST(Pause, HoldsTheGameThroughItsScreensAndSavesTheVolume)
     PlayingParty party;
     party.Press(1, msg::kPause);
     EXPECT_FALSE(party.isTimeRunning());
-    EXPECT_EQ(party.PauseState(), R"({"pause":{"continue":true,"restart":true,"sound":true,"exit":true},"sound":null})");
+    EXPECT_EQ(party.PauseState(),
+              R"({"pause":{"continue":true,"restart":true,"sound":true,"exit":true},"sound":null})");
 
     party.Press(0, msg::kSoundScreen);
     party.Press(0, msg::kVolume, {{"type", 0}, {"value", -3}});
@@ -81,6 +82,32 @@ TEST(Pause, RestartsAndExitsTheLevel)
     EXPECT_TRUE(party.Shows("MainMenu/Buttons"));
     EXPECT_TRUE(party.isTimeRunning());
     EXPECT_EQ(party.phone(0).screen(), msg::kMenu);
+}
+
+TEST(Pause, IsWorkedByTheMasterAlone)
+{
+    PlayingParty party;
+    party.Press(1, msg::kPause);
+    party.phone(0).TakeIds();
+    party.Press(1, msg::kVolume, {{"type", 0}, {"value", -3}});
+    for (const int id : {msg::kSoundScreen, msg::kBack, msg::kRestart, msg::kExit})
+        party.Press(1, id);
+    EXPECT_TRUE(party.phone(0).TakeIds().empty());
+    EXPECT_TRUE(party.Shows("PauseMenu"));
+    EXPECT_FALSE(SceneFader::instance->isChangingScene());
+}
+
+TEST(Disconnection, APhoneThatDropsWhileTheLevelLoadsIsMissedWhenItStarts)
+{
+    MenuParty party(Players{3});
+    party.OpenSelection();
+    party.SendFromAll(msg::kConfirm);
+    party.RunFrames(3);
+    party.Leave(2);
+    ASSERT_TRUE(party.RunUntil([&] { return party.phone(0).screen() == msg::kVoteScreen; }, 60s));
+    party.Rejoin(2);
+    EXPECT_EQ(party.phone(2).screen(), msg::kControls);
+    EXPECT_TRUE(party.RunUntil([] { return Time::scale() == 1; }));
 }
 
 TEST(Pause, RefusesALoneRestartUntilSomebodyJoins)

@@ -9,6 +9,7 @@
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
+#include "support/game/TrophyShelf.h"
 
 namespace {
 
@@ -50,6 +51,39 @@ TEST(CreatureSelection, BrowsingGoesRoundAndPassesWhatOthersHold)
     EXPECT_EQ(party.Seat(2).selectedZuplet, 0);
     EXPECT_FALSE(party.Shows("Card3/FreeSeat"));
     EXPECT_TRUE(party.Shows("Card3/Cursor"));
+}
+
+TEST(CreatureSelection, AJoinOrAPauseMovesNobodyToAnotherCreature)
+{
+    MenuParty party;
+    party.OpenSelection();
+    party.Browse(0);
+    party.Join("Cat");
+    party.Press(1, msg::kPause);
+    party.Join("Dan");
+    party.Press(1, msg::kPause);
+    ASSERT_EQ(party.phone(0).screen(), msg::kSelector);
+    for (const auto& [seat, zuplet] : {std::pair{0, 2}, {1, 1}, {2, 0}, {3, 3}})
+        EXPECT_EQ(party.Seat(seat).selectedZuplet, zuplet) << seat;
+}
+
+TEST(CreatureSelection, ATeamDressedAlikeFromHeadToToeIsATrophy)
+{
+    for (const int rows : {2, 3}) {
+        MenuParty party;
+        OfferOnly({"props/top_hat", "props/goggles", "props/backpack"});
+        party.OpenSelection();
+        for (int row = 0; row < rows; ++row) {
+            for (const int id : {msg::kDown, msg::kRight}) {
+                party.Press(0, id);
+                party.Press(1, id);
+            }
+        }
+        TrophyShelf shelf;
+        party.Press(0, msg::kConfirm);
+        party.Press(1, msg::kConfirm);
+        EXPECT_EQ(shelf.TimesAwarded(Trophies::ZUPLET_BAND), rows == 3 ? 1 : 0);
+    }
 }
 
 TEST(CreatureSelection, DressesTheHeldCreatureInTheSaveAndInTheHub)

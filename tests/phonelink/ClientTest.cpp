@@ -63,6 +63,10 @@ TEST_F(LinkClient, TellsAWholeVisitInOrderEvenWithinOneFrame)
     phone.Join();
     phone.SendFrame(R"({"profile":{"name":"Bo\nb"}})");
     EXPECT_THAT(HeardInNextFrame(), Contains("=Bob"));
+
+    for (const char* name : {"Cy", "Dee", "Eve"})
+        phone.Send(Json{{"profile", {{"name", name}}}});
+    EXPECT_THAT(HeardInNextFrame(), ElementsAre("=Eve"));
 }
 
 TEST_F(LinkClient, APersonKeepsUserIdAndPictureButNeverADeviceId)

@@ -2,11 +2,14 @@
 #include "controllers/lan/NetworkDiscoveryClient.h"
 #include "engine/net/NetworkConnection.h"
 #include "engine/net/NetworkServer.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
 #include "frontend/overlays/SimplePauseScreen.h"
 #include "frontend/overlays/SoundUIScreen.h"
 #include "level/substates/PlayingSubstate.h"
 #include "level/virus_events/ServerVirusEventsManager.h"
 #include "level/virus_events/VirusEyeEventFeedbackServer.h"
+#include "platform/save/SaveHandler.h"
 #include "progression/GameSession.h"
 #include "traps/doors/TrapDoor.h"
 
@@ -51,6 +54,11 @@ Record Damage(float amount)
     return record;
 }
 
+UdpPhone& HolderOfDoor(const LanParty& party)
+{
+    return *party.seated[party.seated[0]->session->HoldsControl(0) ? 0 : 1];
+}
+
 TEST(LanHost, WelcomesAConnectionByteForByteAndGivesItNoSeat)
 {
     LanParty party;
@@ -72,7 +80,7 @@ TEST(LanHost, OnTheWebPathThePortStaysClosedAndASendToAllSucceeds)
 TEST(LanHost, APlayerWorksATrapAndItsRepeatsAreDropped)
 {
     LanParty party(kWidgets);
-    UdpPhone& phone = *party.seated[0];
+    UdpPhone& phone = HolderOfDoor(party);
     EXPECT_EQ(phone.Last<MsgEvtStartGame>().playerRoles, phone.session->JSONRoles());
 
     for (int copy = 0; copy < 2; ++copy) {
@@ -91,6 +99,8 @@ TEST(LanHost, APlayerWorksATrapAndItsRepeatsAreDropped)
     Hub().onAccelGyroChangedEvent.Subscribe(note);
     Hub().onAccelGyroTurnedEvent.Subscribe(note);
     Hub().onAccelGyroAngularVelocityChangedEvent.Subscribe(note);
+    for (UdpPhone* sender : party.seated)
+        sender->session->roles = {{1, WidgetType::Spin}, {2, WidgetType::Spin}, {4, WidgetType::Spin}};
     party.ExpectError("control 4, which is out of range");
     phone.Send(InputFor<MsgEvtWheelSpun>(4, 7), kUnreliable);
     // The second phone's are repeats too, since the filter does not ask who sent what.
@@ -109,7 +119,7 @@ TEST(LanHost, APlayerWorksATrapAndItsRepeatsAreDropped)
 TEST(LanHost, StrangersGarbageAndShortMessagesChangeNothing)
 {
     LanParty party(kWidgets);
-    UdpPhone& player = *party.seated[0];
+    UdpPhone& player = HolderOfDoor(party);
     UdpPhone& stranger = party.Connect();
     player.TakeIds();
     int taps = 0;
@@ -146,6 +156,45 @@ TEST(LanHost, StrangersGarbageAndShortMessagesChangeNothing)
     player.SendPacket(two);
     party.Exchange();
     EXPECT_EQ(taps, 2);
+}
+
+TEST(LanHost, AControlAnswersOnlyToItsHolderAndTheMenusOnlyToTheMaster)
+{
+    LanParty party(2);
+    UdpPhone &master = *party.seated[0], &other = *party.seated[1];
+    int heard = 0;
+    Hub().onOptionSelected.Subscribe([&] { ++heard; });
+    Hub().onLevelSelected.Subscribe([&] { ++heard; });
+    Hub().onTapChangedEvent.Subscribe([&] { ++heard; });
+    Hub().onAccelGyroChangedEvent.Subscribe([&] { ++heard; });
+    const auto heardFrom = [&](UdpPhone& phone, int channel, const auto&... records) {
+        (phone.Send(records, channel), ...);
+        party.Exchange();
+        return std::exchange(heard, 0);
+    };
+    EXPECT_EQ(heardFrom(other, kReliable, MsgOptionSelected(), MsgLevelSelected()), 0);
+    EXPECT_EQ(heardFrom(master, kReliable, MsgOptionSelected(), MsgLevelSelected()), 2);
+
+    party.StartLevel(kWidgets);
+    party.RunUntilPlaying();
+    UdpPhone& holder = HolderOfDoor(party);
+    const auto tilt = InputFor<MsgEvtAccelGyroChanged>(0, 1);
+    EXPECT_EQ(heardFrom(&holder == &master ? other : master, kUnreliable, TapOnDoor(1), tilt), 0);
+    EXPECT_EQ(heardFrom(holder, kUnreliable, TapOnDoor(1), tilt), 2) << "the other's tap must not make hers a repeat";
+
+    MsgChangeVolume quieter;
+    quieter.value = -3;
+    const AudioManager& audio = *MainSystem::audioManager();
+    const float volume = audio.GetGlobalMusicVolume();
+    heardFrom(other, kReliable, MsgTogglePause(), MsgShowVolume(), quieter, MsgRestartLevel(), MsgExitLevel());
+    EXPECT_TRUE(party.states().isPaused());
+    EXPECT_FALSE(SimplePauseScreen::instance->soundScreen->object().activeInHierarchy());
+    EXPECT_EQ(audio.GetGlobalMusicVolume(), volume);
+
+    heardFrom(master, kReliable, MsgShowVolume(), quieter, MsgBack(), MsgExitLevel());
+    EXPECT_LT(audio.GetGlobalMusicVolume(), volume);
+    party.RunThroughSceneChange();
+    EXPECT_EQ(party.states().currentState, party.states().zupletsMenuing);
 }
 
 TEST(LanHost, EachPhaseHearsOnlyItsOwnMessages)
@@ -285,6 +334,40 @@ TEST(LanHost, StartsWithNoAddressInThePayloadWhenItHasNoneForTheLan)
         welcome.Deserialize(party.Connect().Last<MsgWelcomeMessage>().qrData);
         EXPECT_EQ(std::tuple(welcome.flags, welcome.ip), std::tuple(0, 0u)) << address;
     }
+}
+
+TEST(LanHost, FollowsItsAccessPointAndNeverLogsThePassPhrase)
+{
+    LanParty party;
+    UdpPhone& before = party.Connect();
+    const auto welcome = [&] {
+        QRData payload;
+        payload.Deserialize(party.Connect().Last<MsgWelcomeMessage>().qrData);
+        return std::tuple(payload.flags, payload.passphrase, payload.ip);
+    };
+    APDetails& hotSpot = party.network.hotSpot.emplace();
+    hotSpot.password = "open sesame";
+    hotSpot.ip = "10.0.0.1";
+    party.network.OnAPStarted();
+    party.Exchange();
+    EXPECT_TRUE(before.isClosed);
+    EXPECT_EQ(welcome(), std::tuple(3, "open sesame", 0x0A000001u));
+
+    party.network.hotSpot.reset();
+    party.network.OnAPStopped();
+    party.Exchange();
+    EXPECT_EQ(welcome(), std::tuple(1, "", 0xC0A8010Au));
+    EXPECT_EQ(party.CountLogged("sesame"), 0);
+}
+
+TEST(LanHost, SendsACreaturesLookAndThenLetsEverybodyGo)
+{
+    LanParty party(2);
+    const ZupletDNA& look = SaveHandler::instance->saveData().zuplets.at(3);
+    party.seated[0]->session->SendZupletSkinInfo(look.ToZupletSkin(), 3);
+    party.states().DisconnectAll();
+    ASSERT_TRUE(party.RunUntil([&] { return std::ranges::all_of(party.seated, &UdpPhone::isClosed); }, 1s));
+    EXPECT_EQ(party.seated[0]->Last<MsgZupletSkinInfo>().zupletDNA, look);
 }
 
 TEST(LanHost, ARequestForTheAccessPointFailsAFrameLater)

@@ -239,6 +239,11 @@ TEST(Pads, ConfirmCreaturesFastForwardAndMoveOnFromTheResult)
 
     party.StartLevel(kWidgets);
     party.RunUntilPlaying();
+    std::vector<bool> badges;
+    Hub().onShowPlayerIndicators.Subscribe([&](const DevicePtr&, int, bool isShown) { badges.push_back(isShown); });
+    party.pads[1].Press(SDL_CONTROLLER_BUTTON_X);
+    EXPECT_THAT(badges, ElementsAre(true, true, false, false));
+
     for (const VirtualPad& pad : party.pads)
         pad.Hold(SDL_CONTROLLER_BUTTON_Y, true);
     party.RunFor(1s);
@@ -248,6 +253,19 @@ TEST(Pads, ConfirmCreaturesFastForwardAndMoveOnFromTheResult)
     ASSERT_TRUE(party.RunUntilResult());
     pressAccept();
     EXPECT_EQ(states.currentState, states.loading);
+}
+
+TEST(Pads, TheTriggerCheckSwapsOnlyAPs4TriggerThatDoesNotRestAtItsEnd)
+{
+    PadParty party;
+    const VirtualPad& pad = party.pads[1];
+    Joystick& joystick = *pad.session->joystick;
+    for (const float pull : {0.0f, 0.5f}) {
+        pad.Pull(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, pull);
+        joystick.CheckTrigger();
+        pad.Pull(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
+        EXPECT_NEAR(joystick.GetAxis(pull == 0 ? Axis::Trigger_R : Axis::Vertical_R), 1, 0.01f) << pull;
+    }
 }
 
 TEST(Pads, VoteToGoOnWithoutAMissingPlayerOnlyOnceAsked)

@@ -5,23 +5,23 @@
 
 NetworkMessageImplementor::Handlers MainMenuInputReceiver::messageHandlers()
 {
-    return {{"OnOptionSelected", {this, &MainMenuInputReceiver::OnOptionSelected}},
-{"OnFirstZupletsIntroInput", {this, &MainMenuInputReceiver::OnFirstZupletsIntroInput}},
-{"OnLevelSelected", {this, &MainMenuInputReceiver::OnLevelSelected}},
-{"OnBack", {this, &MainMenuInputReceiver::Ignore}}};
+    return {{"OnOptionSelected", MasterOnly({this, &MainMenuInputReceiver::OnOptionSelected})},
+            {"OnFirstZupletsIntroInput", {this, &MainMenuInputReceiver::OnFirstZupletsIntroInput}},
+            {"OnLevelSelected", MasterOnly({this, &MainMenuInputReceiver::OnLevelSelected})},
+            {"OnBack", {this, &MainMenuInputReceiver::Ignore}}};
 }
 
 void MainMenuInputReceiver::OnOptionSelected(const NetworkMessage& message)
 {
-hub().OnOptionSelectedEvent(ReadMessage<MsgOptionSelected>(message));
+    hub().OnOptionSelectedEvent(ReadMessage<MsgOptionSelected>(message));
 }
 
 void MainMenuInputReceiver::OnFirstZupletsIntroInput(const NetworkMessage& message)
 {
-hub().OnFirstZupletsIntroInputReceived(ReadMessage<MsgFirstZupletsIntroInput>(message).value);
+    hub().OnFirstZupletsIntroInputReceived(ReadMessage<MsgFirstZupletsIntroInput>(message).value);
 }
 
 void MainMenuInputReceiver::OnLevelSelected(const NetworkMessage& message)
 {
-hub().OnLevelSelectedEvent(ReadMessage<MsgLevelSelected>(message));
+    hub().OnLevelSelectedEvent(ReadMessage<MsgLevelSelected>(message));
 }

@@ -2,7 +2,7 @@
 
 #include "controllers/lan/NetworkMessageImplementor.h"
 
-/// Passes what the phones do in the menu on to the hub.
+/// Passes what the phones do in the menu on to the hub. Only the master chooses.
 class MainMenuInputReceiver final : public NetworkMessageImplementor {
 public:
     Handlers messageHandlers() override;

@@ -18,45 +18,45 @@ Ref<ZupletsPause> LevelOverlay()
 NetworkMessageImplementor::Handlers PauseInputReceiver::messageHandlers()
 {
     return {{"OnTogglePause", {this, &PauseInputReceiver::OnTogglePause}},
-{"OnRestartLevel", {this, &PauseInputReceiver::OnRestartLevel}},
-{"OnExitLevel", {this, &PauseInputReceiver::OnExitLevel}},
-{"OnChangeVolume", {this, &PauseInputReceiver::OnChangeVolume}},
-{"OnShowVolume", {this, &PauseInputReceiver::OnShowVolume}},
-{"OnBack", {this, &PauseInputReceiver::OnBack}}};
+            {"OnRestartLevel", MasterOnly({this, &PauseInputReceiver::OnRestartLevel})},
+            {"OnExitLevel", MasterOnly({this, &PauseInputReceiver::OnExitLevel})},
+            {"OnChangeVolume", MasterOnly({this, &PauseInputReceiver::OnChangeVolume})},
+            {"OnShowVolume", MasterOnly({this, &PauseInputReceiver::OnShowVolume})},
+            {"OnBack", MasterOnly({this, &PauseInputReceiver::OnBack})}};
 }
 
 void PauseInputReceiver::OnTogglePause()
 {
-if (const auto overlay = LevelOverlay())
- overlay->TogglePausing();
+    if (const auto overlay = LevelOverlay())
+        overlay->TogglePausing();
 }
 
 void PauseInputReceiver::OnRestartLevel()
 {
-if (const auto overlay = LevelOverlay())
- overlay->pauseScreen->RestartLevel();
+    if (const auto overlay = LevelOverlay())
+        overlay->pauseScreen->RestartLevel();
 }
 
 void PauseInputReceiver::OnExitLevel()
 {
-if (const auto overlay = LevelOverlay())
- overlay->pauseScreen->GoToMenu();
+    if (const auto overlay = LevelOverlay())
+        overlay->pauseScreen->GoToMenu();
 }
 
 void PauseInputReceiver::OnChangeVolume(const NetworkMessage& message)
 {
-if (const auto overlay = SimplePauseScreen::instance)
- overlay->soundScreen->OnChangeVolume(ReadMessage<MsgChangeVolume>(message));
+    if (const auto overlay = SimplePauseScreen::instance)
+        overlay->soundScreen->OnChangeVolume(ReadMessage<MsgChangeVolume>(message));
 }
 
 void PauseInputReceiver::OnShowVolume()
 {
-if (const auto overlay = SimplePauseScreen::instance)
- overlay->ShowSoundScreen();
+    if (const auto overlay = SimplePauseScreen::instance)
+        overlay->ShowSoundScreen();
 }
 
 void PauseInputReceiver::OnBack()
 {
-if (const auto overlay = LevelOverlay())
- overlay->ShowPrincipalScreen();
+    if (const auto overlay = LevelOverlay())
+        overlay->ShowPrincipalScreen();
 }

@@ -2,7 +2,8 @@
 
 #include "controllers/lan/NetworkMessageImplementor.h"
 
-/// Works the pause overlay. Only the sound screen can be reached outside a level's.
+/// Works the pause overlay for the master, though anybody may close it.
+/// Only the sound screen can be reached outside a level's.
 class PauseInputReceiver final : public NetworkMessageImplementor {
 public:
     Handlers messageHandlers() override;

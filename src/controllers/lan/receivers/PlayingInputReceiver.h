@@ -2,7 +2,8 @@
 
 #include "controllers/lan/NetworkMessageImplementor.h"
 
-/// Passes what the phones do with a level's widgets on to the hub, without the repeats.
+/// Passes what the phones do with a level's widgets on to the hub, each for its own controls only and without
+/// the repeats.
 class PlayingInputReceiver final : public NetworkMessageImplementor {
 public:
     Handlers messageHandlers() override;
