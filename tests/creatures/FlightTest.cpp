@@ -7,6 +7,7 @@
 #include "creatures/states/Stunned.h"
 #include "creatures/states/GameFinished.h"
 #include "creatures/states/EnteringTeleport.h"
+#include "creatures/sensors/FloorDetector.h"
 #include "creatures/states/Dying.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -45,12 +46,40 @@ TEST(Falling, AShortDropIsWalkedOffAndALongOneNeedsGettingUp)
     }
 }
 
+TEST(Falling, FromAGreatHeightEndsInAHardLandingOnTopOfTheFloor)
+{
+    Yard yard(kLane);
+    ZupletPS4& zuplet = yard.Walker({});
+    for (float height = 7; height < 20; ++height) {
+        Yard::Drop(zuplet, {0, height, 0});
+        ASSERT_TRUE(yard.RunUntilIn<Falling>(zuplet));
+        ASSERT_TRUE(yard.RunUntil([&] { return !zuplet.states->IsInState<Falling>(); }));
+        EXPECT_TRUE(zuplet.states->IsInState<Landing>()) << height;
+        ASSERT_TRUE(yard.RunUntilIn<Walking>(zuplet));
+        EXPECT_NEAR(zuplet.position().y, 0, 0.1f) << height;
+    }
+}
+
 TEST(Falling, ALandingThatTheAnimatorSawNoFallForStillEnds)
 {
     Yard yard(kLane);
     const ZupletPS4& zuplet = yard.Walker({});
     zuplet.states->doLand();
     EXPECT_TRUE(yard.RunUntilIn<Walking>(zuplet, 2s));
+}
+
+TEST(Falling, AForcedLossOfTheFloorBecomesAHopAfterAMoment)
+{
+    Yard yard(kLane);
+    ZupletPS4& zuplet = yard.Walker({});
+    const auto hops = [&] {
+        zuplet._floorDetector->FloorLostForce();
+        return zuplet.states->IsInState<Jumping>();
+    };
+    EXPECT_FALSE(yard.RunUntil(hops, 0.3s));
+    Yard::Drop(zuplet, {0, 3, 0});
+    ASSERT_TRUE(yard.RunUntil(hops, 0.3s));
+    EXPECT_TRUE(IsNear(zuplet.rigidBody()->velocity(), {2, 5, 0}, 0.01f));
 }
 
 TEST(Jumping, LandsOnItsPoint)

@@ -240,6 +240,8 @@ TEST(VirusEvent, EndsWithTheLevelDuringItsLeadInAndNeverStarts)
     lane.RunFor(1.8s);
     lane.playing().LoseGameEvent(true);
     EXPECT_FALSE(lane.launcher().IsInVirusEvent());
+    // A lead-in that went on would start an event, which the finished level ends again within the frame.
+    lane.manager().onVirusEventFinishEvent.Subscribe([] { ADD_FAILURE() << "another event has come and gone"; });
     EXPECT_FALSE(lane.RunUntil([&] { return lane.manager().isRunning() || lane.CountShown("Crowd") > 0; }, 3s));
 }
 
