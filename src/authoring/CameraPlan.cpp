@@ -93,7 +93,9 @@ void CameraPlan::Survey()
         places.insert(places.end(), {foot, foot + Vec3::Up() * railCamera->characterHeight});
 
     const auto tubes = tree().GetComponentsInChildren<TubeStart>();
-    start = tubes.empty() ? feet.front() : (*std::ranges::min_element(tubes, {}, [](const auto& tube) { return tube->spawnOrder; }))->position();
+    start = tubes.empty()
+                ? feet.front()
+                : (*std::ranges::min_element(tubes, {}, [](const auto& tube) { return tube->spawnOrder; }))->position();
 }
 
 void CameraPlan::FitRail()
@@ -167,8 +169,10 @@ float CameraPlan::DistanceToSee(const std::vector<Vec3>& points, bool whileSlidi
 {
     float distance = nearest;
     for (const Vec3 point : points) {
-        const Vec3 seen = view.inverse() * (point - RailPoint(whileSliding ? Along(point) : (railFirst + railLast) / 2));
-        distance = std::max({distance, std::abs(seen.x) / usableSlope.x - seen.z, std::abs(seen.y) / usableSlope.y - seen.z});
+        const Vec3 seen =
+            view.inverse() * (point - RailPoint(whileSliding ? Along(point) : (railFirst + railLast) / 2));
+        distance =
+            std::max({distance, std::abs(seen.x) / usableSlope.x - seen.z, std::abs(seen.y) / usableSlope.y - seen.z});
     }
     return distance;
 }
@@ -184,7 +188,8 @@ void CameraPlan::LayRail()
 
 void CameraPlan::AddExtent(SceneObject& piece, const std::vector<Vec3>& ends)
 {
-    const Ref<SceneObject> area = AddMarker(config->object(), "Extent of " + piece.name(), (ends.front() + ends.back()) / 2);
+    const Ref<SceneObject> area =
+        AddMarker(config->object(), "Extent of " + piece.name(), (ends.front() + ends.back()) / 2);
     area->SetLayer(Layers::Index("Volume"));
     const Ref<SphereCollider> reach = area->AddComponent<SphereCollider>();
     reach->SetTrigger(true);
@@ -203,7 +208,8 @@ void CameraPlan::KeepWinShotOnThisSide(const TubeExit& exit) const
     const Vec3 side = exit.object().forward(), ahead = view * Vec3::Forward();
     const auto mirrored = [side](Vec3 v) { return v - 2 * Project(v, side); };
     if (Dot(mirrored(shot.forward()), ahead) > Dot(shot.forward(), ahead))
-        shot.SetPose(exit.position() + mirrored(shot.position() - exit.position()), Quat::LookRotation(mirrored(shot.forward())));
+        shot.SetPose(exit.position() + mirrored(shot.position() - exit.position()),
+                     Quat::LookRotation(mirrored(shot.forward())));
 }
 
 // The start tube stands at the near margin, with as much of the level ahead of it as the picture holds.

@@ -183,7 +183,8 @@ void Walkway::LayStretch(const Stop& from, const Stop& to, const DataNode& sourc
     const int count = room < kSamePlace ? 0 : std::max(1, RoundToInt(room));
     for (int i = 0; i < count; ++i) {
         const Vec3 middle = Lerp(nearEdge, farEdge, (float(i) + 0.5f) / float(count));
-        style->AddTile(object(), middle, (farEdge - nearEdge).normalized(), Distance(nearEdge, farEdge) / float(count), true);
+        style->AddTile(object(), middle, (farEdge - nearEdge).normalized(), Distance(nearEdge, farEdge) / float(count),
+                       true);
         laidTiles.push_back(middle);
     }
 }
@@ -192,7 +193,8 @@ void Walkway::AddOverhang(const Stop& from, const Stop& to)
 {
     const Vec3 start = from.departure->position();
     const Vec3 heading = (to.arrival->position() - start).WithY(0).normalized();
-    ways.emplace_back(from.departure, AddWayPoint(start + heading * (from.isTile ? kOverhang : kOverhang - kHalfTile), true));
+    ways.emplace_back(from.departure,
+                      AddWayPoint(start + heading * (from.isTile ? kOverhang : kOverhang - kHalfTile), true));
 }
 
 void Walkway::LayTile(Vec3 position)
@@ -219,7 +221,7 @@ void Walkway::AddColliders()
             const float length = Distance(last.from, last.to);
             const auto start = PlaceOnLine(run.from, last.from, last.to);
             const auto end = PlaceOnLine(run.to, last.from, last.to);
-            if (start && end && *start >= 0 && *start < length + kSamePlace && *end > length) {
+            if (start && end && *start >= 0 && *start<length + kSamePlace&& * end> length) {
                 last.to = run.to;
                 continue;
             }

@@ -59,8 +59,7 @@ void PhoneConnection::SendShowPauseScreen()
     Send(message);
 }
 
-void PhoneConnection::SendShowWaitingScreen(bool lookAtTV, const std::string& messageID,
-                                                       const std::string& messageInfo)
+void PhoneConnection::SendShowWaitingScreen(bool lookAtTV, const std::string& messageID, const std::string& messageInfo)
 {
     MsgShowWaitingScreenInfo message;
     message.lookAtTV = lookAtTV;

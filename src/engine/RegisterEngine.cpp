@@ -3,7 +3,6 @@
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/input/RegisterInput.h"
-#include "engine/animation/RegisterAnimation.h"
 #include "engine/net/RegisterNet.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"

@@ -33,7 +33,8 @@ void MainSystem::OnCreate()
 
 void MainSystem::SetSystemLanguageWithAppLanguage()
 {
-    static constexpr std::string_view kKnown[] = {"da", "fi", "fr", "de", "hu", "it", "nb", "pl", "pt", "ro", "es", "sv"};
+    static constexpr std::string_view kKnown[] = {"da", "fi", "fr", "de", "hu", "it",
+                                                  "nb", "pl", "pt", "ro", "es", "sv"};
     std::string code = DeviceInfo::languageCode();
     if (code == "no" || code == "nn")
         code = "nb";

@@ -35,8 +35,9 @@ std::vector<Ref<VirusPS4>> VirusInGameManager::GetLivingViruses() const
 
 Ref<VirusPS4> VirusInGameManager::GetRandomAngryVirus() const
 {
-    const auto last = std::find_if(allViruses.rbegin(), allViruses.rend(),
-                                   [](const Ref<VirusPS4>& virus) { return virus && virus->virusEventLauncher->canGetAngry; });
+    const auto last = std::find_if(allViruses.rbegin(), allViruses.rend(), [](const Ref<VirusPS4>& virus) {
+        return virus && virus->virusEventLauncher->canGetAngry;
+    });
     return last == allViruses.rend() ? nullptr : *last;
 }
 

@@ -10,7 +10,16 @@ class StickerData;
 class World final : public Asset {
 public:
     /// Saves hold these numbers.
-    enum class WorldID { Light = 0, Dark = 1, Heat = 2, Cold = 3, Move = 4, Still = 5, MoveTimeAttack = 6, Move360 = 7 };
+    enum class WorldID {
+        Light = 0,
+        Dark = 1,
+        Heat = 2,
+        Cold = 3,
+        Move = 4,
+        Still = 5,
+        MoveTimeAttack = 6,
+        Move360 = 7
+    };
 
     static void Describe(Fields<World>& fields);
 

@@ -56,7 +56,8 @@ std::vector<Ref<Trap>> World3D::TrapsHeldBy(const DeviceConnection& deviceConnec
     std::vector<Ref<Trap>> held;
     std::copy_if(traps.begin(), traps.end(), std::back_inserter(held), [&](const Ref<Trap>& trap) {
         return trap->controlIndex != Trap::kNoControl &&
-               std::any_of(roles.begin(), roles.end(), [&](const PlayerGameRole& role) { return role.controlIndex == trap->controlIndex; });
+               std::any_of(roles.begin(), roles.end(),
+                           [&](const PlayerGameRole& role) { return role.controlIndex == trap->controlIndex; });
     });
     return held;
 }

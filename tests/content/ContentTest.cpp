@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 #include "support/UiChecks.h"
 
+#include "creatures/generation/SaveGameAssetProvider.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -12,7 +13,6 @@
 #include "foundation/MainSystem.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectsManager.h"
-#include "creatures/generation/SaveGameAssetProvider.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -78,7 +78,8 @@ TEST(Content, EverythingLoadsAndEveryFileIsUsed)
 
     Names deadWeight;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Catalogue::contentFolder())) {
-        const std::string path = file.path().lexically_relative(Catalogue::contentFolder()).replace_extension().string();
+        const std::string path =
+            file.path().lexically_relative(Catalogue::contentFolder()).replace_extension().string();
         const auto isUsedBelow = [&](std::string_view folder) {
             return path.starts_with(folder) && used.contains(path.substr(folder.size()));
         };
@@ -105,10 +106,12 @@ TEST(Content, EveryEffectIsInAPackAndEnds)
     Names launched = catalogue.InCode(R"re(LaunchEffect\(\s*"(\w+)")re");
     ASSERT_THAT(launched, testing::Contains("Ploof"));
     for (const auto& animator : catalogue.All<Animator>()) {
-        for (const auto& clip : animator->controller() ? animator->controller()->clips() : AnimatorController::Clips()) {
+        for (const auto& clip :
+             animator->controller() ? animator->controller()->clips() : AnimatorController::Clips()) {
             for (const AnimationEvent& event : clip->events()) {
                 if (event.operation == "launchEffect")
-                    launched.insert(LastStep((event.argument.isList() ? event.argument.items()[0] : event.argument).text()));
+                    launched.insert(
+                        LastStep((event.argument.isList() ? event.argument.items()[0] : event.argument).text()));
             }
         }
     }
@@ -116,7 +119,8 @@ TEST(Content, EveryEffectIsInAPackAndEnds)
         launched.insert(effect->object().name());
         const auto emitters = effect->effectTemplate->GetComponentsInChildren<ParticleEmitter>(Search::All);
         const bool isOneShot = std::ranges::none_of(emitters, [](const auto& emitter) { return emitter->loops(); });
-        EXPECT_TRUE(!isOneShot || effect->_timeToKill > 0) << effect->object().name() << " would never return to its pool";
+        EXPECT_TRUE(!isOneShot || effect->_timeToKill > 0)
+            << effect->object().name() << " would never return to its pool";
     }
     for (const std::string& name : launched)
         EXPECT_TRUE(MainSystem::effectsManager()->HasEffect(name)) << name << " is in no pack";
@@ -141,7 +145,8 @@ TEST(Content, EveryTermIsInEveryLanguageWithTheSameParameters)
             if (!texts[term] || texts[term].text().empty())
                 ADD_FAILURE() << language << " lacks " << term;
             else if (english[term])
-                EXPECT_EQ(Matches(texts[term].text(), R"(\{\w+\})"), Matches(english[term].text(), R"(\{\w+\})")) << language << " " << term;
+                EXPECT_EQ(Matches(texts[term].text(), R"(\{\w+\})"), Matches(english[term].text(), R"(\{\w+\})"))
+                    << language << " " << term;
         }
     }
 }
@@ -157,11 +162,13 @@ TEST(Content, EveryAssetIdIsItsOwnAndNoneIsZero)
 {
     const Catalogue catalogue;
     std::set<std::int32_t> ids{0};
-    for (const DataNode& path : Content::Data("services/asset_ids")["SaveGameAssetProvider"]["saveGameAssetPacks"].items()) {
+    for (const DataNode& path :
+         Content::Data("services/asset_ids")["SaveGameAssetProvider"]["saveGameAssetPacks"].items()) {
         const auto pack = path.As<std::shared_ptr<SaveGameAssetPack>>();
         for (const auto& [name, thing] : pack->saveGameAssets) {
             const SaveGameAssetProvider& provider = *MainSystem::saveGameAssetProvider();
-            const std::int32_t id = thing.asset ? provider.GetAssetID(thing.asset) : provider.GetAssetID(thing.objectTemplate);
+            const std::int32_t id =
+                thing.asset ? provider.GetAssetID(thing.asset) : provider.GetAssetID(thing.objectTemplate);
             EXPECT_TRUE(ids.insert(id).second) << pack->name << "_" << name;
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/Layers.h"
 #include "level/LevelCommon.h"
 #include "level/virus_events/VirusEventLauncher.h"
+#include "progression/PropItemsUnlockProbabilityChain.h"
 #include "traps/controls/FakeControllers.h"
 #include "traps/items/PowerUp.h"
 #include "traps/items/PowerUpActivations.h"
@@ -18,7 +19,6 @@
 #include "traps/volumes/DeathTrigger.h"
 #include "traps/volumes/TubeExit.h"
 #include "traps/volumes/TubeStart.h"
-#include "progression/PropItemsUnlockProbabilityChain.h"
 
 #include <gmock/gmock.h>
 
@@ -45,7 +45,9 @@ void ExpectFourControlsThatAWebPhoneCanWork()
             continue;
         EXPECT_EQ(widgets.emplace(trap->_controlId, trap->_controlType).first->second, trap->_controlType)
             << Named(*trap) << " needs another widget than the rest of its control";
-        EXPECT_THAT(trap->_controlType, testing::Not(testing::AnyOf(WidgetType::SwipeDirection, WidgetType::Unassigned))) << Named(*trap);
+        EXPECT_THAT(trap->_controlType,
+                    testing::Not(testing::AnyOf(WidgetType::SwipeDirection, WidgetType::Unassigned)))
+            << Named(*trap);
     }
     using testing::Key;
     EXPECT_THAT(widgets, testing::ElementsAre(Key(0), Key(1), Key(2), Key(3)));
@@ -97,10 +99,12 @@ void ExpectTrapsApart()
     for (const auto& [port, trap] : ports) {
         for (const auto& [otherPort, other] : ports) {
             if (other != trap && other->_type == trap->_type)
-                EXPECT_GT(Distance(port->position(), otherPort->position()), kTouching) << Named(*trap) << " touches " << Named(*other);
+                EXPECT_GT(Distance(port->position(), otherPort->position()), kTouching)
+                    << Named(*trap) << " touches " << Named(*other);
         }
         for (const auto& exit : All<TubeExit>())
-            EXPECT_GE(Distance(port->position(), exit->exitWP->position()), kLastStretch) << Named(*trap) << " is on the last stretch";
+            EXPECT_GE(Distance(port->position(), exit->exitWP->position()), kLastStretch)
+                << Named(*trap) << " is on the last stretch";
     }
 }
 

@@ -17,4 +17,5 @@ std::vector<std::string> ListedLevels()
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, testing::ValuesIn(ListedLevels()), [](const auto& level) { return level.param; });
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, testing::ValuesIn(ListedLevels()),
+                         [](const auto& level) { return level.param; });

@@ -8,7 +8,18 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using AllRecords = std::tuple<MsgEvtWheelSpun, MsgEvtSpringManipulated, MsgEvtAccelGyroChanged, MsgEvtTapChanged, MsgEvtAccelGyroTurned, MsgEvtAccelGyroAngularVelocityChanged, MsgEvtSwipeMoved, MsgShowPlayerIndicators, MsgEvtAllAtOnceAction, MsgMasterAccepted, MsgCmdPlayerReady, MsgTogglePause, MsgContinuePlaying, MsgRestartLevel, MsgExitLevel, MsgShowVolume, MsgBack, MsgUpClicked, MsgLeftClicked, MsgRightClicked, MsgDownClicked, MsgShowCredits, MsgOptionSelected, MsgLevelSelected, MsgZupletSelected, MsgZupletSelectNext, MsgChangeVolume, MsgFirstZupletsIntroInput, MsgShowAcceptMaster, MsgPlayerDisconnected, MsgEvtNotAllowedConnection, MsgEvtVirusSoundEventAll, MsgShowZupletsMenu, MsgShowWaitingScreen, MsgShowWaitingScreenInfo, MsgEvtStartGame, MsgEvtLevelStatus, MsgEvtPlayerIndex, MsgEvtDeadFeedback, MsgEvtShowZupletSelector, MsgShowContinuePlaying, MsgShowPauseScreen, MsgFirstZupletsIntroState, MsgEvtVirusAccelEvent, MsgEvtVirusTapEvent, MsgEvtVirusVoxelEvent, MsgCmdFinishVirusEvent, MsgCmdPassVirusEvent, MsgEvtAccelEventAdd, MsgEvtTapEventAdd, MsgEvtVoxelEventAdd, MsgWelcomeMessage, MsgServerLocation, MsgCmdDeviceInfo, MsgPlayerProfileInfo, MsgZupletSkinInfo, WelcomeMessage>;
+using AllRecords = std::tuple<
+    MsgEvtWheelSpun, MsgEvtSpringManipulated, MsgEvtAccelGyroChanged, MsgEvtTapChanged, MsgEvtAccelGyroTurned,
+    MsgEvtAccelGyroAngularVelocityChanged, MsgEvtSwipeMoved, MsgShowPlayerIndicators, MsgEvtAllAtOnceAction,
+    MsgMasterAccepted, MsgCmdPlayerReady, MsgTogglePause, MsgContinuePlaying, MsgRestartLevel, MsgExitLevel,
+    MsgShowVolume, MsgBack, MsgUpClicked, MsgLeftClicked, MsgRightClicked, MsgDownClicked, MsgShowCredits,
+    MsgOptionSelected, MsgLevelSelected, MsgZupletSelected, MsgZupletSelectNext, MsgChangeVolume,
+    MsgFirstZupletsIntroInput, MsgShowAcceptMaster, MsgPlayerDisconnected, MsgEvtNotAllowedConnection,
+    MsgEvtVirusSoundEventAll, MsgShowZupletsMenu, MsgShowWaitingScreen, MsgShowWaitingScreenInfo, MsgEvtStartGame,
+    MsgEvtLevelStatus, MsgEvtPlayerIndex, MsgEvtDeadFeedback, MsgEvtShowZupletSelector, MsgShowContinuePlaying,
+    MsgShowPauseScreen, MsgFirstZupletsIntroState, MsgEvtVirusAccelEvent, MsgEvtVirusTapEvent, MsgEvtVirusVoxelEvent,
+    MsgCmdFinishVirusEvent, MsgCmdPassVirusEvent, MsgEvtAccelEventAdd, MsgEvtTapEventAdd, MsgEvtVoxelEventAdd,
+    MsgWelcomeMessage, MsgServerLocation, MsgCmdDeviceInfo, MsgPlayerProfileInfo, MsgZupletSkinInfo, WelcomeMessage>;
 
 Bytes Encoded(const MessageBase& record)
 {
@@ -131,8 +142,9 @@ TEST(Protocol, WritesJsonAsThePageExpects)
     MsgEvtPlayerIndex seat;
     seat.playerColor = {1, 0, 0, 1};
     seat.playerAddColor = {0.5f, 2, -1, 0};
-    EXPECT_EQ(WriteJson(seat).dump(), R"({"id":61,"playerIndex":0,"playerColor":"FF0000FF","playerAddColor":"80FF0000",)"
-                                      R"("showUserProfile":false,"bFirstZupletsIntroClient":false})");
+    EXPECT_EQ(WriteJson(seat).dump(),
+              R"({"id":61,"playerIndex":0,"playerColor":"FF0000FF","playerAddColor":"80FF0000",)"
+              R"("showUserProfile":false,"bFirstZupletsIntroClient":false})");
     EXPECT_EQ(WriteJson(MsgShowPauseScreen()).dump(), R"({"id":89,"wait":true})");
 }
 

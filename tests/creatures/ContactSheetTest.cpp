@@ -1,6 +1,6 @@
+#include "creatures/generation/PortraitFactory.h"
 #include "creatures/generation/ProceduralBase.h"
 #include "creatures/generation/PropDef.h"
-#include "creatures/generation/PortraitFactory.h"
 #include "creatures/generation/ZupletsFactory.h"
 #include "engine/render/Material.h"
 #include "foundation/MainSystem.h"
@@ -16,7 +16,8 @@ class Showroom : public TestWorld {
 public:
     Showroom() : TestWorld("fixtures/creature_services", {.seed = 3})
     {
-        Add("- {at: [0, 3.6, -22], rotate: [7, 0, 0], Camera: {fieldOfView: 15, clear: Color, background: F3EEF8}, PostProcess: {}}");
+        Add("- {at: [0, 3.6, -22], rotate: [7, 0, 0], Camera: {fieldOfView: 15, clear: Color, background: F3EEF8}, "
+            "PostProcess: {}}");
     }
 
     ProceduralBase& Show(const std::shared_ptr<ZupletSkin>& skin, float yaw)

@@ -1,19 +1,19 @@
 #include "creatures/CharacterStates.h"
-#include "creatures/states/Dying.h"
-#include "creatures/states/EnteringTube.h"
-#include "creatures/states/EnteringTeleport.h"
-#include "creatures/states/Walking.h"
-#include "creatures/zuplet/ZupletPS4.h"
-#include "creatures/sensors/FloorDetector.h"
-#include "platform/save/SaveHandler.h"
-#include "platform/save/SaveData.h"
-#include "platform/PlatformManagerServer.h"
 #include "creatures/generation/ProceduralBase.h"
 #include "creatures/generation/PropDef.h"
+#include "creatures/generation/ZupletsGenerator.h"
+#include "creatures/sensors/FloorDetector.h"
+#include "creatures/states/Dying.h"
+#include "creatures/states/EnteringTeleport.h"
+#include "creatures/states/EnteringTube.h"
+#include "creatures/states/Walking.h"
+#include "creatures/zuplet/ZupletPS4.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "creatures/generation/ZupletsGenerator.h"
 #include "level/substates/PlayingSubstate.h"
+#include "platform/PlatformManagerServer.h"
+#include "platform/save/SaveData.h"
+#include "platform/save/SaveHandler.h"
 #include "support/game/TestParty.h"
 
 namespace {
@@ -59,9 +59,18 @@ TEST(Fate, EachCauseOfDeathIsReportedExactlyOnce)
         {"shot", [](ZupletPS4& zuplet) { zuplet.OnDeathByProjectile(1); }},
         {"eaten", [](ZupletPS4& zuplet) { zuplet.OnEatenByVirus(); }},
         {"exploded", [](ZupletPS4& zuplet) { zuplet.currentState().die({.explode = true}); }},
-        {"into the net", [](ZupletPS4& zuplet) { zuplet.object().SetPosition({0, 0, 5}); }},
-        {"out of the world", [](ZupletPS4& zuplet) { zuplet.object().SetPosition({0, -80, 5}); }},
-        {"onto spikes", [](ZupletPS4& zuplet) { zuplet.currentState().jumpTo({4, 0, -3}, 1); }},
+        {"into the net",
+         [](ZupletPS4& zuplet) {
+             zuplet.object().SetPosition({0, 0, 5});
+         }},
+        {"out of the world",
+         [](ZupletPS4& zuplet) {
+             zuplet.object().SetPosition({0, -80, 5});
+         }},
+        {"onto spikes",
+         [](ZupletPS4& zuplet) {
+             zuplet.currentState().jumpTo({4, 0, -3}, 1);
+         }},
     };
     for (const auto& [name, kill] : causes) {
         SCOPED_TRACE(name);
@@ -113,7 +122,8 @@ TEST(Fate, GeneratedSkinsSurviveTheSaveAndARestart)
     std::vector<std::string> looks;
     {
         TestParty party(Players{}, {.dataFolder = home.path()});
-        for (const auto& skin : party.Add("- ZupletsGenerator: {}")->GetComponent<ZupletsGenerator>()->GenerateSkins(9)) {
+        for (const auto& skin :
+             party.Add("- ZupletsGenerator: {}")->GetComponent<ZupletsGenerator>()->GenerateSkins(9)) {
             skin->propDefs[0] = saved.empty() ? Content::Load<PropDef>("props/top_hat") : nullptr;
             saved.push_back(skin->ToZupletDNA());
             looks.push_back(describe(saved.back()));

@@ -1,20 +1,20 @@
+#include "creatures/sensors/FloorDetector.h"
+#include "creatures/states/Dying.h"
+#include "creatures/states/EnteringTeleport.h"
 #include "creatures/states/Falling.h"
+#include "creatures/states/GameFinished.h"
+#include "creatures/states/Idling.h"
 #include "creatures/states/Jumping.h"
 #include "creatures/states/Landing.h"
 #include "creatures/states/Ouching.h"
-#include "creatures/states/Walking.h"
-#include "creatures/states/Idling.h"
 #include "creatures/states/Stunned.h"
-#include "creatures/states/GameFinished.h"
-#include "creatures/states/EnteringTeleport.h"
-#include "creatures/sensors/FloorDetector.h"
-#include "creatures/states/Dying.h"
+#include "creatures/states/Walking.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
-#include "foundation/interpolation/SplinePath.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
+#include "foundation/interpolation/SplinePath.h"
 
 #include "Yard.h"
 
@@ -31,8 +31,10 @@ bool IsVisible(const ZupletPS4& zuplet)
 
 TEST(Falling, AShortDropIsWalkedOffAndALongOneNeedsGettingUp)
 {
-    for (const auto& [depth, isHard] : {std::pair{1.5f, false}, {2.0f, false}, {3.5f, false}, {5.0f, true}, {6.0f, true}}) {
-        Yard yard(fmt::format("- Walkway: {{points: [[-4, 0, 0], [0, 0, 0], drop, [1, {0}, 0], [9, {0}, 0]]}}", -depth));
+    for (const auto& [depth, isHard] :
+         {std::pair{1.5f, false}, {2.0f, false}, {3.5f, false}, {5.0f, true}, {6.0f, true}}) {
+        Yard yard(
+            fmt::format("- Walkway: {{points: [[-4, 0, 0], [0, 0, 0], drop, [1, {0}, 0], [9, {0}, 0]]}}", -depth));
         const ZupletPS4& zuplet = yard.Walker({-1, 0, 0});
         ASSERT_TRUE(yard.RunUntilIn<Falling>(zuplet));
         ASSERT_TRUE(yard.RunUntil([&] { return !zuplet.states->IsInState<Falling>(); }));
@@ -85,7 +87,8 @@ TEST(Falling, AForcedLossOfTheFloorBecomesAHopAfterAMoment)
 TEST(Jumping, LandsOnItsPoint)
 {
     for (const Vec3 point : {Vec3{4, 0, 0}, Vec3{-3, 1, 3}, Vec3{2, -2, -3}}) {
-        Yard yard(std::string(kLane) + "- Walkway: {points: [[-9, 1, 3], [9, 1, 3]], branches: [[[-9, -2, -3], [9, -2, -3]]]}");
+        Yard yard(std::string(kLane) +
+                  "- Walkway: {points: [[-9, 1, 3], [9, 1, 3]], branches: [[[-9, -2, -3], [9, -2, -3]]]}");
         const ZupletPS4& zuplet = yard.Walker({});
         zuplet.currentState().jumpTo(point, 1.2f);
         EXPECT_TRUE(zuplet.states->IsInState<Jumping>());

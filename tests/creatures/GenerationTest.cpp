@@ -1,16 +1,16 @@
+#include "controllers/protocol/InputMessages.h"
 #include "creatures/generation/PortraitFactory.h"
 #include "creatures/generation/ProceduralBase.h"
 #include "creatures/generation/ProceduralConfig.h"
 #include "creatures/generation/PropDef.h"
 #include "creatures/generation/SaveGameAssetProvider.h"
+#include "creatures/generation/ZupletPalette.h"
 #include "creatures/generation/ZupletsFactory.h"
 #include "creatures/generation/ZupletsGenerator.h"
-#include "creatures/generation/ZupletPalette.h"
 #include "creatures/visuals/ZupletFX.h"
 #include "creatures/visuals/ZupletHandledDancing.h"
-#include "controllers/protocol/InputMessages.h"
-#include "engine/animation/Animator.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "foundation/MainSystem.h"
@@ -99,7 +99,8 @@ saveGameAssets:
   - {name: hat, asset: !prop props/top_hat}
   - {name: hat, asset: !prop props/scarf}
   - {name: again, asset: !prop props/top_hat})");
-    const auto ids = world.Add("- SaveGameAssetProvider: {saveGameAssetPacks: [~, odd]}")->GetComponent<SaveGameAssetProvider>();
+    const auto ids =
+        world.Add("- SaveGameAssetProvider: {saveGameAssetPacks: [~, odd]}")->GetComponent<SaveGameAssetProvider>();
     EXPECT_EQ(world.CountLogged("Null SaveGameAsset gap"), 1);
     EXPECT_EQ(ids->GetAssetID(Prop("top_hat")), NameHash("odd_hat"));
     EXPECT_EQ(ids->GetAsset<PropDef>(NameHash("odd_hat")), Prop("top_hat"));
@@ -108,7 +109,8 @@ saveGameAssets:
 
 TEST_F(Generation, EmptyPoolsAreReportedAndStillGiveACreature)
 {
-    for (const char* report : {"All face plaettes are null", "stays undressed", "Failed CreateNewPortrait", "no sfx pack"})
+    for (const char* report :
+         {"All face plaettes are null", "stays undressed", "Failed CreateNewPortrait", "no sfx pack"})
         world.ExpectError(report);
     const auto skin = factory().GetProceduralZupletSkin(std::make_shared<ProceduralConfig>());
     const auto creature = factory().CreateProceduralZuplet(skin, ZupletAIType::Hub);
@@ -140,7 +142,8 @@ TEST_F(Generation, ACrowdIsSharedOutByQuota)
     EXPECT_EQ(generator->CreateRandomPropertyArray(6, {0.33f, 0.33f, 0.33f}), (std::vector{0, 0, 1, 1, 2, 2}));
     EXPECT_EQ(generator->CreateRandomPropertyArray(4, {0.5f, 0, 0.5f}), (std::vector{0, 0, 2, 2}));
     EXPECT_EQ(generator->CreateRandomPropertyArray(2, {0, 0, 0}), (std::vector{2, 2}));
-    EXPECT_EQ(generator->Generate(3, ZupletAIType::Hub).back()->GetComponent<ProceduralBase>()->shape(), ZupletShape::Sphere);
+    EXPECT_EQ(generator->Generate(3, ZupletAIType::Hub).back()->GetComponent<ProceduralBase>()->shape(),
+              ZupletShape::Sphere);
 }
 
 TEST_F(Generation, EveryTemplateIsDressedAndHasWhatItsAnimationsMove)
@@ -156,7 +159,8 @@ TEST_F(Generation, EveryTemplateIsDressedAndHasWhatItsAnimationsMove)
 
             int limbs = 0;
             for (const Ref<SceneObject>& limb : zuplet._allArms)
-                limbs += limb && limb->GetComponent<Renderer>()->sharedMaterial(1)->color() == skin->facePalette->_hornsColor;
+                limbs += limb &&
+                         limb->GetComponent<Renderer>()->sharedMaterial(1)->color() == skin->facePalette->_hornsColor;
             EXPECT_EQ(limbs, 4);
             for (const Ref<Animator>& animator : creature->GetComponentsInChildren<Animator>())
                 animator->CheckTargets();
@@ -201,7 +205,8 @@ TEST_F(Generation, ASkinsOwnDanceReplacesTheUsualOne)
 {
     const auto skin = AnySkin();
     skin->danceAnimClipOverride = Content::Load<AnimationClip>("creatures/clips/thanks");
-    Animator& animator = *factory().CreateProceduralZuplet(skin, ZupletAIType::Hub)->GetComponent<ProceduralBase>()->_bodyAnimator;
+    Animator& animator =
+        *factory().CreateProceduralZuplet(skin, ZupletAIType::Hub)->GetComponent<ProceduralBase>()->_bodyAnimator;
     animator.SetBool(NameHash("dance"), true);
     world.RunFor(0.5s);
     EXPECT_EQ(animator.currentClip().clip, skin->danceAnimClipOverride.get());

@@ -1,9 +1,9 @@
-#include "creatures/states/Walking.h"
 #include "creatures/states/Landing.h"
+#include "creatures/states/Walking.h"
+#include "creatures/visuals/FacialAnimationController.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "creatures/visuals/FacialAnimationController.h"
 #include "engine/render/TrailRenderer.h"
 #include "foundation/effects/EffectsManager.h"
 
@@ -77,11 +77,13 @@ TEST(Looks, AMergedBoneFollowsAndASheetFaceChangesByName)
   FacialAnimationController:
     {face: ., expressionTextureDictionary: [{expressionName: puffy, texture: sprites/particles/puff}]})");
     world.RunFrames(2);
-    EXPECT_TRUE(IsNear(world.Object("Copy").TransformPoint(Vec3::One()), world.Object("Bone").TransformPoint(Vec3::One())));
+    EXPECT_TRUE(
+        IsNear(world.Object("Copy").TransformPoint(Vec3::One()), world.Object("Bone").TransformPoint(Vec3::One())));
 
     for (const char* expression : {"puffy", "unknown"})
         world.Get<FacialAnimationController>().setExpression(expression);
-    EXPECT_EQ(world.Get<Renderer>("Face").sharedMaterial()->mainTexture(), Content::Load<Texture>("sprites/particles/puff"));
+    EXPECT_EQ(world.Get<Renderer>("Face").sharedMaterial()->mainTexture(),
+              Content::Load<Texture>("sprites/particles/puff"));
 }
 
 TEST(Looks, InAJumpTheShadowStaysOnTheGroundAndATrailComesAndGoes)

@@ -88,7 +88,8 @@ void ExpectToRecover(TestWorld& world, Character& creature)
     for (int round = 0; round < 150; ++round) {
         const std::string story = Torment(world, creature);
         ASSERT_TRUE(world.RunUntil([&] { return snot ? IsOnWatch(*snot) : IsOnItsWay(creature); }, 30s))
-            << round << ": " << story << "left it in " << creature.currentState().name() << " at " << ToString(creature.position());
+            << round << ": " << story << "left it in " << creature.currentState().name() << " at "
+            << ToString(creature.position());
     }
 }
 

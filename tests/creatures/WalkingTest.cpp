@@ -1,10 +1,10 @@
+#include "creatures/states/Walking.h"
 #include "creatures/paths/PathManager.h"
 #include "creatures/paths/PathMapper.h"
 #include "creatures/paths/SpringWayPoint.h"
-#include "creatures/states/Walking.h"
-#include "creatures/states/Idling.h"
 #include "creatures/states/Dancing.h"
 #include "creatures/states/Falling.h"
+#include "creatures/states/Idling.h"
 #include "engine/physics/BoxCollider.h"
 #include "traps/Trap.h"
 
@@ -26,7 +26,8 @@ int CountReversals(Yard& yard, const ZupletPS4& zuplet, Duration time, double fr
     float heading = Sign(zuplet.pathFinder()->currDir().x);
     for (double t = 0; t < time.count(); t += frame) {
         yard.RunFrame(frame);
-        reversals += std::exchange(heading, Sign(zuplet.pathFinder()->currDir().x)) != Sign(zuplet.pathFinder()->currDir().x);
+        reversals +=
+            std::exchange(heading, Sign(zuplet.pathFinder()->currDir().x)) != Sign(zuplet.pathFinder()->currDir().x);
     }
     return reversals;
 }
@@ -122,12 +123,15 @@ TEST(Walking, ASpringIsReservedOnlyWhileItsHolderHeadsForIt)
 {
     const std::function<void(ZupletPS4&)> waysToGiveUp[] = {
         [](ZupletPS4& zuplet) { zuplet.pathFinder()->BackToSrcWayPoint(); },
-        [](ZupletPS4& zuplet) { zuplet.currentState().jump({0, 5, 0}); },
+        [](ZupletPS4& zuplet) {
+            zuplet.currentState().jump({0, 5, 0});
+        },
         [](ZupletPS4& zuplet) { zuplet.OnCrushed(1); },
         [](ZupletPS4& zuplet) { zuplet.object().SetActive(false); },
     };
     for (const auto& giveUp : waysToGiveUp) {
-        Yard yard("- {name: Spring, SpringWayPoint: {_type: Spring}}\n- Walkway: {points: [[-9, 0, 0], Spring, [9, 0, 0]]}");
+        Yard yard(
+            "- {name: Spring, SpringWayPoint: {_type: Spring}}\n- Walkway: {points: [[-9, 0, 0], Spring, [9, 0, 0]]}");
         const SpringWayPoint& spring = yard.Get<SpringWayPoint>();
         ZupletPS4& holder = yard.Walker({-5, 0, 0});
         EXPECT_TRUE(spring.isActive(holder));

@@ -8,7 +8,8 @@
 #include "engine/net/NetworkConnection.h"
 #include "platform/save/SaveHandler.h"
 
-NetworkDeviceConnection::NetworkDeviceConnection(int playerIndex, int deviceId, std::shared_ptr<NetworkConnection> connection)
+NetworkDeviceConnection::NetworkDeviceConnection(int playerIndex, int deviceId,
+                                                 std::shared_ptr<NetworkConnection> connection)
     : connection(std::move(connection))
 {
     this->playerIndex = playerIndex;
@@ -21,7 +22,8 @@ std::string NetworkDeviceConnection::IdOf(const NetworkConnection& connection)
     return std::to_string(connection.id());
 }
 
-void NetworkDeviceConnection::SendShowWaitingScreen(bool lookAtTV, const std::string& messageID, const std::string& messageInfo)
+void NetworkDeviceConnection::SendShowWaitingScreen(bool lookAtTV, const std::string& messageID,
+                                                    const std::string& messageInfo)
 {
     MsgShowWaitingScreen screen;
     screen.lookAtTV = lookAtTV;

@@ -26,7 +26,8 @@ void NetworkServerState::OnCreate()
         const auto handlers = binding.implementor->messageHandlers();
         const auto found = handlers.find(binding.methodName);
         if (found == handlers.end())
-            throw DataError(fmt::format("{} has no handler named '{}'", binding.implementor->DebugName(), binding.methodName));
+            throw DataError(
+                fmt::format("{} has no handler named '{}'", binding.implementor->DebugName(), binding.methodName));
         binding.networkMessageDelegate = found->second;
     }
 }
@@ -35,7 +36,8 @@ void NetworkServerState::Enable()
 {
     ServerState::Enable();
     for (const MessageBinding& binding : messageBindings)
-        RegisterHandler(binding.type, {this, [this, binding](const NetworkMessage& message) { Dispatch(binding, message); }});
+        RegisterHandler(binding.type,
+                        {this, [this, binding](const NetworkMessage& message) { Dispatch(binding, message); }});
 }
 
 void NetworkServerState::SendState()

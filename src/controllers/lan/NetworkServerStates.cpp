@@ -160,7 +160,8 @@ void NetworkServerStates::UpdateQRData()
         SetAddress(m_qrData, details.ip, details.netMask);
         return;
     }
-    if (const NetworkStatus network = Features().Networking()->GetCurrentNetworkInfo(); network.isValid && network.isConnected)
+    if (const NetworkStatus network = Features().Networking()->GetCurrentNetworkInfo();
+        network.isValid && network.isConnected)
         SetAddress(m_qrData, network.ipAddress, network.subnetMask);
 }
 

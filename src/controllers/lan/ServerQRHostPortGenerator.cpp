@@ -55,7 +55,8 @@ void ServerQRHostPortGenerator::RefreshHelp()
     if (const auto accessPoint = Features().AccessPoint(); accessPoint->IsStarted()) {
         const APDetails details = accessPoint->Details();
         text_00->SetText(fmt::format("{} {}\n{} {}\n\n{}", Translate("IDS_HSDATA_SSIDNAME"), details.SSID,
-                                     Translate("IDS_HSST_PASSWORD"), details.password, Translate("IDS_SETTINGS_QRHELP")));
+                                     Translate("IDS_HSST_PASSWORD"), details.password,
+                                     Translate("IDS_SETTINGS_QRHELP")));
     } else if (const NetworkStatus network = Features().Networking()->GetCurrentNetworkInfo(); network.isValid) {
         text_00->SetTerm(network.isConnected ? "IDS_SETTINGS_QRHELP" : "IDS_SETTINGS_NOLANDETECTED");
     }

@@ -10,7 +10,7 @@ Vec3 TurnTowards(Vec3 from, Vec3 to, float maxDegrees)
     return RotateTowards(Quat::Identity(), Quat::FromTo(from, to), maxDegrees) * from;
 }
 
-} // namespace
+}  // namespace
 
 void AccelerometerCalculator::Describe(Fields<AccelerometerCalculator>& fields)
 {
@@ -73,7 +73,8 @@ float AccelerometerCalculator::AngularVelocity(const MsgEvtAccelGyroChanged& dat
     float sum = 0;
     for (std::size_t i = 1; i < accelerations.size(); ++i) {
         const AccelerometerCalculatorData& current = accelerations[i];
-        const float turn = Clamp(SignedAngle(previous.acceleration, current.acceleration, axis), -maxAngleDifference, maxAngleDifference);
+        const float turn = Clamp(SignedAngle(previous.acceleration, current.acceleration, axis), -maxAngleDifference,
+                                 maxAngleDifference);
         if (current.timestamp != previous.timestamp)
             sum += turn * kDegToRad / (current.timestamp - previous.timestamp);
         previous = current;

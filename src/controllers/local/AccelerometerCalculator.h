@@ -8,7 +8,7 @@ struct MsgEvtAccelGyroChanged;
 
 struct AccelerometerCalculatorData {
     Vec3 acceleration;
-    float timestamp = 0; // seconds on the phone's clock
+    float timestamp = 0;  // seconds on the phone's clock
 };
 
 /// Steadies the accelerations that a phone sends, over a short window of its latest ones.
@@ -27,10 +27,10 @@ private:
     Vec3 RespaceAndSum(float step);
     Vec3 LimitTurn(Vec3 projected, Vec3 axis);
 
-    float savingTimeRange = 0.15f; // seconds
+    float savingTimeRange = 0.15f;  // seconds
     float minAccelerationMagnitud = 0.15f;
-    float maxAngleDifference = 10; // degrees between neighbouring samples
+    float maxAngleDifference = 10;  // degrees between neighbouring samples
 
-    std::deque<AccelerometerCalculatorData> accelerations; // oldest first
+    std::deque<AccelerometerCalculatorData> accelerations;  // oldest first
     float lastSign = 1;
 };

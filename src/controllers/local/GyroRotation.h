@@ -14,5 +14,5 @@ private:
     bool _applyX = true;
     bool _applyY = true;
     bool _applyZ = true;
-    float _sensibility = 1; // 0 holds still, 1 follows fully
+    float _sensibility = 1;  // 0 holds still, 1 follows fully
 };

@@ -10,16 +10,23 @@ namespace {
 constexpr float kButtonTilt = 0.5f;
 constexpr float kAxisTilt = 0.25f;
 
-bool IsRolledLeft() { return Input::acceleration().x < -kButtonTilt; }
-bool IsRolledRight() { return Input::acceleration().x > kButtonTilt; }
+bool IsRolledLeft()
+{
+    return Input::acceleration().x < -kButtonTilt;
+}
+bool IsRolledRight()
+{
+    return Input::acceleration().x > kButtonTilt;
+}
 
-} // namespace
+}  // namespace
 
 bool InputDevice::TQuadrant::Contains(Vec2 screenPoint) const
 {
     const int halfWidth = Screen::width() / 2;
     const int halfHeight = Screen::height() / 2;
-    return (screenPoint.x < static_cast<float>(halfWidth)) == _left && (screenPoint.y < static_cast<float>(halfHeight)) == _down;
+    return (screenPoint.x < static_cast<float>(halfWidth)) == _left &&
+           (screenPoint.y < static_cast<float>(halfHeight)) == _down;
 }
 
 void InputDevice::Init(const InputMap& inputMap)
@@ -44,9 +51,18 @@ void InputDevice::Deinit()
     _accelerationMap->clear();
 }
 
-bool InputDevice::IsButtonDown(InputAction action) const { return IsTriggered(action, Input::PointerDown()); }
-bool InputDevice::IsButtonUp(InputAction action) const { return IsTriggered(action, Input::PointerUp()); }
-bool InputDevice::IsButtonPressed(InputAction action) const { return IsTriggered(action, Input::PointerHeld()); }
+bool InputDevice::IsButtonDown(InputAction action) const
+{
+    return IsTriggered(action, Input::PointerDown());
+}
+bool InputDevice::IsButtonUp(InputAction action) const
+{
+    return IsTriggered(action, Input::PointerUp());
+}
+bool InputDevice::IsButtonPressed(InputAction action) const
+{
+    return IsTriggered(action, Input::PointerHeld());
+}
 
 float InputDevice::GetAxis(Axis) const
 {

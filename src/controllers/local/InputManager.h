@@ -22,11 +22,20 @@ public:
     void OnFrame() override;
 
     bool IsButtonDown(InputAction action) const { return _inputController->IsButtonDown(action); }
-    bool IsButtonDown(InputAction action, int joystickIdx) const { return _inputController->IsButtonDown(action, joystickIdx); }
+    bool IsButtonDown(InputAction action, int joystickIdx) const
+    {
+        return _inputController->IsButtonDown(action, joystickIdx);
+    }
     bool IsButtonUp(InputAction action) const { return _inputController->IsButtonUp(action); }
-    bool IsButtonUp(InputAction action, int joystickIdx) const { return _inputController->IsButtonUp(action, joystickIdx); }
+    bool IsButtonUp(InputAction action, int joystickIdx) const
+    {
+        return _inputController->IsButtonUp(action, joystickIdx);
+    }
     bool IsButtonPressed(InputAction action) const { return _inputController->IsButtonPressed(action); }
-    bool IsButtonPressed(InputAction action, int joystickIdx) const { return _inputController->IsButtonPressed(action, joystickIdx); }
+    bool IsButtonPressed(InputAction action, int joystickIdx) const
+    {
+        return _inputController->IsButtonPressed(action, joystickIdx);
+    }
     float GetAxis(Axis axis) const { return _inputController->GetAxis(axis); }
     float GetAxis(Axis axis, int joystickIdx) const { return _inputController->GetAxis(axis, joystickIdx); }
     /// Horizontal or Vertical has just swung to that side, or that side's direction button went down.

@@ -13,8 +13,8 @@ public:
         static void Describe(Fields<ActionInput>& fields);
 
         InputAction _action = InputAction::Accept;
-        std::string xbox; // a name of `XBOXPadMapping::Buttons`
-        std::string ps4;  // a name of `DS4PadMapping::Buttons`
+        std::string xbox;  // a name of `XBOXPadMapping::Buttons`
+        std::string ps4;   // a name of `DS4PadMapping::Buttons`
         KeyCode _keyCode = KeyCode::None;
         InputDevice::DeviceInput _deviceQuadrant = InputDevice::DeviceInput::None;
     };
@@ -27,9 +27,11 @@ public:
         KeyCode _keyCode;
     };
 
-    static constexpr ActionInputPreset _presetCross{"CROSS-XBOXA-Space", XboxButton::A, Ds4Button::CROSS, KeyCode::Space};
+    static constexpr ActionInputPreset _presetCross{"CROSS-XBOXA-Space", XboxButton::A, Ds4Button::CROSS,
+                                                    KeyCode::Space};
     static constexpr ActionInputPreset _presetSquare{"SQUARE-XBOXX-A", XboxButton::X, Ds4Button::SQUARE, KeyCode::A};
-    static constexpr ActionInputPreset _presetTriangle{"TRIANGLE-XBOXY-S", XboxButton::Y, Ds4Button::TRIANGLE, KeyCode::S};
+    static constexpr ActionInputPreset _presetTriangle{"TRIANGLE-XBOXY-S", XboxButton::Y, Ds4Button::TRIANGLE,
+                                                       KeyCode::S};
     static constexpr ActionInputPreset _presetCircle{"CIRCLE-XBOXB-D", XboxButton::B, Ds4Button::CIRCLE, KeyCode::D};
     static constexpr std::array _presets{_presetCross, _presetSquare, _presetTriangle, _presetCircle};
 
@@ -39,4 +41,4 @@ public:
     std::vector<ActionInput> _inputs;
 };
 
-} // namespace Vantor::RizadirUvovi::InputMapping
+}  // namespace Vantor::RizadirUvovi::InputMapping

@@ -8,7 +8,8 @@ namespace {
 constexpr int kNoPad = -1;
 
 template <class Mapping>
-void MapButtons(std::map<InputAction, KeyCode>& table, int joystickIdx, const InputMap& inputMap, std::string InputMap::ActionInput::*buttonName)
+void MapButtons(std::map<InputAction, KeyCode>& table, int joystickIdx, const InputMap& inputMap,
+                std::string InputMap::ActionInput::*buttonName)
 {
     for (const InputMap::ActionInput& input : inputMap._inputs) {
         if (const auto button = Mapping::Parse(input.*buttonName))
@@ -16,7 +17,7 @@ void MapButtons(std::map<InputAction, KeyCode>& table, int joystickIdx, const In
     }
 }
 
-} // namespace
+}  // namespace
 
 void InputPad::Init(const InputMap& inputMap)
 {

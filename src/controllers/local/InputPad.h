@@ -15,9 +15,18 @@ public:
     void Init(const InputMap& inputMap) override;
     bool IsInitialized() const override { return true; }
 
-    bool IsButtonDown(InputAction action, int joystickIdx) const override { return Test(Input::KeyDown, action, joystickIdx); }
-    bool IsButtonUp(InputAction action, int joystickIdx) const override { return Test(Input::KeyUp, action, joystickIdx); }
-    bool IsButtonPressed(InputAction action, int joystickIdx) const override { return Test(Input::KeyHeld, action, joystickIdx); }
+    bool IsButtonDown(InputAction action, int joystickIdx) const override
+    {
+        return Test(Input::KeyDown, action, joystickIdx);
+    }
+    bool IsButtonUp(InputAction action, int joystickIdx) const override
+    {
+        return Test(Input::KeyUp, action, joystickIdx);
+    }
+    bool IsButtonPressed(InputAction action, int joystickIdx) const override
+    {
+        return Test(Input::KeyHeld, action, joystickIdx);
+    }
     float GetAxis(Axis axis, int joystickIdx) const override;
 
     bool IsButtonDown(InputAction action) const override { return IsButtonDown(action, FirstPad()); }

@@ -8,7 +8,26 @@
 #include <map>
 
 enum class XboxButton { A, B, X, Y, LB, RB, BACK, START, LeftStickClick, RightStickClick };
-enum class Ds4Button { SQUARE, CROSS, CIRCLE, TRIANGLE, L1, R1, L2, R2, SHARE, OPTIONS, L3, R3, PS, PadPress, UP, RIGHT, DOWN, LEFT };
+enum class Ds4Button {
+    SQUARE,
+    CROSS,
+    CIRCLE,
+    TRIANGLE,
+    L1,
+    R1,
+    L2,
+    R2,
+    SHARE,
+    OPTIONS,
+    L3,
+    R3,
+    PS,
+    PadPress,
+    UP,
+    RIGHT,
+    DOWN,
+    LEFT
+};
 
 template <class Button, LogLevel missingLevel>
 class PadMapping {

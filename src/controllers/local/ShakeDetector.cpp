@@ -17,7 +17,7 @@ bool StraysFromAverage(Vec3& average, float filterFactor, float squaredThreshold
     return deltaAcceleration.sqrLength() >= squaredThreshold;
 }
 
-} // namespace
+}  // namespace
 
 void ShakeDetector::Describe(Fields<ShakeDetector>& fields)
 {
@@ -39,7 +39,8 @@ void ShakeDetector::OnFrame()
         onShakeEvent();
 }
 
-void MobileAccelerometerShakeDetector::Init(float accelerometerUpdateInterval, float lowPassKernelWidthInSeconds, float shakeDetectionTrreshold)
+void MobileAccelerometerShakeDetector::Init(float accelerometerUpdateInterval, float lowPassKernelWidthInSeconds,
+                                            float shakeDetectionTrreshold)
 {
     _accelerometerUpdateInterval = accelerometerUpdateInterval;
     _lowPassKernelWidthInSeconds = lowPassKernelWidthInSeconds;

@@ -18,9 +18,9 @@ public:
     OnShakeDelegate onShakeEvent;
 
 private:
-    float accelerometerUpdateInterval = 1.0f / 60; // seconds
+    float accelerometerUpdateInterval = 1.0f / 60;  // seconds
     float lowPassKernelWidthInSeconds = 1;
-    float shakeDetectionThreshold = 2; // in g; squared once it has begun
+    float shakeDetectionThreshold = 2;  // in g; squared once it has begun
 
     float lowPassFilterFactor = 0;
     Vec3 lowPassValue;
@@ -34,9 +34,9 @@ public:
     bool IsShaking();
 
 private:
-    float _accelerometerUpdateInterval = 1.0f / 60; // seconds
+    float _accelerometerUpdateInterval = 1.0f / 60;  // seconds
     float _lowPassKernelWidthInSeconds = 1;
-    float _shakeDetectionThreshold = 2; // squared by `Init`
+    float _shakeDetectionThreshold = 2;  // squared by `Init`
     float _lowPassFilterFactor = 0;
     Vec3 _lowPassValue;
 };

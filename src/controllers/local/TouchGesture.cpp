@@ -1,7 +1,7 @@
 #include "controllers/local/TouchGesture.h"
 
 namespace {
-constexpr int kLongestRest = 6; // frames
+constexpr int kLongestRest = 6;  // frames
 }
 
 Routine TouchGesture::CheckSwipes(Callback<> onNegativeSwipe, Callback<> onPositiveSwipe, bool vertical)

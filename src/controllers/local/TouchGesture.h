@@ -8,8 +8,8 @@
 class TouchGesture {
 public:
     struct GestureSettings {
-        float minSwipeDist = 100; // pixels
-        float maxSwipeTime = 10;  // seconds
+        float minSwipeDist = 100;  // pixels
+        float maxSwipeTime = 10;   // seconds
     };
 
     explicit TouchGesture(GestureSettings gestureSettings) : settings(gestureSettings) {}

@@ -28,7 +28,8 @@ void Joystick::MapButtons()
 
 void Joystick::MapAxes()
 {
-    for (const Axis axis : {Axis::Trigger_L, Axis::Trigger_R, Axis::Horizontal_L, Axis::Horizontal_R, Axis::Vertical_L, Axis::Vertical_R})
+    for (const Axis axis :
+         {Axis::Trigger_L, Axis::Trigger_R, Axis::Horizontal_L, Axis::Horizontal_R, Axis::Vertical_L, Axis::Vertical_R})
         axisMap[axis] = fmt::format("{}_{}_WINDOWS_J{}", EnumName(axis), EnumName(vendor), index + 1);
     axisMap[Axis::Horizontal] = axisMap[Axis::Horizontal_L];
     axisMap[Axis::Vertical] = axisMap[Axis::Vertical_L];

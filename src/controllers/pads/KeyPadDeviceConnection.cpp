@@ -133,7 +133,9 @@ std::vector<KeyPadDeviceConnection::HeldControl> KeyPadDeviceConnection::Control
     std::vector<HeldControl> controls;
     for (const PlayerGameRole& role : roles) {
         if (role.widgetType == type)
-            controls.push_back({role.controlIndex, !isSplit() ? Hand::Either : controls.empty() ? Hand::Left : Hand::Right});
+            controls.push_back({role.controlIndex, !isSplit()         ? Hand::Either
+                                                   : controls.empty() ? Hand::Left
+                                                                      : Hand::Right});
     }
     return controls;
 }
@@ -154,7 +156,8 @@ void KeyPadDeviceConnection::ProcessHold(InputAction action, const OnHold& callb
 
 bool KeyPadDeviceConnection::WentDown(Hand hand, InputAction left, InputAction right) const
 {
-    return (hand != Hand::Right && joystick->IsButtonDown(left)) || (hand != Hand::Left && joystick->IsButtonDown(right));
+    return (hand != Hand::Right && joystick->IsButtonDown(left)) ||
+           (hand != Hand::Left && joystick->IsButtonDown(right));
 }
 
 float KeyPadDeviceConnection::TriggerOf(Hand hand) const

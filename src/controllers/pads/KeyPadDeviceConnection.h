@@ -8,7 +8,8 @@
 
 /// The session of a player who holds a game pad. Nothing is ever sent to it: it is polled each frame, and answers with
 /// the records that a phone would send.
-class KeyPadDeviceConnection final : public DeviceConnection, public std::enable_shared_from_this<KeyPadDeviceConnection> {
+class KeyPadDeviceConnection final : public DeviceConnection,
+                                     public std::enable_shared_from_this<KeyPadDeviceConnection> {
 public:
     using OnPress = std::function<void(const DevicePtr&)>;
     using OnHold = std::function<void(const DevicePtr&, bool /*isHeld*/)>;

@@ -4,11 +4,11 @@
 
 void IntroConnectionsWaiter::OnNewDeviceConnected(const DevicePtr& device)
 {
-if (Admit(device))
- device->SendShowWaitingScreen(false, "", "");
+    if (Admit(device))
+        device->SendShowWaitingScreen(false, "", "");
 }
 
 void IntroConnectionsWaiter::OnDeviceDisconnected(const DevicePtr& device)
 {
-Unseat(device);
+    Unseat(device);
 }

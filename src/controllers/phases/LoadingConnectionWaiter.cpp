@@ -5,21 +5,21 @@
 
 void LoadingConnectionWaiter::OnNewDeviceConnected(const DevicePtr& device)
 {
-CheckSpot(device);
+    CheckSpot(device);
 }
 
 void LoadingConnectionWaiter::OnDeviceDisconnected(const DevicePtr& device)
 {
-states().DequeueConnection(device);
+    states().DequeueConnection(device);
 }
 
 void LoadingConnectionWaiter::OnDeviceReconnected(const DevicePtr& device)
 {
-device->SendShowWaitingScreen(false, "", "");
-ConnectionsWaiter::OnDeviceReconnected(device);
+    device->SendShowWaitingScreen(false, "", "");
+    ConnectionsWaiter::OnDeviceReconnected(device);
 }
 
 void LoadingConnectionWaiter::SendState()
 {
-hub().SendWaitingScreen(false);
+    hub().SendWaitingScreen(false);
 }

@@ -7,33 +7,33 @@
 
 void PlayingConnectionsWaiter::Describe(Fields<PlayingConnectionsWaiter>& fields)
 {
-fields.Inherit<ConnectionsWaiter>();
-fields.Add("inputAllAtOnceReceiver", &PlayingConnectionsWaiter::inputAllAtOnceReceiver);
+    fields.Inherit<ConnectionsWaiter>();
+    fields.Add("inputAllAtOnceReceiver", &PlayingConnectionsWaiter::inputAllAtOnceReceiver);
 }
 
 void PlayingConnectionsWaiter::OnNewDeviceConnected(const DevicePtr& device)
 {
-if (!hub().firstFreeSlot()) {
-    device->Kick();
-} else if (!states().allowConnectionsInLevel) {
-    states().QueueConnection(device);
-} else {
-    device->SendShowZupletSelector();
-    if (hub().masterDeviceId.empty())
-        hub().masterDeviceId = device->uid;
-}
+    if (!hub().firstFreeSlot()) {
+        device->Kick();
+    } else if (!states().allowConnectionsInLevel) {
+        states().QueueConnection(device);
+    } else {
+        device->SendShowZupletSelector();
+        if (hub().masterDeviceId.empty())
+            hub().masterDeviceId = device->uid;
+    }
 }
 
 void PlayingConnectionsWaiter::SendScreen(DeviceConnection& device)
 {
-if (states().allowConnectionsInLevel && !device.ready)
- device.SendShowZupletSelector();
-else
- device.SendStartGame();
+    if (states().allowConnectionsInLevel && !device.ready)
+        device.SendShowZupletSelector();
+    else
+        device.SendStartGame();
 }
 
 void PlayingConnectionsWaiter::WelcomeBack(DeviceConnection& device)
 {
-device.SendStartGame();
-hub().serverVirusEventsManager->ConnectPlayer();
+    device.SendStartGame();
+    hub().serverVirusEventsManager->ConnectPlayer();
 }

@@ -4,29 +4,29 @@
 
 void SeatKeepingWaiter::OnNewDeviceConnected(const DevicePtr& device)
 {
-CheckSpot(device);
+    CheckSpot(device);
 }
 
 void SeatKeepingWaiter::OnDeviceDisconnected(const DevicePtr& device)
 {
-hub().OnDeviceDisconnectedEvent(device);
+    hub().OnDeviceDisconnectedEvent(device);
 }
 
 void SeatKeepingWaiter::OnDeviceReconnected(const DevicePtr& device)
 {
-if (hub().isNobodyOffline())
- WelcomeBack(*device);
-else
- hub().ShowContinuePlaying();
-ConnectionsWaiter::OnDeviceReconnected(device);
+    if (hub().isNobodyOffline())
+        WelcomeBack(*device);
+    else
+        hub().ShowContinuePlaying();
+    ConnectionsWaiter::OnDeviceReconnected(device);
 }
 
 void SeatKeepingWaiter::SendState()
 {
-if (!hub().isNobodyOffline()) {
-hub().ShowContinuePlaying();
-return;
-}
-for (const DevicePtr& device : hub().onlineDevices())
- SendScreen(*device);
+    if (!hub().isNobodyOffline()) {
+        hub().ShowContinuePlaying();
+        return;
+    }
+    for (const DevicePtr& device : hub().onlineDevices())
+        SendScreen(*device);
 }

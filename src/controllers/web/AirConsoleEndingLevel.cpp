@@ -7,15 +7,15 @@
 
 void AirConsoleEndingLevelInputReceiver::OnActivate()
 {
-hub().ClearReadyFlags();
+    hub().ClearReadyFlags();
 }
 
 void AirConsoleEndingLevelInputReceiver::OnPlayerReady(const DevicePtr& sender)
 {
-hub().OnPlayerReadyToPlayEvent(sender);
-sender->ready = true;
-if (hub().AllReady())
-GameSession::instance->MoveOnFromResult();
+    hub().OnPlayerReadyToPlayEvent(sender);
+    sender->ready = true;
+    if (hub().AllReady())
+        GameSession::instance->MoveOnFromResult();
 }
 
 void AirConsoleEndingLevel::Describe(Fields<AirConsoleEndingLevel>& fields)
@@ -27,13 +27,9 @@ void AirConsoleEndingLevel::Describe(Fields<AirConsoleEndingLevel>& fields)
 
 void AirConsoleEndingLevel::OnMessage(const DevicePtr& sender, const Json& data)
 {
-switch (ReadMessageId(data)) {
-case MsgTypes::PlayerReady:
-endingLevelInputReceiver->OnPlayerReady(sender);
-break;
-case MsgTypes::PlayerDisconnected:
-playerDisconnectedInput->OnContinuePlaying(sender);
-break;
-default: break;
-}
+    switch (ReadMessageId(data)) {
+    case MsgTypes::PlayerReady: endingLevelInputReceiver->OnPlayerReady(sender); break;
+    case MsgTypes::PlayerDisconnected: playerDisconnectedInput->OnContinuePlaying(sender); break;
+    default: break;
+    }
 }

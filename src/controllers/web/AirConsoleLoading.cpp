@@ -5,7 +5,7 @@
 
 void AirConsoleLoadingInputReceiver::OnDancingGyroChanged(const DevicePtr& sender, const Json& data)
 {
-hub().OnDancingGyroChangedEvent(sender, ReadJson<MsgEvtAccelGyroChanged>(data));
+    hub().OnDancingGyroChangedEvent(sender, ReadJson<MsgEvtAccelGyroChanged>(data));
 }
 
 void AirConsoleLoading::Describe(Fields<AirConsoleLoading>& fields)
@@ -16,7 +16,7 @@ void AirConsoleLoading::Describe(Fields<AirConsoleLoading>& fields)
 
 void AirConsoleLoading::OnMessage(const DevicePtr& sender, const Json& data)
 {
-// Dancing comes under the wheel's id, with the gyroscope's members.
-if (ReadMessageId(data) == MsgTypes::WheelSpun)
-loadingInputReceiver->OnDancingGyroChanged(sender, data);
+    // Dancing comes under the wheel's id, with the gyroscope's members.
+    if (ReadMessageId(data) == MsgTypes::WheelSpun)
+        loadingInputReceiver->OnDancingGyroChanged(sender, data);
 }

@@ -5,10 +5,10 @@
 
 void AirConsoleMasterAccepter::OnMasterAccepted(const DevicePtr& sender)
 {
-if (const DevicePtr master = hub().master()) {
-sender->SendWaitForMaster(*master);
-return;
-}
-hub().masterDeviceId = sender->uid;
-serverState->SendState();
+    if (const DevicePtr master = hub().master()) {
+        sender->SendWaitForMaster(*master);
+        return;
+    }
+    hub().masterDeviceId = sender->uid;
+    serverState->SendState();
 }

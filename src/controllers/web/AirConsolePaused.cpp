@@ -10,24 +10,24 @@
 
 void AirConsolePausedInputReceiver::OnRequest(MsgTypes id, const Json& data)
 {
-const Ref<SimplePauseScreen> overlay = SimplePauseScreen::instance;
-if (!overlay)
-return;
-const auto levelPause = overlay.As<ZupletsPause>();
-const auto settings = overlay.As<ZupletsSettings>();
+    const Ref<SimplePauseScreen> overlay = SimplePauseScreen::instance;
+    if (!overlay)
+        return;
+    const auto levelPause = overlay.As<ZupletsPause>();
+    const auto settings = overlay.As<ZupletsSettings>();
 
-if (id == MsgTypes::RestartLevel && levelPause)
-levelPause->pauseScreen->RestartLevel();
-else if (id == MsgTypes::ExitLevel && levelPause)
-levelPause->pauseScreen->GoToMenu();
-else if (id == MsgTypes::ChangeVolume)
-overlay->soundScreen->OnChangeVolume(ReadJson<MsgChangeVolume>(data));
-else if (id == MsgTypes::ShowVolume)
-overlay->ShowSoundScreen();
-else if (id == MsgTypes::Back)
-overlay->ShowPrincipalScreen();
-else if (id == MsgTypes::ShowCredits && settings)
-settings->CreditsSelected();
+    if (id == MsgTypes::RestartLevel && levelPause)
+        levelPause->pauseScreen->RestartLevel();
+    else if (id == MsgTypes::ExitLevel && levelPause)
+        levelPause->pauseScreen->GoToMenu();
+    else if (id == MsgTypes::ChangeVolume)
+        overlay->soundScreen->OnChangeVolume(ReadJson<MsgChangeVolume>(data));
+    else if (id == MsgTypes::ShowVolume)
+        overlay->ShowSoundScreen();
+    else if (id == MsgTypes::Back)
+        overlay->ShowPrincipalScreen();
+    else if (id == MsgTypes::ShowCredits && settings)
+        settings->CreditsSelected();
 }
 
 void AirConsolePaused::Describe(Fields<AirConsolePaused>& fields)
@@ -38,9 +38,9 @@ void AirConsolePaused::Describe(Fields<AirConsolePaused>& fields)
 
 void AirConsolePaused::OnMessage(const DevicePtr& sender, const Json& data)
 {
-const MsgTypes id = ReadMessageId(data);
-if (id == MsgTypes::TogglePause)
-TogglePause();
-else if (serverStates->serverInputManager->IsMaster(*sender))
-pausedInputReceiver->OnRequest(id, data);
+    const MsgTypes id = ReadMessageId(data);
+    if (id == MsgTypes::TogglePause)
+        TogglePause();
+    else if (serverStates->serverInputManager->IsMaster(*sender))
+        pausedInputReceiver->OnRequest(id, data);
 }

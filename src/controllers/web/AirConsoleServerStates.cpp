@@ -1,8 +1,8 @@
 #include "controllers/web/AirConsoleServerStates.h"
 
 #include "controllers/ServerInputManager.h"
-#include "controllers/web/AirConsoleServerState.h"
 #include "controllers/protocol/Message.h"
+#include "controllers/web/AirConsoleServerState.h"
 #include "phonelink/Client.h"
 
 bool AirConsoleServerStates::IsPremium(const DeviceConnection& device) const

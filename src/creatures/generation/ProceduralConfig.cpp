@@ -56,7 +56,8 @@ Ref<SceneObject> ProceduralConfig::GetRandomHeadProp() const
     return HArray::GetRandom(_headProps);
 }
 
-std::shared_ptr<ZupletPalette> ProceduralConfig::GetRandomZupletPalette(const std::shared_ptr<Material>& bodyMaterial) const
+std::shared_ptr<ZupletPalette>
+ProceduralConfig::GetRandomZupletPalette(const std::shared_ptr<Material>& bodyMaterial) const
 {
     auto palettes = _facePalettes;
     std::erase(palettes, nullptr);

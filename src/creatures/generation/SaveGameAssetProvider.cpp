@@ -24,15 +24,9 @@ SavedThing LoadTemplate(const DataNode& node)
 }
 
 constexpr std::pair<std::string_view, SavedThing (*)(const DataNode&)> kKinds[] = {
-    {"!template", &LoadTemplate},
-    {"!material", &Load<Material>},
-    {"!mesh", &Load<Mesh>},
-    {"!texture", &Load<Texture>},
-    {"!animator", &Load<AnimatorController>},
-    {"!clip", &Load<AnimationClip>},
-    {"!palette", &Load<ZupletPalette>},
-    {"!voice", &Load<ZupletSfxPack>},
-    {"!prop", &Load<PropDef>},
+    {"!template", &LoadTemplate},       {"!material", &Load<Material>},           {"!mesh", &Load<Mesh>},
+    {"!texture", &Load<Texture>},       {"!animator", &Load<AnimatorController>}, {"!clip", &Load<AnimationClip>},
+    {"!palette", &Load<ZupletPalette>}, {"!voice", &Load<ZupletSfxPack>},         {"!prop", &Load<PropDef>},
 };
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "foundation/helpers/HArray.h"
 #include "foundation/helpers/ExtTransform.h"
+#include "foundation/helpers/HArray.h"
 
 namespace ExtTransform = ExtensionMethods::ExtTransform;
 namespace HArray = Helpers::HArray;
@@ -100,12 +100,9 @@ ZupletFamilySubType ZupletsFactory::GetRandomSubTypeOf(ZupletFamily family)
 {
     const bool isFirst = Random::Range(0, 2) == 0;
     switch (family) {
-    case ZupletFamily::Light:
-        return isFirst ? ZupletFamilySubType::Light : ZupletFamilySubType::Dark;
-    case ZupletFamily::Temperature:
-        return isFirst ? ZupletFamilySubType::Heat : ZupletFamilySubType::Cold;
-    case ZupletFamily::Movement:
-        return isFirst ? ZupletFamilySubType::Move : ZupletFamilySubType::Still;
+    case ZupletFamily::Light: return isFirst ? ZupletFamilySubType::Light : ZupletFamilySubType::Dark;
+    case ZupletFamily::Temperature: return isFirst ? ZupletFamilySubType::Heat : ZupletFamilySubType::Cold;
+    case ZupletFamily::Movement: return isFirst ? ZupletFamilySubType::Move : ZupletFamilySubType::Still;
     }
     return ZupletFamilySubType::Move;
 }
@@ -114,13 +111,10 @@ ZupletFamily ZupletsFactory::GetFamilyOfFamilySubtype(ZupletFamilySubType subTyp
 {
     switch (subType) {
     case ZupletFamilySubType::Heat:
-    case ZupletFamilySubType::Cold:
-        return ZupletFamily::Temperature;
+    case ZupletFamilySubType::Cold: return ZupletFamily::Temperature;
     case ZupletFamilySubType::Move:
-    case ZupletFamilySubType::Still:
-        return ZupletFamily::Movement;
-    default:
-        return ZupletFamily::Light;
+    case ZupletFamilySubType::Still: return ZupletFamily::Movement;
+    default: return ZupletFamily::Light;
     }
 }
 
@@ -160,7 +154,8 @@ ZupletFamilySubType ZupletsFactory::GetFamilySubTypeOfZuplet(const ZupletSkin& s
     return ZupletFamilySubType::Light;
 }
 
-std::shared_ptr<ZupletSkin> ZupletsFactory::GetProceduralZupletSkin(const std::shared_ptr<ProceduralConfig>& config) const
+std::shared_ptr<ZupletSkin>
+ZupletsFactory::GetProceduralZupletSkin(const std::shared_ptr<ProceduralConfig>& config) const
 {
     if (!config)
         throw std::runtime_error(object().path() + ": every family needs a procedural config for every shape");
@@ -178,7 +173,8 @@ std::shared_ptr<ZupletSkin> ZupletsFactory::GetProceduralZupletSkin(const std::s
     return skin;
 }
 
-std::shared_ptr<ZupletSkin> ZupletsFactory::GetProceduralZupletSkin(ZupletFamilySubType subType, ZupletShape shape) const
+std::shared_ptr<ZupletSkin> ZupletsFactory::GetProceduralZupletSkin(ZupletFamilySubType subType,
+                                                                    ZupletShape shape) const
 {
     return GetProceduralZupletSkin(GetProceduralConfig(subType, shape));
 }
@@ -220,7 +216,8 @@ Ref<SceneObject> ZupletsFactory::CreateProceduralZuplet(const std::shared_ptr<Zu
     return creature;
 }
 
-Ref<SceneObject> ZupletsFactory::CreateProceduralZuplet(const std::shared_ptr<ProceduralConfig>& config, ZupletAIType use)
+Ref<SceneObject> ZupletsFactory::CreateProceduralZuplet(const std::shared_ptr<ProceduralConfig>& config,
+                                                        ZupletAIType use)
 {
     if (!config) {
         Log::Error("Procedural Zuplet will not be created: procedural config is null");
@@ -340,9 +337,8 @@ void ZupletsFactory::OverrideDanceClip(ProceduralBase& zuplet, const std::shared
     if (!controller)
         return Log::Error("{} has no animator controller to take a dance", zuplet.name());
     const auto& sources = controller->sourceClips();
-    const auto dance = std::find_if(sources.begin(), sources.end(), [](const auto& source) {
-        return source->name.find("dance") != std::string::npos;
-    });
+    const auto dance = std::find_if(sources.begin(), sources.end(),
+                                    [](const auto& source) { return source->name.find("dance") != std::string::npos; });
     if (dance != sources.end())
         zuplet._bodyAnimator->SetController(controller->WithOverride(**dance, clip));
     zuplet._skin->danceAnimClipOverride = clip;

@@ -40,7 +40,8 @@ std::vector<int> ZupletsGenerator::CreateRandomPropertyArray(int count, std::arr
 
 std::vector<std::shared_ptr<ZupletSkin>> ZupletsGenerator::GenerateSkins(int count) const
 {
-    const auto families = CreateRandomPropertyArray(count, {lightPercentage, temperaturePercentage, movementPercentage});
+    const auto families =
+        CreateRandomPropertyArray(count, {lightPercentage, temperaturePercentage, movementPercentage});
     const auto shapes = CreateRandomPropertyArray(count, {squarePercentage, trianglePercentage, spherePercentage});
 
     std::vector<std::shared_ptr<ZupletSkin>> skins;

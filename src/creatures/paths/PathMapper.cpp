@@ -5,15 +5,15 @@
 #include "creatures/paths/PathManager.h"
 #include "creatures/sensors/CharacterDetector.h"
 #include "creatures/states/Walking.h"
-#include "creatures/zuplet/ZupletPS4.h"
 #include "creatures/virus/VirusPS4.h"
+#include "creatures/zuplet/ZupletPS4.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scenes.h"
-#include "level/substates/PlayingSubstate.h"
 #include "level/LevelCommon.h"
 #include "level/VirusInGameManager.h"
-#include "traps/volumes/JumpBlock.h"
+#include "level/substates/PlayingSubstate.h"
 #include "traps/rotators/JumpBlockGyroPlattform.h"
+#include "traps/volumes/JumpBlock.h"
 
 namespace {
 
@@ -167,7 +167,8 @@ void PathMapper::UpdateMaps(Maps& maps)
 {
     std::erase_if(maps, [](const auto& map) { return !map->trans; });
     for (const auto& map : maps) {
-        const auto nearest = pathManager->GetNearestWaySegmentAndPoint(map->trans->position(), WayPoint::WalkableBy::All);
+        const auto nearest =
+            pathManager->GetNearestWaySegmentAndPoint(map->trans->position(), WayPoint::WalkableBy::All);
         const WaySegment way{map->pathFinder->_srcWayPoint, map->pathFinder->_targetWayPoint};
         map->segment = way ? way : nearest.segment;
         map->nearestPoint = nearest.point;

@@ -30,7 +30,8 @@ ObstacleDetector::Obstacles ObstacleDetector::getObstaclesInDir(Vec3 forwardDire
                                                                 bool hasFloor) const
 {
     const Vec3 forward = forwardDirection.WithY(0).normalized();
-    const float skin = character->object().localScale().x * character->GetComponent<CapsuleCollider>()->radius() + 0.001f;
+    const float skin =
+        character->object().localScale().x * character->GetComponent<CapsuleCollider>()->radius() + 0.001f;
     const float depth = minDistaceToSomeone - skin;
     const Vec3 offset = forward * (skin + depth / 2) + object().up() * boxYOffset;
     return getObstaclesInOffset(offset, forward, Vec3{boxWide, boxHeight, depth} / 2, hasFloor);
@@ -41,7 +42,8 @@ ObstacleDetector::Obstacles ObstacleDetector::getObstaclesInOffset(Vec3 offset, 
 {
     const LayerMask mask = hasFloor ? onPathLayerMask : noFloorLayerMask;
     Obstacles obstacles;
-    for (Collider* collider : Physics::OverlapBox(position() + offset, halfExtents, Quat::LookRotation(forwardDir), mask)) {
+    for (Collider* collider :
+         Physics::OverlapBox(position() + offset, halfExtents, Quat::LookRotation(forwardDir), mask)) {
         if (ObstacleIsValid(*collider))
             obstacles.push_back(collider->object());
     }

@@ -11,9 +11,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
-#include "foundation/interpolation/SplinePath.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
 #include "foundation/effects/GridShadingController.h"
+#include "foundation/interpolation/SplinePath.h"
 
 namespace {
 

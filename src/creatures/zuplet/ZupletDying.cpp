@@ -13,20 +13,17 @@ void ZupletDying::OnActivate()
 
     const Ref<ZupletFX> voice = character()._characterFX.As<ZupletFX>();
     switch (dyingConfig.animTriggerHash) {
-    case HashZuplets::_hashFallingDead:
-        return voice->PlayZupletSfx(ZupletSfxType::DeadFall, false);
-    case HashZuplets::_hashCrushedFloor:
-        return voice->PlayZupletSfx(ZupletSfxType::Smashed, false);
-    case HashZuplets::_HashDrawnDead:
-        return;
-    default:
-        return voice->PlayZupletSfx(ZupletSfxType::Dead, false);
+    case HashZuplets::_hashFallingDead: return voice->PlayZupletSfx(ZupletSfxType::DeadFall, false);
+    case HashZuplets::_hashCrushedFloor: return voice->PlayZupletSfx(ZupletSfxType::Smashed, false);
+    case HashZuplets::_HashDrawnDead: return;
+    default: return voice->PlayZupletSfx(ZupletSfxType::Dead, false);
     }
 }
 
 void ZupletDying::OnExplode()
 {
     const Color color = character()._characterFX->bodyRenderer->sharedMaterial()->color();
-    if (const auto burst = MainSystem::effectsManager()->LaunchEffect("Zuplet_explode", {.transform = character().object()}))
+    if (const auto burst =
+            MainSystem::effectsManager()->LaunchEffect("Zuplet_explode", {.transform = character().object()}))
         burst->GetComponentInChildren<ParticleEmitter>()->material()->SetColor(color);
 }

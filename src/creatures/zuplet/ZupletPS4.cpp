@@ -1,5 +1,6 @@
 #include "creatures/zuplet/ZupletPS4.h"
 
+#include "controllers/ServerInputManager.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/HashZuplets.h"
 #include "creatures/paths/PathFinder.h"
@@ -8,21 +9,20 @@
 #include "creatures/visuals/ZupletFX.h"
 #include "creatures/visuals/ZupletTrail.h"
 #include "engine/render/TrailRenderer.h"
-#include "controllers/ServerInputManager.h"
-#include "foundation/interpolation/SplinePath.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
 #include "foundation/effects/GridShadingController.h"
-#include "foundation/interpolation/Trackers.h"
-#include "foundation/interpolation/RotationInterpolator.h"
 #include "foundation/helpers/ExtTransform.h"
+#include "foundation/interpolation/RotationInterpolator.h"
+#include "foundation/interpolation/SplinePath.h"
+#include "foundation/interpolation/Trackers.h"
 #include "level/GameState.h"
+#include "level/VirusInGameManager.h"
 #include "level/substates/GameSubstates.h"
 #include "level/substates/PlayingSubstate.h"
-#include "level/VirusInGameManager.h"
 #include "level/virus_events/VirusEventLauncher.h"
-#include "traps/volumes/TubeExit.h"
 #include "traps/items/PowerUp.h"
 #include "traps/items/PropItem.h"
+#include "traps/volumes/TubeExit.h"
 
 namespace {
 

@@ -106,8 +106,8 @@ void AnimationTrack::ReadProperty(std::string_view property)
     }
     const std::size_t dot = property.find('.');
     if (dot == std::string_view::npos) {
-        _source.Fail(fmt::format("'{}' is not position, rotation, scale, move, turn, grow, active or a Class.field",
-                                 property));
+        _source.Fail(
+            fmt::format("'{}' is not position, rotation, scale, move, turn, grow, active or a Class.field", property));
     }
     _address.kind = Kind::Field;
     _address.component = property.substr(0, dot);

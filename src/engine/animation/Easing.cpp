@@ -31,30 +31,21 @@ float Bounce(float t)
     return 1.0f - (x - 2.0f) * (2.5f - x);
 }
 
-} // namespace
+}  // namespace
 
 float Ease(Easing easing, float progress)
 {
     const float t = progress;
     switch (easing) {
-    case Easing::Linear:
-        return t;
-    case Easing::Smooth:
-        return t * t * (3.0f - 2.0f * t);
-    case Easing::In:
-        return t * t;
-    case Easing::Out:
-        return t * (2.0f - t);
-    case Easing::Step:
-        return t < 1.0f ? 0.0f : 1.0f;
-    case Easing::Back:
-        return 1.0f - Windup(1.0f - t);
-    case Easing::Windup:
-        return Windup(t);
-    case Easing::Elastic:
-        return Elastic(t);
-    case Easing::Bounce:
-        return Bounce(t);
+    case Easing::Linear: return t;
+    case Easing::Smooth: return t * t * (3.0f - 2.0f * t);
+    case Easing::In: return t * t;
+    case Easing::Out: return t * (2.0f - t);
+    case Easing::Step: return t < 1.0f ? 0.0f : 1.0f;
+    case Easing::Back: return 1.0f - Windup(1.0f - t);
+    case Easing::Windup: return Windup(t);
+    case Easing::Elastic: return Elastic(t);
+    case Easing::Bounce: return Bounce(t);
     }
     return t;
 }

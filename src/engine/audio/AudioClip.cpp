@@ -44,7 +44,7 @@ float ReadLength(const std::filesystem::path& file)
     throw DataError(file.string() + ": expected a complete WAV file");
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Open(const std::string& path)
 {
@@ -68,10 +68,12 @@ SoundSamples AudioClip::Decode() const
 
     const Uint8 channels = std::min<Uint8>(format.channels, 2);
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, channels, format.freq) < 0)
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, channels,
+                          format.freq) < 0)
         throw DataError(file.string() + ": " + SDL_GetError());
 
-    SoundSamples samples{std::vector<std::int16_t>(std::size_t{size} * conversion.len_mult / 2 + 1), channels, format.freq};
+    SoundSamples samples{std::vector<std::int16_t>(std::size_t{size} * conversion.len_mult / 2 + 1), channels,
+                         format.freq};
     conversion.buf = reinterpret_cast<Uint8*>(samples.values.data());
     conversion.len = static_cast<int>(size);
     std::memcpy(conversion.buf, bytes.get(), size);

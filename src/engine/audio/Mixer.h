@@ -24,8 +24,8 @@ private:
         static void Describe(Fields<Group>& fields);
 
         std::string name;
-        std::string parent; // listed earlier; empty for a root
-        float volume = 0;   // decibels
+        std::string parent;  // listed earlier; empty for a root
+        float volume = 0;    // decibels
         float pitch = 1;
         std::string volumeParameter;
         std::string pitchParameter;

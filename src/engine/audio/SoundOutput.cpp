@@ -8,7 +8,7 @@
 #include <AL/alext.h>
 
 namespace {
-constexpr float kLongestKeptClip = 10; // seconds
+constexpr float kLongestKeptClip = 10;  // seconds
 }
 
 struct SoundDevice {
@@ -101,7 +101,7 @@ std::unique_ptr<SoundOutput> OutputOn(ALCdevice* handle, const ALCint* attribute
     return device->context ? std::make_unique<SoundOutput>(std::move(device)) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenSpeakers()
 {
@@ -111,7 +111,8 @@ std::unique_ptr<SoundOutput> SoundOutput::OpenSpeakers()
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(int rate)
 {
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
     return OutputOn(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 

@@ -13,7 +13,7 @@ class Voice {
 public:
     struct Settings {
         float gain = 1;
-        float pitch = 1; // 0 holds it where it is
+        float pitch = 1;  // 0 holds it where it is
         float pan = 0;
         bool loop = false;
     };
@@ -29,7 +29,7 @@ private:
     int state() const;
 
     std::shared_ptr<SoundBuffer> buffer;
-    unsigned source = 0; // 0 when the clip is damaged or the device has no voice left
+    unsigned source = 0;  // 0 when the clip is damaged or the device has no voice left
 };
 
 /// An OpenAL device, and the clips that have been handed to it.

@@ -19,7 +19,7 @@ std::system_error Failure(std::string_view action, const fs::path& file)
     return {cause, std::generic_category(), fmt::format("cannot {} {}", action, file.string())};
 }
 
-} // namespace
+}  // namespace
 
 const fs::path& DataFolder::path()
 {
@@ -42,8 +42,9 @@ void DataFolder::Prepare(const fs::path& folder)
         WriteFileAtomically(probe, "");
         fs::remove(probe);
     } catch (const std::system_error& error) {
-        throw std::runtime_error(fmt::format("Cannot save in {} ({}). Set ZUPLETS_DATA_DIR to a folder you can write to.",
-                                             folder.string(), error.code().message()));
+        throw std::runtime_error(
+            fmt::format("Cannot save in {} ({}). Set ZUPLETS_DATA_DIR to a folder you can write to.", folder.string(),
+                        error.code().message()));
     }
 }
 

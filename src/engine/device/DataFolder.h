@@ -16,7 +16,7 @@ std::filesystem::path DefaultPath();
 /// Creates the folder, and makes sure that files can be written in it.
 void Prepare(const std::filesystem::path& folder);
 
-} // namespace DataFolder
+}  // namespace DataFolder
 
 /// After a crash or a power cut the file holds either all of its old bytes or all of the new ones. Missing folders are
 /// created. Throws a `std::runtime_error`.

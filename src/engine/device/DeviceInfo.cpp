@@ -23,7 +23,7 @@ std::string SystemValue(const char* file, std::string_view label)
     return "Unknown";
 }
 
-} // namespace
+}  // namespace
 
 namespace DeviceInfo {
 
@@ -31,7 +31,8 @@ std::string uniqueId()
 {
     if (Preferences::GetString(kUniqueIdKey).empty()) {
         std::random_device entropy;
-        Preferences::SetString(kUniqueIdKey, fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
+        Preferences::SetString(kUniqueIdKey,
+                               fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
     }
     return Preferences::GetString(kUniqueIdKey);
 }
@@ -75,9 +76,9 @@ std::string languageCode()
 std::string languageName()
 {
     static const std::map<std::string, std::string> names = {{"de", "German"}, {"en", "English"}, {"es", "Spanish"},
-        {"fr", "French"}, {"it", "Italian"}, {"pt", "Portuguese"}};
+                                                             {"fr", "French"}, {"it", "Italian"}, {"pt", "Portuguese"}};
     const auto found = names.find(languageCode());
     return found == names.end() ? "Unknown" : found->second;
 }
 
-} // namespace DeviceInfo
+}  // namespace DeviceInfo

@@ -23,7 +23,7 @@ std::string processor();
 struct GraphicsDevice {
     std::string name = "None";
     std::string interfaceName = "None";
-    int memoryMegabytes = 0; // 0 when the driver does not tell
+    int memoryMegabytes = 0;  // 0 when the driver does not tell
 };
 
 /// The renderer fills this in when it opens a window.
@@ -34,4 +34,4 @@ std::string languageCode();
 /// The same in English ("German"); "Unknown" for a language that the game does not speak.
 std::string languageName();
 
-} // namespace DeviceInfo
+}  // namespace DeviceInfo

@@ -48,13 +48,19 @@ private:
     bool hasChanged = false;
 };
 
-PreferenceStore& Store() { return Engine::Get<PreferenceStore>(); }
+PreferenceStore& Store()
+{
+    return Engine::Get<PreferenceStore>();
+}
 
-} // namespace
+}  // namespace
 
 namespace Preferences {
 
-bool Has(const std::string& key) { return !Store().Get(key).is_null(); }
+bool Has(const std::string& key)
+{
+    return !Store().Get(key).is_null();
+}
 
 int GetInt(const std::string& key, int fallback)
 {
@@ -68,8 +74,17 @@ std::string GetString(const std::string& key, std::string fallback)
     return value.is_string() ? value.get<std::string>() : std::move(fallback);
 }
 
-void SetInt(const std::string& key, int value) { Store().Set(key, value); }
-void SetString(const std::string& key, std::string value) { Store().Set(key, std::move(value)); }
-void Save() { Store().Save(); }
+void SetInt(const std::string& key, int value)
+{
+    Store().Set(key, value);
+}
+void SetString(const std::string& key, std::string value)
+{
+    Store().Set(key, std::move(value));
+}
+void Save()
+{
+    Store().Save();
+}
 
-} // namespace Preferences
+}  // namespace Preferences

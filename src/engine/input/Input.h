@@ -43,4 +43,4 @@ Vec3 acceleration();
 Quat attitude();
 void SetGyroscopeEnabled(bool enabled);
 
-} // namespace Input
+}  // namespace Input

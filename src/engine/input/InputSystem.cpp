@@ -9,7 +9,7 @@ bool IsOver(const Touch& touch)
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
 }
 
-} // namespace
+}  // namespace
 
 InputSystem::InputSystem() = default;
 InputSystem::~InputSystem() = default;
@@ -46,7 +46,8 @@ void InputSystem::SetTouch(Touch touch)
 {
     // A finger that lands and lifts within one frame is listed twice, so that neither phase is lost.
     const auto known = std::ranges::find_if(pending.touches, [&](const Touch& other) {
-        return other.finger == touch.finger && (other.phase == TouchPhase::Moved || other.phase == TouchPhase::Stationary);
+        return other.finger == touch.finger &&
+               (other.phase == TouchPhase::Moved || other.phase == TouchPhase::Stationary);
     });
     if (known == pending.touches.end())
         pending.touches.push_back(touch);

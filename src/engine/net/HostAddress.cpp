@@ -21,7 +21,7 @@ std::optional<std::string> RoutedAddress()
     if (probe < 0)
         return std::nullopt;
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(9)};
-    inet_pton(AF_INET, "203.0.113.1", &address.sin_addr); // reserved for documentation, so never on the local network
+    inet_pton(AF_INET, "203.0.113.1", &address.sin_addr);  // reserved for documentation, so never on the local network
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     const bool isRouted = connect(probe, generic, size) == 0 && getsockname(probe, generic, &size) == 0;

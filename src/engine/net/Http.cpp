@@ -77,7 +77,8 @@ private:
 
 class HttpClient final : public System {
 public:
-    std::shared_ptr<const HttpRequest> Start(const std::string& url, const std::optional<std::string>& form, HttpLimits limits)
+    std::shared_ptr<const HttpRequest> Start(const std::string& url, const std::optional<std::string>& form,
+                                             HttpLimits limits)
     {
         return transfers.emplace_back(multi.get(), url, form, limits).request;
     }
@@ -89,7 +90,8 @@ public:
         int count = 0;
         curl_multi_perform(multi.get(), &count);
         while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
-            const auto ended = std::ranges::find_if(transfers, [&](const Transfer& transfer) { return transfer.Is(message->easy_handle); });
+            const auto ended = std::ranges::find_if(
+                transfers, [&](const Transfer& transfer) { return transfer.Is(message->easy_handle); });
             ended->Finish(message->data.result);
             transfers.erase(ended);
         }
@@ -100,7 +102,7 @@ private:
     std::list<Transfer> transfers;
 };
 
-} // namespace
+}  // namespace
 
 namespace Http {
 
@@ -126,8 +128,9 @@ std::string Escape(std::string_view text)
 {
     if (text.empty())
         return {};
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
     return escaped ? escaped.get() : "";
 }
 
-} // namespace Http
+}  // namespace Http

@@ -15,11 +15,11 @@ struct HttpRequest {
     /// Why it failed: a refused address, the network, a limit, or a status of 400 and up.
     std::string error;
     int status = 0;
-    std::string body; // empty after a failure
+    std::string body;  // empty after a failure
 };
 
 struct HttpLimits {
-    float seconds = 15; // on the wall clock
+    float seconds = 15;  // on the wall clock
     std::size_t bytes = 8 << 20;
 };
 
@@ -39,4 +39,4 @@ Routine WaitFor(std::shared_ptr<const HttpRequest> request);
 /// Percent-encodes all but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 
-} // namespace Http
+}  // namespace Http

@@ -24,7 +24,8 @@ std::vector<std::uint8_t> Frame(std::int16_t messageId, std::span<const std::uin
 
 NetworkConnection::NetworkConnection(int connectionId, ENetPeer& client, const ConnectionConfig& config)
     : peer(&client), number(connectionId),
-      reliableChannel(static_cast<std::uint8_t>(std::ranges::find(config.channels, ChannelKind::ReliableFragmentedSequenced) - config.channels.begin())),
+      reliableChannel(static_cast<std::uint8_t>(
+          std::ranges::find(config.channels, ChannelKind::ReliableFragmentedSequenced) - config.channels.begin())),
       fragmentSize(config.fragmentSize)
 {
     peer->mtu = std::min(peer->mtu, config.packetSize);

@@ -58,11 +58,14 @@ bool NetworkServer::Listen(int port, const std::string& address)
 {
     Shutdown();
     ENetAddress local{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
-    if (!std::in_range<enet_uint16>(port) || (!address.empty() && enet_address_set_host_ip(&local, address.c_str()) != 0))
+    if (!std::in_range<enet_uint16>(port) ||
+        (!address.empty() && enet_address_set_host_ip(&local, address.c_str()) != 0))
         return false;
 
-    const auto bandwidth = static_cast<enet_uint32>(static_cast<float>(config.initialBandwidth) * config.bandwidthPeakFactor);
-    host.reset(enet_host_create(&local, static_cast<std::size_t>(connectionLimit), config.channels.size(), 0, bandwidth));
+    const auto bandwidth =
+        static_cast<enet_uint32>(static_cast<float>(config.initialBandwidth) * config.bandwidthPeakFactor);
+    host.reset(
+        enet_host_create(&local, static_cast<std::size_t>(connectionLimit), config.channels.size(), 0, bandwidth));
     if (!host)
         return false;
     host->mtu = config.packetSize;

@@ -1,7 +1,7 @@
 #include "engine/net/RegisterNet.h"
 
-#include "engine/net/NetworkDiscovery.h"
 #include "engine/data/Registry.h"
+#include "engine/net/NetworkDiscovery.h"
 
 void RegisterNet(Registry& registry)
 {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kSwingAxis = 5; // after three of position, and the turns about x and y
+constexpr int kSwingAxis = 5;  // after three of position, and the turns about x and y
 /// The share of its drift off the hinge that a body makes up in one step.
 constexpr float kDriftCorrection = 0.7f;
 

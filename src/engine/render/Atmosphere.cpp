@@ -50,4 +50,3 @@ void SunLight::OnDeactivate()
 {
     std::erase(Engine::Get<RenderScene>().suns, this);
 }
-

@@ -18,4 +18,3 @@ void BlobShadow::OnDeactivate()
 {
     std::erase(Engine::Get<RenderScene>().shadows, this);
 }
-

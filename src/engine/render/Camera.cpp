@@ -44,7 +44,10 @@ Mat4 Camera::projection() const
 {
     const Vec2 half = HalfView(1);
     const float range = farClip - nearClip;
-    return {{{1 / half.x, 0, 0, 0}, {0, 1 / half.y, 0, 0}, {0, 0, (farClip + nearClip) / range, 1}, {0, 0, -2 * farClip * nearClip / range, 0}}};
+    return {{{1 / half.x, 0, 0, 0},
+             {0, 1 / half.y, 0, 0},
+             {0, 0, (farClip + nearClip) / range, 1},
+             {0, 0, -2 * farClip * nearClip / range, 0}}};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const

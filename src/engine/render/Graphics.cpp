@@ -12,7 +12,8 @@ void Graphics::OpenWindow(WindowMode mode, EdgeSmoothing smoothing)
     renderer.reset();
     window.reset();
     auto opened = std::make_unique<Window>(mode);
-    const bool isMultisampled = smoothing == EdgeSmoothing::Multisample || (smoothing == EdgeSmoothing::Automatic && !opened->isSoftware());
+    const bool isMultisampled =
+        smoothing == EdgeSmoothing::Multisample || (smoothing == EdgeSmoothing::Automatic && !opened->isSoftware());
     renderer = std::make_unique<FrameRenderer>(isMultisampled ? 4 : 0);
     window = std::move(opened);
 }

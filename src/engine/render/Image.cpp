@@ -15,8 +15,14 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr std::size_t kMaxFileSize = 64 << 20;
 
-bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
-bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xff\xd8\xff"); }
+bool IsPng(std::string_view bytes)
+{
+    return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
+bool IsJpeg(std::string_view bytes)
+{
+    return bytes.starts_with("\xff\xd8\xff");
+}
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count)
 {
@@ -89,7 +95,10 @@ std::optional<Image> Load(std::string_view bytes, const std::function<SDL_Surfac
     return image;
 }
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+std::uint8_t ToByte(float channel)
+{
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -160,6 +169,7 @@ bool Image::SavePng(const std::filesystem::path& file) const
 {
     void* pixels = const_cast<std::uint8_t*>(rgba.data());
     const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }

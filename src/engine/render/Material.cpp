@@ -14,7 +14,10 @@ auto& EntryOf(Map& map, std::string_view key)
     return found != map.end() ? found->second : map[std::string(key)];
 }
 
-Vec4 AsVector(Color color) { return {color.r, color.g, color.b, color.a}; }
+Vec4 AsVector(Color color)
+{
+    return {color.r, color.g, color.b, color.a};
+}
 
 }  // namespace
 

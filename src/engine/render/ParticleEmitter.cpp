@@ -129,7 +129,8 @@ void ParticleEmitter::Simulate(float seconds)
         particle.roll += particle.spin * seconds;
         if (wander > 0) {
             const float sway = particle.phase + particle.age * 1.7f;
-            particle.position += Vec3{std::sin(sway), std::sin(sway * 1.3f + 1) / 2, std::cos(sway * 0.7f)} * (wander * seconds);
+            particle.position +=
+                Vec3{std::sin(sway), std::sin(sway * 1.3f + 1) / 2, std::cos(sway * 0.7f)} * (wander * seconds);
         }
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
@@ -164,7 +165,8 @@ void ParticleEmitter::Emit(int count)
         particle.position = local ? place : object().TransformPoint(place);
         particle.velocity = local ? direction * speed.Pick() + object().InverseTransformDirection(velocity)
                                   : object().TransformDirection(direction) * (speed.Pick() * scale) + velocity;
-        particle.color = colors.empty() ? startColor : startColor * colors[random.Range(0, static_cast<int>(colors.size()))];
+        particle.color =
+            colors.empty() ? startColor : startColor * colors[random.Range(0, static_cast<int>(colors.size()))];
         particle.lifetime = std::max(lifetime.Pick(), 1e-3f);
         particle.size = size.Pick() * scale;
         particle.roll = roll.Pick();

@@ -49,4 +49,3 @@ void CameraPass::Describe(Fields<CameraPass>& fields)
 {
     fields.Add("material", &CameraPass::material);
 }
-

@@ -35,7 +35,8 @@ bool RenderQueue::IsInView(const Bounds& bounds) const
     });
 }
 
-void RenderQueue::AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials, const Mat4& pose, bool isScenery)
+void RenderQueue::AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials,
+                          const Mat4& pose, bool isScenery)
 {
     const Mesh::Slots& slots = mesh->slots();
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
@@ -50,11 +51,13 @@ void RenderQueue::AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std
     }
 }
 
-Geometry& RenderQueue::AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre, int order)
+Geometry& RenderQueue::AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre,
+                                int order)
 {
     Geometry& geometry = looseGeometry.emplace_back();
     if (material)
-        Add({.material = std::move(material), .texture = std::move(texture), .loose = &geometry, .order = order}, centre);
+        Add({.material = std::move(material), .texture = std::move(texture), .loose = &geometry, .order = order},
+            centre);
     return geometry;
 }
 

@@ -36,9 +36,11 @@ public:
     bool IsInView(const Bounds& bounds) const;
 
     /// Solid parts of `isScenery` meshes are set aside, to be merged with their neighbours.
-    void AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials, const Mat4& pose, bool isScenery = false);
+    void AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials,
+                 const Mat4& pose, bool isScenery = false);
     /// Gives empty geometry to fill, in world space, for this frame only. It is sorted by `centre`.
-    Geometry& AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre, int order = 0);
+    Geometry& AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre,
+                       int order = 0);
     /// Solid things by material, then near to far; see-through things by order, then far to near.
     void Sort();
 

@@ -6,7 +6,8 @@
 std::vector<Camera*> RenderScene::SortedCameras() const
 {
     std::vector<Camera*> sorted = cameras;
-    std::ranges::stable_sort(sorted, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
+    std::ranges::stable_sort(sorted, {},
+                             [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
     return sorted;
 }
 

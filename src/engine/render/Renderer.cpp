@@ -118,7 +118,8 @@ Animatable Renderer::FindAnimatable(std::string_view property)
     auto found = std::ranges::find(animatedProperties, property, &AnimatedProperty::name);
     if (found == animatedProperties.end()) {
         const int channels = isOffset ? 2 : declared->type == Shader::PropertyType::Vector ? 4 : 1;
-        found = animatedProperties.insert(found, std::make_shared<AnimatedProperty>(AnimatedProperty{this, declared->name, channels}));
+        found = animatedProperties.insert(
+            found, std::make_shared<AnimatedProperty>(AnimatedProperty{this, declared->name, channels}));
     }
     return {found->get(), (*found)->channels, false, &AnimatedProperty::Get, &AnimatedProperty::Set};
 }

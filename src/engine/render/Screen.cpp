@@ -22,9 +22,18 @@ Vec2 Screen::size()
     return state->isResizable ? window : state->resolution.value_or(window);
 }
 
-int Screen::width() { return static_cast<int>(size().x); }
-int Screen::height() { return static_cast<int>(size().y); }
-float Screen::aspect() { return size().x / size().y; }
+int Screen::width()
+{
+    return static_cast<int>(size().x);
+}
+int Screen::height()
+{
+    return static_cast<int>(size().y);
+}
+float Screen::aspect()
+{
+    return size().x / size().y;
+}
 
 void Screen::SetResolution(int width, int height)
 {

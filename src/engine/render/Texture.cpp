@@ -25,7 +25,8 @@ std::shared_ptr<Texture> Texture::Open(const std::string& path)
         std::string bytes = Content::ReadFile(path + ending);
         const std::optional<PixelSize> size = Image::Measure(bytes);
         if (!size)
-            throw DataError(fmt::format("{}{}: the picture is broken, or larger than {} pixels a side", path, ending, Image::kMaxSide));
+            throw DataError(fmt::format("{}{}: the picture is broken, or larger than {} pixels a side", path, ending,
+                                        Image::kMaxSide));
         texture->ResetPixels(*size);
         texture->fileBytes = std::move(bytes);
         return texture;

@@ -47,6 +47,7 @@ void TrailRenderer::Submit(RenderQueue& queue)
         const Vec3 toCamera = (queue.cameraPosition() - spine[row]).normalized();
         const Vec3 across = Cross(spine[std::min(row + 1, last)] - spine[std::max(row - 1, 0)], toCamera).normalized();
         const Vec3 offset = across * ((float(side) - 0.5f) * width * widthCurve.Evaluate(along));
-        return Vertex{spine[row] + offset, toCamera, {isTextured ? along : 0.5f, float(side)}, colorGradient.Evaluate(along)};
+        return Vertex{
+            spine[row] + offset, toCamera, {isTextured ? along : 0.5f, float(side)}, colorGradient.Evaluate(along)};
     });
 }

@@ -19,6 +19,7 @@ bool UiEventSystem::HitsAnyElement(Vec2 screenPoint) const
         const Ref<UiCanvas> canvas = graphic->GetComponentInParents<UiCanvas>();
         if (!graphic->enabled() || !canvas || !canvas->enabled())
             return false;
-        return graphic->area().Contains(graphic->object().InverseTransformPoint(canvas->ScreenToWorld(screenPoint)).xy());
+        return graphic->area().Contains(
+            graphic->object().InverseTransformPoint(canvas->ScreenToWorld(screenPoint)).xy());
     });
 }

@@ -43,7 +43,8 @@ void UiLayout::Arrange()
     float used = 0;
     for (const auto& [child, content] : items) {
         const Vec2 slack = Scale(size - content.size(), point);
-        const Vec2 place = direction == Direction::Row ? Vec2{used, slack.y} : Vec2{slack.x, size.y - used - content.height};
+        const Vec2 place =
+            direction == Direction::Row ? Vec2{used, slack.y} : Vec2{slack.x, size.y - used - content.height};
         const Vec2 origin = corner + place - content.min();
         child->SetLocalPosition({origin.x, origin.y, child->localPosition().z});
         used += (direction == Direction::Row ? content.width : content.height) + spacing;

@@ -62,7 +62,8 @@ void UiPainter::Use(const std::shared_ptr<Texture>& texture, const std::shared_p
 {
     if (!list.batches.empty()) {
         const DrawBatch& last = list.batches.back();
-        const bool sameMask = last.clip == state.clip && last.mask == state.mask && last.maskTexture == state.maskTexture;
+        const bool sameMask =
+            last.clip == state.clip && last.mask == state.mask && last.maskTexture == state.maskTexture;
         if (sameMask && last.texture == texture && last.material == material)
             return;
     }
@@ -83,7 +84,8 @@ void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, const Convex
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         for (const Vec2 point : {polygon[0], polygon[i - 1], polygon[i]}) {
             const Vec2 pixel = state.toPixels * point;
-            vertices.push_back({pixel, uv.min() + Scale(point - area.min(), uvPerUnit), color, state.pixelsToMask * pixel});
+            vertices.push_back(
+                {pixel, uv.min() + Scale(point - area.min(), uvPerUnit), color, state.pixelsToMask * pixel});
         }
     }
 }

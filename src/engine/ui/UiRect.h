@@ -5,8 +5,22 @@
 /// Where in its parent's rectangle an element hangs. The `Fill` kinds stretch with the parent: `FillTop` is a bar along
 /// the top, `FillWidth` one across the middle.
 enum class UiAnchor {
-    Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight,
-    Fill, FillWidth, FillHeight, FillLeft, FillRight, FillTop, FillBottom,
+    Center,
+    Left,
+    Right,
+    Top,
+    Bottom,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    Fill,
+    FillWidth,
+    FillHeight,
+    FillLeft,
+    FillRight,
+    FillTop,
+    FillBottom,
 };
 
 /// The anchor's point in a rectangle, 0..1 from the bottom left.

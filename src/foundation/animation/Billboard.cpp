@@ -14,5 +14,6 @@ void Billboard::FaceCamera()
     if (!camera)
         return;
     const Vec3 back = -camera->object().forward();
-    object().SetRotation(_bForceUp ? Quat::LookRotation(back.WithY(0)) : Quat::LookRotation(back, camera->object().up()));
+    object().SetRotation(_bForceUp ? Quat::LookRotation(back.WithY(0))
+                                   : Quat::LookRotation(back, camera->object().up()));
 }

@@ -28,7 +28,8 @@ public:
     /// Layers the clip over whatever the first channel plays.
     void PlaySfxOneShot(const Clip& clip, float volumeScale = 1);
     /// `customProps` replace the sound's own. `trans` only shows in the trace.
-    void PlayCustomSfx(const std::shared_ptr<Sfx>& sfx, const Sfx::SfxProps* customProps = nullptr, Ref<SceneObject> trans = {});
+    void PlayCustomSfx(const std::shared_ptr<Sfx>& sfx, const Sfx::SfxProps* customProps = nullptr,
+                       Ref<SceneObject> trans = {});
     void PlayRandomSfx(const std::shared_ptr<RandomSfx>& randomSfx, Ref<SceneObject> trans = {});
     /// Stops one channel: the given one, or else the first that plays the clip.
     void StopSfx(const Clip& clip, Ref<SoundSource> channel = {});
@@ -85,7 +86,7 @@ private:
     MixerGroup _masterMixerGroup;
     std::array<MixerGroup, kMusicChannels> _musicsMixerGroup;
     MixerGroup _sfxMixerGroup;
-    float _defaultFadeTime = 1; // seconds
+    float _defaultFadeTime = 1;  // seconds
     bool _trace = false;
     int _numSfxChannels = 50;
 

@@ -22,7 +22,10 @@ public:
 
     void PlayAudioClip(const std::shared_ptr<AudioClip>& clip);
     void PlayAudioClipOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale);
-    void PlayAudioClipOneShotAnimationEvent(const OneShotEvent& event) { PlayAudioClipOneShot(event.clip, event.volume); }
+    void PlayAudioClipOneShotAnimationEvent(const OneShotEvent& event)
+    {
+        PlayAudioClipOneShot(event.clip, event.volume);
+    }
     void PlayCustomSfx(const std::shared_ptr<Sfx>& sfx);
     void PlayRandomSfx(const std::shared_ptr<RandomSfx>& randomSfx);
 

@@ -10,8 +10,8 @@
 namespace {
 
 /// What makes a creature look like itself.
-constexpr std::string_view kKeptProperties[] = {"_Color",  "_FaceColor", "_MouthColor",    "_DetailColor", "_HColor",
-                                                "_SColor", "_RimColor",  "_RimMin",        "_RimMax",      "_RimDir",
+constexpr std::string_view kKeptProperties[] = {"_Color",   "_FaceColor",     "_MouthColor", "_DetailColor", "_HColor",
+                                                "_SColor",  "_RimColor",      "_RimMin",     "_RimMax",      "_RimDir",
                                                 "_MainTex", "_RampThreshold", "_RampSmooth"};
 
 bool IsPartOfBody(const Ref<Renderer>& renderer)

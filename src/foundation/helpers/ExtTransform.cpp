@@ -28,7 +28,8 @@ void ExtTransform::ResetLocal(SceneObject& self)
     self.SetLocalScale(Vec3::One());
 }
 
-void ExtTransform::CopyFrom(SceneObject& self, const SceneObject& other, bool copyPosition, bool copyRotation, bool copyScale)
+void ExtTransform::CopyFrom(SceneObject& self, const SceneObject& other, bool copyPosition, bool copyRotation,
+                            bool copyScale)
 {
     if (copyPosition)
         self.SetPosition(other.position());

@@ -22,7 +22,8 @@ void PositionTracker::Describe(Fields<PositionTracker>& fields)
 void PositionTracker::OnLateFrame()
 {
     if (_trackedTrans)
-        object().SetPosition(PickAxes(_trackedTrans->position() + _trackedTrans->TransformDirection(offset), position()));
+        object().SetPosition(
+            PickAxes(_trackedTrans->position() + _trackedTrans->TransformDirection(offset), position()));
 }
 
 void RotationTracker::Describe(Fields<RotationTracker>& fields)

@@ -23,7 +23,6 @@ public:
     /// There is no album of trophies: this only puts the stickers away, and they still take the input.
     void ShowTrophies();
 
-
     void OnOptionSelected(const MsgOptionSelected& msg) override;
     void OnBack(const DevicePtr&) override {}
 

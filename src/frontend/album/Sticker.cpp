@@ -69,7 +69,8 @@ float Sticker::fill() const
 void Sticker::OnFrame()
 {
     if (fillAmountTarget > fill())
-        stickerImage.background->SetFillAmount(std::min(fill() + Time::delta() * fillInterpolationSpeed, fillAmountTarget));
+        stickerImage.background->SetFillAmount(
+            std::min(fill() + Time::delta() * fillInterpolationSpeed, fillAmountTarget));
 }
 
 Routine Sticker::CoFillSticker(int fillAmount)
@@ -96,7 +97,8 @@ Routine Sticker::CoFillSticker(int fillAmount)
 
 Routine Sticker::CoCountStep()
 {
-    fillAmountTarget = std::min(fill() + 1 / static_cast<float>(GameProgression::instance->stickerProgressionByCount), 1.0f);
+    fillAmountTarget =
+        std::min(fill() + 1 / static_cast<float>(GameProgression::instance->stickerProgressionByCount), 1.0f);
     countAnimatorWrapper->ResumeAnimation();
     countAnimatorWrapper->SetTrigger(kCount);
     co_await Until([this] { return fill() >= fillAmountTarget; });

@@ -7,8 +7,8 @@ class FovInterpolator;
 class PositionInterpolator;
 class RotationInterpolator;
 
-/// Takes the camera on its object to the pose and field of view of another, which may move meanwhile. It blends with the
-/// position, rotation and field-of-view interpolators beside it.
+/// Takes the camera on its object to the pose and field of view of another, which may move meanwhile. It blends with
+/// the position, rotation and field-of-view interpolators beside it.
 class CameraInterpolator final : public Interpolator<Ref<Camera>> {
 public:
     struct CameraInterpolationParams {

@@ -20,12 +20,12 @@
 #include "level/hud/CountdownUI.h"
 #include "level/hud/UI.h"
 #include "level/substates/PlayingSubstate.h"
+#include "level/virus_events/VirusEyeEventFeedbackServer.h"
+#include "level/virus_events/VirusVoxelsEventFeedbackServer.h"
 #include "platform/World.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
 #include "traps/volumes/TubeExit.h"
-#include "level/virus_events/VirusEyeEventFeedbackServer.h"
-#include "level/virus_events/VirusVoxelsEventFeedbackServer.h"
 
 namespace {
 
@@ -270,14 +270,13 @@ Routine LevelCamera::ParticlesCameraEffectIE(Ref<SceneObject> particles, Vec3 po
 
 Vec2 LevelCamera::BendAt(EffectType type, float progress) const
 {
-    const auto bend = [progress](const Curve& x, const Curve& y) { return Vec2{x.Evaluate(progress), y.Evaluate(progress)}; };
+    const auto bend = [progress](const Curve& x, const Curve& y) {
+        return Vec2{x.Evaluate(progress), y.Evaluate(progress)};
+    };
     switch (type) {
-    case EffectType::Seed:
-        return bend(particlesCameraCurveX, particlesCameraCurveY);
-    case EffectType::Time:
-        return bend(particlesTimeCameraCurveX, particlesTimeCameraCurveY);
-    case EffectType::ExtraLife:
-        return bend(particlesExtraLifeCameraCurveX, particlesExtraLifeCameraCurveY);
+    case EffectType::Seed: return bend(particlesCameraCurveX, particlesCameraCurveY);
+    case EffectType::Time: return bend(particlesTimeCameraCurveX, particlesTimeCameraCurveY);
+    case EffectType::ExtraLife: return bend(particlesExtraLifeCameraCurveX, particlesExtraLifeCameraCurveY);
     }
     return {};
 }
@@ -288,5 +287,6 @@ float LevelCamera::AuthoredTrailTime(SceneObject& particles)
         if (flown == &particles)
             return time;
     }
-    return trailTimes.emplace_back(particles, particles.GetComponentInChildren<TrailRenderer>(Search::All)->time).second;
+    return trailTimes.emplace_back(particles, particles.GetComponentInChildren<TrailRenderer>(Search::All)->time)
+        .second;
 }

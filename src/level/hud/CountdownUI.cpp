@@ -23,7 +23,8 @@ void CountdownUI::Describe(Fields<CountdownUI>& fields)
 void CountdownUI::OnCreate()
 {
     _animatorWrapper = GetComponent<AnimatorControllerWrapper>();
-    _animatorWrapper->SubscribeBehaviourEvent("showNumber", BehaviourEvent::StateEnter, {this, &CountdownUI::OnShowNumber});
+    _animatorWrapper->SubscribeBehaviourEvent("showNumber", BehaviourEvent::StateEnter,
+                                              {this, &CountdownUI::OnShowNumber});
     StartRoutine(CoStart());
 }
 

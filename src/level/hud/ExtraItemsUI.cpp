@@ -29,7 +29,8 @@ void ExtraItemsUI::OnPowerUpExtraLife(Character& character, Character& resurrect
 {
     const Ref<SceneObject> label = AddLabel(extraLifeTemplate, character, 1);
     ZupletsLevel::instance->levelCamera()->ExtraLifeCameraEffect(character.position());
-    gameStateUI->portraitFactory()->UpdatePortrait(*label->GetComponentInChildren<Portrait>(Search::All),
+    gameStateUI->portraitFactory()->UpdatePortrait(
+        *label->GetComponentInChildren<Portrait>(Search::All),
         *resurrected.GetComponentInChildren<ProceduralBase>(Search::All)->skin());
 }
 
@@ -64,7 +65,8 @@ void ExtraItemUI::OnBegin()
 void ExtraItemUI::OnFrame()
 {
     if (character)
-        rectTransform->SetAnchoredPosition(RectExtensions::WorldToCanvas(*parentTransform, character->indicatorUI->position()));
+        rectTransform->SetAnchoredPosition(
+            RectExtensions::WorldToCanvas(*parentTransform, character->indicatorUI->position()));
 }
 
 void ExtraTimeUI::Describe(Fields<ExtraTimeUI>& fields)

@@ -55,25 +55,16 @@ void PlayerIndicatorButtons::SetDeviceConnection(const DeviceConnection& deviceC
     const std::size_t slot = forceLeft || isLeft ? kLeft : kRight;
 
     switch (trap._controlType) {
-    case WidgetType::Slide:
-        SetSprite(slot, isLeft ? icons.springLIcon : icons.springRIcon, color);
-        break;
-    case WidgetType::Tap:
-        SetSprite(slot, isLeft ? icons.tapLIcon : icons.tapRIcon, color);
-        break;
-    case WidgetType::Spin:
-        SetSprite(slot, isLeft ? icons.spinLIcon : icons.spinRIcon, color);
-        break;
-    case WidgetType::AccelBall:
-        SetSprite(slot, isLeft ? icons.accelLIcon : icons.accelRIcon, color);
-        break;
+    case WidgetType::Slide: SetSprite(slot, isLeft ? icons.springLIcon : icons.springRIcon, color); break;
+    case WidgetType::Tap: SetSprite(slot, isLeft ? icons.tapLIcon : icons.tapRIcon, color); break;
+    case WidgetType::Spin: SetSprite(slot, isLeft ? icons.spinLIcon : icons.spinRIcon, color); break;
+    case WidgetType::AccelBall: SetSprite(slot, isLeft ? icons.accelLIcon : icons.accelRIcon, color); break;
     case WidgetType::Gyroscope:
     case WidgetType::AccelHorizon:
         SetSprite(kLeft, icons.gyroLIcon, color);
         SetSprite(kRight, icons.gyroRIcon, color);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -52,7 +52,8 @@ void ReportWin()
     analytics.TrackEventType(AnalyticsEventType::FinishLevelWinGeneric);
     analytics.TrackEventType(AnalyticsEventType::FinishLevelWin, "", level);
     analytics.TrackEventType(AnalyticsEventType::FinishLevelSavedZuplets, std::to_string(NumRescuedZuplets()), level);
-    analytics.TrackEventType(AnalyticsEventType::FinishLevelCatchedSeeds, std::to_string(session().numRescuedSeeds), level);
+    analytics.TrackEventType(AnalyticsEventType::FinishLevelCatchedSeeds, std::to_string(session().numRescuedSeeds),
+                             level);
 }
 
 }  // namespace
@@ -150,7 +151,8 @@ void ScoreUI::PrepareBestScore(int bestScore, const std::vector<PlayerProfile>& 
         const PlayerProfile& profile = profiles[i];
         Instantiate(playerNotificationsUI->playerNotificationTemplate, slots[i])
             ->GetComponent<PlayerNotification>()
-            ->SetTexture(profile.profilePhoto, static_cast<int>(i), profile.photoOrientation, profile.bPhotoVerticalMirror);
+            ->SetTexture(profile.profilePhoto, static_cast<int>(i), profile.photoOrientation,
+                         profile.bPhotoVerticalMirror);
     }
     footer->bestScore->scoreTxt->SetText(std::to_string(bestScore));
 }
@@ -221,7 +223,8 @@ Routine ScoreUI::CoShowStickersProgress()
 {
     for (std::size_t shape = 0; shape < stickers.size(); ++shape) {
         const int before = session().prevStickerProgress[shape];
-        const auto count = static_cast<int>(std::ranges::count(session().zupletsRescuedShapes, static_cast<ZupletShape>(shape)));
+        const auto count =
+            static_cast<int>(std::ranges::count(session().zupletsRescuedShapes, static_cast<ZupletShape>(shape)));
         if (count == 0 || before >= GameProgression::kFullSticker)
             continue;
         co_await stickers[shape]->CoFillSticker(count);

@@ -117,8 +117,7 @@ void VirusEventLauncher::ThrowVirusEvent()
     if (!canGetAngry || bStopGetAngry)
         return;
     switch (virusEventType) {
-    case VirusEventType::None:
-        return;
+    case VirusEventType::None: return;
     case VirusEventType::VirusEventAccel:
         return WaitAndLaunchVirusEvent({this, &VirusEventLauncher::StartVirusAccelEvent1}, "IDS_SHAKE_CONTROLLER");
     case VirusEventType::VirusEventTap:

@@ -159,7 +159,8 @@ void SimpleGoogleAnalytics::TrackScreen(const std::string& screen)
     SendData({{"t", "screenview"}, {"cd", screen}});
 }
 
-void SimpleGoogleAnalytics::TrackSocial(const std::string& action, const std::string& network, const std::string& target)
+void SimpleGoogleAnalytics::TrackSocial(const std::string& action, const std::string& network,
+                                        const std::string& target)
 {
     SendData({{"t", "social"}, {"sa", action}, {"sn", network}, {"st", target}});
 }
@@ -173,14 +174,27 @@ void SimpleGoogleAnalytics::EcommerceTransaction(const std::string& id, const st
                                                  const std::string& revenue, const std::string& shipping,
                                                  const std::string& tax, const std::string& currency)
 {
-    SendData({{"t", "transaction"}, {"ti", id}, {"ta", affiliation}, {"tr", revenue}, {"ts", shipping}, {"tt", tax}, {"cu", currency}});
+    SendData({{"t", "transaction"},
+              {"ti", id},
+              {"ta", affiliation},
+              {"tr", revenue},
+              {"ts", shipping},
+              {"tt", tax},
+              {"cu", currency}});
 }
 
 void SimpleGoogleAnalytics::EcommerceItem(const std::string& id, const std::string& name, const std::string& price,
                                           const std::string& quantity, const std::string& code,
                                           const std::string& category, const std::string& currency)
 {
-    SendData({{"t", "item"}, {"ti", id}, {"in", name}, {"ip", price}, {"iq", quantity}, {"ic", code}, {"iv", category}, {"cu", currency}});
+    SendData({{"t", "item"},
+              {"ti", id},
+              {"in", name},
+              {"ip", price},
+              {"iq", quantity},
+              {"ic", code},
+              {"iv", category},
+              {"cu", currency}});
 }
 
 std::string SimpleGoogleAnalytics::GetCustomAnalyticsDimensionPS4(CustomGoogleAnalyticsDimensionPS4 /*cgad*/) const
@@ -227,7 +241,8 @@ Http::Form SimpleGoogleAnalytics::BaseValues() const
     if (AnonymizeIP)
         form.emplace_back("aip", "1");
     for (const Enumerator& dimension : Enumerators<CustomGoogleAnalyticsDimension>())
-        AddDimension(form, dimension.value, DimensionText(static_cast<CustomGoogleAnalyticsDimension>(dimension.value)));
+        AddDimension(form, dimension.value,
+                     DimensionText(static_cast<CustomGoogleAnalyticsDimension>(dimension.value)));
     return form;
 }
 

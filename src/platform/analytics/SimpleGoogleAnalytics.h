@@ -9,8 +9,15 @@ enum class LoadMode;
 
 /// What every hit says about the device, as "cd1" to "cd9".
 enum class CustomGoogleAnalyticsDimension {
-    uniqueID, deviceModel, graphicsDeviceName, graphicsMemorySize, operatingSystem, processorType, supportsGyroscope,
-    supportsAccelerometer, graphicsDeviceType,
+    uniqueID,
+    deviceModel,
+    graphicsDeviceName,
+    graphicsMemorySize,
+    operatingSystem,
+    processorType,
+    supportsGyroscope,
+    supportsAccelerometer,
+    graphicsDeviceType,
 };
 
 /// What a hit could say about the progress; none does.

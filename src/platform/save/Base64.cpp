@@ -32,7 +32,8 @@ std::string Decode(std::string_view text)
     const std::size_t padding = digits.size() - std::min(digits.find('='), digits.size());
     const bool isWellPadded = digits.size() % 4 == 0 && padding <= 2 && digits.ends_with(std::string(padding, '='));
     std::string bytes(digits.size() / 4 * 3, '\0');
-    if (!isWellPadded || EVP_DecodeBlock(Bytes(bytes), Bytes(digits), static_cast<int>(digits.size())) != std::ssize(bytes))
+    if (!isWellPadded ||
+        EVP_DecodeBlock(Bytes(bytes), Bytes(digits), static_cast<int>(digits.size())) != std::ssize(bytes))
         throw std::runtime_error("the text is not Base64");
     bytes.resize(bytes.size() - padding);
     return bytes;

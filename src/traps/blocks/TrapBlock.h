@@ -35,8 +35,8 @@ private:
     /// The share of `amplitud` at which it moves, over the share of the way that lies behind it.
     Curve velocityCurve;
     float amplitud = 1;
-    float velocityThreshold = 0.01f; // slower than this counts as there
-    bool inverse = false;            // it sets off for the back anchor as the level begins
+    float velocityThreshold = 0.01f;  // slower than this counts as there
+    bool inverse = false;             // it sets off for the back anchor as the level begins
 
     bool opening = false;
 };

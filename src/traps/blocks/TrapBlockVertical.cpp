@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kShadeOutTime = 1;
 
-} // namespace
+}  // namespace
 
 void FloorCubeTrap::Describe(Fields<FloorCubeTrap>& fields)
 {

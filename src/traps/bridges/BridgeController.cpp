@@ -13,7 +13,7 @@ constexpr float kFlat = 0.99f;
 constexpr float kHanging = 0.1f;
 constexpr float kRayLength = 1;
 
-} // namespace
+}  // namespace
 
 void BridgeController::Describe(Fields<BridgeController>& fields)
 {
@@ -44,12 +44,14 @@ void BridgeController::OnTapChanged(const MsgEvtTapChanged& data)
 
 bool BridgeController::isOpen() const
 {
-    return std::all_of(bridePlattforms.begin(), bridePlattforms.end(), [](const auto& plank) { return plank->isDown(); });
+    return std::all_of(bridePlattforms.begin(), bridePlattforms.end(),
+                       [](const auto& plank) { return plank->isDown(); });
 }
 
 bool BridgeController::isClosed() const
 {
-    return std::all_of(bridePlattforms.begin(), bridePlattforms.end(), [](const auto& plank) { return plank->body->isKinematic(); });
+    return std::all_of(bridePlattforms.begin(), bridePlattforms.end(),
+                       [](const auto& plank) { return plank->body->isKinematic(); });
 }
 
 void BridgeController::SetTrapdoorsChange()

@@ -29,7 +29,7 @@ public:
 
 private:
     std::vector<Ref<BirdgePlattform>> bridePlattforms;
-    bool _inverted = false; // it starts closed; otherwise it drops open as the level begins
+    bool _inverted = false;  // it starts closed; otherwise it drops open as the level begins
 };
 
 /// One plank of a drawbridge. It reaches backwards from its hinge, so that a negative pitch lowers it.

@@ -24,8 +24,8 @@ private:
 
     float forceMagnitude = 35;
     std::vector<Ref<SideBlock>> sideBlocks;
-    bool inverse = false; // it changes over once as the level begins
-    float sleepTime = 0;  // seconds between taps
+    bool inverse = false;  // it changes over once as the level begins
+    float sleepTime = 0;   // seconds between taps
 
     double lastHit = 0;
 };
@@ -49,5 +49,5 @@ private:
     Ref<TrapBridge> trapBridge;
     Ref<RigidBody> body;
     Ref<SceneObject> closedTransform, openTransform;
-    Ref<SceneObject> toTransform; // one of the two
+    Ref<SceneObject> toTransform;  // one of the two
 };

@@ -52,7 +52,7 @@ void LevelControls::Init()
 
 void LevelControls::TakeControls(DeviceConnection& deviceConnection, int qty)
 {
-    
+
     for (int index = 0; index < std::ssize(playerControls) && qty > 0; ++index) {
         if (!playerControlsMap.emplace(index, playerControls[index]).second) {
             continue;

@@ -15,13 +15,14 @@ bool RepeatsSoundsOf(const Trap& trap, const Trap& earlier)
                                                      [](const auto& a, const auto& b) { return a._sfx == b._sfx; });
 }
 
-} // namespace
+}  // namespace
 
 void PlayerControl::OnBegin()
 {
     std::vector<Ref<Trap>> audible;
     for (const Ref<Trap>& trap : traps) {
-        if (std::any_of(audible.begin(), audible.end(), [&](const Ref<Trap>& kept) { return RepeatsSoundsOf(*trap, *kept); })) {
+        if (std::any_of(audible.begin(), audible.end(),
+                        [&](const Ref<Trap>& kept) { return RepeatsSoundsOf(*trap, *kept); })) {
             trap->_launchSfx = false;
         } else {
             audible.push_back(trap);

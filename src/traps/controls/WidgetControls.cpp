@@ -30,7 +30,7 @@ void ShowSpin(Trap& trap, const MsgEvtWheelSpun& data)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TapControl::OnTapChanged(const MsgEvtTapChanged& data)
 {

@@ -33,8 +33,8 @@ private:
     void SetClosed(bool closed);
     void OnCharacterExitTrigger();
 
-    bool inverseDoor = false; // it starts open, and holding the button closes it
-    bool oneTap = true;       // each press toggles; otherwise it follows the button
+    bool inverseDoor = false;  // it starts open, and holding the button closes it
+    bool oneTap = true;        // each press toggles; otherwise it follows the button
     Ref<WayPoint> _WaypointDoor;
     Ref<TrapDoorTrigger> trigger;
 

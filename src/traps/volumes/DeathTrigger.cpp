@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kShadeOutTime = 1;
 
-} // namespace
+}  // namespace
 
 void DeathTrigger::Describe(Fields<DeathTrigger>& fields)
 {
@@ -34,21 +34,15 @@ void DeathTrigger::OnTriggerEnter(Collider& other)
 void DeathTrigger::KillCharacter(Character& character)
 {
     switch (mode) {
-    case KillMode::Explosive:
-        character.currentState().die({.timeToShadeOut = kShadeOutTime, .explode = true});
-        break;
-    case KillMode::Crush:
-        character.OnCrushed(kShadeOutTime);
-        break;
+    case KillMode::Explosive: character.currentState().die({.timeToShadeOut = kShadeOutTime, .explode = true}); break;
+    case KillMode::Crush: character.OnCrushed(kShadeOutTime); break;
     case KillMode::Falling:
         if (character._floorDetector) {
             character._floorDetector->ForceLost();
         }
         character.OnFallingDead(kShadeOutTime);
         break;
-    case KillMode::Drawn:
-        character.OnDrawn(kShadeOutTime);
-        break;
+    case KillMode::Drawn: character.OnDrawn(kShadeOutTime); break;
     }
     if (railCamera && (cameraUnfollow || mode == KillMode::Falling)) {
         railCamera->UnfollowCharacter(character.object());

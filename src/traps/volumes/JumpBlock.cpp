@@ -11,7 +11,7 @@ namespace {
 /// The cosine of the widest angle, about 37 degrees, at which a creature still heads for the landing point.
 constexpr float kMinAlignment = 0.8f;
 
-} // namespace
+}  // namespace
 
 /// A jump block is often disabled, and hears of neither frames nor its object's deactivation then. This does.
 class JumpBlock::ListKeeper final : public Component {

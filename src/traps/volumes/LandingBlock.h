@@ -19,5 +19,5 @@ public:
 
 private:
     Ref<SceneObject> landingPoint;
-    CharacterList characters; // those not yet steered
+    CharacterList characters;  // those not yet steered
 };

@@ -14,7 +14,7 @@ void CapSpeed(Ref<Character> character, float maxSpeed)
     }
 }
 
-} // namespace
+}  // namespace
 
 void VelocityLimiterTrigger::Describe(Fields<VelocityLimiterTrigger>& fields)
 {

@@ -10,7 +10,7 @@ namespace {
 constexpr float kJumpTime = 1;
 constexpr float kShadeOutTime = 1;
 
-} // namespace
+}  // namespace
 
 void ZupletTrigger::Describe(Fields<ZupletTrigger>& fields)
 {
@@ -25,14 +25,10 @@ void ZupletTrigger::OnTriggerEnter(Collider& other)
         return;
     }
     switch (triggerAction) {
-    case TriggerActions::Stop:
-        return zuplet->currentState().idle();
-    case TriggerActions::Dance:
-        return zuplet->currentState().dance();
-    case TriggerActions::Move:
-        return zuplet->currentState().walk();
-    case TriggerActions::TurnAround:
-        return zuplet->pathFinder()->BackToSrcWayPoint();
+    case TriggerActions::Stop: return zuplet->currentState().idle();
+    case TriggerActions::Dance: return zuplet->currentState().dance();
+    case TriggerActions::Move: return zuplet->currentState().walk();
+    case TriggerActions::TurnAround: return zuplet->pathFinder()->BackToSrcWayPoint();
     case TriggerActions::Jump:
         if (!target) {
             return Log::Warning("{}: there is no target to jump to", object().path());
@@ -43,7 +39,6 @@ void ZupletTrigger::OnTriggerEnter(Collider& other)
             zuplet->object().SetPosition(target->position());
         }
         return;
-    case TriggerActions::Die:
-        return zuplet->OnCrushed(kShadeOutTime);
+    case TriggerActions::Die: return zuplet->OnCrushed(kShadeOutTime);
     }
 }

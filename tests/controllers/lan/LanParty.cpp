@@ -32,7 +32,8 @@ void UdpPhone::BeginFrame()
     for (ENetEvent event; !isFrozen && enet_host_service(host.get(), &event, 0) > 0;) {
         isClosed |= event.type == ENET_EVENT_TYPE_DISCONNECT;
         if (event.type == ENET_EVENT_TYPE_CONNECT)
-            enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);  // so that none is ever left out
+            enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0,
+                                         0);  // so that none is ever left out
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             packets.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
             enet_packet_destroy(event.packet);
@@ -43,7 +44,9 @@ void UdpPhone::BeginFrame()
 void UdpPhone::SendPacket(const Bytes& packet, int channel)
 {
     const enet_uint32 flags = channel == kReliable ? ENET_PACKET_FLAG_RELIABLE : 0;
-    ASSERT_EQ(enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(packet.data(), packet.size(), flags)), 0);
+    ASSERT_EQ(
+        enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(packet.data(), packet.size(), flags)),
+        0);
 }
 
 void UdpPhone::SendDatagram(Bytes datagram)
@@ -117,8 +120,9 @@ UdpPhone& LanParty::Seat()
 {
     UdpPhone& joined = Connect();
     const int deviceId = 100 + static_cast<int>(seated.size());
-    joined.session = std::make_shared<NetworkDeviceConnection>(ServerInputManager::instance->firstFreeSlot().value_or(0), deviceId,
-                                                               Engine::Get<NetworkServer>().connections().back());
+    joined.session =
+        std::make_shared<NetworkDeviceConnection>(ServerInputManager::instance->firstFreeSlot().value_or(0), deviceId,
+                                                  Engine::Get<NetworkServer>().connections().back());
     Get<ConnectionHandler>().OnNewDeviceConnected(joined.session);
     Exchange();
     return *seated.emplace_back(&joined);

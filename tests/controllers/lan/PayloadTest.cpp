@@ -29,7 +29,8 @@ QRData HomeNetwork()
 
 TEST(Payload, Base85MatchesItsVectorsAndRefusesWhatIsNone)
 {
-    const std::pair<Bytes, std::string> kVectors[] = {{{0, 0, 0, 0}, "z"}, {{0, 0, 0}, "%%%%"}, {{0, 0, 0, 0, 0xFF}, "zvv"}, {{'a', 'b', 'c'}, "D>Ib"}, {{}, ""}};
+    const std::pair<Bytes, std::string> kVectors[] = {
+        {{0, 0, 0, 0}, "z"}, {{0, 0, 0}, "%%%%"}, {{0, 0, 0, 0, 0xFF}, "zvv"}, {{'a', 'b', 'c'}, "D>Ib"}, {{}, ""}};
     for (const auto& [bytes, text] : kVectors) {
         EXPECT_EQ(Ascii85::Encode(bytes), text);
         EXPECT_EQ(Ascii85::Decode(text), bytes);
@@ -43,7 +44,8 @@ TEST(Payload, Base85MatchesItsVectorsAndRefusesWhatIsNone)
 
     EXPECT_THAT([] { Ascii85::Decode("%z"); }, FailsWith("The character 'z' is invalid inside an ASCII85 block."));
     EXPECT_THAT([] { Ascii85::Decode("z%"); }, FailsWith("The last block of ASCII85 data cannot be a single byte."));
-    EXPECT_THAT([] { Ascii85::Decode("%$"); }, FailsWith("Bad character '$' found. ASCII85-V only allows characters '%' to 'y'."));
+    EXPECT_THAT([] { Ascii85::Decode("%$"); },
+                FailsWith("Bad character '$' found. ASCII85-V only allows characters '%' to 'y'."));
 }
 
 TEST(Payload, AddressesConvertBothWays)

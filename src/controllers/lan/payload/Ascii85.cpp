@@ -60,7 +60,8 @@ std::vector<std::uint8_t> Ascii85::Decode(std::string_view text)
             continue;
         }
         if (character < _asciiOffset || character > kLastDigit)
-            throw std::runtime_error(fmt::format("Bad character '{}' found. ASCII85-V only allows characters '%' to 'y'.", character));
+            throw std::runtime_error(
+                fmt::format("Bad character '{}' found. ASCII85-V only allows characters '%' to 'y'.", character));
         tuple += static_cast<std::uint32_t>(character - _asciiOffset) * pow85[digits];
         if (++digits == pow85.size()) {
             AppendHighBytes(bytes, std::exchange(tuple, 0), kGroupBytes);

@@ -32,7 +32,9 @@ void QRSettings::OnLoaded()
 {
     const auto polynomialValue = ParseHex(polynomial), seedValue = ParseHex(seed);
     if (key.size() != kKeyLength || !polynomialValue || !seedValue)
-        throw DataError(fmt::format("{}: expected a key of {} characters, and 32-bit hexadecimal numbers as polynomial and seed", DebugName(), kKeyLength));
+        throw DataError(
+            fmt::format("{}: expected a key of {} characters, and 32-bit hexadecimal numbers as polynomial and seed",
+                        DebugName(), kKeyLength));
     keyBytes.assign(key.begin(), key.end());
     s_crc = Crc32(*polynomialValue, *seedValue);
 }

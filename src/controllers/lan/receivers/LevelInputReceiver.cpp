@@ -5,12 +5,12 @@
 NetworkMessageImplementor::Handlers LevelInputReceiver::messageHandlers()
 {
     return {{"OnGyroChanged", {this, &LevelInputReceiver::Ignore}},
-{"OnNetworkCmdPlayerReady", {this, &LevelInputReceiver::Ignore}}};
+            {"OnNetworkCmdPlayerReady", {this, &LevelInputReceiver::Ignore}}};
 }
 
 void LevelInputReceiver::OnActivate()
 {
-hub().ClearReadyFlags();
+    hub().ClearReadyFlags();
 }
 
 bool LevelInputReceiver::Proceed(DeviceConnection& device)

@@ -13,9 +13,9 @@ NetworkMessageImplementor::Handlers SelectingZupletMasterAccepter::messageHandle
 NetworkMessageImplementor::Handlers ZupletSelection::messageHandlers()
 {
     return {{"OnZupletSelected", {this, &ZupletSelection::Ignore}},
-{"OnZupletSelectedNext", {this, &ZupletSelection::Ignore}},
-{"OnUpdateZupletSkin", {this, &ZupletSelection::Ignore}},
-{"OnBack", {this, &ZupletSelection::Ignore}}};
+            {"OnZupletSelectedNext", {this, &ZupletSelection::Ignore}},
+            {"OnUpdateZupletSkin", {this, &ZupletSelection::Ignore}},
+            {"OnBack", {this, &ZupletSelection::Ignore}}};
 }
 
 NetworkMessageImplementor::Handlers LoadingInputReceiver::messageHandlers()

@@ -18,7 +18,9 @@ const char* DefineFor(MaskShape mask)
 /// Repeating would bleed a picture's far edge into its near one, so it is kept for pictures that are scrolled or tiled.
 Wrap WrapFor(const DrawBatch& batch)
 {
-    const auto isOutside = [](const DrawVertex& vertex) { return !Rect{-0.001f, -0.001f, 1.002f, 1.002f}.Contains(vertex.uv); };
+    const auto isOutside = [](const DrawVertex& vertex) {
+        return !Rect{-0.001f, -0.001f, 1.002f, 1.002f}.Contains(vertex.uv);
+    };
     return std::ranges::any_of(batch.vertices, isOutside) ? Wrap::Repeat : Wrap::Clamp;
 }
 
@@ -26,7 +28,8 @@ void ClipTo(Rect clip)
 {
     const int left = RoundToInt(clip.x), bottom = RoundToInt(clip.y);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, std::max(RoundToInt(clip.max().x) - left, 0), std::max(RoundToInt(clip.max().y) - bottom, 0));
+    glScissor(left, bottom, std::max(RoundToInt(clip.max().x) - left, 0),
+              std::max(RoundToInt(clip.max().y) - bottom, 0));
 }
 
 }  // namespace
@@ -49,7 +52,10 @@ void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth)
     scratch.indices.clear();
     for (const DrawVertex& vertex : batch.vertices) {
         scratch.indices.push_back(static_cast<std::uint32_t>(scratch.vertices.size()));
-        scratch.vertices.push_back({{vertex.position.x, vertex.position.y, depth}, {vertex.maskUv.x, vertex.maskUv.y, 0}, vertex.uv, vertex.color});
+        scratch.vertices.push_back({{vertex.position.x, vertex.position.y, depth},
+                                    {vertex.maskUv.x, vertex.maskUv.y, 0},
+                                    vertex.uv,
+                                    vertex.color});
     }
     const Material& material = batch.material ? *batch.material : *plain;
     painter.Use(material, {material.mainTexture() ? nullptr : batch.texture, WrapFor(batch), DefineFor(batch.mask)});

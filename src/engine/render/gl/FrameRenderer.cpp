@@ -79,7 +79,8 @@ void FrameRenderer::DrawCamera(const Camera& camera, Surface& surface, DrawListS
 void FrameRenderer::DrawIntoTexture(const Camera& camera, DrawListSource* canvases)
 {
     const PixelSize size{camera.target->width(), camera.target->height()};
-    if (const auto old = textureSurfaces.find(camera.target); old != textureSurfaces.end() && old->second.size() != size)
+    if (const auto old = textureSurfaces.find(camera.target);
+        old != textureSurfaces.end() && old->second.size() != size)
         textureSurfaces.erase(old);
     Surface& surface = textureSurfaces.try_emplace(camera.target, size, samples).first->second;
 

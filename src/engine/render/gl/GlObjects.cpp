@@ -33,12 +33,15 @@ GlGeometry::GlGeometry()
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    const std::pair<GLint, std::size_t> attributes[] = {
-        {3, offsetof(Vertex, position)}, {3, offsetof(Vertex, normal)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}};
+    const std::pair<GLint, std::size_t> attributes[] = {{3, offsetof(Vertex, position)},
+                                                        {3, offsetof(Vertex, normal)},
+                                                        {2, offsetof(Vertex, uv)},
+                                                        {4, offsetof(Vertex, color)}};
     GLuint location = 0;
     for (const auto& [count, offset] : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
     }
 }
 
@@ -47,7 +50,8 @@ void GlGeometry::Upload(const Geometry& geometry, GLenum usage)
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(geometry.vertices) * sizeof(Vertex), geometry.vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(geometry.indices) * sizeof(GLuint), geometry.indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(geometry.indices) * sizeof(GLuint), geometry.indices.data(),
+                 usage);
     indexCount = static_cast<int>(geometry.indices.size());
 }
 

@@ -4,7 +4,8 @@
 
 GlProgram::GlProgram(std::shared_ptr<Shader> source, const std::string& defines) : shader(std::move(source))
 {
-    isUsable = Attach(GL_VERTEX_SHADER, "#define VERTEX\n" + defines) && Attach(GL_FRAGMENT_SHADER, "#define FRAGMENT\n" + defines) && Link();
+    isUsable = Attach(GL_VERTEX_SHADER, "#define VERTEX\n" + defines) &&
+               Attach(GL_FRAGMENT_SHADER, "#define FRAGMENT\n" + defines) && Link();
     if (!isUsable)
         return;
 

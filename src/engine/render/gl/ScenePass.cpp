@@ -15,7 +15,10 @@ constexpr Vec3 kDefaultSunAngles{52, 32, 0};
 /// Shaders get the time as a float, which would grow too coarse over a long party.
 constexpr double kShaderTimeSpan = 4 * 3600;
 
-Vec4 AsVec4(Vec3 v) { return {v.x, v.y, v.z, 0}; }
+Vec4 AsVec4(Vec3 v)
+{
+    return {v.x, v.y, v.z, 0};
+}
 
 const AtmosphereSettings& AtmosphereOf(const Camera& camera)
 {
@@ -60,7 +63,8 @@ ScenePass::ScenePass(Painter& painter, CanvasPass& canvasPass)
       copy(Material::Create(Content::Load<Shader>("internal/copy"))), shadowBox(Shapes::Box(Vec3::One(), 0))
 {}
 
-void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections, std::span<const DrawList> canvases)
+void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
+                     std::span<const DrawList> canvases)
 {
     RenderQueue queue(camera.object(), camera.projection(), corrections);
     for (Renderer* renderer : Engine::Get<RenderScene>().renderers) {
@@ -107,7 +111,8 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
         const Vec3 centre = queue.PoseOf(shadow->object()).translation();
         const float scale = std::abs(shadow->object().worldScale().x);
         const Vec3 size = Vec3{shadow->radius, shadow->reach, shadow->radius} * (2 * scale);
-        if (!camera.layers.Contains(shadow->object().layer()) || size.isZero() || !queue.IsInView(Bounds::Around(centre, size)))
+        if (!camera.layers.Contains(shadow->object().layer()) || size.isZero() ||
+            !queue.IsInView(Bounds::Around(centre, size)))
             continue;
         // The shader finds the shadow's centre in the normal, and its reach in the texture coordinates.
         boxes.Append(shadowBox, Mat4::FromPose(centre, {}, size));
@@ -127,7 +132,8 @@ void ScenePass::DrawSeeThrough(const Camera& camera, RenderQueue& queue, std::sp
 {
     std::span<RenderQueue::Item> waiting = queue.seeThrough;
     for (const DrawList& canvas : canvases) {
-        const auto nearer = std::ranges::stable_partition(waiting, [&](const RenderQueue::Item& item) { return item.depth > canvas.planeDistance; });
+        const auto nearer = std::ranges::stable_partition(
+            waiting, [&](const RenderQueue::Item& item) { return item.depth > canvas.planeDistance; });
         DrawItems(waiting.first(waiting.size() - nearer.size()));
         waiting = waiting.last(nearer.size());
 

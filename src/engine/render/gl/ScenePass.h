@@ -12,7 +12,8 @@ class ScenePass {
 public:
     ScenePass(Painter& painter, CanvasPass& canvasPass);
 
-    void Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections, std::span<const DrawList> canvases);
+    void Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
+              std::span<const DrawList> canvases);
     void EndFrame() { scenery.DropUnused(); }
 
 private:

@@ -17,7 +17,8 @@ void SceneryBatches::Draw(Painter& painter, RenderQueue& queue, std::uint32_t la
     std::vector<Batch*> present;
     for (RenderQueue::Item& item : queue.scenery) {
         const Vec3 cell = item.pose.TransformPoint(item.mesh->bounds().center()) / kCellSize;
-        Batch& batch = batches[{item.material.get(), layers, RoundToInt(cell.x), RoundToInt(cell.y), RoundToInt(cell.z)}];
+        Batch& batch =
+            batches[{item.material.get(), layers, RoundToInt(cell.x), RoundToInt(cell.y), RoundToInt(cell.z)}];
         if (batch.arriving.empty())
             present.push_back(&batch);
         batch.arriving.push_back(std::move(item));
@@ -26,7 +27,8 @@ void SceneryBatches::Draw(Painter& painter, RenderQueue& queue, std::uint32_t la
         Refresh(*batch);
 
     std::erase_if(present, [&](const Batch* batch) { return !queue.IsInView(batch->bounds); });
-    std::ranges::stable_sort(present, {}, [&](const Batch* batch) { return Dot(batch->bounds.center(), queue.cameraForward()); });
+    std::ranges::stable_sort(present, {},
+                             [&](const Batch* batch) { return Dot(batch->bounds.center(), queue.cameraForward()); });
     const Material* inUse = nullptr;
     for (const Batch* batch : present) {
         const Material& material = *batch->members.front().material;

@@ -17,10 +17,12 @@ void AttachSampled(GLuint renderbuffer, GLenum attachment, GLenum format, PixelS
 }  // namespace
 
 Surface::Surface(PixelSize size, int samples)
-    : samples(samples), pictures{GlTarget(size), GlTarget(size)}, smallPictures{GlTarget(Quarter(size)), GlTarget(Quarter(size))}
+    : samples(samples), pictures{GlTarget(size), GlTarget(size)},
+      smallPictures{GlTarget(Quarter(size)), GlTarget(Quarter(size))}
 {
     glBindTexture(GL_TEXTURE_2D, depth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size.width, size.height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size.width, size.height, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kMaxSlots = 8;
 constexpr int kMaxRepeats = 1000;
-constexpr std::string_view kCommonKeys[] = {"at", "rotate", "scale", "mirror", "repeat", "slot", "taper",
-                                            "rough", "flat", "uvScale", "color", "fade", "top"};
+constexpr std::string_view kCommonKeys[] = {"at",    "rotate", "scale",   "mirror", "repeat", "slot", "taper",
+                                            "rough", "flat",   "uvScale", "color",  "fade",   "top"};
 
 void CheckKeys(const DataNode& part, std::string_view contents, std::span<const std::string_view> options)
 {
@@ -29,7 +29,9 @@ Mat4 ReadPose(const DataNode& node, std::string_view positionKey)
 /// The same for the same place, so that vertices that coincide move together.
 Vec3 Jitter(Vec3 place)
 {
-    const auto noise = [place](Vec3 axis) { return std::sin(Dot(place, axis) + 2.3f * std::sin(Dot(place, {axis.z, axis.x, axis.y}))); };
+    const auto noise = [place](Vec3 axis) {
+        return std::sin(Dot(place, axis) + 2.3f * std::sin(Dot(place, {axis.z, axis.x, axis.y})));
+    };
     return {noise({4.1f, 2.3f, 5.7f}), noise({3.3f, 6.1f, 1.9f}), noise({5.3f, 3.7f, 4.3f})};
 }
 

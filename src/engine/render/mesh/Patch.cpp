@@ -8,7 +8,7 @@ struct Ring {
     float tilt;    // how far its normals lean outwards
 };
 
-constexpr Ring kRings[] = {{0, 1, 0},    {0.2f, 1, 0},          {0.4f, 1, 0},          {0.6f, 1, 0},
+constexpr Ring kRings[] = {{0, 1, 0},     {0.2f, 1, 0},         {0.4f, 1, 0},         {0.6f, 1, 0},
                            {0.78f, 1, 0}, {0.92f, 0.95f, 0.1f}, {0.98f, 0.55f, 0.6f}, {1, -0.3f, 1.2f}};
 
 float Area(Vec2 a, Vec2 b, Vec2 c)
@@ -52,7 +52,8 @@ Geometry Patch::Build(const Geometry& surface) const
         vertex.position += vertex.normal * (puff * ring.height);
         vertex.normal = (vertex.normal + Vec3{point.x, point.y, 0}.normalized() * ring.tilt).normalized();
         // Whoever looks at the front has -x on their right.
-        vertex.uv = {uvRect.x + (0.5f - point.x / span) * uvRect.width, uvRect.y + (0.5f + point.y / span) * uvRect.height};
+        vertex.uv = {uvRect.x + (0.5f - point.x / span) * uvRect.width,
+                     uvRect.y + (0.5f + point.y / span) * uvRect.height};
         return vertex;
     });
     return patch;

@@ -14,12 +14,19 @@ struct OutlinePoint {
     Vec2 miter;  // moves both neighbouring edges outwards by 1
 };
 
-Vec2 Direction(float degrees) { return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)}; }
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+Vec2 Direction(float degrees)
+{
+    return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+}
+float Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 
 void RemoveRepeats(std::vector<Vec2>& points)
 {
-    points.erase(std::unique(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return Distance(a, b) < 1e-4f; }), points.end());
+    points.erase(std::unique(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return Distance(a, b) < 1e-4f; }),
+                 points.end());
 }
 
 /// Normals point to the right of the way the outline runs. A crease gives two points in one place.
@@ -52,7 +59,8 @@ Geometry Spin(const std::vector<OutlinePoint>& profile, int segments, float arc)
     Geometry geometry;
     if (profile.empty())
         return geometry;
-    const auto [lowest, highest] = std::ranges::minmax(profile, {}, [](const OutlinePoint& point) { return point.position.y; });
+    const auto [lowest, highest] =
+        std::ranges::minmax(profile, {}, [](const OutlinePoint& point) { return point.position.y; });
     const float bottom = lowest.position.y, top = highest.position.y;
     geometry.AddGrid(segments, static_cast<int>(profile.size()) - 1, [&](int column, int row) {
         const float u = float(column) / float(segments);
@@ -79,7 +87,8 @@ bool IsEar(const std::vector<Vec2>& points, const std::vector<std::uint32_t>& ri
     const Vec2 a = points[ring[(tip + count - 1) % count]], b = points[ring[tip]], c = points[ring[(tip + 1) % count]];
     return Cross(b - a, c - b) >= 0 && std::ranges::none_of(ring, [&](std::uint32_t other) {
                const Vec2 p = points[other];
-               return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+               return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
+                      Cross(a - c, p - c) >= 0;
            });
 }
 
@@ -168,7 +177,9 @@ Geometry Shapes::Box(Vec3 size, float bevel, int steps)
             const Vec3 corner = out + right * (column <= steps ? -1.0f : 1.0f) + up * (row <= steps ? -1.0f : 1.0f);
             const Vec3 normal = (out + right * lean(column) + up * lean(row)).normalized();
             const Vec3 position = Scale(corner, core) + normal * bevel;
-            const auto across = [&](Vec3 axis) { return 0.5f + Dot(position, axis) / std::max(Dot(Abs(axis), size), 1e-6f); };
+            const auto across = [&](Vec3 axis) {
+                return 0.5f + Dot(position, axis) / std::max(Dot(Abs(axis), size), 1e-6f);
+            };
             return Vertex{position, normal, {across(right), across(up)}};
         });
     }
@@ -196,7 +207,8 @@ Geometry Shapes::Capsule(float radius, float height, int segments)
 
 Geometry Shapes::Cylinder(float bottomRadius, float topRadius, float height, float bevel, int segments)
 {
-    std::vector<Vec3> corners{{0, -height / 2, 0}, {bottomRadius, -height / 2, 0}, {topRadius, height / 2, 0}, {0, height / 2, 0}};
+    std::vector<Vec3> corners{
+        {0, -height / 2, 0}, {bottomRadius, -height / 2, 0}, {topRadius, height / 2, 0}, {0, height / 2, 0}};
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     std::vector<Vec2> profile;
     for (const Vec3 point : WithRoundCorners(corners, bevel, bottomRadius == topRadius ? 2 : 4))
@@ -253,7 +265,8 @@ Geometry Shapes::Tube(const std::vector<Vec3>& path, const std::vector<float>& r
     const int last = static_cast<int>(path.size()) - 1;
     std::vector<Quat> frames;
     for (int i = 0; i <= last; ++i) {
-        const Vec3 along = (path[i] - path[std::max(i - 1, 0)]).normalized() + (path[std::min(i + 1, last)] - path[i]).normalized();
+        const Vec3 along =
+            (path[i] - path[std::max(i - 1, 0)]).normalized() + (path[std::min(i + 1, last)] - path[i]).normalized();
         const Quat previous = frames.empty() ? Quat() : frames.back();
         frames.push_back(Quat::FromTo(previous * Vec3::Forward(), along) * previous);
     }
@@ -269,8 +282,10 @@ Geometry Shapes::Tube(const std::vector<Vec3>& path, const std::vector<float>& r
         std::vector<OutlinePoint> profile;
         AddArc(profile, {}, 1, 0, 90, 3);
         const Geometry dome = Spin(profile, segments, 360);
-        geometry.Append(dome, Mat4::FromPose(path.front(), frames.front() * Quat::Euler(-90, 0, 0), Vec3::One() * radii.front()));
-        geometry.Append(dome, Mat4::FromPose(path.back(), frames.back() * Quat::Euler(90, 0, 0), Vec3::One() * radii.back()));
+        geometry.Append(
+            dome, Mat4::FromPose(path.front(), frames.front() * Quat::Euler(-90, 0, 0), Vec3::One() * radii.front()));
+        geometry.Append(dome,
+                        Mat4::FromPose(path.back(), frames.back() * Quat::Euler(90, 0, 0), Vec3::One() * radii.back()));
     }
     return geometry;
 }
@@ -314,7 +329,9 @@ std::vector<Vec3> Shapes::WithRoundCorners(const std::vector<Vec3>& points, floa
             rounded.push_back(corner);
             continue;
         }
-        const auto towards = [&](Vec3 other) { return MoveTowards(corner, other, std::min(reach, Distance(corner, other) * 0.49f)); };
+        const auto towards = [&](Vec3 other) {
+            return MoveTowards(corner, other, std::min(reach, Distance(corner, other) * 0.49f));
+        };
         const Vec3 from = towards(points[(i + count - 1) % count]), to = towards(points[(i + 1) % count]);
         for (int step = 0; step <= steps; ++step) {
             const float t = float(step) / float(steps);

@@ -56,7 +56,8 @@ public:
         block.fontSize = fontSize;
         block.lineCount = static_cast<int>(lines.size());
         block.size = Vec2(Width(), HeightOf(lines.size())) * fontSize;
-        block.corner = Vec2((box.size.x - block.size.x) * box.alignment.x, (box.size.y - block.size.y) * box.alignment.y);
+        block.corner =
+            Vec2((box.size.x - block.size.x) * box.alignment.x, (box.size.y - block.size.y) * box.alignment.y);
 
         const float topOfFirstLine = block.corner.y + block.size.y + (Font::kLineHeight - 1) / 2 * fontSize;
         float baseline = topOfFirstLine - Font::kBaseline * fontSize;
