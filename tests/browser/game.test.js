@@ -10,6 +10,17 @@ import { Program, until } from './support/program.js';
 /** Longer than the first level's time limit. */
 const LEVEL_MS = 200_000;
 
+/** A browser and an empty data folder, for as long as the test runs. */
+async function prepare(t) {
+    const dataFolder = mkdtempSync(path.join(tmpdir(), 'zuplets-save-'));
+    const browser = await launchBrowser();
+    t.after(async () => {
+        await browser.close();
+        rmSync(dataFolder, { recursive: true, force: true });
+    });
+    return { browser, dataFolder };
+}
+
 /** Starts the host on that data folder, and has Ann and then Ben scan its code. */
 async function gather(t, browser, dataFolder) {
     const host = await new Program().start('zuplets', { env: { ZUPLETS_HEADLESS: '1', ZUPLETS_DATA_DIR: dataFolder } });
@@ -71,13 +82,7 @@ async function openWorlds(phone) {
 const isPlayed = (phone, level) => phone.button(`level-${level}`).evaluate((one) => one.classList.contains('played'));
 
 test('two phones hatch the Zuplets, win the first level, and find it played after a restart', async (t) => {
-    const dataFolder = mkdtempSync(path.join(tmpdir(), 'zuplets-save-'));
-    const browser = await launchBrowser();
-    t.after(async () => {
-        await browser.close();
-        rmSync(dataFolder, { recursive: true, force: true });
-    });
-
+    const { browser, dataFolder } = await prepare(t);
     const evening = await gather(t, browser, dataFolder);
     const [ann, ben] = evening.phones;
     assert.deepEqual((await hatch(ann)).slice(0, 4), [0, 1, 2, 3]);
@@ -101,4 +106,43 @@ test('two phones hatch the Zuplets, win the first level, and find it played afte
     await openWorlds(nextDay.phones[0]);
     assert.equal(await isPlayed(nextDay.phones[0], 0), true);
     await goHome(nextDay);
+});
+
+/** Presses each button, and waits for the screen that it should lead to. */
+async function walk(phone, steps) {
+    for (const [action, screen] of steps) {
+        await phone.press(action);
+        await phone.shows(screen);
+    }
+}
+
+test('the page follows the real host through the side screens, a reload, a pause and a departure', async (t) => {
+    const { browser, dataFolder } = await prepare(t);
+    const party = await gather(t, browser, dataFolder);
+    const [ann, ben] = party.phones;
+    await hatch(ann);
+
+    await walk(ann, [['album', 'album'], ['next', 'album']]);
+    await ann.reads('Sticker 2');
+    await walk(ann, [['trophies', 'album'], ['back', 'menu'], ['settings', 'pause'], ['sound', 'sound']]);
+    await ann.press('music-minus');
+    await ann.page.waitForSelector('.meter[aria-valuenow="9"]');
+    await walk(ann, [['back', 'pause'], ['credits', 'credits'], ['back', 'pause'], ['continue', 'menu']]);
+    await walk(ann, [['play', 'world'], ['play', 'selection']]);
+    for (const phone of party.phones) await phone.press('confirm');
+
+    await ben.shows('controls', LEVEL_MS);
+    const widgets = await ben.widgets();
+    await ben.page.reload();
+    await ben.shows('controls');
+    assert.deepEqual(await ben.widgets(), widgets);
+    await walk(ben, [['pause', 'pause'], ['continue', 'controls']]);
+
+    await ann.setOffline(true);
+    await ann.reads('Reconnecting');
+    await ben.shows('vote', LEVEL_MS);
+    await walk(ben, [['vote', 'menu']]);
+    await ann.setOffline(false);
+    await ann.reads('Ben is choosing');
+    await goHome(party);
 });

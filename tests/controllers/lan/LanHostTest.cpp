@@ -232,6 +232,30 @@ TEST(LanHost, EachPhaseHearsOnlyItsOwnMessages)
     EXPECT_EQ(party.states().currentState, party.states().playing);
 }
 
+TEST(LanHost, TheMasterHatchesTheZupletsAndWorksTheRealMenu)
+{
+    LanParty party(2);
+    UdpPhone& master = *party.seated[0];
+    GameSession::instance->GoToMenu();
+    party.RunThroughSceneChange();
+    EXPECT_TRUE(master.Last<MsgShowZupletsMenu>().bFirstZupletsIntro);
+
+    MsgFirstZupletsIntroInput shake;
+    shake.value = 0.2f;
+    const auto shakeUntilTheButtonsShow = [&] {
+        master.Send(shake);
+        return master.Last<MsgShowZupletsMenu>().zupletsMenuState.find(R"("menuButtons":{)") != std::string::npos;
+    };
+    ASSERT_TRUE(party.RunUntil(shakeUntilTheButtonsShow, 90s));
+    MsgOptionSelected click;
+    click.clicked = true;
+    for (int screen = 0; screen < 2; ++screen) {
+        master.Send(click);
+        party.Exchange();
+    }
+    EXPECT_TRUE(master.Last<MsgEvtShowZupletSelector>().master);
+}
+
 TEST(LanHost, PlayersDrainAVirusEventWithSoundDamageOnly)
 {
     LanParty party("fixtures/controllers/tap_event");

@@ -6,6 +6,7 @@
 #include "frontend/overlays/SimplePauseScreen.h"
 #include "frontend/overlays/SoundUIScreen.h"
 #include "level/substates/PlayingSubstate.h"
+#include "platform/save/SaveHandler.h"
 #include "progression/GameSession.h"
 #include "support/game/TestParty.h"
 #include "traps/doors/TrapDoor.h"
@@ -231,13 +232,21 @@ TEST(Pads, ConfirmCreaturesFastForwardAndMoveOnFromTheResult)
             pad.Press(SDL_CONTROLLER_BUTTON_A);
     };
     const ServerStates& states = *Hub().states;
-    Hub().WorldSelected();
-    party.RunFrame();
+    SaveHandler::instance->saveData().userStats.firstTimePlaying = false;
+    GameSession::instance->GoToMenu();
+    party.RunThroughSceneChange();
+    // Play, and the first world: the menu polls no pad.
+    MsgOptionSelected click;
+    click.clicked = true;
+    for (int screen = 0; screen < 2; ++screen) {
+        Hub().OnOptionSelectedEvent(click);
+        party.RunFrames(3);
+    }
     pressAccept();
     EXPECT_EQ(party.pads[1].session->selectedZuplet, 1);
     EXPECT_EQ(states.currentState, states.loading);
 
-    party.StartLevel(kWidgets);
+    party.RunThroughSceneChange();
     party.RunUntilPlaying();
     std::vector<bool> badges;
     Hub().onShowPlayerIndicators.Subscribe([&](const DevicePtr&, int, bool isShown) { badges.push_back(isShown); });
