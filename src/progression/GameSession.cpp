@@ -155,6 +155,8 @@ void GameSession::GoToCredits()
 {
     ClearSelectedZuplets();
     FadeTo("Credits");
+    // Or the phones would sit through the credits on the level's result, waiting for each other.
+    ServerInputManager::instance->ReceivingReward();
     SaveHandler::instance->saveData().userStats.creditsShown = true;
     AutoSave();
 }

@@ -22,7 +22,8 @@ TEST(MainMenu, ShowsThePanelThatFitsWhoIsThere)
     party.Join("Ann");
     EXPECT_FALSE(party.Shows("NoPlayers"));
     EXPECT_TRUE(party.Shows("Buttons/NeedTwo"));
-    EXPECT_EQ(party.MenuState().dump(), R"({"mainMenu":{"menuButtons":{"index":0}},"worldSelection":null,"album":null})");
+    EXPECT_EQ(party.MenuState().dump(),
+              R"({"mainMenu":{"menuButtons":{"index":0}},"worldSelection":null,"album":null})");
 
     party.Join("Ben");
     party.Join("Cat");
@@ -137,6 +138,21 @@ TEST(Menu, OffersTheNextWorldAfterAWorldsLastLevel)
     }
 }
 
+TEST(Menu, ReportsAnAssetThatIsLeftEmptyAndDoesNotCrash)
+{
+    struct Gap {
+        std::string file, field, asset;
+    };
+    for (const auto& [file, field, asset] : {Gap{"menu/hub/scenario.yaml", "dayNightTranches", "settings/day_night"},
+                                             Gap{"menu/album.yaml", "assetDataDictionary", "stickers/all"}}) {
+        MenuParty party;
+        std::string text = Content::ReadFile(file);
+        party.WriteContent(file, text.replace(text.find(asset), asset.size(), "~"));
+        party.ExpectError("expected an asset in " + field);
+        party.OpenMenu();
+    }
+}
+
 TEST(WorldSelection, ShowsThePlayersProgressOnTheTelevisionAndThePhone)
 {
     MenuParty party;
@@ -207,7 +223,8 @@ TEST(WorldSelection, KeepsItsLevelThroughBadRequestsUntilTheMasterLeaves)
     MenuParty party;
     party.OpenWorlds();
     party.ChooseLevel(2);
-    for (const char* data : {"", "{", "[1]", "1", R"({"level":"1"})", R"({"level":0.5})", R"({"level":3})", R"({"level":-1})", R"({"level":4294967296})"}) {
+    for (const char* data : {"", "{", "[1]", "1", R"({"level":"1"})", R"({"level":0.5})", R"({"level":3})",
+                             R"({"level":-1})", R"({"level":4294967296})"}) {
         party.Press(0, msg::kLevel, {{"data", data}});
         EXPECT_EQ(party.Get<WorldSelectionServer>().CurrentLevel(), 2) << data;
     }

@@ -49,7 +49,6 @@ protected:
         const auto label = Part(fmt::format("{}/Text", counter)).GetComponent<UiText>();
         return RunUntil([&] { return label->object().activeInHierarchy() && label->text() == text; }, 10s);
     }
-
 };
 
 TEST_F(Rewards, AThirdWinShowsTheStickerAndTheNewbornAndPlayGoesOn)
@@ -164,6 +163,38 @@ TEST(WelcomeRings, TheWidestRingMakesRoomForEverybody)
     // The outer ring has a place every 15 degrees.
     EXPECT_EQ(rings->GetIntoFOVPositions(places).size(), 2u);
     EXPECT_EQ(places.size(), 12u);
+}
+
+TEST_F(Rewards, TheLastLevelOfTheLastWorldLeadsToTheCreditsOnlyOnce)
+{
+    progression().UnlockWorld(World::WorldID::Cold);
+    for (const auto& world : progression()._allWorlds) {
+        world->worldBase->levels.assign(2, "fixtures/stroll");
+        progression().UpdateLevelStatus(*world->worldBase, 0, 100, 4, 0);
+        if (world != progression()._allWorlds.back())
+            progression().UpdateLevelStatus(*world->worldBase, 1, 100, 4, 0);
+    }
+    const auto winTheLastLevel = [this] {
+        OpenWorlds();
+        Choose(2, false);
+        ChooseLevel(1);
+        PlayLevel();
+        WinAndMoveOn();
+    };
+
+    winTheLastLevel();
+    ASSERT_EQ(Scenes::active().name(), "Credits");
+    EXPECT_EQ(phone(0).screen(), msg::kWait);
+    Leave(1);
+    Rejoin(1);
+    ASSERT_TRUE(RunUntil(isInMenu, 60s));
+    RunFor(2s);
+    EXPECT_FALSE(MenuState()["mainMenu"].is_null());
+
+    winTheLastLevel();
+    ASSERT_TRUE(isInMenu());
+    EXPECT_EQ(phone(0).screen(), msg::kMenu);
+    EXPECT_FALSE(MenuState()["mainMenu"].is_null());
 }
 
 }  // namespace

@@ -137,6 +137,17 @@ TEST(CreatureSelection, DressingAStandInLeavesTheSaveAlone)
     EXPECT_EQ(party.save().zuplets, before);
 }
 
+TEST(CreatureSelection, ASaveOfDamagedCreaturesStillFieldsAFullTeam)
+{
+    MenuParty party;
+    for (ZupletDNA& damaged : std::span(party.save().zuplets).subspan(1))
+        damaged.bodyMaterial = 0;
+    const auto before = party.save().zuplets;
+    party.PlayLevel();
+    EXPECT_TRUE(party.RunUntil([&] { return party.Walkers().size() == 4; }));
+    EXPECT_EQ(party.save().zuplets, before);
+}
+
 TEST(CreatureSelection, AConfirmedChoiceIsFinalUntilBackOrADeparture)
 {
     const std::function<void(MenuParty&)> interruptions[] = {

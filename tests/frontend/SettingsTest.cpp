@@ -3,14 +3,19 @@
 
 #include "controllers/lan/NetworkServerStates.h"
 #include "creatures/generation/ProceduralBase.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 #include "frontend/help/TutorialScreens.h"
+#include "frontend/menu/MenuButtons.h"
 #include "progression/GameSession.h"
 #include "support/Screenshot.h"
 #include "support/UiChecks.h"
+
+#include <numeric>
 
 namespace {
 
@@ -70,22 +75,113 @@ TEST_F(Settings, TheMasterSeesEachScreenAndStepsTheVolumes)
     EXPECT_FALSE(party.Shows("Settings/Footer"));
 }
 
-TEST(SettingsOverRestarts, VolumesAreKept)
+/// The root mean square of the next second of the rendered mix.
+float Loudness(TestWorld& world)
 {
+    double sum = 0;
+    std::size_t count = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.RunFrame();
+        const std::vector<float> samples = Engine::Get<SoundSystem>().ReadLoopback(TestWorld::kFrame);
+        sum = std::inner_product(samples.begin(), samples.end(), samples.begin(), sum);
+        count += samples.size();
+    }
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(count)));
+}
+
+struct Mix {
+    float music, effects;
+};
+
+/// Plays the same stretch of a song, and then the same effect, each by itself.
+Mix ListenTo(TestWorld& world)
+{
+    AudioManager& audio = *MainSystem::audioManager();
+    const auto hush = [&] {
+        audio.StopMusic(0);
+        Loudness(world);
+        Loudness(world);
+    };
+    Mix heard{};
+    hush();
+    audio.PlayMusic(Content::Load<AudioClip>("music/menu"), 0);
+    heard.music = Loudness(world);
+    hush();
+    audio.PlaySfx(Content::Load<AudioClip>("sounds/ui/join"));
+    heard.effects = Loudness(world);
+    return heard;
+}
+
+TEST(SettingsOverRestarts, VolumesAreHeardInTheMixAndKept)
+{
+    constexpr float kSilence = 1e-4f;
     const TempFolder data;
+    Mix chosen{};
     {
         MenuParty party(Players{1}, {.dataFolder = data.path()});
+        Engine::Get<SoundSystem>().OpenLoopback();
         party.OpenMenu();
         party.Press(0, msg::kPause);
         party.Press(0, msg::kSoundScreen);
-        party.Press(0, msg::kVolume, {{"type", 0}, {"value", -6}});
+        const auto stepBy = [&](int music, int effects) {
+            party.Press(0, msg::kVolume, {{"type", 0}, {"value", music}});
+            party.Press(0, msg::kVolume, {{"type", 1}, {"value", effects}});
+            return ListenTo(party);
+        };
+        const Mix full = ListenTo(party);
+        ASSERT_GT(std::min(full.music, full.effects), 50 * kSilence);
+
+        const Mix effectsOnly = stepBy(-10, 0);
+        EXPECT_LT(effectsOnly.music, kSilence);
+        EXPECT_NEAR(effectsOnly.effects / full.effects, 1, 0.05f);
+        const Mix musicOnly = stepBy(10, -10);
+        EXPECT_NEAR(musicOnly.music / full.music, 1, 0.05f);
+        EXPECT_LT(musicOnly.effects, kSilence);
+
+        chosen = stepBy(-6, 7);
+        EXPECT_NEAR(chosen.music / full.music, 0.4f, 0.02f);
+        EXPECT_NEAR(chosen.effects / full.effects, 0.7f, 0.02f);
         party.Press(0, msg::kPause);
         party.RunFor(2s);
     }
     TestParty party(Players{1}, {.dataFolder = data.path()});
+    Engine::Get<SoundSystem>().OpenLoopback();
     GameSession::instance->GoToMenu();
     party.RunThroughSceneChange();
-    EXPECT_NEAR(MainSystem::audioManager()->GetGlobalMusicVolume(), 0.4f, 1e-3f);
+    const Mix nextDay = ListenTo(party);
+    EXPECT_NEAR(nextDay.music / chosen.music, 1, 0.05f);
+    EXPECT_NEAR(nextDay.effects / chosen.effects, 1, 0.05f);
+}
+
+TEST_F(Settings, TheHostsKeysWorkEveryScreenAndEscapeLeavesOneAtATime)
+{
+    using enum KeyCode;
+    const auto type = [this](std::initializer_list<KeyCode> keys) {
+        for (const KeyCode key : keys)
+            Type(party, key);
+    };
+    party.OpenMenu();
+    party.RunFor(1s);
+    type({Escape, Return, RightArrow, Return, Return, LeftArrow, Escape});
+    EXPECT_TRUE(party.Shows("PhoneHelp/Dot2/Lit"));
+    EXPECT_EQ(Time::scale(), 0);
+    type({LeftArrow, LeftArrow});
+    EXPECT_TRUE(party.Shows("PhoneHelp/Dot1/Lit"));
+    type({Escape});
+    EXPECT_TRUE(party.Shows("SettingsMenu"));
+    type({Return, Return, Return, Return, Return});
+    EXPECT_TRUE(party.Shows("SettingsMenu"));
+
+    type({UpArrow, Return, LeftArrow, DownArrow, LeftArrow, LeftArrow, LeftArrow, RightArrow});
+    EXPECT_EQ(State()["sound"].dump(), R"({"music":9,"sfx":8})");
+    type({Escape, DownArrow, DownArrow, DownArrow, Return});
+    EXPECT_EQ(State()["credits"], true);
+    type({Escape});
+    EXPECT_TRUE(party.Shows("SettingsMenu"));
+    type({Escape});
+    EXPECT_FALSE(party.Shows("SettingsMenu"));
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(party.phone(0).screen(), msg::kMenu);
 }
 
 TEST_F(Settings, TheHostPagesThroughTheHelpWhileTimeStandsStill)
@@ -205,6 +301,52 @@ TEST_F(Settings, TheCreditsSceneLeavesOutADamagedCreatureAndReturnsToTheMenu)
     Shoot("credits-scene", 24s);
     party.RunThroughSceneChange();
     EXPECT_TRUE(party.isInMenu());
+}
+
+TEST_F(Settings, OnTheLocalNetworkTheirOwnHotSpotEntryReturnsToThem)
+{
+    party.OpenMenu();
+    NetworkServerStates& states = *SceneObject::Create("Local network")->AddComponent<NetworkServerStates>();
+    const auto webStates = std::exchange(party.input().states, states);
+    party.Part("SettingsMenu").SetActive(true);
+    party.RunFrame();
+    for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return})
+        Type(party, key);
+    EXPECT_TRUE(party.Shows("HotSpot/TurnOn"));
+    Click(party, kBack);
+    EXPECT_TRUE(party.Shows("SettingsMenu"));
+    EXPECT_EQ(Time::scale(), 0);
+    party.input().states = webStates;
+}
+
+TEST(Widgets, ASliderStopsAtItsEndsAndReportsEachNudge)
+{
+    TestParty party(Players{0});
+    party.Add(R"(
+- name: Entry
+  UiSlider: {value: 0.5}
+  SelectableSlider:
+    selectionImage: Mark
+    slider: .
+    increment: 0.4
+    sliderChangedEvent: [{target: Listener, call: SetButtonActive, with: 7}]
+  SelectableUIElementContainer: {selectableUIElements: [.]}
+  children: [{name: Mark}, {name: Listener, MenuButtons: {}}])");
+    party.RunFrame();
+    for (const KeyCode key : {KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::LeftArrow})
+        Type(party, key);
+    EXPECT_FLOAT_EQ(party.Get<UiSlider>("Entry").value(), 0.6f);
+    EXPECT_EQ(party.Get<MenuButtons>("Listener").index, 7);
+}
+
+TEST(Widgets, TheAccessPointsLinesAreHiddenWhileThereIsNone)
+{
+    TestParty party(Players{0});
+    const Ref<SceneObject> lines = party.Add(R"(
+- use: overlays/access_point
+  HotSpotInfoSSIDPass: {ssid: Name, password: Phrase, ssidTitle: NameTitle, passwordTitle: PhraseTitle})");
+    party.RunFrames(2);
+    EXPECT_TRUE(lines->GetComponentsInChildren<UiText>().empty());
 }
 
 }  // namespace

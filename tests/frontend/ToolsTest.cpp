@@ -2,12 +2,11 @@
 #include "MenuParty.h"
 
 #include "creatures/CharacterState.h"
-#include "creatures/generation/ZupletsFactory.h"
 #include "creatures/states/Stunned.h"
 #include "creatures/zuplet/ZupletPS4.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "foundation/MainSystem.h"
 #include "frontend/tools/AnimatorLaunchTest.h"
 #include "frontend/tools/CustomZupletSkins.h"
 #include "frontend/tools/FollowingCamera.h"
@@ -22,19 +21,38 @@ TEST(Tools, ACustomCastIsPlayedButNeverStored)
     MenuParty party;
     const std::vector<ZupletDNA> real = party.save().zuplets;
     const Ref<SceneObject> cast = party.Add(R"(
-- active: false
-  CustomZupletSkins:
+- CustomZupletSkins:
     useLastAsReward: true
     elements: [{customZupletSkin: A}, {customZupletSkin: B}, {customZupletSkin: C}]
-  children: [{name: A, CustomZupletSkin: {}}, {name: B, CustomZupletSkin: {}}, {name: C, CustomZupletSkin: {}}])");
-    const auto looks = cast->GetComponentsInChildren<CustomZupletSkin>(Search::All);
-    for (const auto& look : looks)
-        look->skin = {
-            *MainSystem::zupletsFactory()->GetProceduralZupletSkin(ZupletFamilySubType::Dark, ZupletShape::Sphere)};
-    cast->SetActive(true);
+  children:
+    - name: A
+      CustomZupletSkin:
+        skin: &look
+          zupletTemplates:
+            - !template creatures/zuplets/Sphere_InGame
+            - !template creatures/zuplets/Sphere_Hub
+            - !template creatures/zuplets/Sphere_ClientSelection
+            - !template creatures/zuplets/Sphere_HandledDancing
+          animatorControllers:
+            - creatures/animators/level_Sphere
+            - creatures/animators/menu_Sphere
+            - creatures/animators/menu_Sphere
+            - creatures/animators/level_Sphere
+          bodyMaterial: creatures/materials/bodies/teal
+          arms: creatures/meshes/limbs/paw
+          faceMesh: creatures/meshes/faces/Sphere_oval
+          facePalette: creatures/palettes/zest
+          faceTexture: creatures/faces/move_a
+          ears: !template creatures/ears/wings
+          sfxPack: creatures/voices/Sphere
+    - {name: B, CustomZupletSkin: {skin: {<<: *look, propDefs: [props/ice_crown, ~, ~]}}}
+    - {name: C, CustomZupletSkin: {skin: {<<: *look, bodyMaterial: creatures/materials/bodies/plum}}})");
+    const auto looks = cast->GetComponentsInChildren<CustomZupletSkin>();
 
     EXPECT_EQ(party.save().zuplets, (std::vector{looks[0]->skin.ToZupletDNA(), looks[1]->skin.ToZupletDNA()}));
     EXPECT_EQ(GameSession::instance->generatedZuplet()->ToZupletDNA(), looks[2]->skin.ToZupletDNA());
+    party.OpenSelection();
+    EXPECT_EQ(party.Seat(1).selectedZuplet, 1);
     SaveHandler::instance->LoadRetrievedData(SaveHandler::instance->GetDataToSave());
     EXPECT_EQ(party.save().zuplets, real);
 }
@@ -112,6 +130,22 @@ TEST(Tools, TheScoreTesterShowsAMadeUpResult)
 - ScoreSceneTester: {scoreScene: Showcase, numSquaresRescued: 2, numTrianglesRescued: 1})");
     party.RunFor(1s);
     EXPECT_EQ(GameSession::instance->score.GetTotal(), 150 + 30 + 1000 + 100);
+}
+
+TEST(Tools, AShowcaseFillsAnAlbumAndHoldsTheFog)
+{
+    TestParty party(Players{0});
+    party.Add(R"(
+- {use: menu/album, AlbumTester: {albumes: [Stickers]}}
+- ScreenshotCamera: {useCustomFogDistance: true, distanceFogEnd: 77}
+  CustomWorld: {showGUI: false}
+  NetworkDebugWindow: {}
+  KeepChildrenPositions: {}
+  ArrowsFade: {extraAlpha: 1}
+  CreditsTextList: {displayOrder: Vertical, namesArray: [Art, Sound]})");
+    party.RunFrames(2);
+    EXPECT_EQ(party.Object("Grid").childCount(), 12);
+    EXPECT_EQ(Atmosphere::current().fog.end, 77);
 }
 
 }  // namespace

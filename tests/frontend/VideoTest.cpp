@@ -3,7 +3,10 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/video/VideoPlayer.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/effects/SceneFader.h"
+#include "frontend/menu/ZupletsMenu.h"
 #include "frontend/overlays/ZupletsSettings.h"
 #include "platform/video/ZupletsVideo.h"
 #include "support/Screenshot.h"
@@ -121,6 +124,41 @@ TEST_F(Video, ABrokenFileIsLoggedAndSkipped)
     party.ExpectError("cannot be played");
     Start("broken.webm");
     ExpectTheMenuBack();
+}
+
+TEST_F(Video, OneOfUnknownLengthFlashesOnlyAtItsEnd)
+{
+    std::string twoSecondsOfPictures;
+    for (int i = 0; i < 50; ++i)
+        twoSecondsOfPictures += "P6\n16 16\n255\n" + std::string(16 * 16 * 3, 'x');
+    party.WriteContent("pictures.stream", twoSecondsOfPictures);
+    Start("pictures.stream");
+    EXPECT_EQ(player->length(), 0);
+    ExpectTheMenuBack();
+    EXPECT_NEAR(flashTimes.at(0), 2, 0.1f);
+}
+
+TEST(MenuWithAVideo, HoldsTheFirstRunBackAndFadesInAfterIt)
+{
+    MenuParty party;
+    party.save().userStats.firstTimePlaying = true;
+    const std::string menu = Content::ReadFile("scenes/ZupletsMenu.yaml");
+    party.WriteContent("scenes/ZupletsMenu.yaml",
+                       menu + "  ZupletsSettings: {zupletsVideoInstance: Video}\n- use: fixtures/video\n");
+    party.OpenMenu();
+    party.Get<ZupletsSettings>().ShowFirstHelp();
+    party.RunFrames(2);
+    for (int page = 0; page < 4; ++page)
+        Type(party, KeyCode::Return);
+    ASSERT_TRUE(party.RunUntil([] { return !ZupletsSettings::IsVideoOnScreen(); }, 10s));
+    const ZupletsMenu& root = party.Get<ZupletsMenu>();
+    EXPECT_FALSE(root.CanShowSettings());
+    EXPECT_FALSE(party.Shows("HiSlide"));
+
+    party.RunFor(4s);
+    EXPECT_TRUE(root.CanShowSettings());
+    EXPECT_TRUE(party.Shows("HiSlide"));
+    EXPECT_TRUE(MainSystem::audioManager()->IsPlayingMusicClip(Content::Load<AudioClip>("music/menu")));
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ bool InputDevice::TQuadrant::Contains(Vec2 screenPoint) const
 void InputDevice::Init(const InputMap& inputMap)
 {
     for (const InputMap::ActionInput& input : inputMap._inputs) {
+        if (input._keyCode != KeyCode::None)
+            (*_keysMap)[input._action] = input._keyCode;
         switch (input._deviceQuadrant) {
         case DeviceInput::None: break;
         case DeviceInput::UpLeftTap: (*_buttonsMap)[input._action] = UpLeft; break;
@@ -49,19 +51,20 @@ void InputDevice::Deinit()
 {
     _buttonsMap->clear();
     _accelerationMap->clear();
+    _keysMap->clear();
 }
 
 bool InputDevice::IsButtonDown(InputAction action) const
 {
-    return IsTriggered(action, Input::PointerDown());
+    return IsTriggered(action, Input::PointerDown(), &Input::KeyDown);
 }
 bool InputDevice::IsButtonUp(InputAction action) const
 {
-    return IsTriggered(action, Input::PointerUp());
+    return IsTriggered(action, Input::PointerUp(), &Input::KeyUp);
 }
 bool InputDevice::IsButtonPressed(InputAction action) const
 {
-    return IsTriggered(action, Input::PointerHeld());
+    return IsTriggered(action, Input::PointerHeld(), &Input::KeyHeld);
 }
 
 float InputDevice::GetAxis(Axis) const
@@ -70,12 +73,14 @@ float InputDevice::GetAxis(Axis) const
     return std::abs(tilt) >= kAxisTilt ? Sign(tilt) : 0;
 }
 
-bool InputDevice::IsTriggered(InputAction action, bool pointerCounts)
+bool InputDevice::IsTriggered(InputAction action, bool pointerCounts, bool (*keyCounts)(KeyCode))
 {
     const bool hasQuadrant = _buttonsMap->contains(action);
     const bool hasTilt = _accelerationMap->contains(action);
     if (!hasQuadrant && !hasTilt)
         Log::Error("Button '{}' is not mapped for device.", EnumName(action));
+    if (_keysMap->contains(action) && keyCounts(_keysMap->at(action)))
+        return true;
     return (hasQuadrant && pointerCounts && _buttonsMap->at(action).Contains(Input::pointerPosition())) ||
            (hasTilt && _accelerationMap->at(action)());
 }

@@ -2,11 +2,12 @@
 
 #include "controllers/local/IInput.h"
 #include "engine/core/PerRun.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
 
 #include <map>
 
-/// The host device as an input source: a touch or click in a quarter of the screen, or a tilt to one side.
+/// The host device as an input source: a key, a touch or click in a quarter of the screen, or a tilt to one side.
 /// All instances share one set of tables, and the joystick index means nothing here.
 class InputDevice final : public IInput<InputDevice> {
 public:
@@ -41,8 +42,9 @@ private:
     static constexpr TQuadrant DownLeft{true, true};
     static constexpr TQuadrant DownRight{true, false};
 
-    static bool IsTriggered(InputAction action, bool pointerCounts);
+    static bool IsTriggered(InputAction action, bool pointerCounts, bool (*keyCounts)(KeyCode));
 
     static inline PerRun<std::map<InputAction, TQuadrant>> _buttonsMap;
     static inline PerRun<std::map<InputAction, Acceleration>> _accelerationMap;
+    static inline PerRun<std::map<InputAction, KeyCode>> _keysMap;
 };

@@ -1,6 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include "engine/audio/SoundSource.h"
+#include "engine/data/Required.h"
 #include "engine/render/Texture.h"
 #include "engine/video/MediaStream.h"
 
@@ -56,9 +57,9 @@ void VideoPlayer::Open()
     const auto file = Content::Find(clip);
     if (!file)
         throw DataError(fmt::format("there is no file \"{}\"", clip));
+    Required(targetTexture, "targetTexture").hasMipmaps = false;
     pictures = std::make_unique<PictureStream>(*file);
     seconds = static_cast<float>(pictures->length());
-    targetTexture->hasMipmaps = false;
     if (!audioSource)
         return;
     if (SoundSamples sound = ReadSoundTrack(*file); !sound.values.empty()) {

@@ -1,8 +1,10 @@
 #include "frontend/album/Album.h"
 
+#include "engine/data/Required.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "foundation/helpers/ExtTransform.h"
+#include "frontend/WrapIndex.h"
 #include "frontend/album/AlbumDescription.h"
 #include "frontend/album/AlbumElement.h"
 #include "frontend/album/StickerData.h"
@@ -29,7 +31,8 @@ void Album::Init()
     elementsRectTrans.clear();
     selected = 0;
 
-    for (const auto& entry : assetDataDictionary->defs) {
+    for (const auto& entry : Required(assetDataDictionary, "assetDataDictionary").defs) {
+        Required(entry, "assetDataDictionary.defs");
         const Ref<SceneObject> element = Instantiate(elementTemplate, panel->object());
         element->SetLocalScale(Vec3::One());
         elementsRectTrans.push_back(element->GetComponent<UiRect>());
@@ -65,7 +68,7 @@ void Album::SelectElement(int elementIdx)
     if (albumElements.empty())
         return;
     UnselectElement(*albumElements[selected]);
-    selected = (elementIdx % count() + count()) % count();
+    selected = WrapIndex(elementIdx, count());
     albumElements[selected]->Select();
     albumDescription->UpdateUI(*albumElements[selected]->assetData, selected, ElementIsUnlocked(selected));
 }
@@ -82,6 +85,8 @@ bool Album::ElementIsUnlocked(int elementIdx) const
 
 void Album::LayOutElements()
 {
+    if (numElementsPerRow <= 0)
+        return;
     const Rect area = panel->rect();
     const int rows = (count() + numElementsPerRow - 1) / numElementsPerRow;
     for (int i = 0; i < count(); ++i) {

@@ -1,5 +1,6 @@
 #include "frontend/album/Sticker.h"
 
+#include "engine/data/Required.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiImage.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
@@ -45,7 +46,7 @@ void Sticker::Describe(Fields<Sticker>& fields)
 
 void Sticker::SetSkin(const World& world, ZupletShape zupletShape, int progress)
 {
-    const StickerData& data = *world.stickers.at(Slot(zupletShape));
+    const StickerData& data = Required(world.stickers.at(Slot(zupletShape)), "stickers");
     stickerImage.image->SetSprite(data.image);
     stickerImage.border->SetSprite(data.border);
     stickerImage.background->SetSprite(data.background);

@@ -1,6 +1,7 @@
 #include "frontend/help/TutorialScreens.h"
 
 #include "controllers/ServerInputManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "foundation/MainSystem.h"
@@ -56,9 +57,11 @@ void TutorialScreens::OnBegin()
 void TutorialScreens::OnFrame()
 {
     const ServerInputManager& input = *ServerInputManager::instance;
-    if (input.IsButtonDown(InputAction::Accept))
+    if (input.IsButtonDown(InputAction::Accept) || Input::KeyDown(KeyCode::RightArrow))
         SetActiveScreen(index + 1);
-    else if (input.IsButtonDown(InputAction::Back))
+    else if (index == 0 && Input::KeyDown(KeyCode::Escape))
+        onTutorialClosed();
+    else if (input.IsButtonDown(InputAction::Back) || Input::KeyDown(KeyCode::LeftArrow))
         SetActiveScreen(index - 1);
     else if (input.IsButtonDown(InputAction::HotSpot) && offersHotSpot())
         onHotSpotSelected();

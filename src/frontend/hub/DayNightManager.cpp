@@ -1,5 +1,6 @@
 #include "frontend/hub/DayNightManager.h"
 
+#include "engine/data/Required.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -24,7 +25,7 @@ void DayNightManager::Describe(Fields<DayNightManager>& fields)
 
 void DayNightManager::UpdateTimeTranches(int hour)
 {
-    const auto& tranches = dayNightTranches->timeTranches;
+    const auto& tranches = Required(dayNightTranches, "dayNightTranches").timeTranches;
     const std::size_t index = dayNightTranches->GetTimeTrancheIdx(hour);
     justChangeTranche = currentTranche != &tranches[index];
     currentTranche = &tranches[index];

@@ -16,6 +16,8 @@ public:
     void OnActivate() override { UpdateTimeTranches(Time::localHour()); }
 
     void UpdateTimeTranches(int hour);
+    /// False until the first update, which the operations below need.
+    bool hasTranche() const { return currentTranche != nullptr; }
 
     void RecolorizeMaterial(Material& mat) const;
     void RecolorizeLight(SunLight& light) const;

@@ -1,6 +1,7 @@
 #include "frontend/hub/HubCamera.h"
 
 #include "controllers/ServerInputManager.h"
+#include "engine/data/Required.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcess.h"
@@ -28,7 +29,7 @@ void HubCamera::OnCreate()
     _positionInterpolator->onInterpolationFinishedEvent.Subscribe(this, &HubCamera::ContinueZoom);
     _postProcessFader = GetComponent<PostProcessFader>();
     _originalPostProcessProfile = std::make_shared<PostProfile>();
-    _originalPostProcessProfile->CopyFrom(*GetComponent<PostProcess>()->profile);
+    _originalPostProcessProfile->CopyFrom(Required(GetComponent<PostProcess>()->profile, "PostProcess.profile"));
 }
 
 void HubCamera::OnFrame()

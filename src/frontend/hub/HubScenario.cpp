@@ -38,6 +38,8 @@ void HubScenario::Init(Vec3 zupletsAreaPosition, Vec3 zupletsAreaSize)
 
 void HubScenario::RefreshDayNight()
 {
+    if (!dayNightManager->hasTranche())
+        return;
     dayNightManager->RecolorizeCameraBackground(*hubZupletsMenu->GetComponentInChildren<Camera>());
     dayNightManager->RecolorizeMaterial(*floorRenderer->material());
     dayNightManager->RecolorizeLight(*directionalLight);

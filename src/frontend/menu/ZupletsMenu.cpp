@@ -122,11 +122,19 @@ void ZupletsMenu::OfferNextWorld()
 void ZupletsMenu::OnFrame()
 {
     const auto settings = Settings();
-    if (!settings || !Input().networkInput() || settings->isShowingCredits())
+    if (!settings || !Input().networkInput())
         return;
-    const bool isPressed = Input().IsButtonDown(InputAction::Options) || Input().IsButtonDown(InputAction::OptionsAlt);
-    if (isPressed && CanShowSettings())
+    if (IsSettingsButtonDown() && !settings->isShowingCredits() && CanShowSettings())
         settings->TogglePausing();
+    wereSettingsUp = settings->showing;
+}
+
+bool ZupletsMenu::IsSettingsButtonDown() const
+{
+    // Escape is also Back, which a screen of the settings has already answered in this frame.
+    if (wereSettingsUp && Input().IsButtonDown(InputAction::Back))
+        return false;
+    return Input().IsButtonDown(InputAction::Options) || Input().IsButtonDown(InputAction::OptionsAlt);
 }
 
 bool ZupletsMenu::CanShowSettings() const

@@ -53,6 +53,7 @@ private:
     void Open(Ref<SceneObject> screen);
     void OpenWorldSelection();
     void OfferNextWorld();
+    bool IsSettingsButtonDown() const;
 
     void OnDeviceInfo(const DevicePtr& device);
     void OnPlayerProfile(const DevicePtr& device);
@@ -88,4 +89,5 @@ private:
     Ref<OptionHandler> currentOptionHandler;
     Ref<SceneObject> activeScreen;
     RoutineHandle disconnectionTimeout;
+    bool wereSettingsUp = false;  // in the last frame
 };

@@ -85,7 +85,8 @@ void NewSticker::Colorize(const World& world)
 void NewSticker::StartSticker(const World& world, ZupletShape shape)
 {
     MainSystem::audioManager()->PlayMusic(bgm, 0, false);
-    stickerImage->SetSprite(Slot(shape) < world.stickers.size() ? world.stickers[Slot(shape)]->image : nullptr);
+    const auto sticker = Slot(shape) < world.stickers.size() ? world.stickers[Slot(shape)] : nullptr;
+    stickerImage->SetSprite(sticker ? sticker->image : nullptr);
     const ShapeSprites& sprites = shapesSprites.at(Slot(shape));
     for (const auto& ring : rings)
         ring->SetSprite(ring == rings.back() ? sprites.filled : sprites.border);

@@ -1,5 +1,6 @@
 #include "frontend/rewards/NewZupletUI.h"
 
+#include "engine/data/Required.h"
 #include "engine/ui/UiImage.h"
 #include "foundation/effects/SceneFader.h"
 #include "frontend/hub/DayNightTranches.h"
@@ -13,7 +14,8 @@ void NewZupletUI::Describe(Fields<NewZupletUI>& fields)
 
 void NewZupletUI::OnBegin()
 {
-    const Color ofTheHour = SceneFader::instance->dayNightTranches->GetTrancheMaterialColor(Time::localHour());
+    const DayNightTranches& tranches = Required(SceneFader::instance->dayNightTranches, "SceneFader.dayNightTranches");
+    const Color ofTheHour = tranches.GetTrancheMaterialColor(Time::localHour());
     fadeImage->SetColor(ofTheHour.WithAlpha(0));
 }
 

@@ -4,6 +4,7 @@
 #include "creatures/generation/ProceduralBase.h"
 #include "creatures/generation/ZupletsFactory.h"
 #include "engine/animation/Animator.h"
+#include "engine/data/Required.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "foundation/MainSystem.h"
@@ -32,7 +33,7 @@ void ZupletRender::Clear()
 {
     DestroyNow(std::exchange(burntZuplet, {}));
     renderCamera->SetEnabled(false);
-    renderCamera->target->Clear(Color::Clear());
+    Required(renderCamera->target, "renderCamera.target").Clear(Color::Clear());
 }
 
 void ZupletRender::ShowFront(bool front)

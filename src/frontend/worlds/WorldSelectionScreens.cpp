@@ -1,5 +1,6 @@
 #include "frontend/worlds/WorldSelectionScreens.h"
 
+#include "engine/data/Required.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
 #include "frontend/WrapIndex.h"
@@ -67,7 +68,7 @@ void WorldSelectionScreens::HidePage()
     WorldSelectionScreen& page = Page(showingIndex);
     if (page.videoPlayer)
         page.videoPlayer->Stop();
-    renderTextures.at(showingIndex)->Clear(Color::Clear());
+    Required(renderTextures.at(showingIndex), "renderTextures").Clear(Color::Clear());
     page.object().SetActive(false);
 }
 

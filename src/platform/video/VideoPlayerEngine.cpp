@@ -14,7 +14,8 @@ void VideoPlayerEngine::OnCreate()
 void VideoPlayerEngine::OnActivate()
 {
     // The texture is shared, and may still hold the end of an earlier showing.
-    videoPlayer->targetTexture->Clear(Color::Black());
+    if (videoPlayer->targetTexture)
+        videoPlayer->targetTexture->Clear(Color::Black());
 }
 
 void VideoPlayerEngine::Play()
