@@ -221,7 +221,7 @@ void Walkway::AddColliders()
             const float length = Distance(last.from, last.to);
             const auto start = PlaceOnLine(run.from, last.from, last.to);
             const auto end = PlaceOnLine(run.to, last.from, last.to);
-            if (start && end && *start >= 0 && *start<length + kSamePlace&& * end> length) {
+            if (start && end && *start >= 0 && *start < length + kSamePlace && length < *end) {
                 last.to = run.to;
                 continue;
             }
