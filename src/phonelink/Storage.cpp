@@ -21,7 +21,7 @@ bool IsUserTable(const Json& data)
 fs::path UnusedNameBeside(const fs::path& file)
 {
     for (int number = 1;; ++number) {
-        const fs::path name = fmt::format("{}.unreadable-{}", file.string(), number);
+        fs::path name = fmt::format("{}.unreadable-{}", file.string(), number);
         if (!fs::exists(name))
             return name;
     }

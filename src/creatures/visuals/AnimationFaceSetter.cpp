@@ -13,7 +13,8 @@ void AnimationFaceSetter::OnFieldsChanged()
     if (size <= 0 || frame < 0 || frame > float(size * size - 1))
         return;
     const int cell = static_cast<int>(frame);
-    const Vec2 offset{float(cell % size) / float(size), 1 - float(cell / size) / float(size)};
+    const int column = cell % size, row = cell / size;
+    const Vec2 offset{float(column) / float(size), 1 - float(row) / float(size)};
 
     // Asking the material, not remembering the last frame, keeps the mood when a shading swaps the materials.
     Renderer& renderer = *GetComponent<Renderer>();

@@ -159,7 +159,7 @@ std::shared_ptr<Asset> detail::ReadAsset(const DataNode& node, const AssetKind& 
     }
 
     const DataNode data = WithAncestors(node.isText() ? ReadParameterised(node) : node);
-    const std::shared_ptr<Asset> asset(static_cast<Asset*>(CreateChosenClass(data, kind).release()));
+    std::shared_ptr<Asset> asset(static_cast<Asset*>(CreateChosenClass(data, kind).release()));
     if (node.isText())
         NameAfterPath(*asset, node.text());
 

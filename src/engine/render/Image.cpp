@@ -97,7 +97,7 @@ std::optional<Image> Load(std::string_view bytes, const std::function<SDL_Surfac
 
 std::uint8_t ToByte(float channel)
 {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ Vec2 GridShadingController::GridScale() const
 std::shared_ptr<Material> GridShadingController::ShadedCopyOf(const Material& original, Vec2 gridScale) const
 {
     const MaterialSet& set = materialSet.at(currConfig.doubleShading ? 1 : 0);
-    const auto shaded = (original.HasProperty("_FaceColor") ? set.faceMaterial : set.bodyMaterial)->Clone();
+    auto shaded = (original.HasProperty("_FaceColor") ? set.faceMaterial : set.bodyMaterial)->Clone();
     if (!original.HasProperty("_Color"))
         return shaded;
 

@@ -74,7 +74,7 @@ void LevelControls::ApplyColors(PlayerControl& control, int playerIndex) const
         Log::Warning("[LevelControls] There are no player colours for {}", control.name());
         return;
     }
-    const auto entry = static_cast<std::size_t>(playerIndex + 1);  // the first is nobody's
+    const int entry = playerIndex + 1;  // the first is nobody's
     control.trapMaterial = _playerColors->_trapMaterials.at(entry);
     control.trapLighterMaterial = _playerColors->_trapLighterMaterials.at(entry);
     control.trapDarkerMaterial = _playerColors->_trapDarkerMaterials.at(entry);
