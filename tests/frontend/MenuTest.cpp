@@ -76,6 +76,24 @@ TEST(MainMenu, TheFirstRunIntroOutlastsClicksAndAnEmptyRoom)
     EXPECT_TRUE(party.MenuState()["mainMenu"]["menuButtons"].is_object());
 }
 
+TEST(MainMenu, TheFirstRunIntroGoesOnUnderANewMaster)
+{
+    MenuParty party;
+    party.save().userStats.firstTimePlaying = true;
+    party.OpenMenu();
+    party.Press(0, msg::kShake, {{"value", 0.2}});
+    party.RunFor(2s);
+    party.Leave(0);
+    party.Press(1, msg::kAcceptMaster);
+    EXPECT_EQ(party.phone(1).Last(97)["state"], 1);
+
+    ASSERT_TRUE(party.RunUntil([&] {
+        party.Press(1, msg::kShake, {{"value", 0.2}});
+        return party.Shows("Buttons");
+    }));
+    EXPECT_TRUE(party.MenuState(1)["mainMenu"]["menuButtons"].is_object());
+}
+
 TEST(Menu, GoesOnUnderANewMasterOnEveryScreen)
 {
     const std::pair<const char*, std::function<void(MenuParty&)>> screens[] = {

@@ -165,6 +165,23 @@ TEST(WelcomeRings, TheWidestRingMakesRoomForEverybody)
     EXPECT_EQ(places.size(), 12u);
 }
 
+TEST_F(Rewards, AMasterWhoLeavesMeanwhileIsMissedInTheNextLevel)
+{
+    Join("Cat");
+    PlayLevel();
+    save().worldStatus[0].stickers = {99, 99, 99};
+    WinAndMoveOn();
+    ASSERT_TRUE(isInRewards());
+    Leave(0);
+    ASSERT_TRUE(RunUntil([&] { return phone(1).screen() == msg::kVoteScreen; }, 90s));
+    Press(1, msg::kVote);
+    Press(2, msg::kVote);
+    RunThroughSceneChange();
+    RunUntilPlaying();
+    EXPECT_EQ(session().levelIdx, 1);
+    EXPECT_TRUE(input().IsMaster(Seat(1)));
+}
+
 TEST_F(Rewards, TheLastLevelOfTheLastWorldLeadsToTheCreditsOnlyOnce)
 {
     progression().UnlockWorld(World::WorldID::Cold);

@@ -1,5 +1,6 @@
 #include "controllers/ServerInputManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/UiRawImage.h"
 #include "engine/ui/UiText.h"
 #include "level/controls_usage/ControlsUsage.h"
 #include "level/controls_usage/DeviceExample.h"
@@ -144,6 +145,11 @@ TEST(ControlsOverview, APlayerWithoutAControlGetsOnlyAPhoto)
         EXPECT_TRUE(PanelOf(party, seat).FindDescendant("Photo")->activeInHierarchy());
     }
     EXPECT_EQ(numPhones, 3);
+
+    const DevicePtr player = ServerInputManager::instance->sortedConnections[0];
+    player->playerProfile.profilePhoto = ServerInputManager::instance->sortedConnections[1]->playerProfile.profilePhoto;
+    ServerInputManager::instance->onPlayerProfile(player);
+    EXPECT_EQ(PanelOf(party, 0).GetComponentInChildren<UiRawImage>()->texture(), player->playerProfile.profilePhoto);
     EXPECT_EQ(TextProblems(party.Object("ControlsUsage")), std::vector<std::string>{});
 }
 

@@ -3,6 +3,9 @@
 #include "controllers/pads/KeyPadDeviceConnection.h"
 #include "controllers/phases/ServerStates.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiImage.h"
+#include "frontend/footer/FooterInfo.h"
 #include "frontend/overlays/SimplePauseScreen.h"
 #include "frontend/overlays/SoundUIScreen.h"
 #include "level/substates/PlayingSubstate.h"
@@ -181,6 +184,19 @@ TEST(Pads, OnlyTheMasterPausesAndGoesBackFromTheSoundScreen)
     EXPECT_TRUE(Hub().IsAxisDown(Axis::Horizontal, AxisState::Positive));
     EXPECT_TRUE(Hub().IsAxisDown(Axis::Vertical, AxisState::Positive));
     EXPECT_FALSE(Hub().IsAxisDown(Axis::Vertical, AxisState::Positive));
+}
+
+TEST(Pads, TheSettingsHintAtTheMastersOwnButtonsAndOpenTheHelpForPads)
+{
+    PadParty party;
+    GameSession::instance->GoToMenu();
+    party.RunThroughSceneChange();
+    SimplePauseScreen::instance->Show();
+    party.RunFrames(2);
+    EXPECT_EQ(party.Get<FooterInfo>().rightImage->sprite(), Content::Load<Sprite>("sprites/help/pad_a"));
+
+    party.pads[0].Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(party.Object("PadHelp").activeSelf());
 }
 
 TEST(Pads, TwoControlsOfAKindHaveAHandAndAMemoryEach)
