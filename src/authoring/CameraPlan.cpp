@@ -20,6 +20,9 @@ constexpr float kAspect = 16.0f / 9;
 constexpr float kSpareDistance = 1.35f;
 /// The way back to the start shot has to end within the countdown.
 constexpr float kReturnTime = 2.2f;  // seconds
+/// What the overview of the controls below and the badges above leave to the opening, from -1 at the screen's bottom
+/// to 1 at its top.
+constexpr float kOpeningBottom = -0.3f, kOpeningTop = 0.68f;
 
 Ref<SceneObject> AddMarker(SceneObject& parent, std::string name, Vec3 position)
 {
@@ -47,6 +50,7 @@ void CameraPlan::Describe(Fields<CameraPlan>& fields)
     fields.Add("lookAhead", &CameraPlan::lookAhead);
     fields.Add("travelTime", &CameraPlan::travelTime);
     fields.Add("rail", &CameraPlan::rail);
+    fields.Add("alsoShow", &CameraPlan::alsoShow);
     fields.Add("config", &CameraPlan::config);
     fields.Add("railCamera", &CameraPlan::railCamera);
     fields.Add("traveling", &CameraPlan::traveling);
@@ -91,6 +95,7 @@ void CameraPlan::Survey()
         feet.emplace_back();
     for (const Vec3 foot : feet)
         places.insert(places.end(), {foot, foot + Vec3::Up() * railCamera->characterHeight});
+    places.insert(places.end(), alsoShow.begin(), alsoShow.end());
 
     const auto tubes = tree().GetComponentsInChildren<TubeStart>();
     start = tubes.empty()
@@ -222,24 +227,43 @@ void CameraPlan::PlaceStartShot()
     traveling->levelStartCameraShot->object().SetPose(railCamera->position(), view);
 }
 
-void CameraPlan::PlanOpening()
+CameraPlan::Framing CameraPlan::FrameOpening() const
 {
-    // It keeps further back than play does, to leave room for the badges.
     std::vector<Vec3> shown = places;
     for (const Ref<Trap>& trap : traps)
         shown.push_back(trap->playerIndicatorPosition ? trap->playerIndicatorPosition->position() : trap->position());
-    const float distance = DistanceToSee(shown, true);
+
+    const float slope = std::tan(camera->fieldOfView * kDegToRad / 2);
+    const float topSlope = kOpeningTop * slope, bottomSlope = kOpeningBottom * slope;
+    const Vec3 middle = RailPoint((railFirst + railLast) / 2);
+    float top = std::numeric_limits<float>::lowest(), bottom = std::numeric_limits<float>::max();
+    for (const Vec3 point : shown) {
+        const Vec3 seen = view.inverse() * (point - middle);
+        top = std::max(top, seen.y - seen.z * topSlope);
+        bottom = std::min(bottom, seen.y - seen.z * bottomSlope);
+    }
+    const float distance = std::max(nearest, (top - bottom) / (topSlope - bottomSlope));
+    return {distance, middle + view * Vec3::Up() * ((top + bottom - distance * (topSlope + bottomSlope)) / 2)};
+}
+
+void CameraPlan::PlanOpening()
+{
+    const auto [distance, centre] = FrameOpening();
     // It stops short of both ends, which are in view by then, but even a short level gets a little pan.
     const float middle = (railFirst + railLast) / 2;
     const float reach = std::max((railLast - railFirst) / 2 - distance * usableSlope.x * 0.6f, 1.5f);
+    // Straight across the picture, even where the rail slants, so that nothing sinks behind the overview.
+    const Vec3 right = view * Vec3::Right();
+    const Vec3 pan = right * std::copysign(reach, Dot(railDirection, right));
     SplinePath& path = *traveling->splinePath;
-    path._pathPoints = {AddMarker(path.object(), "From", RailPoint(middle - reach)),
-                        AddMarker(path.object(), "To", RailPoint(middle + reach))};
+    path._pathPoints = {AddMarker(path.object(), "From", centre - pan), AddMarker(path.object(), "To", centre + pan)};
 
     traveling->distanceFromSpline = distance;
     traveling->speed = 2 * reach / travelTime;
-    const Vec3 end = RailPoint(middle + reach) - view * Vec3::Forward() * distance;
-    traveling->travelingToStartSpeed = std::max(Distance(end, railCamera->position()) / kReturnTime, 1.0f);
+    const Vec3 eye = centre - view * Vec3::Forward() * distance;
+    traveling->travelingToStartSpeed = std::max(Distance(eye + pan, railCamera->position()) / kReturnTime, 1.0f);
+    // It is there as the level appears, rather than on its way from the start shot.
+    railCamera->object().parent()->SetPosition(eye - pan);
     PlanBadges(middle - reach, middle + reach);
 }
 

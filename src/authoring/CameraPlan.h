@@ -36,6 +36,11 @@ private:
     void LayRail();
     void AddExtent(SceneObject& piece, const std::vector<Vec3>& ends);
     void KeepWinShotOnThisSide(const TubeExit& exit) const;
+    struct Framing {
+        float distance;
+        Vec3 centre;  // what the camera looks at, half way through
+    };
+    Framing FrameOpening() const;
     void PlanOpening();
     void PlanBadges(float from, float to);
     void PlaceStartShot();
@@ -51,6 +56,8 @@ private:
     float travelTime = 6;  // seconds
     /// Two points, in place of the line that fits the level best.
     std::vector<Vec3> rail;
+    /// Points to keep clear of the HUD as a walker is, such as the top of something tall at the back.
+    std::vector<Vec3> alsoShow;
 
     Ref<RailCameraConfig> config;
     Ref<RailCamera> railCamera;
@@ -59,7 +66,7 @@ private:
 
     Quat view;
     Vec2 usableSlope;  // half of the picture within the margins, at a depth of 1
-    /// Wherever a Zuplet's feet or head can be.
+    /// Wherever a Zuplet's feet or head can be, and `alsoShow`.
     std::vector<Vec3> places;
     std::vector<Ref<Trap>> traps;
     Vec3 start;

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UiText.h"
 #include "foundation/MainSystem.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectsManager.h"
@@ -156,6 +157,38 @@ TEST(Content, EveryTextFitsItsBoxInEveryLanguage)
     const Catalogue catalogue;
     for (const auto& [path, top] : catalogue.trees())
         EXPECT_THAT(TextProblems(*top), IsEmpty()) << path;
+}
+
+// The campaign's test sees most of these as it goes; here are those that a winning team never meets.
+TEST(Content, EveryTermThatCodeSwapsInFitsItsBoxInEveryLanguage)
+{
+    const TestWorld world;
+    const auto listed = [](const char* file, const char* component, const char* field) {
+        return Content::Data(file)[component][field].As<std::vector<std::string>>();
+    };
+    const auto widgets = listed("level/controls/overview", "ControlsUsage", "descritionStrings");
+    const struct {
+        const char* tree;
+        const char* object;
+        std::vector<std::string> terms;
+    } cases[] = {
+        {"level/controls/phone_one", "Text", widgets},
+        {"level/controls/phone_two", "LeftText", widgets},
+        {"level/controls/phone_two", "RightText", widgets},
+        {"overlays/settings", "PhoneHelp/Caption", listed("help/pages", "TutorialScreens", "ids")},
+        {"overlays/settings", "PhoneHelp/Caption", listed("help/pad_pages", "TutorialScreens", "ids")},
+        {"overlays/footer", "RightHint", {"IDS_FOOTER_NEXT"}},
+        {"services/push_notifications", "Pill", {"IDS_SHAKE_CONTROLLER", "IDS_TAP_CONTROLLER", "IDS_VOXEL_CONTROLLER"}},
+    };
+    for (const auto& [tree, object, terms] : cases) {
+        Ref<SceneObject> box = Content::Template(tree);
+        for (const auto& step : std::filesystem::path(object))
+            box = box->FindDescendant(step.string());
+        for (const std::string& term : terms) {
+            box->GetComponentInChildren<UiText>(Search::All)->SetTerm(term);
+            EXPECT_THAT(TextProblems(*box), IsEmpty()) << tree;
+        }
+    }
 }
 
 TEST(Content, EveryAssetIdIsItsOwnAndNoneIsZero)

@@ -4,6 +4,7 @@
 #include "creatures/paths/WayPoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Layers.h"
 #include "level/LevelCommon.h"
 #include "level/virus_events/VirusEventLauncher.h"
@@ -88,6 +89,15 @@ void ExpectWaysLinkedBothWays()
     }
 }
 
+void ExpectWallsThatBurstProjectiles()
+{
+    for (const auto& collider : All<Collider>()) {
+        if (collider->object().layer() != Layers::Index("Obstacle") || !collider->GetComponentInParents<Trap>())
+            continue;
+        EXPECT_TRUE(collider->GetComponentInParents<RigidBody>()) << Named(*collider) << " has no body";
+    }
+}
+
 void ExpectTrapsApart()
 {
     constexpr float kTouching = 0.5f, kLastStretch = 1;
@@ -126,6 +136,28 @@ void ExpectItemsThatCanBeCaught()
     EXPECT_EQ(std::set(chain.begin(), chain.end()).size(), 3u) << "the gifts must come in every tier";
 }
 
+/// A walker feels 1 ahead, so it would turn back before a corner that has a wall so close beyond it.
+void ExpectRoomBeyondCorners()
+{
+    constexpr float kReach = 0.99f;
+    const auto walls = LayerMask::Of({"Obstacle"});
+    for (const auto& corner : All<WayPoint>()) {
+        const auto& links = corner->_linkedWayPoints;
+        const auto towards = [&](const Ref<WayPoint>& other) {
+            return ProjectOnPlane(other->position() - corner->position(), Vec3::Up()).normalized();
+        };
+        for (const auto& from : links) {
+            const Vec3 ahead = -towards(from);
+            const bool goesOn =
+                std::ranges::any_of(links, [&](const auto& to) { return Angle(towards(to), ahead) < 45; });
+            if (links.size() < 2 || goesOn)
+                continue;
+            const auto wall = Physics::CastRay(corner->position() + Vec3::Up() * 0.5f, ahead, kReach, walls);
+            EXPECT_FALSE(wall) << Named(*wall->collider) << " is too close beyond " << Named(*corner);
+        }
+    }
+}
+
 TEST_P(ShippedLevel, KeepsTheLevelRules)
 {
     TestParty party(Players{4});
@@ -134,6 +166,8 @@ TEST_P(ShippedLevel, KeepsTheLevelRules)
     ExpectCabinsInPairs();
     ExpectFloorsThatCanBeLandedOn();
     ExpectWaysLinkedBothWays();
+    ExpectRoomBeyondCorners();
+    ExpectWallsThatBurstProjectiles();
     ExpectTrapsApart();
     ExpectAWayInAndOut();
     ExpectItemsThatCanBeCaught();

@@ -4,13 +4,19 @@
 
 #include "creatures/CharacterStates.h"
 #include "creatures/states/EnteringTeleport.h"
+#include "creatures/states/Walking.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiRect.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
+#include "level/controls_usage/ControlsUsage.h"
 #include "level/substates/GameSubstates.h"
 #include "level/substates/PlayingSubstate.h"
 #include "progression/GameSession.h"
+#include "traps/Trap.h"
+#include "traps/volumes/TubeExit.h"
 
 namespace {
 
@@ -46,11 +52,102 @@ testing::AssertionResult EndsPerfect(
     return result;
 }
 
-bool IsOnScreen(Vec3 point)
-{
-    const Vec3 seen = Camera::main()->WorldToViewportPoint(point);
-    return seen.z > 0 && Rect{0, 0, 1, 1}.Contains(seen.xy());
-}
+/// Watches the picture while a level plays, and notes the first thing that is wrong with each object.
+class Onlooker {
+public:
+    explicit Onlooker(const TestParty& watched) : party(watched)
+    {
+        for (const char* name : {"ZupletsUI", "NextZuplet", "PropItem", "SeedsUI", "TimerUI"})
+            hud.push_back(party.Object(name).GetComponent<UiRect>());
+        for (const auto& trap : Scenes::FindAll<Trap>())
+            pieces.push_back(trap->object());
+        for (const auto& exit : Scenes::FindAll<TubeExit>())
+            pieces.push_back(exit->object());
+    }
+
+    void LookAtOpening()
+    {
+        const SceneObject& overview = party.Get<ControlsUsage::NPlayers>().object();
+        constexpr float kSlidingIn = 0.8f;  // seconds, in which the camera also settles after a tutorial card
+        if (!overview.activeInHierarchy() || (overviewAge += Time::delta()) < kSlidingIn)
+            return;
+        for (const auto& piece : pieces) {
+            if (Covers(*overview.GetComponent<UiRect>(), piece->position()))
+                Complain(*piece, "behind the overview");
+        }
+    }
+
+    void LookAtPlay()
+    {
+        for (const auto& zuplet : party.Walkers()) {
+            if (!zuplet->states->IsInState<EnteringTeleport>())
+                LookAtWalker(zuplet->object(), zuplet->states->IsInState<Walking>());
+        }
+    }
+
+    void LookAtPiece(const SceneObject& piece)
+    {
+        Vec3 top = piece.position();
+        for (const auto& part : piece.GetComponentsInChildren<MeshRenderer>())
+            top.y = std::max(top.y, part->bounds().max.y);
+        if (!IsClear(piece.position()) || !IsClear(top))
+            Complain(piece, "needed while out of view or under the HUD");
+    }
+
+    std::map<std::string, std::string> complaints;
+
+private:
+    void LookAtWalker(const SceneObject& walker, bool isWalking)
+    {
+        constexpr float kComingUp = 4;  // three seconds of walking
+        const Vec3 feet = walker.position();
+        const Camera& camera = *Camera::main();
+        const float height =
+            camera.WorldToViewportPoint(feet + camera.object().up()).y - camera.WorldToViewportPoint(feet).y;
+        // At the top of a leap it may pass behind the HUD for a moment.
+        const auto isSeen = [&](Vec3 point) { return isWalking ? IsClear(point) : IsOnScreen(point); };
+        if (!isSeen(feet) || !isSeen(feet + Vec3::Up()))
+            Complain(walker, "out of view or under the HUD");
+        else if (height < 1.0f / 16)
+            Complain(walker, fmt::format("only 1/{:.1f} of the screen high", 1 / height));
+        for (const auto& piece : pieces) {
+            if (Distance(piece->position(), feet) < kComingUp)
+                LookAtPiece(*piece);
+        }
+    }
+
+    static bool Covers(const UiRect& panel, Vec3 point)
+    {
+        return panel.ContainsScreenPoint(Camera::main()->WorldToScreenPoint(point).xy());
+    }
+
+    static bool IsOnScreen(Vec3 point)
+    {
+        const Vec3 seen = Camera::main()->WorldToViewportPoint(point);
+        return seen.z > 0 && Rect{0, 0, 1, 1}.Contains(seen.xy());
+    }
+
+    bool IsClear(Vec3 point) const
+    {
+        constexpr float kPlayerBar = 0.11f;  // of the screen's height
+        return IsOnScreen(point) && Camera::main()->WorldToViewportPoint(point).y > kPlayerBar &&
+               std::ranges::none_of(hud, [point](const auto& panel) { return Covers(*panel, point); });
+    }
+
+    void Complain(const SceneObject& object, std::string_view what)
+    {
+        complaints.emplace(object.name(),
+                           fmt::format("{} at {}, {} on the screen, after {:.1f} s", what, ToString(object.position()),
+                                       ToString(Camera::main()->WorldToViewportPoint(object.position())),
+                                       Time::now() - start));
+    }
+
+    const TestParty& party;
+    const double start = Time::now();
+    float overviewAge = 0;
+    std::vector<Ref<UiRect>> hud;
+    std::vector<Ref<SceneObject>> pieces;
+};
 
 TEST_P(ShippedLevel, IsWonPerfectlyByAnyTeamAndByASlowOne)
 {
@@ -88,34 +185,23 @@ TEST_P(ShippedLevel, NeedsEveryControl)
 
 TEST_P(ShippedLevel, KeepsTheActionInViewForOneToTwoAndAHalfMinutes)
 {
-    TestParty party(GetParam(), Players{4});
-    const double start = Time::now();
-    // One complaint for each object is enough.
-    std::map<std::string, std::string> complaints;
-    const auto complain = [&](const SceneObject& object, std::string_view what) {
-        complaints.emplace(object.name(), fmt::format("{} at {} after {:.1f} s", what, ToString(object.position()),
-                                                      Time::now() - start));
-    };
-
-    Solution::Play(party, {}).onTrapWorked.Subscribe([&](const SceneObject& trap) {
-        if (IsInPlay() && !IsOnScreen(trap.position()))
-            complain(trap, "worked out of view");
-    });
-    ASSERT_TRUE(EndsPerfect(party, [&] {
-        for (const auto& zuplet : party.Walkers()) {
-            const Vec3 feet = zuplet->position();
-            const Camera& camera = *Camera::main();
-            const float height =
-                camera.WorldToViewportPoint(feet + camera.object().up()).y - camera.WorldToViewportPoint(feet).y;
-            if (zuplet->states->IsInState<EnteringTeleport>())
-                continue;
-            if (!IsOnScreen(feet) || !IsOnScreen(feet + Vec3::Up()))
-                complain(zuplet->object(), "out of view");
-            else if (height < 1.0f / 16)
-                complain(zuplet->object(), fmt::format("only 1/{:.1f} of the screen high", 1 / height));
-        }
+    TestParty party(Players{4});
+    party.StartLevel(GetParam());
+    party.RunFrames(2);
+    Onlooker onlooker(party);
+    ASSERT_TRUE(party.RunUntil([&] {
+        onlooker.LookAtOpening();
+        return IsInPlay();
     }));
-    EXPECT_EQ(complaints, decltype(complaints)());
+    party.RunFrame();
+
+    const double start = Time::now();
+    Solution::Play(party, {}).onTrapWorked.Subscribe([&](const SceneObject& trap) {
+        if (IsInPlay())
+            onlooker.LookAtPiece(trap);
+    });
+    ASSERT_TRUE(EndsPerfect(party, [&] { onlooker.LookAtPlay(); }));
+    EXPECT_EQ(onlooker.complaints, decltype(onlooker.complaints)());
     EXPECT_GE(Time::now() - start, 60);
     EXPECT_LE(Time::now() - start, 150);
 }
@@ -125,7 +211,12 @@ TEST_P(ShippedLevel, DrawsFromOpeningToResult)
 {
     TestParty party(Players{4});
     party.StartLevel(GetParam());
-    party.RunFor(3s);
+    // Past the tutorial card, if there is one.
+    ASSERT_TRUE(party.RunUntil([&] {
+        const auto overview = Scenes::Find<ControlsUsage::NPlayers>();
+        return overview && overview->object().activeInHierarchy();
+    }));
+    party.RunFor(3.8s);
     Screenshot().Save(GetParam() + "_opening");
     party.RunUntilPlaying();
     Solution::Play(party, {});

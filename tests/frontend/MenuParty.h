@@ -7,9 +7,12 @@
 /// The messages of the menus and overlays, by what they are for.
 namespace msg {
 // To the host
-constexpr int kAcceptMaster = 48, kReady = 58, kVoteAfterLevel = 63, kOption = 76, kConfirm = 78, kBrowse = 80, kPause = 88, kVote = 90, kRestart = 91, kExit = 92, kVolume = 93, kSoundScreen = 94, kBack = 95, kShake = 96, kLevel = 101, kUp = 103, kLeft = 104, kRight = 105, kDown = 106;
+constexpr int kAcceptMaster = 48, kReady = 58, kVoteAfterLevel = 63, kOption = 76, kConfirm = 78, kBrowse = 80,
+              kPause = 88, kVote = 90, kRestart = 91, kExit = 92, kVolume = 93, kSoundScreen = 94, kBack = 95,
+              kShake = 96, kLevel = 101, kUp = 103, kLeft = 104, kRight = 105, kDown = 106;
 // To the phones
-constexpr int kMenu = 50, kControls = 52, kResult = 57, kMasterOffer = 62, kSelector = 79, kVoteScreen = 87, kPaused = 89, kWait = 100;
+constexpr int kMenu = 50, kControls = 52, kResult = 57, kMasterOffer = 62, kSelector = 79, kVoteScreen = 87,
+              kPaused = 89, kWait = 100;
 }  // namespace msg
 
 /// A party that goes through the real menu. Whatever the game ships with, it has three worlds of three small levels:
@@ -46,4 +49,8 @@ public:
     static ServerInputManager& input() { return *ServerInputManager::instance; }
     static SaveData& save() { return SaveHandler::instance->saveData(); }
     static bool isInMenu() { return Scenes::active().name() == "ZupletsMenu"; }
+
+protected:
+    /// Leaves the worlds and the save as they are.
+    explicit MenuParty(FirstScene scene, WorldOptions options = {}) : TestParty(std::move(scene), std::move(options)) {}
 };

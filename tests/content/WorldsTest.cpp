@@ -1,0 +1,146 @@
+#include "support/game/TestParty.h"
+
+#include "creatures/generation/PropDef.h"
+#include "engine/data/ContentStore.h"
+#include "progression/GameProgression.h"
+#include "progression/WorldServer.h"
+#include "traps/Trap.h"
+#include "traps/elevator/TrapElevator.h"
+#include "traps/items/PowerUp.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Names = std::set<std::string>;
+using testing::SizeIs;
+
+/// The game's worlds as they are shipped. Their levels are only read, since building them is slow.
+class Worlds : public testing::Test, public TestParty {
+protected:
+    Worlds() : TestParty(Players{0}) {}
+
+    static const auto& worlds() { return GameProgression::instance->_allWorlds; }
+
+    /// The scenes' content paths, in the order of play.
+    static std::vector<std::string> Levels()
+    {
+        std::vector<std::string> paths;
+        for (const auto& world : worlds()) {
+            for (const std::string& name : world->worldBase->levels)
+                paths.push_back("scenes/" + name);
+        }
+        return paths;
+    }
+};
+
+/// The templates that it places, and those that they place in turn.
+void CollectUses(const DataNode& node, Names& uses)
+{
+    for (const DataNode& item : node.isList() ? node.items() : std::span<const DataNode>())
+        CollectUses(item, uses);
+    for (const auto& entry : node.isMap() ? node.entries() : std::span<const DataNode::Entry>()) {
+        if (entry.key != "use")
+            CollectUses(entry.value, uses);
+        else if (uses.insert(entry.value.text()).second && entry.value.text().starts_with("viruses/"))
+            CollectUses(Content::Data(entry.value.text()), uses);
+    }
+}
+
+template <class T>
+std::vector<Ref<T>> AllIn(const Names& templates, std::string_view folder)
+{
+    std::vector<Ref<T>> all;
+    for (const std::string& path : templates) {
+        if (path == fmt::format("{}{}", folder, LastStep(path)))
+            std::ranges::copy(Content::Template(path)->GetComponentsInChildren<T>(Search::All),
+                              std::back_inserter(all));
+    }
+    return all;
+}
+
+TEST_F(Worlds, BetweenThemTheLevelsUseEveryTrapVirusAndPowerUp)
+{
+    // No browser can work the plank.
+    Names uses{"traps/tilt_plank"};
+    for (const std::string& level : Levels())
+        CollectUses(Content::Data(level), uses);
+
+    for (const std::string folder : {"traps", "viruses", "items"}) {
+        for (const std::string& path : Content::List(folder)) {
+            if (path == folder + "/" + LastStep(path))
+                EXPECT_TRUE(uses.contains(path)) << "no level has " << path;
+        }
+    }
+
+    std::set<PowerUpType> powerUps;
+    for (const auto& powerUp : AllIn<PowerUp>(uses, "items/"))
+        powerUps.insert(powerUp->powerUpType);
+    EXPECT_THAT(powerUps, SizeIs(Enumerators<PowerUpType>().size()));
+}
+
+TEST_F(Worlds, EachWidgetComesWithItsCardInTheFirstLevelThatHasIt)
+{
+    using enum WidgetType;
+    const std::map<WidgetType, std::string> cardOf{
+        {Tap, "tutorials/tap"},        {Slide, "tutorials/slide"},      {Spin, "tutorials/spin"},
+        {Gyroscope, "tutorials/turn"}, {AccelBall, "tutorials/bounce"}, {AccelHorizon, "tutorials/horizon"}};
+    std::set<WidgetType> known;
+    for (const std::string& level : Levels()) {
+        SCOPED_TRACE(level);
+        Names uses, due;
+        CollectUses(Content::Data(level), uses);
+        const bool isFirstLevel = known.empty();
+        for (const auto& trap : AllIn<Trap>(uses, "traps/")) {
+            // An elevator names its widget only when it wakes.
+            const WidgetType widget = trap.As<TrapElevator>() ? Spin : trap->_controlType;
+            if (widget != Unassigned && known.insert(widget).second)
+                due.insert(cardOf.at(widget));
+        }
+        std::erase_if(uses, [](const std::string& path) { return !path.starts_with("tutorials/"); });
+        EXPECT_EQ(uses, due);
+        EXPECT_THAT(due, SizeIs(testing::Le(1u)));
+        if (isFirstLevel)
+            EXPECT_EQ(known, std::set{Tap});
+    }
+    EXPECT_THAT(known, SizeIs(cardOf.size()));
+}
+
+TEST_F(Worlds, EachHasSixPropsOverEveryTierAndSlotAndANewGameOneForEachSlot)
+{
+    const GameProgression& progression = *GameProgression::instance;
+    std::set<PropType> starterSlots;
+    for (const auto& world : worlds()) {
+        SCOPED_TRACE(world->worldBase->name);
+        const auto props = progression.GetPropsOfWorld(world->worldBase->type);
+        std::set<PropTier> tiers;
+        std::set<PropType> slots;
+        for (const auto& prop : props) {
+            tiers.insert(prop->tier);
+            slots.insert(prop->type);
+            if (progression.IsPropUnlocked(prop))
+                starterSlots.insert(prop->type);
+        }
+        EXPECT_GE(props.size(), 6u);
+        EXPECT_THAT(tiers, SizeIs(Enumerators<PropTier>().size()));
+        EXPECT_THAT(slots, SizeIs(kPropTypeCount));
+    }
+    EXPECT_THAT(starterSlots, SizeIs(kPropTypeCount));
+}
+
+TEST_F(Worlds, NoneBorrowsASongAStickerOrAStageFromAnother)
+{
+    std::set<const void*> seen{nullptr};
+    for (const auto& world : worlds()) {
+        const World& base = *world->worldBase;
+        EXPECT_THAT(base.stickers, SizeIs(kZupletShapeCount)) << base.name;
+        std::vector<const void*> own{world->worldSong.get(), world->introSong.get(), world->youWinSong.get(),
+                                     &*world->winSceneTemplate, base.postProcessingProfile.get()};
+        for (const auto& sticker : base.stickers)
+            own.push_back(sticker.get());
+        for (const void* thing : own)
+            EXPECT_TRUE(seen.insert(thing).second) << base.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "MenuParty.h"
+
+#include "engine/ui/UiText.h"
+#include "foundation/effects/SceneFader.h"
+#include "level/GameState.h"
+#include "level/LevelCommon.h"
+#include "level/hud/PushNotifications.h"
+#include "level/substates/GameSubstates.h"
+#include "level/substates/PlayingSubstate.h"
+#include "progression/GameProgression.h"
+#include "progression/GameSession.h"
+#include "progression/WorldServer.h"
+#include "support/UiChecks.h"
+#include "support/game/Solution.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// The game as it is shipped, on a computer that has never run it. The test only reads; all that it does, phones do.
+class Evening : public MenuParty {
+public:
+    explicit Evening(const TempFolder& home) : MenuParty(FirstScene{"boot"}, {.dataFolder = home.path()})
+    {
+        // Missing content is often only a warning.
+        Log::SetSink([](LogLevel level, std::string_view line) { EXPECT_EQ(level, LogLevel::Info) << line; });
+        WatchUntil("the menu", [] { return IsIn("ZupletsMenu"); });
+    }
+
+    static GameProgression& progression() { return *GameProgression::instance; }
+    static bool IsIn(std::string_view scene)
+    {
+        return Scenes::active().name() == scene && !SceneFader::instance->isChangingScene();
+    }
+
+    /// Runs on, and meanwhile tries whatever is written on the screen in every language.
+    void WatchUntil(std::string_view what, const std::function<bool()>& condition, Duration limit = 60s)
+    {
+        constexpr Duration kGlance = 0.5s;
+        for (Duration waited = 0s; !RunUntil(condition, kGlance); waited += kGlance) {
+            if (waited > limit)
+                throw std::runtime_error(fmt::format("waited in vain for {} in {}", what, Scenes::active().name()));
+            ReadTheScreen();
+        }
+        ReadTheScreen();
+    }
+
+    void HatchTheFirstZuplets()
+    {
+        ASSERT_TRUE(Shows("FirstZupletsIntro"));
+        WatchUntil("the egg to hatch", [&] {
+            Press(0, msg::kShake, {{"value", 0.2}});
+            return Shows("Buttons");
+        });
+    }
+
+    void StartWorldOnShow()
+    {
+        Choose(WorldState()["index"], true);
+        ReadTheScreen();
+        ASSERT_TRUE(Shows("CreatureSelection"));
+        SendFromAll(msg::kConfirm);
+    }
+
+    void Win(const std::string& level)
+    {
+        WatchUntil(level, [&] { return IsIn(level); });
+        WatchUntil("play", [] { return LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>(); });
+        RunFrame();
+        Solution::Play(*this, {.lag = 0.15f});
+        WatchUntil(
+            "the result", [&] { return phone(0).screen() == msg::kResult; }, 200s);
+        ASSERT_EQ(GameSession::instance->levelStatus, LevelResult::Completed);
+        WatchUntil("the score to be counted", [] { return PushNotifications::instance->isShown(); });
+    }
+
+    /// Tells whether the rewards came first.
+    bool MoveOn()
+    {
+        SendFromAll(msg::kReady);
+        RunThroughSceneChange();
+        const bool isRewarded = IsIn("Rewards");
+        WatchUntil("the rewards to end",
+                   [] { return Scenes::active().name() != "Rewards" && !SceneFader::instance->isChangingScene(); });
+        return isRewarded;
+    }
+
+    static std::ptrdiff_t NumOpenWorlds()
+    {
+        return std::ranges::count_if(progression()._allWorlds, [](const auto& world) {
+            return progression().IsWorldUnlocked(*world->worldBase);
+        });
+    }
+
+private:
+    void ReadTheScreen()
+    {
+        for (const Ref<UiText>& text : Scenes::FindAll<UiText>()) {
+            // The player bar cuts a long name short, as it should.
+            const std::string path = text->object().path();
+            if (!path.starts_with("PlayerBar/") && alreadyRead.emplace(path, text->text()).second)
+                EXPECT_THAT(TextProblems(text->object()), testing::IsEmpty());
+        }
+    }
+
+    std::set<std::pair<std::string, std::string>> alreadyRead;
+};
+
+TEST(Campaign, ThreeFriendsPlayFromAFreshSaveThroughEveryLevelToTheCredits)
+{
+    // With three seeds a level, against the 5, 11 and 18 that the later worlds ask for.
+    constexpr std::array kOpenWorldsAfterLevel{1, 2, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4};
+    const TempFolder home;
+    std::size_t numProps = 0;
+    {
+        Evening evening(home);
+        // The first name is as long as a name can be.
+        for (const char* name : {"Anna-Margarethe!", "Ben", "Cat"})
+            evening.Join(name);
+        evening.HatchTheFirstZuplets();
+        evening.OpenWorlds();
+        EXPECT_EQ(evening.NumOpenWorlds(), 1);
+        const std::size_t starterProps = evening.save().props.size();
+
+        std::size_t won = 0;
+        for (const auto& world : evening.progression()._allWorlds) {
+            evening.WatchUntil("the world's page", [&] { return evening.Shows(world->worldBase->name + "Name"); });
+            EXPECT_TRUE(evening.Shows(world->worldBase->name + "Page"));
+            ASSERT_NO_FATAL_FAILURE(evening.StartWorldOnShow());
+            for (const std::string& level : world->worldBase->levels) {
+                SCOPED_TRACE(level);
+                ASSERT_NO_FATAL_FAILURE(evening.Win(level));
+                EXPECT_EQ(evening.NumOpenWorlds(), kOpenWorldsAfterLevel.at(won++));
+                EXPECT_EQ(evening.progression().GetNumTotalSeeds(), 3 * won);
+                EXPECT_EQ(evening.MoveOn(), won % 3 == 0);
+                EXPECT_EQ(evening.save().zuplets.size(), 6 + won / 3);
+            }
+        }
+        EXPECT_EQ(won, kOpenWorldsAfterLevel.size());
+        numProps = evening.save().props.size();
+        EXPECT_GT(numProps, starterProps);
+        for (const WorldStatus& status : evening.save().worldStatus)
+            EXPECT_GE(std::reduce(status.stickers.begin(), status.stickers.end()), GameProgression::kFullSticker);
+
+        ASSERT_TRUE(evening.IsIn("Credits"));
+        evening.WatchUntil("the credits to end", [] { return Evening::IsIn("ZupletsMenu"); });
+        evening.RunFor(1s);
+        EXPECT_EQ(evening.phone(0).screen(), msg::kMenu);
+    }
+
+    Evening next(home);
+    EXPECT_TRUE(next.progression().AreAllWorldsCompleted());
+    EXPECT_TRUE(next.save().userStats.creditsShown);
+    EXPECT_EQ(next.progression().GetNumTotalSeeds(), 36);
+    EXPECT_EQ(next.save().zuplets.size(), 10u);
+    EXPECT_EQ(next.save().props.size(), numProps);
+}
+
+}  // namespace
