@@ -172,9 +172,10 @@ TEST(CreatureSelection, AConfirmedChoiceIsFinalUntilBackOrADeparture)
         EXPECT_FALSE(party.Shows("Card1/Chosen"));
         EXPECT_TRUE(party.Shows("Card1/Cursor"));
 
-        // Ben takes the creature that Ann had confirmed.
+        // Ben takes the creature that Ann had confirmed, before she confirms another.
         party.Browse(0, false);
         party.Browse(1, false);
+        party.Press(1, msg::kConfirm);
         party.PlayLevel();
         EXPECT_EQ(GameSession::instance->zupletsSelected[0], 5);
         EXPECT_EQ(GameSession::instance->zupletsSelected[1], 0);
