@@ -13,11 +13,16 @@ void AsyncUtils::AbortDelayedActions()
         Log::Info("Aborting delayed actions because scene was changed.");
         routine.Stop();
     }
+    // These would wait for the stopped ones for the rest of the run.
+    for (const RoutineHandle& waiter : std::exchange(delayedWaiters, {}))
+        waiter.Stop();
 }
 
 RoutineHandle AsyncUtils::DelayedAction(Callback<> action, float secs)
 {
-    return StartRoutine(CoDelayedAction(std::move(action), secs));
+    const RoutineHandle waiter = StartRoutine(CoDelayedAction(std::move(action), secs));
+    std::erase_if(delayedWaiters, [](const RoutineHandle& old) { return !old.isRunning(); });
+    return delayedWaiters.emplace_back(waiter);
 }
 
 Routine AsyncUtils::CoDelayedAction(Callback<> action, float secs)

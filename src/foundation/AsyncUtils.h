@@ -37,4 +37,5 @@ private:
     void AbortDelayedActions();
 
     std::vector<RoutineHandle> delayedRoutines;
+    std::vector<RoutineHandle> delayedWaiters;
 };

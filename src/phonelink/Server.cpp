@@ -293,9 +293,10 @@ asio::ssl::context LoadCertificate(const Settings& settings)
     if (!error)
         context.use_private_key_file(settings.keyFile, asio::ssl::context::pem, error);
     if (error)
-        throw std::runtime_error(fmt::format("Cannot serve HTTPS with the certificate {} and the key {}: {}",
-                                             settings.certificateFile.string(), settings.keyFile.string(),
-                                             error.message()));
+        throw std::runtime_error(
+            fmt::format("Cannot serve HTTPS with the certificate {} and the key {} ({}). "
+                        "Set ZUPLETS_TLS_CERT and ZUPLETS_TLS_KEY to a matching pair of PEM files.",
+                        settings.certificateFile.string(), settings.keyFile.string(), error.message()));
     return context;
 }
 
@@ -319,8 +320,9 @@ Tcp::acceptor OpenAcceptor(asio::io_context& io, const Tcp::endpoint& endpoint)
             throw std::runtime_error(fmt::format(
                 "Port {} is already in use. Is the game running twice? Set ZUPLETS_PORT to use another port.",
                 endpoint.port()));
-        throw std::runtime_error(fmt::format("Cannot listen on {} port {}: {}", endpoint.address().to_string(),
-                                             endpoint.port(), failure.code().message()));
+        throw std::runtime_error(
+            fmt::format("Cannot listen on {} port {} ({}). Choose others with ZUPLETS_ADDRESS and ZUPLETS_PORT.",
+                        endpoint.address().to_string(), endpoint.port(), failure.code().message()));
     }
 }
 

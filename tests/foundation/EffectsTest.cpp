@@ -16,7 +16,10 @@ protected:
         effects.LoadPack(*Content::Load<EffectPack>("pack"));
     }
 
-    Ref<SceneObject> Launch(std::string_view name = "Test") { return effects.LaunchEffect(name, {.transform = target}); }
+    Ref<SceneObject> Launch(std::string_view name = "Test")
+    {
+        return effects.LaunchEffect(name, {.transform = target});
+    }
 
     ServiceWorld world;
     EffectsManager& effects = world.effects();
@@ -27,7 +30,8 @@ protected:
 
 TEST_F(EffectsTest, ACopyIsPlacedByItsDefinitionAndTakenBackByItsTimer)
 {
-    Define("Effect: {effectTemplate: ., launchOffset: [0, 1, 2], rotationOffset: [0, 180, 0], scale: 3, _timeToKill: 2}");
+    Define(
+        "Effect: {effectTemplate: ., launchOffset: [0, 1, 2], rotationOffset: [0, 180, 0], scale: 3, _timeToKill: 2}");
     const auto first = effects.LaunchEffect("Test", {.transform = target, .offset = {0, 10}});
     EXPECT_TRUE(IsNear(first->position(), {7, 11, 0}));
     EXPECT_TRUE(IsNear(first->forward(), {0, 0, -1}));
@@ -118,7 +122,9 @@ active: false
 Effect: {effectTemplate: .}
 AudioPlayer: {autoPlayedSfx: {_audioClip: sounds/fx/fan_loop, _props: {_loop: true}}}
 )");
-    const auto isHeard = [] { return MainSystem::audioManager()->IsPlayingSfx(Content::Load<AudioClip>("sounds/fx/fan_loop")); };
+    const auto isHeard = [] {
+        return MainSystem::audioManager()->IsPlayingSfx(Content::Load<AudioClip>("sounds/fx/fan_loop"));
+    };
     EXPECT_FALSE(isHeard());
     const auto copy = Launch();
     EXPECT_TRUE(isHeard());
@@ -129,10 +135,10 @@ AudioPlayer: {autoPlayedSfx: {_audioClip: sounds/fx/fan_loop, _props: {_loop: tr
 
 TEST_F(EffectsTest, MistakesAreReportedAndLoadingGoesOn)
 {
-    for (const char* error :
-         {"Missing effect def in resource 'Bare'", "Missing effect template in resource 'Hollow'",
-          "Effect 'Puff' is already loaded.", "cannot create a pool of 0 obj.", "Effect Pool 'None' not found!",
-          "Launching an effect in a null transform!", "Object 'Spin' was not launched."})
+    for (const char* error : {"pack: an effect has no resource", "Missing effect def in resource 'Bare'",
+                              "Missing effect template in resource 'Hollow'", "Effect 'Puff' is already loaded.",
+                              "cannot create a pool of 0 obj.", "Effect Pool 'None' not found!",
+                              "Launching an effect in a null transform!", "Object 'Spin' was not launched."})
         world.ExpectError(error);
     world.WriteContent("Bare.yaml", "{}");
     world.WriteContent("Hollow.yaml", "Effect: {}");
@@ -140,6 +146,7 @@ TEST_F(EffectsTest, MistakesAreReportedAndLoadingGoesOn)
     world.WriteContent("Spin.yaml", "{Effect: {effectTemplate: spin}, children: [{name: spin}]}");
     world.WriteContent("pack.yaml", R"(
 effectResources:
+  - numPoolesObjects: 1
   - resource: !template Bare
   - resource: !template Hollow
   - resource: !template effects/Puff

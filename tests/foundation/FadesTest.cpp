@@ -94,6 +94,26 @@ TEST(GridShadingController, DissolvesACreatureInItsOwnColoursAndBringsItBack)
     EXPECT_GT(Screenshot().At(0.5f, 0.5f).r, 0.4f);
 }
 
+TEST(GridShadingController, ShadesEverySlotAndKeepsTheOriginalsOfAShadingBeforeItsFirstFrame)
+{
+    ServiceWorld world;
+    world.Add(kCreature);
+    Renderer& body = world.Get<Renderer>("Body");
+    const auto own = body.sharedMaterial();
+    body.SetMaterials({own, own});
+    auto& shading = world.Get<GridShadingController>();
+    shading.SetFields("{autoInit: true}");
+    shading.Init();
+    shading.Shade(shading.deathConfig, 0);
+    world.RunFrames(10);
+    EXPECT_EQ(body.sharedMaterial(1)->GetFloat("_Timee"), shading.T);
+    shading.ResetMaterials();
+    EXPECT_EQ(body.sharedMaterial(1)->shader(), own->shader());
+
+    shading.SetFields("{materialSet: [{}]}");
+    EXPECT_THROW(shading.Shade(shading.deathConfig, 0), EmptyRefError);
+}
+
 TEST(ZupletLauncher, HandsAStunOverToTheTeleportedCopy)
 {
     ServiceWorld world;

@@ -33,7 +33,10 @@ protected:
         Scenes::onSceneLoaded().Subscribe([this](Scene& scene, LoadMode) { loaded.push_back(scene.name()); });
     }
 
-    bool FinishChange() { return world.RunUntil([this] { return !fader.isChangingScene(); }, 10s); }
+    bool FinishChange()
+    {
+        return world.RunUntil([this] { return !fader.isChangingScene(); }, 10s);
+    }
     float cover() const { return world.Get<UiImage>("FadeOverlay").color().a; }
 
     std::vector<std::string> loaded;
@@ -97,9 +100,10 @@ TEST_F(SceneFaderTest, MusicStartedDuringTheFadeDoesNotHoldItUp)
     EXPECT_FALSE(audio.AnyMusicIsBeingPlayed());
 }
 
-TEST_F(SceneFaderTest, ASceneThatFailsToLoadDoesNotLockTheFader)
+TEST_F(SceneFaderTest, AMissingSceneOrColourTableDoesNotLockTheFader)
 {
     world.ExpectError("nowhere");
+    fader.dayNightTranches = nullptr;
     fader.FadeToScene("nowhere");
     ASSERT_TRUE(FinishChange());
     fader.FadeToScene("first", SceneFader::FadeType(7));
@@ -123,9 +127,7 @@ TEST_F(SceneFaderTest, CallsBackWhileTheScreenIsCovered)
 
 TEST(FirstScene, StartsTheServicesAndFadesToTheMenu)
 {
-    TestWorld world;
-    world.WriteContent("scenes/ZupletsMenu.yaml", "[{name: Menu}]");
-    world.Load("boot");
+    TestWorld world("boot");
     ASSERT_TRUE(world.RunUntil([] { return SceneFader::instance->isLoading(); }));
     ASSERT_TRUE(world.RunUntil([] { return !SceneFader::instance->isChangingScene(); }));
     EXPECT_EQ(Scenes::active().name(), "ZupletsMenu");

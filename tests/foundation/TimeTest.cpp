@@ -29,7 +29,7 @@ TEST(AsyncUtils, DelayedActionsWaitOnScaledTimeAndDieWithTheScene)
     EXPECT_EQ(delayed, 1);
 
     TimeScaler::instance->Pause();
-    world.async().DelayedAction([&] { ++delayed; }, 0.5f);
+    const RoutineHandle aborted = world.async().DelayedAction([&] { ++delayed; }, 0.5f);
     world.RunFor(2s);
     TimeScaler::instance->Resume();
 
@@ -41,6 +41,7 @@ TEST(AsyncUtils, DelayedActionsWaitOnScaledTimeAndDieWithTheScene)
     world.RunFor(2s);
     EXPECT_EQ(delayed, 1);
     EXPECT_EQ(world.CountLogged("Aborting delayed actions because scene was changed."), 1);
+    EXPECT_FALSE(aborted.isRunning());
 }
 
 TEST(AsyncUtils, RunsRoutinesSideBySideOrInTurn)
@@ -48,7 +49,8 @@ TEST(AsyncUtils, RunsRoutinesSideBySideOrInTurn)
     ServiceWorld world;
     AsyncUtils& async = world.async();
     int steps = 0, parallel = 0, series = 0;
-    async.StartRoutine(CountWhenDone(async.CoStartRoutinesParallel(CountAfter(1, &steps), CountAfter(2, &steps)), &parallel));
+    async.StartRoutine(
+        CountWhenDone(async.CoStartRoutinesParallel(CountAfter(1, &steps), CountAfter(2, &steps)), &parallel));
     std::vector<Routine> turns;
     turns.push_back(CountAfter(1, &steps));
     turns.push_back(CountAfter(2, &steps));
@@ -88,7 +90,8 @@ TEST(Timer, ShowsItsTimeRoundedUpAndTimesOutOnce)
 {
     TestWorld world;
     Timer& timer = *world.Add("[{Timer: {}}]")->GetComponent<Timer>();
-    for (const auto& [seconds, text] : {std::pair{125.2f, "2:06"}, {59.01f, "1:00"}, {9.5f, "0:10"}, {600.f, "10:00"}, {0.f, "0:00"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{125.2f, "2:06"}, {59.01f, "1:00"}, {9.5f, "0:10"}, {600.f, "10:00"}, {0.f, "0:00"}}) {
         timer.Reset(seconds);
         EXPECT_EQ(timer.ToString(), text);
     }
@@ -127,7 +130,8 @@ TEST(TimeScaler, DoubleSpeedLiftsAPauseAndAPauseEndsDoubleSpeed)
     scaler.Resume();
     EXPECT_EQ(settledScale(), 0.5f);
 
-    auto& easer = *world.Add("[{TimeScaleInterpolator: {_interpolationTime: 0.2}}]")->GetComponent<TimeScaleInterpolator>();
+    auto& easer =
+        *world.Add("[{TimeScaleInterpolator: {_interpolationTime: 0.2}}]")->GetComponent<TimeScaleInterpolator>();
     easer.InterpolateToTarget(0.25f);
     ASSERT_TRUE(world.RunUntil([&] { return !easer.interpolating(); }));
     EXPECT_EQ(settledScale(), 0.25f);

@@ -52,7 +52,7 @@ const std::shared_ptr<Material>& Renderer::material(int slot)
 {
     const std::shared_ptr<Material>& current = sharedMaterial(slot);
     ownCopies.resize(_materials.list.size());
-    if (current && ownCopies[slot].lock() != current) {
+    if (ownCopies[slot].lock() != current) {
         _materials.list[slot] = current->Clone();
         ownCopies[slot] = current;
     }
@@ -74,7 +74,11 @@ const std::shared_ptr<Material>& Renderer::sharedMaterial(int slot) const
 const Renderer::Materials& Renderer::sharedMaterials() const
 {
     if (_materials.list.empty())
-        _materials.list.push_back(Content::Load<Material>(defaultMaterial()));
+        _materials.list.emplace_back();
+    for (std::shared_ptr<Material>& slot : _materials.list) {
+        if (!slot)
+            slot = Content::Load<Material>(defaultMaterial());
+    }
     return _materials.list;
 }
 

@@ -47,15 +47,21 @@ void EffectsManager::Describe(Fields<EffectsManager>& fields)
 void EffectsManager::OnCreate()
 {
     effectRoot = SceneObject::Create("Effects", object());
-    for (const auto& pack : _effectPacks)
-        LoadPack(*pack);
+    for (const auto& pack : _effectPacks) {
+        if (pack)
+            LoadPack(*pack);
+    }
     Scenes::onSceneLoaded().Subscribe(this, &EffectsManager::OnSceneLoaded);
 }
 
 void EffectsManager::LoadPack(const EffectPack& pack)
 {
-    for (const EffectPack::Effect& entry : pack.effectResources)
-        LoadEffect(*entry.resource, entry.numPoolesObjects);
+    for (const EffectPack::Effect& entry : pack.effectResources) {
+        if (entry.resource)
+            LoadEffect(*entry.resource, entry.numPoolesObjects);
+        else
+            Log::Error("{}: an effect has no resource", pack.DebugName());
+    }
 }
 
 void EffectsManager::LoadEffect(SceneObject& resource, int poolSize)

@@ -1,5 +1,6 @@
 #include "foundation/effects/GridShadingController.h"
 
+#include "engine/data/Required.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
@@ -102,7 +103,8 @@ Vec2 GridShadingController::GridScale() const
 std::shared_ptr<Material> GridShadingController::ShadedCopyOf(const Material& original, Vec2 gridScale) const
 {
     const MaterialSet& set = materialSet.at(currConfig.doubleShading ? 1 : 0);
-    auto shaded = (original.HasProperty("_FaceColor") ? set.faceMaterial : set.bodyMaterial)->Clone();
+    const auto& grid = original.HasProperty("_FaceColor") ? set.faceMaterial : set.bodyMaterial;
+    auto shaded = Required(grid, "materialSet").Clone();
     if (!original.HasProperty("_Color"))
         return shaded;
 

@@ -215,7 +215,7 @@ void SceneFader::SetBackGroundColor(Color color)
 
 Color SceneFader::GetDayNightBackgroundColor() const
 {
-    return dayNightTranches->GetTrancheMaterialColor(Time::localHour());
+    return dayNightTranches ? dayNightTranches->GetTrancheMaterialColor(Time::localHour()) : Color::Black();
 }
 
 void SceneFader::SetSceneRootObjectsActive(std::string_view sceneName, bool how)

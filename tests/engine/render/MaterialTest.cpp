@@ -42,4 +42,7 @@ TEST(Material, ARenderersOwnCopyIsMadeOnceAndChangesNobodyElse)
     EXPECT_EQ(renderer.sharedMaterial()->GetFloat("_Glow"), 1);
     EXPECT_EQ(shared->GetFloat("_Glow"), 0);
     EXPECT_FALSE(renderer.FindAnimatable("material._Nothing"));
+
+    renderer.SetFields("{material: [~, materials/glossy]}");
+    EXPECT_TRUE(renderer.material(0)) << "an empty slot takes the default";
 }

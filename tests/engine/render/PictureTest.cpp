@@ -251,6 +251,16 @@ TEST(Picture, AGlitchShovesOnlyItsStripes)
     EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.8f), kGreen));
 }
 
+TEST(Picture, TheTapeEffectWearsAFlatColourButLeavesItRecognisable)
+{
+    Stage stage("[{MeshRenderer: {quad: 100, material: green}}]");
+    const int clean = Screenshot().Count(kGreen, 0.01f);
+    stage.Object("Camera").AddComponent<CameraPass>()->SetFields("{material: materials/tape}");
+    const Screenshot worn;
+    EXPECT_LT(worn.Count(kGreen, 0.01f), clean / 2);
+    EXPECT_GT(worn.Count(kGreen, 0.4f), clean / 2);
+}
+
 TEST(Picture, BloomSpreadsWhatIsBrightAndTheVignetteDarkensCorners)
 {
     Stage stage("[{MeshRenderer: {quad: 2, material: materials/unlit}}]");

@@ -42,6 +42,44 @@ TEST_F(Hooks, RunInTheOrderOfTheFrame)
     EXPECT_EQ(Probe::TakeJournal(), "A.deactivate A.activate B.frame A.frame");
 }
 
+/// Notes the phases that a probe has no hook for.
+class Bystander final : public System {
+public:
+    void BeginFrame() override { probe->Record("input"); }
+    void StepPhysics() override { probe->Record(Time::delta() == Time::kPhysicsStep ? "simulate" : "wrong delta"); }
+    void Animate() override { probe->Record("animate"); }
+    void Flush() override { probe->Record("flush"); }
+    void Draw() override { probe->Record("draw"); }
+
+    Ref<Probe> probe;
+};
+
+class LateProbe final : public Probe {
+public:
+    void OnLateFrame() override { Record("late"); }
+
+    Routine CoRecord()
+    {
+        co_await NextFrame();
+        Record("routine");
+        co_await EndOfFrame();
+        Record("end");
+        Destroy(object());
+    }
+};
+
+TEST_F(Hooks, InterleaveWithSystemsAndRoutinesAndALongFrameIsCapped)
+{
+    const Ref<LateProbe> late = SceneObject::Create("L")->AddComponent<LateProbe>();
+    Engine::Get<Bystander>().probe = late;
+    late->StartRoutine(late->CoRecord());
+    Time::SetMaxDelta(0.03f);
+    world.RunFrame(10);
+    EXPECT_EQ(Probe::TakeJournal(), "L.create L.activate L.input L.begin L.step L.simulate L.frame L.routine L.animate "
+                                    "L.late L.flush L.draw L.end L.deactivate L.destroyed");
+    EXPECT_EQ(Time::unscaledDelta(), 10);
+}
+
 TEST_F(Hooks, ARunOrderComesBeforeTheHierarchy)
 {
     SceneObject::Create("E", world.Object("B"))->AddComponent<EarlyProbe>();
