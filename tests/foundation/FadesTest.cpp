@@ -4,6 +4,7 @@
 #include "foundation/effects/FadeUI.h"
 #include "foundation/effects/FullScreenGlitch.h"
 #include "foundation/effects/GridShadingController.h"
+#include "foundation/effects/ZupletLauncher.h"
 #include "support/Screenshot.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +103,7 @@ TEST(GridShadingController, ShadesEverySlotAndKeepsTheOriginalsOfAShadingBeforeI
     const auto own = body.sharedMaterial();
     body.SetMaterials({own, own});
     auto& shading = world.Get<GridShadingController>();
+    world.Get<ZupletLauncher>().SetEnabled(false);
     shading.SetFields("{autoInit: true}");
     shading.Init();
     shading.Shade(shading.deathConfig, 0);

@@ -60,7 +60,8 @@ TEST(Rijndael256, MatchesTheKnownAnswer)
 {
     const Vantor::Criptography::Rijndael256 cipher({});
     const auto block = cipher.Encrypt({});
-    EXPECT_EQ(fmt::format("{:02x}", fmt::join(block, "")), "c6227e7740b7e53b5cb77865278eab0726f62366d9aabad908936123a1fc8af3");
+    EXPECT_EQ(fmt::format("{:02x}", fmt::join(block, "")),
+              "c6227e7740b7e53b5cb77865278eab0726f62366d9aabad908936123a1fc8af3");
     EXPECT_EQ(cipher.Decrypt(block), decltype(block){});
 }
 
@@ -115,7 +116,8 @@ TEST_F(SaveHandlerTest, ReadsABlobFromAnotherProgram)
 
 TEST_F(SaveHandlerTest, FillsInWhatASaveLeavesOut)
 {
-    handler.LoadRetrievedData(Sealed("{}") + Sealed(R"({"later":1,"serverUID":null,"worldStatus":[{"stickers":[50]}]})"));
+    handler.LoadRetrievedData(Sealed("{}") +
+                              Sealed(R"({"later":1,"serverUID":null,"worldStatus":[{"stickers":[50]}]})"));
     EXPECT_EQ(handler.saveData().systemSettings.bgmVolume, 100);
     EXPECT_EQ(handler.saveData().worldStatus.at(0).stickers, (std::vector{50, 0, 0}));
 }
@@ -132,8 +134,10 @@ TEST_F(SaveHandlerTest, ARejectedBlobIsLoggedKeptAndGivesAnEmptyTree)
         {Damaged(good, 5), unreadable},
         {Sealed(kHeader, "0x0000") + Sealed(kFullTree, "0x0000"), unreadable},
         {Sealed(R"({"magic":81435})") + Sealed(kFullTree), unreadable},
-        {Sealed(R"({"magic":7})"), "[SAVEHANDLER] ERROR: Mismatched SAVE magic!. Expected: 15899, found: 7. Aborting load."},
-        {Sealed(R"({"version":1})") + Sealed(kFullTree), "[SAVEHANDLER] ERROR: Can't load from a newer version of the save. Current: 0, Found: 1"},
+        {Sealed(R"({"magic":7})"),
+         "[SAVEHANDLER] ERROR: Mismatched SAVE magic!. Expected: 15899, found: 7. Aborting load."},
+        {Sealed(R"({"version":1})") + Sealed(kFullTree),
+         "[SAVEHANDLER] ERROR: Can't load from a newer version of the save. Current: 0, Found: 1"},
         {header, brokenTree},
         {good.substr(0, good.size() - 1), brokenTree},
         {Damaged(good, header.size() + 5), brokenTree},
@@ -166,7 +170,8 @@ TEST_F(SaveHandlerTest, EachSaveAddsTheGameTimeSinceTheLast)
 
 TEST_F(SaveHandlerTest, FindsStatusByWorldAndLevel)
 {
-    world.WriteContent("heat.yaml", "{worldID: Heat, levels: [a, '', b], stickers: [{world: heat, zupletShape: Sphere}]}");
+    world.WriteContent("heat.yaml",
+                       "{worldID: Heat, levels: [a, '', b], stickers: [{world: Heat, zupletShape: Sphere}]}");
     const World& heat = *Content::Load<World>("heat");
     const World light;
     EXPECT_EQ(handler.GetWorldStatus(heat), nullptr);
