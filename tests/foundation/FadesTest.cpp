@@ -113,7 +113,7 @@ TEST(GridShadingController, ShadesEverySlotAndKeepsTheOriginalsOfAShadingBeforeI
     EXPECT_EQ(body.sharedMaterial(1)->shader(), own->shader());
 
     shading.SetFields("{materialSet: [{}]}");
-    EXPECT_THROW(shading.Shade(shading.deathConfig, 0), EmptyRefError);
+    EXPECT_THROW(shading.Shade(shading.deathConfig, 0), DataError);
 }
 
 TEST(ZupletLauncher, HandsAStunOverToTheTeleportedCopy)
