@@ -2,16 +2,19 @@
 
 #include "creatures/CharacterStates.h"
 #include "creatures/states/BeingEaten.h"
+#include "creatures/states/Ouching.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiText.h"
+#include "foundation/utilities/EnableNotifier.h"
 #include "level/camera/CameraConfig.h"
 #include "level/camera/LevelCamera.h"
 #include "level/hud/PowerupsUI.h"
 #include "level/results/ScoreScene.h"
 #include "level/results/ScoreUI.h"
-#include "support/game/TestParty.h"
+#include "support/game/VirusLane.h"
 #include "traps/controls/FakeControllers.h"
 #include "traps/controls/PlayerControl.h"
 #include "traps/items/Seed.h"
@@ -98,6 +101,40 @@ TEST(BeingEaten, HoldsACreatureFast)
     EXPECT_TRUE(IsNear(zuplet.position(), caughtAt));
 }
 
+TEST(VirusOuching, LeavesAVirusHarmlessForAWhile)
+{
+    for (const char* kind : {"licker", "snot"}) {
+        VirusLane lane(fmt::format("- {{use: viruses/{}, at: [9, 0, 0]}}", kind));
+        lane.RunFor(1s);
+        const auto activeParts = [&] { return lane.virus().object().GetComponentsInChildren<Collider>().size(); };
+        const std::size_t whole = activeParts();
+        CharacterStates& states = *lane.virus().states;
+        states.setState(states.ouching);
+        EXPECT_LT(activeParts(), whole) << kind;
+        EXPECT_TRUE(lane.RunUntil([&] { return !states.IsInState<Ouching>() && activeParts() == whole; }, 10s)) << kind;
+    }
+}
+
+TEST(Snitch, TellsWhatItIsAskedToWhileANotifierPassesOnTheSwitching)
+{
+    TestWorld world;
+    const Ref<SceneObject> lamp =
+        world.Add("- {name: Lamp, Snitch: {_onEnable: false}, EffectSnitch: {}, EnableNotifier: {}}");
+    std::string heard;
+    EnableNotifier& notifier = world.Get<EnableNotifier>();
+    notifier.onEnableEvent.Subscribe([&] { heard += " on"; });
+    notifier.onDisableEvent.Subscribe([&] { heard += " off"; });
+    lamp->SetActive(false);
+    lamp->SetActive(true);
+    EXPECT_EQ(heard, " off on");
+
+    Destroy(lamp);
+    world.RunFrame();
+    EXPECT_EQ(world.CountLogged("OnActivate Lamp"), 0);
+    EXPECT_EQ(world.CountLogged("OnDeactivate Lamp"), 2);
+    EXPECT_EQ(world.CountLogged("being destroyed! name: Lamp"), 1);
+}
+
 class ControlLog final : public PlayerControl {
 public:
     void OnTapChanged(const MsgEvtTapChanged& tap) override { heard.push_back(tap.justPressed ? "press" : "hold"); }
@@ -142,6 +179,8 @@ TEST(DesignersNotes, LoadAndLeaveALevelAsItWas)
   BoxColliderGizmos: {dbgColor: 00FF00}
   DrawEditorIcon: {iconName: seed}
   RenderUICamera: {}
+  Dummy: {}
+  PS4VideoPlaybackSettings: {nextScene: ZupletsMenu}
   DescriptionText: {})");
     party.HolderOf("Bridge").Tap();
     ASSERT_TRUE(party.RunUntilResult());
