@@ -13,11 +13,6 @@
 
 namespace {
 
-ServerInputManager& Hub()
-{
-    return *ServerInputManager::instance;
-}
-
 bool HostHasFocus()
 {
     const auto root = MainSystem::instance.As<MainSystemServer>();
@@ -35,8 +30,8 @@ void PhoneConnection::SendPlayerIndex()
 {
     MsgEvtPlayerIndex message;
     message.playerIndex = playerIndex;
-    message.playerColor = Hub().playerColors->_ClientColors.at(playerIndex);
-    message.playerAddColor = Hub().playerColors->_ClientAddColor;
+    message.playerColor = InputHub().playerColors->_ClientColors.at(playerIndex);
+    message.playerAddColor = InputHub().playerColors->_ClientAddColor;
     message.showUserProfile = asksForProfile();
     message.bFirstZupletsIntroClient = showsFirstRunIntro();
     Send(message);
@@ -46,14 +41,15 @@ void PhoneConnection::SendStartGame()
 {
     MsgEvtStartGame message;
     message.playerRoles = JSONRoles();
-    message.master = Hub().IsMaster(*this);
+    message.master = InputHub().IsMaster(*this);
     Send(message);
 }
 
 void PhoneConnection::SendShowPauseScreen()
 {
     MsgShowPauseScreen message;
-    message.wait = !(Hub().IsMaster(*this) && steersPauseScreen() && HostHasFocus() && SimplePauseScreen::instance);
+    message.wait =
+        !(InputHub().IsMaster(*this) && steersPauseScreen() && HostHasFocus() && SimplePauseScreen::instance);
     if (!message.wait)
         message.state = SimplePauseScreen::instance->GetState().dump();
     Send(message);
@@ -72,7 +68,7 @@ void PhoneConnection::SendShowZupletSelector()
 {
     MsgEvtShowZupletSelector message;
     message.ready = ready;
-    message.master = Hub().IsMaster(*this);
+    message.master = InputHub().IsMaster(*this);
     message.unlockedPropIds = SaveHandler::instance->saveData().props;
     Send(message);
 }
@@ -93,7 +89,7 @@ void PhoneConnection::SendLevelStatus()
 
 void PhoneConnection::SendShowContinuePlaying()
 {
-    Send(MsgShowContinuePlaying(Hub().numPresent(), ready));
+    Send(MsgShowContinuePlaying(InputHub().numPresent(), ready));
 }
 
 void PhoneConnection::SendShowAcceptMaster()

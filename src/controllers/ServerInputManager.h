@@ -129,3 +129,8 @@ private:
     void DealControls(LevelControls& levelControls);
     void ForgetVirusEvents();
 };
+
+inline ServerInputManager& InputHub()
+{
+    return *ServerInputManager::instance;
+}

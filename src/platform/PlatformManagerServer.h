@@ -12,6 +12,9 @@ public:
 
     void Init(Ref<ISaveHandler> saveHandler);
 
+    /// Stores the progress now, without trying again if that fails.
+    static void AutoSave() { instance->SaveManager()->AutoSave(false); }
+
     Ref<ISaveManager> SaveManager() const { return _platformManager->SaveManager(); }
     Ref<ITrophyManager> TrophyManager() const { return _trophyManager; }
     /// Keeps the trophies elsewhere than on the platform that keeps the save.

@@ -44,11 +44,6 @@ SaveHandler& Saves()
     return *SaveHandler::instance;
 }
 
-void AutoSave()
-{
-    PlatformManagerServer::instance->SaveManager()->AutoSave(false);
-}
-
 int LevelBest(const World& world, int levelId, int LevelStatus::*what)
 {
     const LevelStatus* status = Saves().GetLevelStatus(world, levelId);
@@ -147,7 +142,7 @@ void GameProgression::UpdateLevelStatus(const World& world, int levelId, int sco
     status.zuplets = std::max(status.zuplets, zupletsRescued);
 
     UnlockAffordableWorlds();
-    AutoSave();
+    PlatformManagerServer::AutoSave();
     Log::Info("[GameProgression] LevelStatus Updated-> Score: {} Seeds: {}", status.score, status.seeds);
 }
 
@@ -184,7 +179,7 @@ void GameProgression::UpdateWorldStatus(const World& world, const std::vector<Zu
         int& progress = status.stickers.at(Slot(shape));
         progress = std::min(progress, kFullSticker - kStickerProgressPerRescue) + kStickerProgressPerRescue;
     }
-    AutoSave();
+    PlatformManagerServer::AutoSave();
     Log::Info("[GameProgression] WorldStatus Updated-> Stickers: [{}] Total Seeds: {}", fmt::join(status.stickers, ","),
               GetWorldSeeds(world));
 }
@@ -192,7 +187,7 @@ void GameProgression::UpdateWorldStatus(const World& world, const std::vector<Zu
 void GameProgression::UnlockWorld(const World& unlockedWorld)
 {
     Saves().CreateWorldStatus(unlockedWorld);
-    AutoSave();
+    PlatformManagerServer::AutoSave();
     if (trace)
         Log::Info("[GameProgression] World {} unlocked!", unlockedWorld.name);
     if (const WorldTrophies* trophies = TrophiesOf(unlockedWorld); trophies && trophies->forUnlocking)
@@ -359,7 +354,7 @@ std::shared_ptr<ZupletSkin> GameProgression::RewardNewZuplet(ZupletShape shape, 
         GameSession::instance->OnSavedZupletRemoved(count / 2);
     }
     saved.push_back(skin->ToZupletDNA());
-    AutoSave();
+    PlatformManagerServer::AutoSave();
     return skin;
 }
 
@@ -380,7 +375,7 @@ void GameProgression::UnlockProp(const std::shared_ptr<PropDef>& propDef)
     }
     if (std::ssize(unlockedProps) > TrophiesGoals::kSwagMastersGoal)
         UnlockTrophyIfNotUnlocked(Trophies::SWAG_MASTERS);
-    AutoSave();
+    PlatformManagerServer::AutoSave();
 }
 
 bool GameProgression::IsPropUnlocked(const std::shared_ptr<PropDef>& propDef) const
@@ -437,7 +432,7 @@ void GameProgression::CheckTrophy(int& counter, int goal, Trophies trophy)
         UnlockTrophyIfNotUnlocked(trophy);
     if (counter < goal) {
         ++counter;
-        AutoSave();
+        PlatformManagerServer::AutoSave();
     }
 }
 

@@ -21,11 +21,6 @@ void FadeTo(const std::string& scene)
     SceneFader::instance->FadeToScene(scene, SceneFader::FadeType::Short, true, true);
 }
 
-void AutoSave()
-{
-    PlatformManagerServer::instance->SaveManager()->AutoSave(false);
-}
-
 }  // namespace
 
 void GameSession::Describe(Fields<GameSession>& fields)
@@ -158,7 +153,7 @@ void GameSession::GoToCredits()
     // Or the phones would sit through the credits on the level's result, waiting for each other.
     ServerInputManager::instance->ReceivingReward();
     SaveHandler::instance->saveData().userStats.creditsShown = true;
-    AutoSave();
+    PlatformManagerServer::AutoSave();
 }
 
 void GameSession::MoveOnFromResult()
@@ -237,7 +232,7 @@ void GameSession::UpdateSaveGame()
     CheckZupletReward();
     if (numRescued >= std::ssize(zupletsSelected) && numRescuedSeeds >= numTotalSeeds)
         progression.UnlockTrophyIfNotUnlocked(Trophies::PERFECTION_IS_REAL);
-    AutoSave();
+    PlatformManagerServer::AutoSave();
 }
 
 void GameSession::AwardTeamTrophies() const

@@ -10,11 +10,6 @@
 
 namespace {
 
-ServerInputManager& Hub()
-{
-    return *ServerInputManager::instance;
-}
-
 bool IsDisconnectionScreenShowing()
 {
     return SimplePauseScreen::instance && SimplePauseScreen::instance->IsDisconnectionScreenShowing();
@@ -24,8 +19,8 @@ bool IsDisconnectionScreenShowing()
 
 void KeyPadZupletSelection::OnFrame()
 {
-    PollMasterPause(Hub());
-    for (const auto& pad : OnlinePads(Hub())) {
+    PollMasterPause(InputHub());
+    for (const auto& pad : OnlinePads(InputHub())) {
         if (!pad->ready)
             pad->ProcessZupletSelection(&OnZupletSelected);
     }
@@ -37,26 +32,26 @@ void KeyPadZupletSelection::OnZupletSelected(const DevicePtr& pad)
         menu->StartRoutine(menu->CoDisappearZuplet(pad->playerIndex, false, false));
     pad->ready = true;
     pad->selectedZuplet = pad->playerIndex;
-    Hub().OnPlayerSelectedZupletEvent(pad);
+    InputHub().OnPlayerSelectedZupletEvent(pad);
     GameSession::instance->OnPlayerSelectedZuplet(*pad);
-    if (!Hub().AllReady())
+    if (!InputHub().AllReady())
         return;
 
-    Hub().LoadingGame();
+    InputHub().LoadingGame();
     GameSession::instance->FillWithRandomZuplets();
-    Hub().OnCmdZupletsSelectedEvent();
+    InputHub().OnCmdZupletsSelectedEvent();
 }
 
 void KeyPadEndingLevelInputReceiver::OnActivate()
 {
-    Hub().ClearReadyFlags();
+    InputHub().ClearReadyFlags();
 }
 
 void KeyPadEndingLevelInputReceiver::OnFrame()
 {
     if (IsDisconnectionScreenShowing())
         return;
-    for (const auto& pad : OnlinePads(Hub())) {
+    for (const auto& pad : OnlinePads(InputHub())) {
         // The last pad's press may have moved the game on already, which must happen only once.
         if (isActiveAndEnabled())
             pad->ProcessReady(&OnPlayerReady);
@@ -66,20 +61,20 @@ void KeyPadEndingLevelInputReceiver::OnFrame()
 void KeyPadEndingLevelInputReceiver::OnPlayerReady(const DevicePtr& pad)
 {
     pad->ready = true;
-    Hub().OnPlayerReadyToPlayEvent(pad);
-    if (Hub().AllReady())
+    InputHub().OnPlayerReadyToPlayEvent(pad);
+    if (InputHub().AllReady())
         GameSession::instance->MoveOnFromResult();
 }
 
 void KeyPadPlayerDisconnectedInput::OnFrame()
 {
-    for (const auto& pad : OnlinePads(Hub())) {
+    for (const auto& pad : OnlinePads(InputHub())) {
         if (IsDisconnectionScreenShowing())
-            pad->ProcessReady([](const DevicePtr& voter) { VoteToContinue(Hub(), voter); });
+            pad->ProcessReady([](const DevicePtr& voter) { VoteToContinue(InputHub(), voter); });
     }
 }
 
 void PausedInputReceiver::OnFrame()
 {
-    PollMasterPause(Hub());
+    PollMasterPause(InputHub());
 }

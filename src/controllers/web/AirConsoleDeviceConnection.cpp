@@ -17,11 +17,6 @@ phonelink::Client& Link()
     return Engine::Get<phonelink::Client>();
 }
 
-ServerInputManager& Hub()
-{
-    return *ServerInputManager::instance;
-}
-
 }  // namespace
 
 AirConsoleDeviceConnection::AirConsoleDeviceConnection(int playerIndex, std::string uid, int id,
@@ -47,8 +42,8 @@ void AirConsoleDeviceConnection::OnPictureArrived(std::shared_ptr<Texture> pictu
 {
     playerProfile.profilePhoto = std::move(picture);
     // Whoever has left meanwhile must not appear on the seat's card, which may be somebody else's by now.
-    if (Hub().IsOnline(*this) || Hub().IsLateJoiner(*this))
-        Hub().OnPlayerProfileEvent(shared_from_this());
+    if (InputHub().IsOnline(*this) || InputHub().IsLateJoiner(*this))
+        InputHub().OnPlayerProfileEvent(shared_from_this());
 }
 
 void AirConsoleDeviceConnection::SendShowZupletSelector()

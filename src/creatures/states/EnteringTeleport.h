@@ -17,6 +17,7 @@ public:
     void ExitTeleportAnim();
 
     void floorRecovered() override {}
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): unlike the other closed states, this one can end in death.
     void die(const DyingConfig& dyingConfig) override { CharacterState::die(dyingConfig); }
 
 private:

@@ -32,7 +32,6 @@ public:
     /// -1 left to 1 right. Stereo clips keep their own image.
     float pan() const { return side; }
     void SetPan(float pan) { side = Clamp(pan, -1, 1); }
-    void SetPlayOnActivate(bool play) { playOnActivate = play; }
 
     /// Starts over, or from the time that was set while it was stopped.
     void Play();

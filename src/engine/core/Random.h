@@ -17,7 +17,6 @@ public:
     /// 0 to 1.
     float Value() { return Range(0.0f, 1.0f); }
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
 private:

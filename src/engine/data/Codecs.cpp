@@ -22,7 +22,7 @@ float ReadFloat(const DataNode& node)
 template <class V>
 void ReadFloats(V& value, const DataNode& node)
 {
-    std::array<float, sizeof(V) / sizeof(float)> floats;
+    std::array<float, detail::FloatsCodec<V>::kCount> floats;
     if (node.isList()) {
         ExpectItemCount(node, floats.size());
         std::ranges::transform(node.items(), floats.begin(), ReadFloat);

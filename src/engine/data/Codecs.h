@@ -31,11 +31,10 @@ struct SteppedCodec {
 
 template <class V>
 struct FloatsCodec {
+    static constexpr std::size_t kCount = sizeof(V) / sizeof(float);  // NOLINT(bugprone-sizeof-expression)
+
     static void Read(V& value, const DataNode& node, SceneObject* scope);
-    static Animatable Animate(V& value)
-    {
-        return Animatable::OfFloats(reinterpret_cast<float*>(&value), sizeof(V) / sizeof(float));
-    }
+    static Animatable Animate(V& value) { return Animatable::OfFloats(reinterpret_cast<float*>(&value), kCount); }
 };
 
 template <class V>

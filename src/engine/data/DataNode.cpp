@@ -100,14 +100,6 @@ DataNode DataNode::MakeText(std::string text) const
     return DataNode(std::move(made));
 }
 
-DataNode DataNode::MakeList(std::vector<DataNode> items) const
-{
-    Data made = Sibling();
-    made.kind = Data::Kind::List;
-    made.items = std::move(items);
-    return DataNode(std::move(made));
-}
-
 DataNode DataNode::MakeMap(std::vector<Entry> entries) const
 {
     Data made = Sibling();

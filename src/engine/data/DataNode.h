@@ -29,7 +29,6 @@ public:
     static DataNode Parse(std::string_view yaml, const std::string& file = "<text>");
     /// New values, which report this one's file and line.
     DataNode MakeText(std::string text) const;
-    DataNode MakeList(std::vector<DataNode> items) const;
     DataNode MakeMap(std::vector<Entry> entries) const;
 
     explicit operator bool() const { return data != nullptr; }

@@ -50,11 +50,6 @@ void SetCursorVisible(bool visible)
 {
     Devices().isCursorVisible = visible;
 }
-bool isCursorVisible()
-{
-    return Devices().isCursorVisible;
-}
-
 std::span<const std::string> padNames()
 {
     return State().padNames;

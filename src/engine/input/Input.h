@@ -26,7 +26,6 @@ bool PointerUp(int button = 0);
 bool PointerHeld(int button = 0);
 Vec2 pointerPosition();
 void SetCursorVisible(bool visible);
-bool isCursorVisible();
 
 /// One for each slot; empty where no pad is attached.
 std::span<const std::string> padNames();

@@ -1,7 +1,5 @@
 #include "engine/math/Scalar.h"
 
-#include <glm/gtc/noise.hpp>
-
 #include <limits>
 
 namespace {
@@ -27,11 +25,6 @@ int CeilToInt(float value)
     return Saturate(std::ceil(value));
 }
 
-bool Approximately(float a, float b)
-{
-    return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
-}
-
 float MoveTowards(float current, float target, float maxStep)
 {
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
@@ -48,20 +41,10 @@ float Repeat(float value, float length)
     return length <= 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length)
-{
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 float DeltaAngle(float from, float to)
 {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
-}
-
-float LerpAngle(float from, float to, float t)
-{
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
@@ -72,9 +55,4 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     const float drift = (velocity + frequency * offset) * deltaTime;
     velocity = (velocity - frequency * drift) * decay;
     return target + (offset + drift) * decay;
-}
-
-float PerlinNoise(float x, float y)
-{
-    return 0.5f + 0.5f * glm::perlin(glm::vec2(x, y));
 }

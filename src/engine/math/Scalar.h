@@ -41,16 +41,11 @@ constexpr float Sign(float value)
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
-bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxStep);
 float SmoothStep(float from, float to, float t);
 /// Wraps into 0 to `length`.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn from one angle to another, -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 /// A critically damped approach that takes about `smoothTime`; `velocity` carries over between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-/// Smooth noise, about 0 to 1.
-float PerlinNoise(float x, float y);

@@ -60,14 +60,6 @@ Ref<RigidBody> Collider::body() const
     return nullptr;
 }
 
-Bounds Collider::bounds() const
-{
-    btVector3 min;
-    btVector3 max;
-    MakeShape(ColliderIndex::ScaleOf(*this))->getAabb(ColliderIndex::PoseOf(*this), min, max);
-    return {FromBullet(min), FromBullet(max)};
-}
-
 void Collider::IgnoreContacts(Collider& other, bool ignore)
 {
     for (auto [self, partner] : {std::pair{this, &other}, std::pair{&other, this}}) {

@@ -35,8 +35,6 @@ public:
 
     /// The body that this collider moves with, if any.
     Ref<RigidBody> body() const;
-    /// The box around the shape, along the world's axes.
-    Bounds bounds() const;
 
     /// Lets the two pass through each other, or collide again. Triggers are not affected.
     void IgnoreContacts(Collider& other, bool ignore = true);

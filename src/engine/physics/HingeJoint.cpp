@@ -20,12 +20,6 @@ void HingeJoint::Describe(Fields<HingeJoint>& fields)
     fields.Add("maxAngle", &HingeJoint::_maxAngle);
 }
 
-void HingeJoint::SetLimits(float minAngle, float maxAngle)
-{
-    _minAngle = minAngle;
-    _maxAngle = maxAngle;
-}
-
 Quat HingeJoint::frameRotation() const
 {
     // The frame's z axis is the one left free.

@@ -7,15 +7,13 @@ class HingeJoint final : public Joint {
 public:
     static void Describe(Fields<HingeJoint>& fields);
 
-    /// Degrees about the axis from the rest pose. Limits a full turn apart, the default, never stop the swing.
-    void SetLimits(float minAngle, float maxAngle);
-
 private:
     Quat frameRotation() const override;
     std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& own, const btTransform& inOwn, btRigidBody& other,
                                                       const btTransform& inOther) const override;
 
     Vec3 _axis{1.0f, 0.0f, 0.0f};
+    /// Degrees about the axis from the rest pose. Limits a full turn apart never stop the swing.
     float _minAngle = -180.0f;
     float _maxAngle = 180.0f;
 };

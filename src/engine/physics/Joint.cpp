@@ -13,12 +13,6 @@ void Joint::Describe(Fields<Joint>& fields)
     fields.Add("anchor", &Joint::_anchor);
 }
 
-void Joint::Connect(Ref<RigidBody> other)
-{
-    _connectedBody = other;
-    settled = false;
-}
-
 void Joint::OnActivate()
 {
     Engine::Get<PhysicsWorld>().joints().Add(*this);

@@ -18,7 +18,6 @@ public:
     static void Describe(Fields<Joint>& fields);
 
     Ref<RigidBody> connectedBody() const { return _connectedBody; }
-    void Connect(Ref<RigidBody> other);
 
     void OnActivate() override;
     void OnDeactivate() override;

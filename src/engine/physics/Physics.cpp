@@ -105,16 +105,6 @@ std::vector<Collider*> OverlapCapsule(Vec3 a, Vec3 b, float radius, LayerMask ma
     return Overlap({capsule, btTransform(turn, ToBullet(a + b) * 0.5f)}, mask, triggers);
 }
 
-bool LayersMeet(int a, int b)
-{
-    return Engine::Get<PhysicsWorld>().colliders().matrix().Meet(a, b);
-}
-
-void SetLayersMeet(int a, int b, bool meet)
-{
-    Engine::Get<PhysicsWorld>().colliders().matrix().Set(a, b, meet);
-}
-
 std::vector<BlendedPose> BlendedPoses()
 {
     return Engine::Get<PhysicsWorld>().BlendedPoses();

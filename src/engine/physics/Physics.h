@@ -48,10 +48,6 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, 
 std::vector<Collider*> OverlapCapsule(Vec3 a, Vec3 b, float radius, LayerMask mask = LayerMask::All(),
                                       Triggers triggers = Triggers::Ignore);
 
-/// Whether colliders on the two layers meet, as solids or as triggers.
-bool LayersMeet(int a, int b);
-void SetLayersMeet(int a, int b, bool meet);
-
 /// The world poses in which to draw the bodies that moved in the last step, parents before their children.
 std::vector<BlendedPose> BlendedPoses();
 

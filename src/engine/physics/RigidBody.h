@@ -57,18 +57,15 @@ public:
     void SetKinematic(bool kinematic);
 
     float mass() const { return _mass; }
-    void SetMass(float mass) { _mass = mass; }
     /// Zero while kinematic.
     float inverseMass() const;
 
     bool usesGravity() const { return _gravity; }
-    void SetUsesGravity(bool gravity) { _gravity = gravity; }
 
     /// The share of its velocity that the body loses per second.
     float drag() const { return _drag; }
     void SetDrag(float drag) { _drag = drag; }
     float angularDrag() const { return _angularDrag; }
-    void SetAngularDrag(float drag) { _angularDrag = drag; }
 
     /// Radians per second; may be infinite.
     float maxAngularSpeed() const { return _maxAngularSpeed; }

@@ -102,11 +102,6 @@ Engine::~Engine()
     runningMachinery = nullptr;
 }
 
-bool Engine::exists()
-{
-    return runningEngine != nullptr;
-}
-
 Engine& Engine::current()
 {
     Running();

@@ -46,7 +46,6 @@ public:
     /// Tells the components that the application quits, then destroys the scenes, the assets and the systems.
     ~Engine();
 
-    static bool exists();
     static Engine& current();
     static const EngineConfig& config();
     static Registry& registry();

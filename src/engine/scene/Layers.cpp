@@ -34,11 +34,6 @@ int Layers::Read(const DataNode& name)
     return static_cast<int>(found - Names().begin());
 }
 
-const std::string& Layers::Name(int layer)
-{
-    return Names().at(static_cast<std::size_t>(layer));
-}
-
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names)
 {
     LayerMask mask;

@@ -10,7 +10,6 @@ inline constexpr int kCount = 32;
 /// Throws a `DataError` for an unknown name.
 int Index(std::string_view name);
 int Read(const DataNode& name);
-const std::string& Name(int layer);
 
 }  // namespace Layers
 

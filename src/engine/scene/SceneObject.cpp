@@ -230,7 +230,6 @@ const SceneObject::Pose& SceneObject::worldPose() const
             world = {matrix.translation(), above.rotation * local.rotation, Scale(above.scale, local.scale)};
         }
         isPoseStale = false;
-        ++version;
     }
     return world;
 }
@@ -239,12 +238,6 @@ const Mat4& SceneObject::worldMatrix() const
 {
     worldPose();
     return matrix;
-}
-
-std::uint32_t SceneObject::poseVersion() const
-{
-    worldPose();
-    return version;
 }
 
 void SceneObject::SetPosition(Vec3 position)
@@ -267,12 +260,6 @@ void SceneObject::LookAt(Vec3 target, Vec3 up)
 {
     if (const Vec3 way = target - position(); !way.isZero())
         SetRotation(Quat::LookRotation(way, up));
-}
-
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees)
-{
-    const Quat turn = Quat::AngleAxis(degrees, axis);
-    SetPose(point + turn * (position() - point), turn * rotation());
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 worldPoint) const

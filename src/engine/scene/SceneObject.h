@@ -111,16 +111,12 @@ public:
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
     /// Does nothing when the target is where the object is.
     void LookAt(Vec3 target, Vec3 up = Vec3::Up());
-    /// Turns and moves this about an axis through a point of the world.
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     Vec3 TransformPoint(Vec3 localPoint) const { return worldMatrix().TransformPoint(localPoint); }
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
     Vec3 TransformDirection(Vec3 localDirection) const { return rotation() * localDirection; }
     Vec3 InverseTransformDirection(Vec3 worldDirection) const { return rotation().inverse() * worldDirection; }
 
-    /// Differs from its last value whenever the world pose may have changed since.
-    std::uint32_t poseVersion() const;
     /// From now on this object's components get `OnPoseChanged`.
     void WatchPose() { isPoseWatched = true; }
 
@@ -211,7 +207,6 @@ private:
     mutable Pose world;
     mutable Mat4 matrix;
     mutable bool isPoseStale = true;
-    mutable std::uint32_t version = 0;
 };
 
 /// Makes a deep copy of a template or a live object, with the same name and local pose, and wakes it if it is active.

@@ -122,11 +122,6 @@ void Scenes::LoadNow(std::string name, const DataNode& description, LoadMode mod
     SceneDirector::current().Activate(SceneDirector::Build(name, description), mode);
 }
 
-bool Scenes::Exists(std::string_view name)
-{
-    return Content::Find(fmt::format("scenes/{}.yaml", name)) || Content::Find(fmt::format("{}.yaml", name));
-}
-
 Routine Scenes::WaitFor(std::shared_ptr<SceneLoad> load)
 {
     while (!load->isDone)
@@ -164,18 +159,6 @@ Ref<SceneObject> Scenes::FindObject(std::string_view path, Search search)
         ForEachObjectBelow(scene->holder(), search, [&](SceneObject& object) {
             if (!found && object.name() == name)
                 found = object.Find(path.substr(name.size()));
-        });
-    }
-    return found;
-}
-
-std::vector<Ref<SceneObject>> Scenes::FindObjectsWithTag(std::string_view tag)
-{
-    std::vector<Ref<SceneObject>> found;
-    for (const auto& scene : all()) {
-        ForEachObjectBelow(scene->holder(), Search::Active, [&](SceneObject& object) {
-            if (object.tag() == tag)
-                found.emplace_back(object);
         });
     }
     return found;

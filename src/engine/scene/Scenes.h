@@ -41,7 +41,6 @@ std::shared_ptr<SceneLoad> Load(std::string name, LoadMode mode = LoadMode::Repl
 void LoadNow(std::string name, LoadMode mode = LoadMode::Replace);
 /// The same from a description that is not in a file.
 void LoadNow(std::string name, const DataNode& description, LoadMode mode = LoadMode::Replace);
-bool Exists(std::string_view name);
 /// Waits until the load is done.
 Routine WaitFor(std::shared_ptr<SceneLoad> load);
 
@@ -70,6 +69,5 @@ Ref<T> Find(Search search = Search::Active)
 
 /// The first object of that name at any depth; "Door/Leaf" goes on from there by child names.
 Ref<SceneObject> FindObject(std::string_view path, Search search = Search::Active);
-std::vector<Ref<SceneObject>> FindObjectsWithTag(std::string_view tag);
 
 }  // namespace Scenes

@@ -63,18 +63,6 @@ void UiRect::SetSize(Vec2 size)
         FollowAnchors();
 }
 
-void UiRect::SetAnchor(UiAnchor anchor)
-{
-    ownAnchor = anchor;
-    FollowAnchors();
-}
-
-void UiRect::SetPivot(Vec2 pivot)
-{
-    ownPivot = pivot;
-    FollowAnchors();
-}
-
 Vec2 UiRect::anchoredPosition() const
 {
     return object().localPosition().xy() - appliedAnchor;

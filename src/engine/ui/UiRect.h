@@ -44,10 +44,8 @@ public:
     /// On an axis that the anchor stretches, this is added to the parent's size.
     Vec2 size() const { return ownSize; }
     void SetSize(Vec2 size);
-    void SetAnchor(UiAnchor anchor);
     /// The point of the rectangle that lies on the object's origin, 0..1; by default the anchor's own point.
     Vec2 pivot() const { return ownPivot.value_or(PointOf(ownAnchor)); }
-    void SetPivot(Vec2 pivot);
     /// From the anchor to the pivot.
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);

@@ -124,7 +124,7 @@ void MainMenuServer::OnFirstZupletsIntroFinished()
 {
     SaveHandler::instance->saveData().userStats.firstTimePlaying = false;
     zupletsMenu->SendFirstZupletsIntroState(static_cast<int>(FirstZupletsIntroStep::Finished));
-    PlatformManagerServer::instance->SaveManager()->AutoSave(false);
+    PlatformManagerServer::AutoSave();
     footerInfo->SetActive(true);
     zupletsMenu->hubZuplets->OnFirstZupletsIntroFinished();
     CheckConnections();

@@ -31,11 +31,6 @@ constexpr float kSecondsWithoutPhones = 5;
 constexpr float kMusicFadeAfterVideo = 3;
 constexpr float kNoFade = -1;
 
-ServerInputManager& Input()
-{
-    return *ServerInputManager::instance;
-}
-
 Ref<ZupletsSettings> Settings()
 {
     return SimplePauseScreen::instance.As<ZupletsSettings>();
@@ -81,7 +76,7 @@ void ZupletsMenu::OnCreate()
     SubscribeToInput();
     albumServer->Init();
     Open(currentOptionHandlerObject);
-    Input().MenuStarted();
+    InputHub().MenuStarted();
     StartRoutine(CoSubscribeToSettingsEvents());
     hubZuplets->onFirstZupletsAppearStart.Subscribe(this, &ZupletsMenu::OnFirstZupletsAppearStart);
     hubZuplets->onFirstZupletsAppearFinished.Subscribe(this, &ZupletsMenu::OnFirstZupletsAppearFinished);
@@ -89,7 +84,7 @@ void ZupletsMenu::OnCreate()
 
 void ZupletsMenu::SubscribeToInput()
 {
-    ServerInputManager& input = Input();
+    ServerInputManager& input = InputHub();
     input.onDeviceDisconnected.Subscribe(this, &ZupletsMenu::OnDeviceDisconnected);
     input.onDeviceInfo.Subscribe(this, &ZupletsMenu::OnDeviceInfo);
     input.onPlayerProfile.Subscribe(this, &ZupletsMenu::OnPlayerProfile);
@@ -122,7 +117,7 @@ void ZupletsMenu::OfferNextWorld()
 void ZupletsMenu::OnFrame()
 {
     const auto settings = Settings();
-    if (!settings || !Input().networkInput())
+    if (!settings || !InputHub().networkInput())
         return;
     if (IsSettingsButtonDown() && !settings->isShowingCredits() && CanShowSettings())
         settings->TogglePausing();
@@ -132,9 +127,9 @@ void ZupletsMenu::OnFrame()
 bool ZupletsMenu::IsSettingsButtonDown() const
 {
     // Escape is also Back, which a screen of the settings has already answered in this frame.
-    if (wereSettingsUp && Input().IsButtonDown(InputAction::Back))
+    if (wereSettingsUp && InputHub().IsButtonDown(InputAction::Back))
         return false;
-    return Input().IsButtonDown(InputAction::Options) || Input().IsButtonDown(InputAction::OptionsAlt);
+    return InputHub().IsButtonDown(InputAction::Options) || InputHub().IsButtonDown(InputAction::OptionsAlt);
 }
 
 bool ZupletsMenu::CanShowSettings() const
@@ -187,13 +182,13 @@ void ZupletsMenu::WorldSelected()
 {
     Open(connectedPlayersScenario->object());
     connectedPlayersScenario->StartOver();
-    Input().WorldSelected();
+    InputHub().WorldSelected();
 }
 
 void ZupletsMenu::BackToMenu()
 {
     Open(mainMenuServer->object());
-    Input().BackToMenu();
+    InputHub().BackToMenu();
 }
 
 void ZupletsMenu::BackToWorldSelection()
@@ -201,7 +196,7 @@ void ZupletsMenu::BackToWorldSelection()
     hubZuplets->UnselectAll();
     GameSession::instance->ClearSelectedZuplets();
     Open(worldSelectionServer->object());
-    Input().BackToMenu();
+    InputHub().BackToMenu();
 }
 
 Json ZupletsMenu::GetState()
@@ -213,12 +208,12 @@ Json ZupletsMenu::GetState()
 
 void ZupletsMenu::SendState()
 {
-    Input().SendStateToMaster(GetState());
+    InputHub().SendStateToMaster(GetState());
 }
 
 void ZupletsMenu::SendFirstZupletsIntroState(int state)
 {
-    Input().SendFirstZupletsIntroStateToMaster(state);
+    InputHub().SendFirstZupletsIntroStateToMaster(state);
 }
 
 void ZupletsMenu::OnOptionSelected(const MsgOptionSelected& msg)
@@ -257,7 +252,7 @@ void ZupletsMenu::OnDeviceDisconnected(const DevicePtr& device)
     if (activeScreen != &connectedPlayersScenario->object())
         worldSelectionServer->OnDeviceDisconnected(device);
     connectedPlayersScenario->OnDeviceDisconnected(device);
-    if (Input().connectedDevices.empty() && !disconnectionTimeout.isRunning())
+    if (InputHub().connectedDevices.empty() && !disconnectionTimeout.isRunning())
         disconnectionTimeout = StartRoutine(CoBackToMenu());
 }
 
@@ -274,8 +269,8 @@ void ZupletsMenu::ZupletsSelected()
 
 Routine ZupletsMenu::CoShowRandomZupletsAndStartGame()
 {
-    Input().states->SetState(Input().states->loading);
-    const std::vector<DevicePtr> players = Input().players();
+    InputHub().states->SetState(InputHub().states->loading);
+    const std::vector<DevicePtr> players = InputHub().players();
     const auto team = GameSession::instance->zupletsSelected;
     for (int seat = 0; seat < std::ssize(team); ++seat) {
         if (team[seat] == GameSession::kNoZuplet ||

@@ -54,7 +54,7 @@ void SoundUIScreen::OnDeactivate()
     SystemSettings& settings = SaveHandler::instance->saveData().systemSettings;
     settings.bgmVolume = musicUIElement->GetValue() * kPercentPerStep;
     settings.sfxVolume = sfxUIElement->GetValue() * kPercentPerStep;
-    PlatformManagerServer::instance->SaveManager()->AutoSave(false);
+    PlatformManagerServer::AutoSave();
 }
 
 void SoundUIScreen::UpdateVolume()

@@ -1,5 +1,6 @@
 #include "controllers/ServerInputManager.h"
 #include "controllers/lan/NetworkDiscoveryClient.h"
+#include "controllers/lan/receivers/LevelInputReceiver.h"
 #include "engine/net/NetworkConnection.h"
 #include "engine/net/NetworkServer.h"
 #include "foundation/MainSystem.h"
@@ -24,11 +25,6 @@ namespace {
 using testing::ElementsAre;
 
 const std::string kWidgets = "fixtures/controllers/widgets";
-
-ServerInputManager& Hub()
-{
-    return *ServerInputManager::instance;
-}
 
 template <class Record>
 Record InputFor(int control, int seqNumber)
@@ -67,7 +63,7 @@ TEST(LanHost, WelcomesAConnectionByteForByteAndGivesItNoSeat)
     party.Exchange();
     EXPECT_THAT(phone.packets, ElementsAre(Bytes{17,   0,    0x00, 0x7D, 15,   0,    0x5B, 0x70, 0x37, 0x74, 0x4C,
                                                  0x33, 0x7E, 0x72, 0xE0, 0xF0, 0x68, 0xB1, 0x9C, 0xFD, 0x10}));
-    EXPECT_EQ(Hub().numPresent(), 0);
+    EXPECT_EQ(InputHub().numPresent(), 0);
 }
 
 TEST(LanHost, OnTheWebPathThePortStaysClosedAndASendToAllSucceeds)
@@ -94,11 +90,11 @@ TEST(LanHost, APlayerWorksATrapAndItsRepeatsAreDropped)
 
     std::vector<std::pair<int, int>> heard;
     const auto note = [&](const auto& record) { heard.emplace_back(static_cast<int>(record.id), record.controlIndex); };
-    Hub().onWheelSpunEvent.Subscribe(note);
-    Hub().onSpringManipulatedEvent.Subscribe(note);
-    Hub().onAccelGyroChangedEvent.Subscribe(note);
-    Hub().onAccelGyroTurnedEvent.Subscribe(note);
-    Hub().onAccelGyroAngularVelocityChangedEvent.Subscribe(note);
+    InputHub().onWheelSpunEvent.Subscribe(note);
+    InputHub().onSpringManipulatedEvent.Subscribe(note);
+    InputHub().onAccelGyroChangedEvent.Subscribe(note);
+    InputHub().onAccelGyroTurnedEvent.Subscribe(note);
+    InputHub().onAccelGyroAngularVelocityChangedEvent.Subscribe(note);
     for (UdpPhone* sender : party.seated)
         sender->session->roles = {{1, WidgetType::Spin}, {2, WidgetType::Spin}, {4, WidgetType::Spin}};
     party.ExpectError("control 4, which is out of range");
@@ -123,7 +119,7 @@ TEST(LanHost, StrangersGarbageAndShortMessagesChangeNothing)
     UdpPhone& stranger = party.Connect();
     player.TakeIds();
     int taps = 0;
-    Hub().onTapChangedEvent.Subscribe([&] { ++taps; });
+    InputHub().onTapChangedEvent.Subscribe([&] { ++taps; });
 
     stranger.Send(TapOnDoor(1));
     stranger.Send(MsgTogglePause());
@@ -163,10 +159,10 @@ TEST(LanHost, AControlAnswersOnlyToItsHolderAndTheMenusOnlyToTheMaster)
     LanParty party(2);
     UdpPhone &master = *party.seated[0], &other = *party.seated[1];
     int heard = 0;
-    Hub().onOptionSelected.Subscribe([&] { ++heard; });
-    Hub().onLevelSelected.Subscribe([&] { ++heard; });
-    Hub().onTapChangedEvent.Subscribe([&] { ++heard; });
-    Hub().onAccelGyroChangedEvent.Subscribe([&] { ++heard; });
+    InputHub().onOptionSelected.Subscribe([&] { ++heard; });
+    InputHub().onLevelSelected.Subscribe([&] { ++heard; });
+    InputHub().onTapChangedEvent.Subscribe([&] { ++heard; });
+    InputHub().onAccelGyroChangedEvent.Subscribe([&] { ++heard; });
     const auto heardFrom = [&](UdpPhone& phone, int channel, const auto&... records) {
         (phone.Send(records, channel), ...);
         party.Exchange();
@@ -204,7 +200,7 @@ TEST(LanHost, EachPhaseHearsOnlyItsOwnMessages)
     EXPECT_TRUE(other.Last<MsgEvtPlayerIndex>().showUserProfile);
     EXPECT_THAT(other.TakeIds(), ElementsAre(32000, 61, 51, 100));
     int options = 0;
-    Hub().onOptionSelected.Subscribe([&] { ++options; });
+    InputHub().onOptionSelected.Subscribe([&] { ++options; });
     master.Send(MsgOptionSelected());
     party.Exchange();
     party.StartLevel(kWidgets);
@@ -318,10 +314,10 @@ TEST(LanHost, IsAdvertisedWhileASeatIsFree)
 {
     LanParty party(3);
     EXPECT_EQ(party.network.advertised, (Bytes{1, 2}));
-    Hub().CheckHideHostDiscoveryServer();
+    InputHub().CheckHideHostDiscoveryServer();
     EXPECT_EQ(party.network.advertised, party.states().GenerateAdvertisingData());
     party.Seat();
-    Hub().CheckHideHostDiscoveryServer();
+    InputHub().CheckHideHostDiscoveryServer();
     EXPECT_EQ(party.network.advertised, std::nullopt);
 }
 
@@ -334,14 +330,14 @@ TEST(LanHost, ARestartDropsEverybodyAndFreesTheSeatsOfLateJoiners)
         if (isPaused)
             SimplePauseScreen::instance->TogglePausing();
         int leaves = 0;
-        Hub().onDeviceDisconnected.Subscribe([&] { ++leaves; });
+        InputHub().onDeviceDisconnected.Subscribe([&] { ++leaves; });
 
         party.network.OnLANConnected();
         party.Exchange();
         EXPECT_EQ(leaves, 2) << isPaused;
         EXPECT_EQ(party.states().isPaused(), isPaused);
-        EXPECT_EQ(Hub().numPresent(), 0);
-        EXPECT_THAT(Hub().sortedConnections,
+        EXPECT_EQ(InputHub().numPresent(), 0);
+        EXPECT_THAT(InputHub().sortedConnections,
                     ElementsAre(party.seated[0]->session, party.seated[1]->session, nullptr, nullptr));
         EXPECT_TRUE(std::ranges::all_of(party.seated, &UdpPhone::isClosed));
         EXPECT_THAT(party.Connect().TakeIds(), ElementsAre(32000));
@@ -423,6 +419,19 @@ TEST(NetworkDiscovery, AListenerHearsTheBroadcastOnceASecondUntilItStops)
     host.Stop();
     world.RunFor(2s);
     EXPECT_EQ(heard, std::vector(3, "127.0.0.1" + data));
+}
+
+TEST(LanHost, AResultScreenOutlastsThePhonesReadyMessages)
+{
+    LanParty party("fixtures/crossing");
+    LevelInputReceiver& receiver = party.Get<LevelInputReceiver>();
+    ASSERT_TRUE(party.RunUntil([&] { return receiver.isActiveAndEnabled(); }, 200s));
+    for (UdpPhone* phone : party.seated)
+        phone->Send(MsgCmdPlayerReady());
+    party.RunFor(2s);
+    EXPECT_TRUE(receiver.isActiveAndEnabled());
+    EXPECT_FALSE(receiver.Proceed(*party.seated[0]->session));
+    EXPECT_TRUE(receiver.Proceed(*party.seated[1]->session));
 }
 
 }  // namespace

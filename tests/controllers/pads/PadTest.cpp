@@ -25,11 +25,6 @@ using testing::ElementsAre;
 
 const std::string kWidgets = "fixtures/controllers/widgets";
 
-ServerInputManager& Hub()
-{
-    return *ServerInputManager::instance;
-}
-
 /// A pad that SDL takes for a real one. Each move runs a frame.
 struct VirtualPad {
     void Hold(SDL_GameControllerButton button, bool isDown) const
@@ -110,7 +105,7 @@ public:
 
         const int slot = static_cast<int>(std::ranges::find(Input::padNames(), name) - Input::padNames().begin());
         const auto session = std::make_shared<KeyPadDeviceConnection>(
-            *Hub().firstFreeSlot(), slot, std::make_shared<Joystick>(name, slot), Hub().defaultAvatar);
+            *InputHub().firstFreeSlot(), slot, std::make_shared<Joystick>(name, slot), InputHub().defaultAvatar);
         Get<ConnectionHandler>().OnNewDeviceConnected(session);
         return pads.emplace_back(VirtualPad{*this, device, session});
     }
@@ -179,11 +174,11 @@ TEST(Pads, OnlyTheMasterPausesAndGoesBackFromTheSoundScreen)
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_TRUE(party.Get<TrapDoor>().isClosed());
 
-    EXPECT_FALSE(Hub().IsAxisDown(Axis::Vertical, AxisState::Positive));
+    EXPECT_FALSE(InputHub().IsAxisDown(Axis::Vertical, AxisState::Positive));
     party.pads[0].Point(SDL_CONTROLLER_AXIS_LEFTX, 45);
-    EXPECT_TRUE(Hub().IsAxisDown(Axis::Horizontal, AxisState::Positive));
-    EXPECT_TRUE(Hub().IsAxisDown(Axis::Vertical, AxisState::Positive));
-    EXPECT_FALSE(Hub().IsAxisDown(Axis::Vertical, AxisState::Positive));
+    EXPECT_TRUE(InputHub().IsAxisDown(Axis::Horizontal, AxisState::Positive));
+    EXPECT_TRUE(InputHub().IsAxisDown(Axis::Vertical, AxisState::Positive));
+    EXPECT_FALSE(InputHub().IsAxisDown(Axis::Vertical, AxisState::Positive));
 }
 
 TEST(Pads, TheSettingsHintAtTheMastersOwnButtonsAndOpenTheHelpForPads)
@@ -203,16 +198,16 @@ TEST(Pads, TwoControlsOfAKindHaveAHandAndAMemoryEach)
 {
     PadParty party(kWidgets);
     std::vector<std::string> heard;
-    Hub().onTapChangedEvent.Subscribe(
+    InputHub().onTapChangedEvent.Subscribe(
         [&](const MsgEvtTapChanged& tap) { heard.push_back(fmt::format("{} tap", tap.controlIndex)); });
-    Hub().onAccelGyroAngularVelocityChangedEvent.Subscribe([&](const MsgEvtAccelGyroAngularVelocityChanged& ball) {
+    InputHub().onAccelGyroAngularVelocityChangedEvent.Subscribe([&](const MsgEvtAccelGyroAngularVelocityChanged& ball) {
         heard.push_back(fmt::format("{} ball {}", ball.controlIndex, ball.angularVelocityAverage));
     });
-    Hub().onSpringManipulatedEvent.Subscribe([&](const MsgEvtSpringManipulated& pull) {
+    InputHub().onSpringManipulatedEvent.Subscribe([&](const MsgEvtSpringManipulated& pull) {
         const char* kind = pull.justPressed ? "press" : pull.justReleased ? "release" : "pull";
         heard.push_back(fmt::format("{} {} {:.1f}", pull.controlIndex, kind, pull.compression));
     });
-    Hub().onWheelSpunEvent.Subscribe([&](const MsgEvtWheelSpun& spin) {
+    InputHub().onWheelSpunEvent.Subscribe([&](const MsgEvtWheelSpun& spin) {
         if (std::abs(spin.delta) > 1)
             heard.push_back(fmt::format("{} spin {}", spin.controlIndex, spin.delta > 0 ? '+' : '-'));
     });
@@ -247,7 +242,7 @@ TEST(Pads, ConfirmCreaturesFastForwardAndMoveOnFromTheResult)
         for (const VirtualPad& pad : party.pads)
             pad.Press(SDL_CONTROLLER_BUTTON_A);
     };
-    const ServerStates& states = *Hub().states;
+    const ServerStates& states = *InputHub().states;
     SaveHandler::instance->saveData().userStats.firstTimePlaying = false;
     GameSession::instance->GoToMenu();
     party.RunThroughSceneChange();
@@ -255,7 +250,7 @@ TEST(Pads, ConfirmCreaturesFastForwardAndMoveOnFromTheResult)
     MsgOptionSelected click;
     click.clicked = true;
     for (int screen = 0; screen < 2; ++screen) {
-        Hub().OnOptionSelectedEvent(click);
+        InputHub().OnOptionSelectedEvent(click);
         party.RunFrames(3);
     }
     pressAccept();
@@ -265,7 +260,8 @@ TEST(Pads, ConfirmCreaturesFastForwardAndMoveOnFromTheResult)
     party.RunThroughSceneChange();
     party.RunUntilPlaying();
     std::vector<bool> badges;
-    Hub().onShowPlayerIndicators.Subscribe([&](const DevicePtr&, int, bool isShown) { badges.push_back(isShown); });
+    InputHub().onShowPlayerIndicators.Subscribe(
+        [&](const DevicePtr&, int, bool isShown) { badges.push_back(isShown); });
     party.pads[1].Press(SDL_CONTROLLER_BUTTON_X);
     EXPECT_THAT(badges, ElementsAre(true, true, false, false));
 
@@ -299,15 +295,15 @@ TEST(Pads, VoteToGoOnWithoutAMissingPlayerOnlyOnceAsked)
     const DevicePtr leaver = party.PlugIn("Third Gamepad").session;
     party.StartLevel(kWidgets);
     party.RunUntilPlaying();
-    Hub().connectedDevices.erase(leaver->connectionID());
+    InputHub().connectedDevices.erase(leaver->connectionID());
     party.Get<ConnectionHandler>().OnDeviceDisconnected(leaver);
     party.pads[0].Press(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(party.RunUntil([] { return SimplePauseScreen::instance->IsDisconnectionScreenShowing(); }));
 
     party.pads[1].Press(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(Hub().numActivePlayers(), 3);
+    EXPECT_EQ(InputHub().numActivePlayers(), 3);
     party.pads[0].Press(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(Hub().numActivePlayers(), 2);
+    EXPECT_EQ(InputHub().numActivePlayers(), 2);
 }
 
 }  // namespace

@@ -66,8 +66,6 @@ public:
     const std::vector<Pair>& FindPairs(PairKind kind);
     bool CanMeet(const ColliderProxy& a, const ColliderProxy& b, PairKind kind) const;
 
-    LayerMatrix& matrix() { return layers; }
-
 private:
     void Place(ColliderProxy& proxy);
     void AttachToBodies();
