@@ -3,11 +3,30 @@
 #include "controllers/ServerInputManager.h"
 #include "controllers/phases/ServerStates.h"
 #include "creatures/zuplet/ZupletPS4.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/effects/GridShadingController.h"
 #include "frontend/overlays/SimplePauseScreen.h"
 #include "level/LevelCommon.h"
 #include "level/camera/CameraConfig.h"
 #include "level/camera/LevelCamera.h"
 #include "traps/World3D.h"
+
+namespace {
+
+/// While the screen is still dark: in software, a shader's first use stops the game for a tenth of a second.
+void RehearsePicture()
+{
+    Graphics& graphics = Engine::Get<Graphics>();
+    if (!graphics.hasWindow())
+        return;
+    std::vector<std::shared_ptr<Material>> dissolves;
+    for (const auto& shading : Scenes::FindAll<GridShadingController>(Search::All))
+        std::ranges::move(shading->SampleMaterials(), std::back_inserter(dissolves));
+    graphics.Rehearse(std::move(dissolves));
+}
+
+}  // namespace
 
 void ZupletsLevel::Describe(Fields<ZupletsLevel>& fields)
 {
@@ -44,6 +63,8 @@ void ZupletsLevel::OnCreate()
 
 void ZupletsLevel::OnBegin()
 {
+    RehearsePicture();
+
     const Ref<SimplePauseScreen> overlay = SimplePauseScreen::instance;
     if (!overlay)
         return;

@@ -1,11 +1,14 @@
 #include "engine/audio/SoundOutput.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavFile.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+
+#include <deque>
 
 namespace {
 constexpr float kLongestKeptClip = 10;  // seconds
@@ -44,16 +47,65 @@ struct SoundBuffer {
     ALuint name = 0;
 };
 
+/// A song that goes to the device a little ahead of where it plays. Read whole, it would stop the game for several
+/// frames.
+class SoundStream {
+public:
+    SoundStream(WavFile song, double position) : file(std::move(song)) { file.Seek(position); }
+
+    /// Takes back what has been played, and fills the queue up.
+    void Feed(ALuint source, bool loop)
+    {
+        ALint played = 0;
+        for (alGetSourcei(source, AL_BUFFERS_PROCESSED, &played); played > 0; --played) {
+            ALuint name = 0;
+            alSourceUnqueueBuffers(source, 1, &name);
+            queued.pop_front();
+        }
+        while (queued.size() < kPiecesAhead) {
+            SoundSamples piece{file.Read(kPieceLength), file.channels(), file.rate()};
+            if (piece.values.empty() && loop) {
+                file.Seek(0);
+                piece.values = file.Read(kPieceLength);
+            }
+            if (piece.values.empty())
+                return;
+            alSourceQueueBuffers(source, 1, &queued.emplace_back(piece).name);
+        }
+    }
+
+    bool hasMore() const { return !queued.empty(); }
+
+private:
+    static constexpr double kPieceLength = 0.25;  // seconds
+    static constexpr std::size_t kPiecesAhead = 12;
+
+    WavFile file;
+    std::deque<SoundBuffer> queued;
+};
+
 Voice::Voice(std::shared_ptr<SoundBuffer> samples, double position) : buffer(std::move(samples))
 {
     if (buffer)
-        alGenSources(1, &source);
+        TakeSource();
     if (!source)
         return;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->name));
+    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(position));
+}
+
+Voice::Voice(std::unique_ptr<SoundStream> song) : stream(std::move(song))
+{
+    TakeSource();
+}
+
+void Voice::TakeSource()
+{
+    alGenSources(1, &source);
+    if (!source)
+        return;
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(position));
 }
 
 Voice::~Voice()
@@ -67,14 +119,20 @@ void Voice::Update(const Settings& settings)
     if (!source)
         return;
     alSourcef(source, AL_GAIN, settings.gain);
-    alSourcei(source, AL_LOOPING, settings.loop);
     // The listener faces -z, and sounds stand on a half circle in front.
     alSource3f(source, AL_POSITION, settings.pan, 0, -std::sqrt(1 - settings.pan * settings.pan));
 
+    // Asked before feeding, or a song that ran dry in between would play its last pieces again.
     const int now = state();
+    if (stream)
+        stream->Feed(source, settings.loop);
+    else
+        alSourcei(source, AL_LOOPING, settings.loop);
+    const bool hasRunDry = now == AL_STOPPED && stream && stream->hasMore();
+
     if (settings.pitch > 0) {
         alSourcef(source, AL_PITCH, settings.pitch);
-        if (now == AL_INITIAL || now == AL_PAUSED)
+        if (now == AL_INITIAL || now == AL_PAUSED || hasRunDry)
             alSourcePlay(source);
     } else if (now == AL_PLAYING) {
         alSourcePause(source);
@@ -94,6 +152,19 @@ int Voice::state() const
 }
 
 namespace {
+
+/// Null for a clip that has to be decoded, such as a video's sound track.
+std::unique_ptr<SoundStream> OpenStream(AudioClip& clip, double position)
+{
+    std::unique_ptr<SoundStream> stream;
+    if (const auto path = Content::Find(clip.path + ".wav")) {
+        Guarded(&clip, "opening", [&] {
+            if (WavFile file(*path); file.isPlain())
+                stream = std::make_unique<SoundStream>(std::move(file), position);
+        });
+    }
+    return stream;
+}
 
 std::unique_ptr<SoundOutput> OutputOn(ALCdevice* handle, const ALCint* attributes)
 {
@@ -121,6 +192,9 @@ SoundOutput::~SoundOutput() = default;
 
 std::unique_ptr<Voice> SoundOutput::MakeVoice(const std::shared_ptr<AudioClip>& clip, double position)
 {
+    if (auto stream = clip->length() > kLongestKeptClip ? OpenStream(*clip, position) : nullptr)
+        return std::make_unique<Voice>(std::move(stream));
+
     const auto [entry, isNew] = buffers.try_emplace(clip);
     std::shared_ptr<SoundBuffer>& buffer = entry->second;
     if (isNew)

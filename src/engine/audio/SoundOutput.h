@@ -5,6 +5,7 @@
 #include <vector>
 
 class AudioClip;
+class SoundStream;
 struct SoundBuffer;
 struct SoundDevice;
 
@@ -19,6 +20,7 @@ public:
     };
 
     Voice(std::shared_ptr<SoundBuffer> samples, double position);
+    explicit Voice(std::unique_ptr<SoundStream> song);
     Voice(const Voice&) = delete;
     ~Voice();
 
@@ -26,10 +28,12 @@ public:
     bool isSounding() const;
 
 private:
+    void TakeSource();
     int state() const;
 
     std::shared_ptr<SoundBuffer> buffer;
-    unsigned source = 0;  // 0 when the clip is damaged or the device has no voice left
+    std::unique_ptr<SoundStream> stream;  // in place of the buffer
+    unsigned source = 0;                  // 0 when the clip is damaged or the device has no voice left
 };
 
 /// An OpenAL device, and the clips that have been handed to it.

@@ -9,6 +9,7 @@
 
 class Camera;
 class Material;
+class SceneObject;
 class Texture;
 
 struct DrawVertex {
@@ -45,4 +46,6 @@ public:
 
     /// Appends, back to front, the canvases of `camera`, or those of the overlay when it is null.
     virtual void CollectDrawLists(const Camera* camera, Vec2 targetSize, std::vector<DrawList>& lists) = 0;
+    /// A triangle of no size for each graphic below `root`, shown or not, in the state that it would be drawn in.
+    virtual DrawList SampleGraphics(const SceneObject& root) = 0;
 };

@@ -18,6 +18,12 @@ void Graphics::OpenWindow(WindowMode mode, EdgeSmoothing smoothing)
     window = std::move(opened);
 }
 
+void Graphics::Rehearse(std::vector<std::shared_ptr<Material>> extras)
+{
+    if (renderer)
+        renderer->RehearseNextFrame(std::move(extras));
+}
+
 void Graphics::DrawNow()
 {
     if (!window)

@@ -5,6 +5,7 @@
 
 class DrawListSource;
 class FrameRenderer;
+class Material;
 class Window;
 
 enum class WindowMode { FullScreen, Windowed, Offscreen };
@@ -30,6 +31,11 @@ public:
 
     /// The source must stay until it is replaced, or be cleared with null.
     void SetDrawListSource(DrawListSource* source) { drawListSource = source; }
+
+    /// Has the next frame compile every shader, decode every picture and build every mesh that the scenes and templates
+    /// hold, shown or not. Call it behind a fade, and none of them will stop the game when it first appears.
+    /// `extras` are materials that code will put on meshes later.
+    void Rehearse(std::vector<std::shared_ptr<Material>> extras = {});
 
     /// Draws the world as it stands, and waits until the picture is finished.
     void DrawNow();

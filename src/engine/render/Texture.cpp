@@ -50,6 +50,12 @@ const Image& Texture::pixels() const
     return image;
 }
 
+void Texture::ReleasePixels()
+{
+    if (isFromFile())
+        image = {};
+}
+
 void Texture::SetPixels(Image pixels)
 {
     ResetPixels({pixels.width, pixels.height});
@@ -61,6 +67,7 @@ void Texture::SetRegion(int x, int y, const Image& patch)
     if (x < 0 || y < 0 || x + patch.width > width() || y + patch.height > height())
         throw std::out_of_range("The region lies outside the texture");
     pixels();
+    fileBytes.clear();
     for (int row = 0; row < patch.height; ++row) {
         std::copy_n(patch.rgba.begin() + 4 * row * patch.width, 4 * patch.width,
                     image.rgba.begin() + 4 * ((y + row) * width() + x));

@@ -23,6 +23,10 @@ public:
     Vec2 size() const { return {float(width()), float(height())}; }
 
     const Image& pixels() const;
+    /// Its pixels are still those of a file, and can be decoded again.
+    bool isFromFile() const { return !fileBytes.empty(); }
+    /// Frees the pixels, if `pixels` can get them back.
+    void ReleasePixels();
     /// The texture takes the size of the image.
     void SetPixels(Image pixels);
     /// Overwrites the part whose top left corner is (`x`, `y`), counted from the top. It must lie inside.

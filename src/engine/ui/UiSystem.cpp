@@ -3,8 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
@@ -59,4 +62,25 @@ void UiSystem::CollectDrawLists(const Camera* camera, Vec2 targetSize, std::vect
         if (DrawList list = UiPainter::Paint(*canvas, targetSize); !list.batches.empty())
             lists.push_back(std::move(list));
     }
+}
+
+DrawList UiSystem::SampleGraphics(const SceneObject& root)
+{
+    DrawList samples;
+    for (const Ref<UiGraphic>& graphic : root.GetComponentsInChildren<UiGraphic>(Search::All)) {
+        DrawBatch& sample = samples.batches.emplace_back(DrawBatch{std::vector<DrawVertex>(3)});
+        sample.texture = dynamic_cast<const UiText*>(graphic.get()) ? glyphAtlas().texture() : graphic->picture();
+        sample.material = graphic->material();
+
+        const Ref<SceneObject> parent = graphic->object().parent();
+        const Ref<UiMask> mask = parent ? parent->GetComponentInParents<UiMask>() : nullptr;
+        const Ref<UiGraphic> outline = mask ? mask->GetComponent<UiGraphic>() : nullptr;
+        if (outline && mask->shape == UiMask::Shape::Picture) {
+            sample.mask = MaskShape::TextureAlpha;
+            sample.maskTexture = outline->picture();
+        } else if (mask && mask->shape == UiMask::Shape::Round) {
+            sample.mask = MaskShape::Ellipse;
+        }
+    }
+    return samples;
 }

@@ -22,6 +22,7 @@ public:
 
     void PrepareDraw() override;
     void CollectDrawLists(const Camera* camera, Vec2 targetSize, std::vector<DrawList>& lists) override;
+    DrawList SampleGraphics(const SceneObject& root) override;
 
 private:
     std::vector<UiCanvas*> canvases;  // in order of activation

@@ -84,9 +84,23 @@ void GridShadingController::InitMaterials()
             continue;
         Renderer::Materials shaded;
         for (const auto& original : originals)
-            shaded.push_back(ShadedCopyOf(*original, gridScale));
+            shaded.push_back(ShadedCopyOf(*original, materialSet.at(currConfig.doubleShading ? 1 : 0), gridScale));
         renderer->SetMaterials(std::move(shaded));
     }
+}
+
+Renderer::Materials GridShadingController::SampleMaterials() const
+{
+    Renderer::Materials samples;
+    for (const Ref<Renderer>& renderer : object().parent()->GetComponentsInChildren<Renderer>(Search::All)) {
+        if (!IsPartOfBody(renderer))
+            continue;
+        for (const auto& original : renderer->sharedMaterials()) {
+            for (const MaterialSet& set : materialSet)
+                samples.push_back(ShadedCopyOf(*original, set, Vec2::One()));
+        }
+    }
+    return samples;
 }
 
 /// The grid lies on the screen, so it gets finer with distance to keep its size on the creature.
@@ -100,9 +114,9 @@ Vec2 GridShadingController::GridScale() const
     return {scale, scale / Screen::aspect()};
 }
 
-std::shared_ptr<Material> GridShadingController::ShadedCopyOf(const Material& original, Vec2 gridScale) const
+std::shared_ptr<Material> GridShadingController::ShadedCopyOf(const Material& original, const MaterialSet& set,
+                                                              Vec2 gridScale) const
 {
-    const MaterialSet& set = materialSet.at(currConfig.doubleShading ? 1 : 0);
     const auto& grid = original.HasProperty("_FaceColor") ? set.faceMaterial : set.bodyMaterial;
     auto shaded = Required(grid, "materialSet").Clone();
     if (!original.HasProperty("_Color"))

@@ -27,6 +27,8 @@ public:
     void UpdateMaterials();
     void ResetMaterials();
     void Merge() {}
+    /// One of each material that a shading may put on the creature.
+    std::vector<std::shared_ptr<Material>> SampleMaterials() const;
 
     bool hasDisappeared() const { return T >= currConfig.loopTime && !currConfig.resetMaterials; }
     bool hasAppeared() const { return !hasDisappeared() && !animating; }
@@ -52,7 +54,7 @@ private:
     };
 
     Vec2 GridScale() const;
-    std::shared_ptr<Material> ShadedCopyOf(const Material& original, Vec2 gridScale) const;
+    std::shared_ptr<Material> ShadedCopyOf(const Material& original, const MaterialSet& set, Vec2 gridScale) const;
 
     std::vector<MaterialSet> materialSet;  // for single and for double shading
     Vec2 nearPair{5, 1};                   // a distance from the camera, and the grid's scale there

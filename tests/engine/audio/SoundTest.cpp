@@ -6,18 +6,35 @@ namespace {
 
 constexpr int kRate = 8000;
 
-/// An 8-bit file, with a chunk of odd length before the samples, as a recording might have. Each second is an octave
-/// higher than the one before, from 200 Hz, so that what is heard tells the position.
-std::string OctavesWav(int seconds)
+/// In one channel, with a chunk of odd length before the samples, as a recording might have.
+std::string Wav(const std::string& samples, std::uint32_t sampleSize)
 {
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string chunks = "WAVEfmt " + word(16) + word(0x10001) + word(kRate) + word(kRate * sampleSize) +
+                               word(0x80001 * sampleSize) + "note" + word(3) + "odd " + "data" + word(samples.size()) +
+                               samples;
+    return "RIFF" + word(chunks.size()) + chunks;
+}
+
+/// Long enough to be streamed, in 16 bits. It sounds at 100 Hz in the first second, 200 in the next, and so on.
+std::string SongWav()
+{
+    std::string samples;
+    for (int i = 0; i < 12 * kRate; ++i)
+        samples +=
+            {'\0', static_cast<char>(RoundToInt(60 * std::sin(2 * kPi * 100 * (1 + i / kRate) * (i % kRate) / kRate)))};
+    return Wav(samples, 2);
+}
+
+/// In 8 bits. Each second is an octave higher than the one before, from 200 Hz, so that what is heard tells the
+/// position.
+std::string OctavesWav(int seconds)
+{
     std::string samples;
     for (int i = 0; i < seconds * kRate; ++i)
         samples +=
             static_cast<char>(128 + RoundToInt(60 * std::sin(2 * kPi * (200 << (i / kRate)) * (i % kRate) / kRate)));
-    const std::string chunks = "WAVEfmt " + word(16) + word(0x10001) + word(kRate) + word(kRate) + word(0x80001) +
-                               "note" + word(3) + "odd " + "data" + word(samples.size()) + samples;
-    return "RIFF" + word(chunks.size()) + chunks;
+    return Wav(samples, 1);
 }
 
 struct Heard {
@@ -145,6 +162,25 @@ TEST_F(LoopbackTest, PauseHoldsThePlaceAndSeekingMovesIt)
     EXPECT_NEAR(Listen().hertz, 200, 10);
     source->SetTime(1.2f);
     EXPECT_NEAR(Listen().hertz, 400, 10);
+    EXPECT_LT(Listen(8).left, 1e-4f);
+}
+
+TEST_F(LoopbackTest, AStreamedSongSeeksLoopsOutlivesAStallAndEnds)
+{
+    world.WriteContent("song.wav", SongWav());
+    source = world.Add("- SoundSource: {clip: song, loop: true}")->GetComponent<SoundSource>();
+    source->SetTime(6);
+    source->Play();
+    EXPECT_NEAR(Listen(5).hertz, 700, 10);
+    EXPECT_NEAR(Listen(50).hertz, 1200, 10);
+    EXPECT_NEAR(Listen(20).hertz, 200, 10);
+
+    Engine::Get<SoundSystem>().ReadLoopback(5);
+    EXPECT_GT(Listen().left, 0.1f);
+
+    source->SetLoop(false);
+    source->SetTime(11);
+    EXPECT_NEAR(Listen(5).hertz, 1200, 10);
     EXPECT_LT(Listen(8).left, 1e-4f);
 }
 

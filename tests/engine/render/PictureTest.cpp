@@ -309,6 +309,31 @@ TEST(Picture, EveryShaderCompilesAndABrokenOneIsReportedOnce)
     EXPECT_EQ(stage.CountLogged("does not"), 1);
 }
 
+TEST_P(EitherSmoothing, ARehearsalReachesHiddenThingsAndLeavesNoTrace)
+{
+    Stage stage("[{MeshRenderer: {box: 2, material: red}}]", GetParam());
+    stage.WriteContent("faulty.glsl", "this is no shader");
+    stage.Add("[{active: false, MeshRenderer: {box: 9, material: {shader: faulty}}}]");
+    const Screenshot before;
+    EXPECT_EQ(stage.CountLogged("does not compile"), 0);
+
+    stage.ExpectError("does not compile");
+    Engine::Get<Graphics>().Rehearse({Content::Load<Material>("blue")});
+    EXPECT_EQ(Screenshot().image.rgba, before.image.rgba);
+}
+
+TEST(Picture, ALargePictureComesBackAfterAChangeOfScene)
+{
+    Stage stage("[]");
+    stage.WriteContent("large.svg",
+                       R"(<svg width="400" height="400"><rect width="400" height="400" fill="#00f"/></svg>)");
+    stage.WriteContent("gallery.yaml", "[{Camera: {}}, {at: [0, 0, 2], SpriteRenderer: {sprite: large}}]");
+    for (int visit = 0; visit < 2; ++visit) {
+        stage.Load("gallery");
+        EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kBlue)) << "visit " << visit;
+    }
+}
+
 TEST(Picture, TheDioramaIsBrightAndColourful)
 {
     TestWorld world("fixtures/diorama");

@@ -7,6 +7,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ void FrameRenderer::Render(DrawListSource* canvases)
     const PixelSize size{Screen::width(), Screen::height()};
     if (!screen || screen->size() != size)
         screen.emplace(size, samples);
+    if (std::exchange(lastScene, Scenes::active().holder()).get() != &Scenes::active().holder())
+        painter.cache.DropLargePictures();
+    if (const auto extras = std::exchange(dueRehearsal, std::nullopt))
+        rehearsal.Run(*screen, canvases, *extras);
     painter.stats = {};
     corrections = BlendBodies();
 

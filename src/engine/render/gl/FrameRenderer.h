@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/PostPass.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/ScenePass.h"
 
 class RenderTexture;
@@ -12,6 +13,7 @@ public:
     explicit FrameRenderer(int samples);
 
     void Render(DrawListSource* canvases);
+    void RehearseNextFrame(Rehearsal::Materials extras) { dueRehearsal = std::move(extras); }
     /// Scales the last picture into a part of the window, with black around it.
     void Present(Rect place);
     Image Read() const { return screen->Read(); }
@@ -28,6 +30,9 @@ private:
     CanvasPass canvasPass;
     ScenePass scenePass{painter, canvasPass};
     PostPass postPass;
+    Rehearsal rehearsal{painter, canvasPass};
+    std::optional<Rehearsal::Materials> dueRehearsal;
+    Ref<SceneObject> lastScene;
     RenderQueue::PoseCorrections corrections;
 
     std::optional<Surface> screen;

@@ -44,6 +44,12 @@ bool GlProgram::Attach(GLenum stage, const std::string& defines)
 bool GlProgram::Link()
 {
     glLinkProgram(name);
+    // The stages' syntax trees are freed only once they are detached.
+    GLuint stages[2] = {};
+    glGetAttachedShaders(name, std::size(stages), nullptr, stages);
+    for (const GLuint stage : stages)
+        glDetachShader(name, stage);
+
     GLint isLinked = 0;
     glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {

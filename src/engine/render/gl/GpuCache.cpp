@@ -41,6 +41,7 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture->hasMipmaps ? 16 : 0);
         if (texture->hasMipmaps)
             glGenerateMipmap(GL_TEXTURE_2D);
+        texture->ReleasePixels();
     }
     return copy.name;
 }
@@ -65,4 +66,13 @@ void GpuCache::DropUnused()
     const auto isGone = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(textures, isGone);
     std::erase_if(meshes, isGone);
+}
+
+void GpuCache::DropLargePictures()
+{
+    constexpr int kMostPixelsKept = 256 * 256;
+    std::erase_if(textures, [](const auto& entry) {
+        const std::shared_ptr<Texture> texture = entry.first.lock();
+        return texture && texture->isFromFile() && texture->width() * texture->height() > kMostPixelsKept;
+    });
 }

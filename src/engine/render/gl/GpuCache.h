@@ -14,6 +14,8 @@ public:
     const GlProgram& ProgramOf(const std::shared_ptr<Shader>& shader, const std::string& defines);
 
     void DropUnused();
+    /// Between scenes, so that the menu's stickers and faces do not add up with a level's. They come back when drawn.
+    void DropLargePictures();
 
 private:
     struct GlTexture {

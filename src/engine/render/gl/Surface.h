@@ -20,14 +20,14 @@ public:
     /// Lets the draws inside `draw` read the scene's depth, in place of testing against it.
     void WithDepthTexture(Painter& painter, const std::function<void()>& draw);
     void EndScene();
+    /// Binds the same buffers as `BeginScene`, with whatever they hold.
+    void BindScene() const;
 
     /// Replaces the picture with itself as seen through the material.
     void Filter(Painter& painter, const Material& material, const std::string& defines = {});
     Image Read() const;
 
 private:
-    void BindScene() const;
-
     int samples;
     int current = 0;
     GlTarget pictures[2];

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
 constexpr float kSmallestSize = 12.0f;
 constexpr float kLargestSize = 320.0f;
 constexpr float kStepsPerDoubling = 3.0f;
@@ -38,9 +39,10 @@ const AtlasGlyph& GlyphAtlas::Find(char32_t character, GlyphStyle style)
         MakeRoom(image.width, image.height);
         page->SetRegion(nextX, rowTop, image);
         const float pixel = 1.0f / style.size;
-        const float texel = 1.0f / kPageSize;
+        const Vec2 texel{1.0f / kPageWidth, 1.0f / kPageHeight};
         glyph.area = {corner.x * pixel, corner.y * pixel, image.width * pixel, image.height * pixel};
-        glyph.uv = {nextX * texel, 1 - (rowTop + image.height) * texel, image.width * texel, image.height * texel};
+        glyph.uv = {nextX * texel.x, 1 - (rowTop + image.height) * texel.y, image.width * texel.x,
+                    image.height * texel.y};
         nextX += image.width;
     }
     return glyphs[{style, character}] = glyph;
@@ -48,7 +50,7 @@ const AtlasGlyph& GlyphAtlas::Find(char32_t character, GlyphStyle style)
 
 void GlyphAtlas::BeginPage()
 {
-    page = Texture::Create(Image(kPageSize, kPageSize, Color(1, 1, 1, 0)));
+    page = Texture::Create(Image(kPageWidth, kPageHeight, Color(1, 1, 1, 0)));
     page->hasMipmaps = false;
     glyphs.clear();
     nextX = rowTop = rowHeight = 0;
@@ -56,11 +58,11 @@ void GlyphAtlas::BeginPage()
 
 void GlyphAtlas::MakeRoom(int width, int height)
 {
-    if (nextX + width > kPageSize) {
+    if (nextX + width > kPageWidth) {
         nextX = 0;
         rowTop += std::exchange(rowHeight, 0);
     }
-    if (rowTop + height > kPageSize)
+    if (rowTop + height > kPageHeight)
         BeginPage();
     rowHeight = std::max(rowHeight, height);
 }

@@ -1,0 +1,88 @@
+// A frame without drawing, in each level from the start of play to its result. It may cost four times Bullet's own
+// share, and must run 60 times faster than real time.
+
+#include "support/BenchParty.h"
+#include "support/Measures.h"
+#include "support/game/Solution.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <csignal>
+
+namespace {
+
+/// Looks at the call stack a few thousand times a second, to tell how much of the time is spent below Bullet's calls.
+class BulletSampler {
+public:
+    BulletSampler()
+    {
+        running = this;
+        // The first backtrace loads a library, which a signal handler must not do.
+        backtrace(stacks[0].data(), 1);
+        std::signal(SIGALRM, [](int) { running->TakeSample(); });
+    }
+
+    void Start() { ualarm(kInterval, kInterval); }
+    void Stop() { ualarm(0, 0); }
+
+    double share() const
+    {
+        const auto inBullet = std::ranges::count_if(
+            std::span(stacks).first(taken), [](const Stack& stack) { return std::ranges::any_of(stack, IsBullet); });
+        return static_cast<double>(inBullet) / static_cast<double>(taken);
+    }
+
+private:
+    using Stack = std::array<void*, 24>;
+    static constexpr useconds_t kInterval = 500;
+
+    static bool IsBullet(void* address)
+    {
+        Dl_info place;
+        if (!dladdr(address, &place))
+            return false;
+        // The search of its tree of boxes is in a header, and so lies in this program rather than in its libraries.
+        return std::strstr(place.dli_fname, "libBullet") || std::strstr(place.dli_fname, "libLinearMath") ||
+               (place.dli_sname && std::strstr(place.dli_sname, "6btDbvt21collideTVNoStackAlloc"));
+    }
+
+    void TakeSample()
+    {
+        if (taken < stacks.size())
+            backtrace(stacks[taken++].data(), std::tuple_size_v<Stack>);
+    }
+
+    static inline BulletSampler* running = nullptr;
+    std::vector<Stack> stacks{20'000};
+    std::atomic<std::size_t> taken = 0;
+};
+
+void WithoutDrawing(benchmark::State& state, const std::string& level)
+{
+    BulletSampler sampler;
+    double frames = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        auto party = std::make_unique<TestParty>(level, Players{4});
+        Solution::Play(*party, {});
+        state.ResumeTiming();
+
+        sampler.Start();
+        for (; !BenchParty::hasResult(); ++frames)
+            party->RunFrame();
+        sampler.Stop();
+
+        state.PauseTiming();
+        party.reset();
+        state.ResumeTiming();
+    }
+    using benchmark::Counter;
+    state.counters["frame"] = Counter(frames, Counter::kIsRate | Counter::kInvert);
+    state.counters["gameSeconds"] = Counter(frames * TestWorld::kFrame, Counter::kIsRate);
+    state.counters["timesBullet"] = 1 / sampler.share();
+}
+
+const bool kIsRegistered = ForEachLevel("WithoutDrawing", WithoutDrawing, 3);
+
+}  // namespace

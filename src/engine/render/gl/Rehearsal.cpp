@@ -1,0 +1,70 @@
+#include "engine/render/gl/Rehearsal.h"
+
+#include "engine/data/ContentStore.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/PostProcess.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+/// The texture that takes the place of the material's own.
+std::shared_ptr<Texture> TextureOf(const Renderer& renderer)
+{
+    if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&renderer))
+        return emitter->texture;
+    const auto* picture = dynamic_cast<const SpriteRenderer*>(&renderer);
+    return picture && picture->sprite ? picture->sprite->texture() : nullptr;
+}
+
+}  // namespace
+
+void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials& extras)
+{
+    painter.SetFrame({.targetSize = {1, 1}});
+    surface.BindScene();
+    for (const auto& material : extras)
+        DrawNothing(*material);
+    for (const auto& scene : Scenes::all())
+        Rehearse(scene->holder(), surface, canvases);
+    for (const auto& [path, scene] : ContentStore::current().templates)
+        Rehearse(scene->holder(), surface, canvases);
+}
+
+void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases)
+{
+    surface.BindScene();
+    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Search::All))
+        Rehearse(*renderer);
+
+    for (const Ref<CameraPass>& pass : root.GetComponentsInChildren<CameraPass>(Search::All)) {
+        if (pass->material)
+            painter.Filter(surface.small(0), surface.small(1), *pass->material);
+    }
+
+    if (canvases) {
+        surface.picture().Bind();
+        canvasPass.Draw(painter, canvases->SampleGraphics(root));
+    }
+}
+
+void Rehearsal::Rehearse(const Renderer& renderer)
+{
+    if (const auto* solid = dynamic_cast<const MeshRenderer*>(&renderer); solid && solid->mesh())
+        solid->mesh()->slots();
+    for (const auto& material : renderer.sharedMaterials()) {
+        if (material)
+            DrawNothing(*material, TextureOf(renderer));
+    }
+}
+
+void Rehearsal::DrawNothing(const Material& material, std::shared_ptr<Texture> texture)
+{
+    painter.Use(material, {.texture = std::move(texture)});
+    painter.Draw(Geometry{std::vector<Vertex>(1), {0, 0, 0}});
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/gl/CanvasPass.h"
+#include "engine/render/gl/Surface.h"
+
+class Renderer;
+class SceneObject;
+
+/// Draws a triangle of no size with everything that may come to be shown, hidden objects and templates included.
+/// Linking a shader is not enough: a driver compiles it anew for each kind of texture and target that it meets.
+class Rehearsal {
+public:
+    using Materials = std::vector<std::shared_ptr<Material>>;
+
+    Rehearsal(Painter& painter, CanvasPass& canvasPass) : painter(painter), canvasPass(canvasPass) {}
+
+    /// Leaves the surface's picture as it is.
+    void Run(Surface& surface, DrawListSource* canvases, const Materials& extras);
+
+private:
+    void Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases);
+    void Rehearse(const Renderer& renderer);
+    void DrawNothing(const Material& material, std::shared_ptr<Texture> texture = nullptr);
+
+    Painter& painter;
+    CanvasPass& canvasPass;
+};
