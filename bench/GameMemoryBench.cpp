@@ -52,6 +52,7 @@ void HundredLevels(benchmark::State& state)
         }
     }
     state.counters["peakMB"] = PeakResidentMegabytes();
+    state.counters["librariesMB"] = ResidentMegabytes() - PrivateMegabytes();
 }
 
 }  // namespace

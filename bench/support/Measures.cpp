@@ -41,6 +41,11 @@ double PeakResidentMegabytes()
     return MegabytesInStatus("VmHWM:");
 }
 
+double PrivateMegabytes()
+{
+    return MegabytesInStatus("RssAnon:");
+}
+
 double HeapMegabytes()
 {
     const auto heap = mallinfo2();

@@ -19,5 +19,7 @@ double Mean(const std::vector<double>& values);
 /// Of this process, now and at its highest, shared libraries included.
 double ResidentMegabytes();
 double PeakResidentMegabytes();
+/// The part of that which no file backs.
+double PrivateMegabytes();
 /// What has been allocated and not freed.
 double HeapMegabytes();

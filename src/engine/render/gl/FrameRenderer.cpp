@@ -9,6 +9,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 
+#include <malloc.h>
+
 namespace {
 
 RenderQueue::PoseCorrections BlendBodies()
@@ -38,8 +40,9 @@ void FrameRenderer::Render(DrawListSource* canvases)
     const PixelSize size{Screen::width(), Screen::height()};
     if (!screen || screen->size() != size)
         screen.emplace(size, samples);
-    if (std::exchange(lastScene, Scenes::active().holder()).get() != &Scenes::active().holder())
-        painter.cache.DropLargePictures();
+    const bool isNewScene = std::exchange(lastScene, Scenes::active().holder()).get() != &Scenes::active().holder();
+    if (isNewScene)
+        painter.cache.DropBulk();
     if (const auto extras = std::exchange(dueRehearsal, std::nullopt))
         rehearsal.Run(*screen, canvases, *extras);
     painter.stats = {};
@@ -63,6 +66,9 @@ void FrameRenderer::Render(DrawListSource* canvases)
     scenePass.EndFrame();
     painter.cache.DropUnused();
     std::erase_if(textureSurfaces, [](const auto& entry) { return entry.first.expired(); });
+    // The allocator would keep the holes that the last scene left for good.
+    if (isNewScene)
+        malloc_trim(0);
 }
 
 void FrameRenderer::Present(Rect place)

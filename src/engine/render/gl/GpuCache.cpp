@@ -68,8 +68,9 @@ void GpuCache::DropUnused()
     std::erase_if(meshes, isGone);
 }
 
-void GpuCache::DropLargePictures()
+void GpuCache::DropBulk()
 {
+    meshes.clear();
     constexpr int kMostPixelsKept = 256 * 256;
     std::erase_if(textures, [](const auto& entry) {
         const std::shared_ptr<Texture> texture = entry.first.lock();

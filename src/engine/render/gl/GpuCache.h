@@ -14,8 +14,8 @@ public:
     const GlProgram& ProgramOf(const std::shared_ptr<Shader>& shader, const std::string& defines);
 
     void DropUnused();
-    /// Between scenes, so that the menu's stickers and faces do not add up with a level's. They come back when drawn.
-    void DropLargePictures();
+    /// Drops meshes and large pictures, so that one scene's do not add up with the next's. They come back when drawn.
+    void DropBulk();
 
 private:
     struct GlTexture {
