@@ -57,6 +57,19 @@ void FillAsset(Asset& asset, DataNode data)
     }
 }
 
+/// Parsed files are immutable, so the engines that a test program runs in a row can share them.
+DataNode ParseOnce(const std::string& fileName)
+{
+    static std::map<std::string, std::pair<std::string, DataNode>> parsed;
+    std::string text = Content::ReadFile(fileName);
+    auto& [knownText, node] = parsed[fileName];
+    if (!node || knownText != text) {
+        node = DataNode::Parse(text, fileName);
+        knownText = std::move(text);
+    }
+    return node;
+}
+
 void NameAfterPath(Asset& asset, const std::string& path)
 {
     asset.path = path;
@@ -136,7 +149,7 @@ DataNode Content::Data(std::string_view path)
     if (const auto known = files.find(path); known != files.end())
         return known->second;
     const std::string fileName = std::string(path) + ".yaml";
-    return files.emplace(path, DataNode::Parse(ReadFile(fileName), fileName)).first->second;
+    return files.emplace(path, ParseOnce(fileName)).first->second;
 }
 
 std::shared_ptr<Asset> detail::ReadAsset(const DataNode& node, const AssetKind& kind)
