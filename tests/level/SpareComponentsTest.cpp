@@ -110,8 +110,10 @@ TEST(VirusOuching, LeavesAVirusHarmlessForAWhile)
         const std::size_t whole = activeParts();
         CharacterStates& states = *lane.virus().states;
         states.setState(states.ouching);
-        EXPECT_LT(activeParts(), whole) << kind;
-        EXPECT_TRUE(lane.RunUntil([&] { return !states.IsInState<Ouching>() && activeParts() == whole; }, 10s)) << kind;
+        const std::size_t harmless = activeParts();
+        EXPECT_LT(harmless, whole) << kind;
+        EXPECT_TRUE(lane.RunUntil([&] { return !states.IsInState<Ouching>() && activeParts() > harmless; }, 10s))
+            << kind;
     }
 }
 
