@@ -19,7 +19,8 @@ bool HasFloorAt(Vec3 point)
 
 TEST(Walkway, GivesEachStraightRunOneColliderAndLeavesGapsOpen)
 {
-    Yard yard("- {at: [0, 2, 0], Walkway: {points: [[0, 0, 0], [2, 0, 0], [5, 0, 0], [5, 0, 3], gap, [5, 0, 6], gap, [5, 0, 8]]}}");
+    Yard yard("- {at: [0, 2, 0], Walkway: {points: [[0, 0, 0], [2, 0, 0], [5, 0, 0], [5, 0, 3], gap, [5, 0, 6], gap, "
+              "[5, 0, 8]]}}");
     EXPECT_EQ(Scenes::FindAll<BoxCollider>().size(), 3u);
     for (const Vec3 point : {Vec3{-0.45f, 2, 0}, {5.45f, 2, -0.45f}, {5, 2, 3.45f}, {5, 2, 6}})
         EXPECT_TRUE(HasFloorAt(point)) << ToString(point);
@@ -40,7 +41,8 @@ children:
     const char* const layouts[] = {
         "[{use: piece}, {Walkway: {points: [[-4, 0, 0], Piece, [9, 0, 0]]}}]",
         "[{Walkway: {points: [[-4, 0, 0], Piece, [9, 0, 0]]}}, {use: piece, rotate: 180}]",
-        "[{use: piece}, {use: piece, name: Next, at: [1, 0, 0]}, {Walkway: {points: [[-4, 0, 0], Piece, Next, [9, 0, 0]]}}]",
+        "[{use: piece}, {use: piece, name: Next, at: [1, 0, 0]}, {Walkway: {points: [[-4, 0, 0], Piece, Next, [9, 0, "
+        "0]]}}]",
         "[{use: piece}, {Walkway: {points: [[-4, 0, 0], [-1, 0, 0]]}}, {Walkway: {points: [[0.5, 0, 0], [9, 0, 0]]}}]",
     };
     for (const char* layout : layouts) {

@@ -7,7 +7,8 @@
 #include "foundation/MainSystem.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
 
-Yard::Yard(std::string_view pieces, std::uint64_t seed, const Files& files) : TestWorld("fixtures/creature_services", {.seed = seed})
+Yard::Yard(std::string_view pieces, std::uint64_t seed, const Files& files)
+    : TestWorld("fixtures/creature_services", {.seed = seed})
 {
     for (const auto& [file, text] : files)
         WriteContent(file, text);

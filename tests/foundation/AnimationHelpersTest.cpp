@@ -110,8 +110,10 @@ TEST(AnimatorControllerWrapper, ALayerBlendSurvivesAPauseAndMayTakeNoTime)
 TEST(AnimStateOnEnd, AReusedObjectPlaysThroughAgain)
 {
     TestWorld world;
-    const auto doomed = world.Add("[{Animator: {controller: {states: {pop: {length: 1, behaviours: AnimStateDestroyOnEnd}}}}}]");
-    const auto reused = world.Add("[{Animator: {controller: {states: {pop: {loop: 1, behaviours: AnimStateDisableOnEnd}}}}}]");
+    const auto doomed =
+        world.Add("[{Animator: {controller: {states: {pop: {length: 1, behaviours: AnimStateDestroyOnEnd}}}}}]");
+    const auto reused =
+        world.Add("[{Animator: {controller: {states: {pop: {loop: 1, behaviours: AnimStateDisableOnEnd}}}}}]");
     for (int use = 0; use < 2; ++use) {
         reused->SetActive(true);
         world.RunFor(0.9s);

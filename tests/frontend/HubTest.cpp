@@ -135,7 +135,8 @@ TEST(Hub, PhonesThatBrowseAndLeaveInTheSameFrameNeverShareOrStrandACreature)
     for (int frame = 0; frame < 200; ++frame) {
         for (TestPhone& phone : party.phones) {
             for (int presses = random.Range(0, 3); presses > 0 && phone.isConnected(); --presses)
-                phone.Send(msg::kBrowse, {{"playerUID", -1}, {"zupletSelected", -1}, {"bRight", random.Value() < 0.5f}});
+                phone.Send(msg::kBrowse,
+                           {{"playerUID", -1}, {"zupletSelected", -1}, {"bRight", random.Value() < 0.5f}});
         }
         if (frame == 100)
             party.phone(3).Leave();

@@ -83,7 +83,8 @@ TEST_F(TileGrid, ASearchGivesUpAfterFiftySteps)
 TEST_F(TileGrid, OnlySoManyWalkAtOnceAndStoppingGivesTheWayBack)
 {
     Lay(10, 30, "{_maxZupletsWalingAtTheSameTime: 1}");
-    const std::array agents{&Stand(5, 2, "{_numAttemptByProbability: 0}"), &Stand(5, 27, "{_numAttemptByProbability: 0}")};
+    const std::array agents{&Stand(5, 2, "{_numAttemptByProbability: 0}"),
+                            &Stand(5, 27, "{_numAttemptByProbability: 0}")};
     std::array<bool, 2> hasWalked{};
     for (int frame = 0; frame < 60 * 120; ++frame) {
         world.RunFrame();

@@ -8,6 +8,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "level/camera/CameraShotsInfo.h"
+#include "level/camera/CameraTraveling.h"
 #include "level/camera/LevelCamera.h"
 #include "level/camera/PostProcessFader.h"
 #include "level/camera/RailCamera.h"
@@ -18,8 +20,6 @@
 #include "progression/GameSession.h"
 #include "traps/Trap.h"
 #include "traps/volumes/TubeExit.h"
-#include "level/camera/CameraShotsInfo.h"
-#include "level/camera/CameraTraveling.h"
 
 namespace {
 
@@ -176,7 +176,8 @@ TEST(LevelCamera, EachSeedsSparksEndOnItsOwnSlotAndEveryFlightHasATrail)
         party.RunFor(1.5s);
         // It aims at where the slot was, so allow for how the camera has moved since.
         const Vec3 end = party.Object(sparks).position() + (Camera::main()->position() - eye);
-        EXPECT_LT(Distance(Camera::main()->WorldToScreenPoint(end).xy(), party.Get<UiRect>(slot).screenPosition()), 25) << slot;
+        EXPECT_LT(Distance(Camera::main()->WorldToScreenPoint(end).xy(), party.Get<UiRect>(slot).screenPosition()), 25)
+            << slot;
     }
 
     const TrailRenderer& trail = party.Get<TrailRenderer>("TimeParticles");
@@ -264,7 +265,8 @@ TEST(ScreenEffects, AFadeBlendsTheVignetteSwitchesTheRestAndYieldsToAnotherProfi
 TEST(ScreenEffects, TheFogFollowsADollyButNotASlide)
 {
     TestWorld world;
-    SceneObject& eye = *world.Add("{rotate: [30, 0, 0], Camera: {}, Atmosphere: {fog: {start: 30, end: 100}}, PostProcessCompensator: {}}");
+    SceneObject& eye = *world.Add(
+        "{rotate: [30, 0, 0], Camera: {}, Atmosphere: {fog: {start: 30, end: 100}}, PostProcessCompensator: {}}");
     eye.SetPosition(eye.right() * 9 + eye.up() * 2 - eye.forward() * 5);
     world.RunFrame();
     EXPECT_NEAR(Atmosphere::current().fog.start, 35, 0.01f);

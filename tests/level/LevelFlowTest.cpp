@@ -1,28 +1,28 @@
 #include "support/game/TestParty.h"
 
+#include "creatures/virus/VirusPS4.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/audio/Mixer.h"
+#include "engine/render/Camera.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/effects/SceneFader.h"
 #include "foundation/time/Timer.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
+#include "level/VirusInGameManager.h"
 #include "level/ZupletsInGameManager.h"
+#include "level/ZupletsLevel.h"
 #include "level/substates/GameSubstates.h"
 #include "level/substates/PlayingSubstate.h"
 #include "level/substates/TimeOutSubstate.h"
+#include "level/virus_events/VirusEventLauncher.h"
 #include "platform/save/SaveHandler.h"
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
-#include "foundation/MainSystem.h"
-#include "foundation/audio/AudioManager.h"
-#include "foundation/effects/SceneFader.h"
-#include "level/ZupletsLevel.h"
-#include "support/game/Solution.h"
-#include "creatures/virus/VirusPS4.h"
-#include "engine/render/Camera.h"
-#include "level/virus_events/VirusEventLauncher.h"
-#include "level/VirusInGameManager.h"
 #include "support/Screenshot.h"
+#include "support/game/Solution.h"
 
 namespace {
 
@@ -204,7 +204,8 @@ TEST(LevelFlow, OnlyALivingVirusGetsAngryAndGloatsOverALoss)
     std::string viruses;
     for (const int z : {3, 5, 7, 9})
         viruses += fmt::format("{{Walkway: {{points: [[0, 0, {0}], [1, 0, {0}]]}}}},"
-                               "{{use: viruses/snot, at: [0, 0, {0}], rotate: 90}},", z);
+                               "{{use: viruses/snot, at: [0, 0, {0}], rotate: 90}},",
+                               z);
     Crossing party("_spawnTime: 6", viruses);
     const VirusInGameManager& registry = *LevelCommon::gameState()->virusInGameManager;
     const auto all = registry.GetAllViruses();

@@ -57,9 +57,16 @@ TEST_F(Analytics, TheFirstHitStartsTheSessionAndDescribesTheDevice)
 
     const std::string id = DeviceInfo::uniqueId();
     const Hit hit = NextHit();
-    EXPECT_THAT(hit, IsSupersetOf(Hit{{"v", "1"}, {"tid", "UA-628307954-37"}, {"cid", id}, {"an", "ROZERIV_AZAVE_VEZADIZ_ODOZEZOZAZ"},
-                                      {"sr", "1280x720"}, {"cd1", id}, {"cd3", "Fast_Card_2"}, {"cd7", "False"},
-                                      {"sc", "start"}, {"dp", "start"}}));
+    EXPECT_THAT(hit, IsSupersetOf(Hit{{"v", "1"},
+                                      {"tid", "UA-628307954-37"},
+                                      {"cid", id},
+                                      {"an", "ROZERIV_AZAVE_VEZADIZ_ODOZEZOZAZ"},
+                                      {"sr", "1280x720"},
+                                      {"cd1", id},
+                                      {"cd3", "Fast_Card_2"},
+                                      {"cd7", "False"},
+                                      {"sc", "start"},
+                                      {"dp", "start"}}));
     std::string keys;
     for (const auto& [key, value] : hit)
         keys += key + " ";
@@ -75,7 +82,8 @@ TEST_F(Analytics, EverySceneLoadIsAScreenViewUnderTheStoredClientId)
     world.WriteContent("scenes/Somewhere.yaml", "- name: Thing");
     for (const LoadMode mode : {LoadMode::Replace, LoadMode::Additive}) {
         world.Load("Somewhere", mode);
-        EXPECT_THAT(NextHit(), IsSupersetOf(Hit{{"t", "screenview"}, {"cd", "Somewhere"}, {"cid", "known"}, {"aip", "1"}}));
+        EXPECT_THAT(NextHit(),
+                    IsSupersetOf(Hit{{"t", "screenview"}, {"cd", "Somewhere"}, {"cid", "known"}, {"aip", "1"}}));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "support/Screenshot.h"
 
-#include "support/TestWorld.h"
 #include "engine/data/ContentRoots.h"
 #include "engine/render/Graphics.h"
+#include "support/TestWorld.h"
 
 #include <fmt/core.h>
 

@@ -5,6 +5,7 @@
 #include "controllers/ServerInputManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/ui/UiImage.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/effects/EffectsManager.h"
@@ -13,7 +14,6 @@
 #include "traps/World3D.h"
 #include "traps/controls/PlayerControl.h"
 #include "traps/doors/TrapDoor.h"
-#include "engine/ui/UiImage.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

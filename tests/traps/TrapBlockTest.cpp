@@ -1,7 +1,7 @@
+#include "traps/blocks/TrapBlock.h"
 #include "TrapLane.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/states/Dying.h"
-#include "traps/blocks/TrapBlock.h"
 
 TEST(TrapBlock, ShovesAPasserByOffThePathWithoutFlingingIt)
 {
@@ -47,7 +47,8 @@ TEST(TrapSlidingBlock, FerriesAWholeQueueAcross)
             });
         };
         const auto isAnyoneInTheAir = [&] {
-            return !std::ranges::all_of(lane.Walkers(), [](const Ref<ZupletPS4>& zuplet) { return zuplet->IsTouchingGround(); });
+            return !std::ranges::all_of(lane.Walkers(),
+                                        [](const Ref<ZupletPS4>& zuplet) { return zuplet->IsTouchingGround(); });
         };
         for (int crossing = 0; crossing < 8; ++crossing) {
             const bool outward = crossing % 2 == 0;

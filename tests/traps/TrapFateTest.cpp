@@ -24,7 +24,7 @@ protected:
     TrapLane lane{fmt::format("- {{use: traps/{}, name: Trap}}", GetParam().name), GetParam().shape};
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(TrapFate, ItsHoldersTapGetsAZupletThrough)
 {
@@ -48,8 +48,7 @@ TEST_P(TrapFate, AnotherPlayersTapDoesNot)
 INSTANTIATE_TEST_SUITE_P(Templates, TrapFate,
                          testing::Values(Obstacle{"door", {.gap = 1}, false, -3},
                                          Obstacle{"bridge", {.gap = 2}, true, -2},
-                                         Obstacle{"drawbridge", {.gap = 2}, true, -2},
-                                         Obstacle{"block", {}, false, -3},
+                                         Obstacle{"drawbridge", {.gap = 2}, true, -2}, Obstacle{"block", {}, false, -3},
                                          Obstacle{"block_vertical", {}, false, -3},
                                          Obstacle{"block_lift", {.gap = 2, .exitHeight = 2}, false, -0.5f},
                                          Obstacle{"block_sliding", {.gap = 5}, false, -1.2f}),

@@ -1,6 +1,6 @@
 #include "Gestures.h"
-#include "level/ZupletsLevel.h"
 #include "creatures/virus/VirusPS4.h"
+#include "level/ZupletsLevel.h"
 #include "traps/Trap.h"
 
 #include <fmt/core.h>
@@ -93,10 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     Templates, TrapMishap,
     testing::Values(Single("elevator", {.gap = 2, .exitHeight = 3}, -0.05f),
                     Single("spring", {.gap = 3, .exitHeight = 2}, -1.4f, "at: [-1, 0, 0]"),
-                    Single("elastic_bed", {.gap = 5}, -0.8f),
-                    Single("turntable", {.gap = 5}, 0, "with: {heading: 90}"),
-                    Single("pistons", {.gap = 4}, -0.5f),
-                    Single("belt", {.gap = 4}, 0, "with: {forwards: true}"),
+                    Single("elastic_bed", {.gap = 5}, -0.8f), Single("turntable", {.gap = 5}, 0, "with: {heading: 90}"),
+                    Single("pistons", {.gap = 4}, -0.5f), Single("belt", {.gap = 4}, 0, "with: {forwards: true}"),
                     Single("fan", {.gap = 3, .exitHeight = 2}, -0.7f, "at: [-0.5, 0, 0]"),
                     Kind{"arrow",
                          "- {use: traps/arrow, name: Trap}\n- {Walkway: {points: [Trap/Left, [0, 0, 3]]}}\n",

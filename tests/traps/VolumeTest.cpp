@@ -5,11 +5,11 @@
 #include "creatures/states/Idling.h"
 #include "creatures/states/Jumping.h"
 #include "creatures/states/Walking.h"
+#include "creatures/virus/VirusPS4.h"
 #include "level/camera/RailCamera.h"
 #include "traps/flow/TrapConveyorBelt.h"
 #include "traps/volumes/JumpBlock.h"
 #include "traps/volumes/TubeStart.h"
-#include "creatures/virus/VirusPS4.h"
 
 #include <fmt/core.h>
 
@@ -53,7 +53,8 @@ TEST(TubeStart, HoldsBackTheNextZupletUntilItsMouthIsClear)
 
 TEST(TubeStart, SpawnsAgainOnceTheVirusAtItsMouthIsDead)
 {
-    TrapLane lane("- {use: viruses/snot, at: [0, 0, 3]}\n- {Walkway: {points: [[0, 0, 3], [1, 0, 3]]}}", {.spawnTime = 4});
+    TrapLane lane("- {use: viruses/snot, at: [0, 0, 3]}\n- {Walkway: {points: [[0, 0, 3], [1, 0, 3]]}}",
+                  {.spawnTime = 4});
     ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(-3)));
     VirusPS4& virus = lane.Get<VirusPS4>();
     lane.Place(virus, {-6, 0, 0}, Vec3::Forward());

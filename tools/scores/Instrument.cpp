@@ -86,14 +86,18 @@ const std::map<std::string_view, Instrument>& Instruments()
         {"noise", {.noise = {1, 1, 1.6f}, .attack = 0.02f, .release = 0.08f, .pitch = 84}},
         {"kick", {.overtones = {{1, 1}, {2, 0.15f, 0.4f}}, .decay = 0.3f, .bend = 16, .pitch = 34}},
         {"brush",
-         {.overtones = {{0.06f, 0.15f, 0.4f}}, .noise = {0.8f, 1, 0.7f}, .attack = 0.007f, .decay = 0.3f, .pitch = 103}},
+         {.overtones = {{0.06f, 0.15f, 0.4f}},
+          .noise = {0.8f, 1, 0.7f},
+          .attack = 0.007f,
+          .decay = 0.3f,
+          .pitch = 103}},
         {"shaker", {.noise = {0.7f, 1, 1.8f}, .attack = 0.014f, .decay = 0.13f, .pitch = 115}},
         {"cymbal", {.noise = {0.6f, 1, 1.0f}, .attack = 0.004f, .decay = 1.6f, .pitch = 117}},
     };
     return instruments;
 }
 
-} // namespace
+}  // namespace
 
 const Instrument* FindInstrument(std::string_view name)
 {
@@ -109,4 +113,4 @@ std::string InstrumentNames()
     return names;
 }
 
-} // namespace scores
+}  // namespace scores

@@ -9,9 +9,9 @@
 namespace scores {
 namespace {
 
-constexpr double kReverbTime = 1.4;               // seconds to fall by 60 dB
+constexpr double kReverbTime = 1.4;  // seconds to fall by 60 dB
 constexpr size_t kLoudnessWindow = kSampleRate / 10;
-constexpr double kLoudness = 0.17;                // RMS of the loudest window at volume 1
+constexpr double kLoudness = 0.17;  // RMS of the loudest window at volume 1
 constexpr float kPeakLimit = 0.8f;
 constexpr float kSilence = 0.0005f;
 
@@ -143,7 +143,7 @@ void AppendLittleEndian(std::string& bytes, size_t value, int size)
         bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
-} // namespace
+}  // namespace
 
 Channels Mixdown(const Score& score)
 {
@@ -172,13 +172,13 @@ std::string EncodeWav(const Channels& channels)
     std::string bytes = "RIFF";
     AppendLittleEndian(bytes, 36 + dataSize, 4);
     bytes += "WAVEfmt ";
-    AppendLittleEndian(bytes, 16, 4); // size of this chunk
-    AppendLittleEndian(bytes, 1, 2);  // integer samples
+    AppendLittleEndian(bytes, 16, 4);  // size of this chunk
+    AppendLittleEndian(bytes, 1, 2);   // integer samples
     AppendLittleEndian(bytes, channels.size(), 2);
     AppendLittleEndian(bytes, kSampleRate, 4);
     AppendLittleEndian(bytes, kSampleRate * frameSize, 4);
     AppendLittleEndian(bytes, frameSize, 2);
-    AppendLittleEndian(bytes, 16, 2); // bits
+    AppendLittleEndian(bytes, 16, 2);  // bits
     bytes += "data";
     AppendLittleEndian(bytes, dataSize, 4);
 
@@ -190,4 +190,4 @@ std::string EncodeWav(const Channels& channels)
     return bytes;
 }
 
-} // namespace scores
+}  // namespace scores

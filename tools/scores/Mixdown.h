@@ -15,4 +15,4 @@ Channels Mixdown(const Score& score);
 /// The bytes of a 16-bit WAV file.
 std::string EncodeWav(const Channels& channels);
 
-} // namespace scores
+}  // namespace scores

@@ -98,7 +98,7 @@ Figure ParseFigure(std::string_view word, float hitPitch)
 Chord ParseChord(std::string_view word)
 {
     static const std::map<std::string_view, std::vector<int>> kinds = {
-        {"", {0, 4, 7}},       {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}},
+        {"", {0, 4, 7}},     {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}},
         {"6", {0, 4, 7, 9}}, {"sus2", {0, 2, 7}}, {"sus4", {0, 5, 7}},  {"dim", {0, 3, 6}},
     };
     std::string_view kind = word;
@@ -108,7 +108,7 @@ Chord ParseChord(std::string_view word)
     return {(*root + 12) % 12, kinds.at(kind)};
 }
 
-} // namespace
+}  // namespace
 
 Phrase ParsePhrase(std::string_view text, float hitPitch, int stepsPerBar)
 {
@@ -182,4 +182,4 @@ std::vector<float> ChordTones(const Chord& chord, int degree, int octave)
     return {static_cast<float>(root + 12 * (index / kTriad) + chord.intervals[static_cast<size_t>(index % kTriad)])};
 }
 
-} // namespace scores
+}  // namespace scores

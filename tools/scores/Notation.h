@@ -18,7 +18,7 @@ using Scale = std::bitset<12>;
 
 /// One word of a track's `notes`, with the holds that follow it.
 struct Figure {
-    int start = 0; // steps
+    int start = 0;  // steps
     int steps = 1;
     float gain = 1.0f;
     /// Notes that sound together, each as the note numbers that it glides through.
@@ -44,4 +44,4 @@ Scale ParseKey(std::string_view text);
 /// The notes that a chord figure stands for, in the given octave.
 std::vector<float> ChordTones(const Chord& chord, int degree, int octave);
 
-} // namespace scores
+}  // namespace scores

@@ -11,11 +11,11 @@
 namespace scores {
 namespace {
 
-constexpr double kLongestScore = 600.0; // seconds
+constexpr double kLongestScore = 600.0;  // seconds
 
 /// What the tracks of a score share.
 struct Frame {
-    double step = 0.1; // seconds
+    double step = 0.1;  // seconds
     int stepsPerBar = 8;
     double swing = 0.0;
     std::vector<Chord> chords;
@@ -39,7 +39,8 @@ void ExpectKeys(const YAML::Node& map, std::initializer_list<std::string_view> k
     }
 }
 
-template <typename T> T Number(const YAML::Node& node, T fallback, T low, T high)
+template <typename T>
+T Number(const YAML::Node& node, T fallback, T low, T high)
 {
     if (!node)
         return fallback;
@@ -50,7 +51,8 @@ template <typename T> T Number(const YAML::Node& node, T fallback, T low, T high
 }
 
 /// Runs a parser of the notation, and gives its complaint the node's line.
-template <typename Parser> auto Parsed(const YAML::Node& node, Parser parse)
+template <typename Parser>
+auto Parsed(const YAML::Node& node, Parser parse)
 {
     try {
         return parse(node.as<std::string>());
@@ -168,8 +170,8 @@ void AddTrack(Score& score, const YAML::Node& node, const Frame& frame)
 Frame ReadFrame(const YAML::Node& node)
 {
     Frame frame;
-    frame.step = node["tempo"] ? 30.0 / Number(node["tempo"], 0.0, 20.0, 600.0)
-                               : Number(node["step"], frame.step, 0.005, 10.0);
+    frame.step =
+        node["tempo"] ? 30.0 / Number(node["tempo"], 0.0, 20.0, 600.0) : Number(node["step"], frame.step, 0.005, 10.0);
     frame.stepsPerBar = Number(node["bar"], frame.stepsPerBar, 1, 64);
     frame.swing = Number(node["swing"], 0.0, 0.0, 0.5);
     if (node["chords"])
@@ -214,7 +216,7 @@ std::vector<Score> ReadBank(const YAML::Node& root)
     return bank;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Score> ReadScores(const std::string& yaml, const std::string& fileName)
 {
@@ -228,4 +230,4 @@ std::vector<Score> ReadScores(const std::string& yaml, const std::string& fileNa
     }
 }
 
-} // namespace scores
+}  // namespace scores

@@ -12,8 +12,8 @@ namespace scores {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kSixtyDecibels = 6.908; // in nepers
-constexpr double kBendTime = 0.018;      // seconds
+constexpr double kSixtyDecibels = 6.908;  // in nepers
+constexpr double kBendTime = 0.018;       // seconds
 constexpr double kHighestFrequency = 15000.0;
 
 /// Pitch and levels are worked out once per block, and levels are ramped across it.
@@ -25,10 +25,11 @@ struct Moment {
     double time;
     double frequency;
     double level;
-    double progress; // 0..1 through the held part
+    double progress;  // 0..1 through the held part
 };
 
-template <typename Values, typename Project> double Along(const Values& values, double progress, Project project)
+template <typename Values, typename Project>
+double Along(const Values& values, double progress, Project project)
 {
     const double position = progress * static_cast<double>(values.size() - 1);
     const auto index = static_cast<size_t>(position);
@@ -159,7 +160,7 @@ void AddNoise(Samples& out, const Instrument& instrument, std::span<const Moment
     };
 
     std::minstd_rand random(static_cast<unsigned>(out.size()));
-    std::array<BandPass, 2> filters; // two in a row take the hiss off
+    std::array<BandPass, 2> filters;  // two in a row take the hiss off
     for (size_t block = 0; block + 1 < moments.size(); ++block) {
         for (BandPass& filter : filters)
             filter.Tune(centreAt(moments[block]), noise.sharpness);
@@ -173,7 +174,7 @@ void AddNoise(Samples& out, const Instrument& instrument, std::span<const Moment
     }
 }
 
-} // namespace
+}  // namespace
 
 Samples Synthesize(const Instrument& instrument, const Note& note, double loopLength)
 {
@@ -192,4 +193,4 @@ Samples Synthesize(const Instrument& instrument, const Note& note, double loopLe
     return out;
 }
 
-} // namespace scores
+}  // namespace scores

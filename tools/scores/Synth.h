@@ -14,4 +14,4 @@ using Samples = std::vector<float>;
 /// tones are tuned to a whole number of cycles, so that a drone's release lies in phase over its own attack.
 Samples Synthesize(const Instrument& instrument, const Note& note, double loopLength);
 
-} // namespace scores
+}  // namespace scores

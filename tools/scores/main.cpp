@@ -53,7 +53,7 @@ void Render(const fs::path& source, const std::string& stem, const fs::path& lis
     WriteFile(list, written);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

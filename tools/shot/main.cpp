@@ -59,9 +59,12 @@ void AddFramingCamera(float yaw, float pitch)
 
 int Shoot(const std::vector<std::string>& arguments)
 {
-    const auto number = [&](std::size_t index, float fallback) { return index < arguments.size() ? std::stof(arguments[index]) : fallback; };
+    const auto number = [&](std::size_t index, float fallback) {
+        return index < arguments.size() ? std::stof(arguments[index]) : fallback;
+    };
     const ScratchFolder scratch;
-    EngineConfig config{.contentRoots = DefaultContentRoots(), .dataFolder = scratch.path, .registerClasses = &RegisterGame};
+    EngineConfig config{
+        .contentRoots = DefaultContentRoots(), .dataFolder = scratch.path, .registerClasses = &RegisterGame};
     config.contentRoots.push_back(SourceFolder() / "tests");
     Engine engine(std::move(config));
 
@@ -74,7 +77,8 @@ int Shoot(const std::vector<std::string>& arguments)
     Graphics& graphics = Engine::Get<Graphics>();
     if (!graphics.Capture().SavePng(arguments[1]))
         throw std::runtime_error("Cannot write " + arguments[1]);
-    fmt::print("{}: {} draw calls before batching, {} triangles\n", arguments[1], graphics.stats().drawCalls, graphics.stats().triangles);
+    fmt::print("{}: {} draw calls before batching, {} triangles\n", arguments[1], graphics.stats().drawCalls,
+               graphics.stats().triangles);
     return 0;
 }
 

@@ -58,7 +58,8 @@ Routine AnimatedMaterial::CoFlipFrames()
 {
     while (!uvCoordinates.empty()) {
         const int lastFrame = static_cast<int>(uvCoordinates.size()) - 1;
-        GetComponent<Renderer>()->material()->SetTextureOffset("_MainTex", uvCoordinates[std::clamp(frame, 0, lastFrame)]);
+        GetComponent<Renderer>()->material()->SetTextureOffset("_MainTex",
+                                                               uvCoordinates[std::clamp(frame, 0, lastFrame)]);
         if (frame < lastFrame)
             ++frame;
         else if (loops)

@@ -36,7 +36,8 @@ TEST(HingeJoint, SwingsBetweenItsLimitsAndOutlastsAKinematicSpell)
 
 TEST(HingeJoint, StopsDeadAtALimit)
 {
-    PhysicsTestWorld world("- {name: Flap, RigidBody: {gravity: false}, BoxCollider: {}, HingeJoint: {minAngle: -45, maxAngle: 45}}");
+    PhysicsTestWorld world(
+        "- {name: Flap, RigidBody: {gravity: false}, BoxCollider: {}, HingeJoint: {minAngle: -45, maxAngle: 45}}");
     world.Body("Flap").SetAngularVelocity({-6.0f, 0.0f, 0.0f});
     world.Step(100);
     EXPECT_NEAR(world.Object("Flap").eulerAngles().x, 315.0f, 0.1f);

@@ -91,7 +91,9 @@ TEST(RigidBody, ALaunchedBodyLandsWhereTheFixedStepArcSays)
     const Vec3 launch{2.0f, 6.0f, -1.0f};
     world.Body("Walker").AddImpulse(launch);
 
-    const auto arc = [&](float n) { return launch * (n * kStep) + Physics::kGravity * (kStep * kStep * n * (n + 1) / 2); };
+    const auto arc = [&](float n) {
+        return launch * (n * kStep) + Physics::kGravity * (kStep * kStep * n * (n + 1) / 2);
+    };
     const float stepsInTheAir = 2.0f * launch.y / (9.81f * kStep) - 1.0f;
     for (int n = 1; n < stepsInTheAir; ++n) {
         world.Step();
