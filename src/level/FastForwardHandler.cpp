@@ -19,8 +19,9 @@ void FastForwardHandler::Describe(Fields<FastForwardHandler>& fields)
 
 void FastForwardHandler::OnFrame()
 {
-    // A virus event withdraws the request for good: the players have to vote again.
-    run = run && CanRun();
+    // A virus event withdraws the request for good: the players have to vote again. So does an overlay that holds the
+    // game, which a higher speed would set going behind it.
+    run = run && CanRun() && TimeScaler::instance->_timeScale > 0;
     if (run != running && Time::now() - lastChange > minChangeInterval)
         ChangeSpeed(run);
     if (run) {

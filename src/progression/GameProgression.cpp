@@ -52,9 +52,11 @@ int LevelBest(const World& world, int levelId, int LevelStatus::*what)
 
 int SumOfLevelBests(const World& world, int LevelStatus::*what)
 {
+    // Far beyond anything that can be earned, so that only the numbers of a damaged save are cut and no sum overflows.
+    constexpr int kMostPerLevel = 1'000'000;
     int sum = 0;
     for (int levelId = 0; levelId < std::ssize(world.levels); ++levelId)
-        sum += LevelBest(world, levelId, what);
+        sum += std::clamp(LevelBest(world, levelId, what), 0, kMostPerLevel);
     return sum;
 }
 

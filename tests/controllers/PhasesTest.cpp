@@ -81,13 +81,13 @@ TEST(Phases, CatchUpOnWhatHappenedDuringAPause)
         {Phase::Selection,
          {"89|89|61 79 89 89 then 79|79|79", "|| then 63 79||", "89|61 89 89| then 79|79|", "|89| then |63 79|"}},
         {Phase::Loading,
-         {"89|89|61 100 89 then 100|100|", "|| then 100||", "89|61 89 89| then 100|100 100|", "|89| then |100|"}},
+         {"89|89|61 100 89 then 100|100|100", "|| then 100||", "89|61 89 89| then 100|100 100|", "|89| then |100|"}},
         {Phase::Playing,
-         {"89|89|61 100 89 then 52|52|", "|| then 87||", "89|61 89 89| then 52|52 52|", "|89| then |87|"}},
+         {"89|89|61 100 89 then 52|52|100", "|| then 87||", "89|61 89 89| then 52|52 52|", "|89| then |87|"}},
         {Phase::Ending,
-         {"89|89|61 100 89 then 57|57|", "|| then 87||", "89|61 89 89| then 57|57 57|", "|89| then |87|"}},
+         {"89|89|61 100 89 then 57|57|100", "|| then 87||", "89|61 89 89| then 57|57 57|", "|89| then |87|"}},
         {Phase::Reward,
-         {"89|89|61 100 89 then 100|100|", "|| then 87||", "89|61 89 89| then 100|100 100|", "|89| then |87|"}},
+         {"89|89|61 100 89 then 100|100|100", "|| then 87||", "89|61 89 89| then 100|100 100|", "|89| then |87|"}},
     };
     for (const auto& [phase, expected] : table) {
         for (const auto [index, name] : Enumerators<Change>()) {

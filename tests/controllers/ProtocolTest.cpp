@@ -1,6 +1,6 @@
+#include "controllers/AllRecords.h"
 #include "controllers/protocol/BinaryForm.h"
 #include "controllers/protocol/JsonForm.h"
-#include "controllers/protocol/Messages.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -8,18 +8,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using AllRecords = std::tuple<
-    MsgEvtWheelSpun, MsgEvtSpringManipulated, MsgEvtAccelGyroChanged, MsgEvtTapChanged, MsgEvtAccelGyroTurned,
-    MsgEvtAccelGyroAngularVelocityChanged, MsgEvtSwipeMoved, MsgShowPlayerIndicators, MsgEvtAllAtOnceAction,
-    MsgMasterAccepted, MsgCmdPlayerReady, MsgTogglePause, MsgContinuePlaying, MsgRestartLevel, MsgExitLevel,
-    MsgShowVolume, MsgBack, MsgUpClicked, MsgLeftClicked, MsgRightClicked, MsgDownClicked, MsgShowCredits,
-    MsgOptionSelected, MsgLevelSelected, MsgZupletSelected, MsgZupletSelectNext, MsgChangeVolume,
-    MsgFirstZupletsIntroInput, MsgShowAcceptMaster, MsgPlayerDisconnected, MsgEvtNotAllowedConnection,
-    MsgEvtVirusSoundEventAll, MsgShowZupletsMenu, MsgShowWaitingScreen, MsgShowWaitingScreenInfo, MsgEvtStartGame,
-    MsgEvtLevelStatus, MsgEvtPlayerIndex, MsgEvtDeadFeedback, MsgEvtShowZupletSelector, MsgShowContinuePlaying,
-    MsgShowPauseScreen, MsgFirstZupletsIntroState, MsgEvtVirusAccelEvent, MsgEvtVirusTapEvent, MsgEvtVirusVoxelEvent,
-    MsgCmdFinishVirusEvent, MsgCmdPassVirusEvent, MsgEvtAccelEventAdd, MsgEvtTapEventAdd, MsgEvtVoxelEventAdd,
-    MsgWelcomeMessage, MsgServerLocation, MsgCmdDeviceInfo, MsgPlayerProfileInfo, MsgZupletSkinInfo, WelcomeMessage>;
 
 Bytes Encoded(const MessageBase& record)
 {

@@ -227,4 +227,49 @@ TEST(Disconnection, AfterAWinTheVoteKeepsTheResultAndALateJoinerPlaysNext)
     EXPECT_EQ(party.input().numActivePlayers(), 3);
 }
 
+TEST(Disconnection, ADesertedLevelWaitsForItsPlayersUntilSomebodyNewWantsToPlay)
+{
+    // With four seats kept, the newcomer is not even queued.
+    for (const auto& [players, isPaused] : {std::pair{2, false}, {4, true}}) {
+        SCOPED_TRACE(players);
+        PlayingParty party(Players{players});
+        if (isPaused)
+            party.Press(0, msg::kPause);
+        std::ranges::for_each(party.phones, &TestPhone::Leave);
+        party.RunFor(25s);
+        EXPECT_FALSE(party.isInMenu());
+
+        TestPhone& newcomer = party.Join("Eve");
+        party.RunThroughSceneChange();
+        party.Rejoin(players);
+        EXPECT_EQ(newcomer.screen(), msg::kMenu);
+        EXPECT_TRUE(party.isTimeRunning());
+    }
+}
+
+TEST(Disconnection, SettingsThatAllFourHaveLeftOpenCloseForANewcomer)
+{
+    MenuParty party(Players{4});
+    party.OpenMenu();
+    party.Press(0, msg::kPause);
+    std::ranges::for_each(party.phones, &TestPhone::Leave);
+    TestPhone& newcomer = party.Join("Eve");
+    party.Rejoin(4);
+    EXPECT_EQ(newcomer.screen(), msg::kMenu);
+}
+
+TEST(Disconnection, FastForwardDoesNotStartTheGameBehindTheVote)
+{
+    constexpr int kFaster = 67;
+    PlayingParty party;
+    party.Leave(1);
+    party.RunFor(3.1s);
+    party.Press(0, kFaster, {{"status", true}});
+    party.Leave(0);
+    party.Rejoin(1);
+    party.Press(1, kFaster, {{"status", true}});
+    EXPECT_TRUE(party.Shows("Disconnection"));
+    EXPECT_FALSE(party.isTimeRunning());
+}
+
 }  // namespace

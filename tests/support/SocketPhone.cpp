@@ -10,6 +10,8 @@
 #include <openssl/ssl.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace {
 
 phonelink::Client& Link()
@@ -17,15 +19,15 @@ phonelink::Client& Link()
     return Engine::Get<phonelink::Client>();
 }
 
-std::string Host()
+std::string HostOf(const std::string& origin)
 {
-    return Link().origin().substr(Link().origin().rfind('/') + 1);
+    return origin.substr(origin.rfind('/') + 1);
 }
 
-int Connect(const char* from)
+int Connect(const std::string& origin, const char* from)
 {
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    const auto port = static_cast<std::uint16_t>(std::stoi(Host().substr(Host().find(':') + 1)));
+    const auto port = static_cast<std::uint16_t>(std::stoi(origin.substr(origin.rfind(':') + 1)));
     const sockaddr_in local{AF_INET, 0, {inet_addr(from)}};
     const sockaddr_in remote{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     if (bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
@@ -54,15 +56,23 @@ void ListenOnLoopback(const std::filesystem::path& certificateFile, const std::f
     Link().Listen({.address = "127.0.0.1", .port = 0, .certificateFile = certificateFile, .keyFile = keyFile});
 }
 
-SocketPhone::SocketPhone(TestWorld& world, const char* address) : world(world), descriptor(Connect(address))
+SocketPhone::SocketPhone(TestWorld& world, const char* address)
+    : linkOrigin(Link().origin()), linkCode(Link().code()),
+      // Short frames, so that a busy machine's delays do not run into the link's time-outs.
+      letHostRun([&world] { world.RunFrame(0.001); }), descriptor(Connect(linkOrigin, address))
 {
-    if (!Link().origin().starts_with("https"))
+    if (!linkOrigin.starts_with("https"))
         return;
     const std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     tls.reset(SSL_new(context.get()), SSL_free);
     SSL_set_fd(tls.get(), descriptor);
     EXPECT_TRUE(world.RunUntil([this] { return SSL_connect(tls.get()) == 1; }));
 }
+
+SocketPhone::SocketPhone(const std::string& joinUrl)
+    : linkOrigin(joinUrl.substr(0, joinUrl.rfind('/'))), linkCode(joinUrl.substr(joinUrl.rfind('=') + 1)),
+      letHostRun([] { std::this_thread::sleep_for(15ms); }), descriptor(Connect(linkOrigin, "127.0.0.1"))
+{}
 
 SocketPhone::~SocketPhone()
 {
@@ -71,7 +81,7 @@ SocketPhone::~SocketPhone()
 
 std::string SocketPhone::Get(const std::string& target, const std::string& extraHeaders)
 {
-    Write(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n{}\r\n", target, Host(), extraHeaders));
+    Write(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n{}\r\n", target, HostOf(linkOrigin), extraHeaders));
     PumpUntil([this] { return IsWholeResponse(input); });
     return std::exchange(input, {});
 }
@@ -80,7 +90,7 @@ bool SocketPhone::Upgrade(std::string origin)
 {
     const std::string headers = fmt::format("Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
                                             "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nOrigin: {}\r\n",
-                                            origin.empty() ? Link().origin() : origin);
+                                            origin.empty() ? linkOrigin : origin);
     isWebSocket = Get("/link", headers).starts_with("HTTP/1.1 101");
     return isWebSocket;
 }
@@ -90,7 +100,7 @@ Json SocketPhone::Hello(int person, const std::string& name, std::string code)
     if (!Upgrade())
         return nullptr;
     const Json hello = {
-        {"code", code.empty() ? Link().code() : code}, {"token", fmt::format("{:032x}", person)}, {"name", name}};
+        {"code", code.empty() ? linkCode : code}, {"token", fmt::format("{:032x}", person)}, {"name", name}};
     SendFrame(Json{{"hello", hello}}.dump());
     return Await();
 }
@@ -160,9 +170,8 @@ bool SocketPhone::TakeFrame()
 
 bool SocketPhone::PumpUntil(const std::function<bool()>& condition)
 {
-    // Short frames, so that a busy machine's delays do not run into the link's time-outs.
     for (int frame = 0; frame < 2000 && !closed && !condition(); ++frame) {
-        world.RunFrame(0.001);
+        letHostRun();
         Pump();
     }
     return condition();

@@ -18,6 +18,8 @@ public:
 
     /// `address` is the loopback address that it comes from.
     explicit SocketPhone(TestWorld& world, const char* address = "127.0.0.1");
+    /// To a host in another process, by the address that it printed. This one waits in real time.
+    explicit SocketPhone(const std::string& joinUrl);
     SocketPhone(const SocketPhone&) = delete;
     ~SocketPhone();
 
@@ -44,7 +46,9 @@ private:
     bool TakeFrame();
     bool PumpUntil(const std::function<bool()>& condition);
 
-    TestWorld& world;
+    std::string linkOrigin;
+    std::string linkCode;
+    std::function<void()> letHostRun;
     int descriptor;
     std::shared_ptr<ssl_st> tls;
     std::string input;

@@ -29,6 +29,7 @@ void Move(const DevicePtr& device, std::vector<DevicePtr>& from, std::vector<Dev
 void PausedConnectionWaiter::OnNewDeviceConnected(const DevicePtr& device)
 {
     states().previousState->connectionWaiter->OnNewDeviceConnected(device);
+    newcomers.push_back(device);
     SendPauseScreen(*device);
 }
 
@@ -69,5 +70,10 @@ void PausedConnectionWaiter::ProcessDisconnections(bool isRestarting)
     for (const DevicePtr& device : std::exchange(reconnections, {})) {
         if (hub().IsOnline(*device))
             interrupted->connectionWaiter->OnDeviceReconnected(device);
+    }
+    // A phase sends its screen to players only, which would leave a late joiner on the pause screen.
+    for (const DevicePtr& device : std::exchange(newcomers, {})) {
+        if (hub().IsLateJoiner(*device))
+            device->SendShowWaitingScreen(false, "IDS_APP_WAITING_TEXT_NEXTLEVEL", "");
     }
 }

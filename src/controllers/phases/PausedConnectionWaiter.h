@@ -17,4 +17,5 @@ public:
 private:
     std::vector<DevicePtr> disconnections;
     std::vector<DevicePtr> reconnections;
+    std::vector<DevicePtr> newcomers;
 };

@@ -5,6 +5,7 @@
 #include "controllers/protocol/ScreenMessages.h"
 #include "controllers/web/AirConsoleDeviceConnection.h"
 #include "controllers/web/AirConsoleServerStates.h"
+#include "frontend/overlays/SimplePauseScreen.h"
 #include "phonelink/Client.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,13 @@ DevicePtr FindByDeviceId(const ServerInputManager& hub, int deviceId)
         }
     }
     return nullptr;
+}
+
+void TurnAway(int deviceId)
+{
+    Engine::Get<phonelink::Client>().Message(deviceId, WriteJson(MsgEvtNotAllowedConnection()));
+    if (const auto overlay = SimplePauseScreen::instance)
+        overlay->OnDeviceTurnedAway();
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ void AirConsoleConnectionHandler::OnConnect(int device_id)
     else if (isPlayer && !hub().connectedDevices.contains(uid))
         ReconnectDevice(uid, device_id);
     else
-        link.Message(device_id, WriteJson(MsgEvtNotAllowedConnection()));
+        TurnAway(device_id);
 }
 
 void AirConsoleConnectionHandler::ConnectDevice(const std::string& uid, int id, int playerIndex)

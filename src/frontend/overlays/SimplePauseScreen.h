@@ -26,6 +26,8 @@ public:
     virtual void Hide() {}
     virtual void TogglePausing() {}
     virtual void CheckDisconnections() {}
+    /// A newcomer found every seat taken.
+    virtual void OnDeviceTurnedAway() {}
     virtual bool IsDisconnectionScreenShowing() const { return false; }
     Json GetState() override;
     void SetState(const Json&) override {}

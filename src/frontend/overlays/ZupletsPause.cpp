@@ -26,6 +26,7 @@ void ZupletsPause::Describe(Fields<ZupletsPause>& fields)
     fields.Add("disconnectionScreen", &ZupletsPause::disconnectionScreen);
     fields.Add("footerCanvas", &ZupletsPause::footerCanvas);
     fields.Add("waitForReconnection", &ZupletsPause::waitForReconnection);
+    fields.Add("waitWhenDeserted", &ZupletsPause::waitWhenDeserted);
 }
 
 void ZupletsPause::OnActivate()
@@ -51,6 +52,23 @@ void ZupletsPause::OnDeactivate()
         event->UnsubscribeAll(this);
     input->onContinuePlaying.UnsubscribeAll(this);
     input->onGoToMenu.UnsubscribeAll(this);
+}
+
+// Only players can vote or resume, so with all of them gone nobody who comes could ever get past this level.
+// As long as nobody does, it waits: the phones may just be asleep during a break.
+void ZupletsPause::OnFrame()
+{
+    const ServerInputManager& input = Input();
+    if (!input.connectedDevices.empty() || input.states->currentState == input.states->loading) {
+        timeDeserted = 0;
+        wasNewcomerTurnedAway = false;
+        return;
+    }
+    timeDeserted += Time::unscaledDelta();
+    // One who is turned away keeps asking, so an earlier attempt need not be remembered.
+    const bool isSomebodyWaiting = std::exchange(wasNewcomerTurnedAway, false) || input.numPresent() > 0;
+    if (isSomebodyWaiting && timeDeserted >= waitWhenDeserted)
+        RemoveDisconnectionsAndGoToMenu();
 }
 
 void ZupletsPause::TogglePausing()

@@ -13,6 +13,7 @@ public:
 
     void OnActivate() override;
     void OnDeactivate() override;
+    void OnFrame() override;
 
     void TogglePausing() override;
     void Show() override;
@@ -20,6 +21,7 @@ public:
     void ShowPrincipalScreen() override;
     /// Finds out who left while the scene was loading.
     void CheckDisconnections() override;
+    void OnDeviceTurnedAway() override { wasNewcomerTurnedAway = true; }
     bool IsDisconnectionScreenShowing() const override;
     Json GetState() override;
 
@@ -46,4 +48,8 @@ private:
     Ref<SceneObject> footerCanvas;
     float waitForReconnection = 3;  // seconds of game time
     RoutineHandle showDisconnectionScreenRoutine;
+    /// How long a level that all of its players have left is kept from newcomers, in real seconds.
+    float waitWhenDeserted = 20;
+    float timeDeserted = 0;
+    bool wasNewcomerTurnedAway = false;
 };

@@ -95,6 +95,13 @@ void ZupletsSettings::Hide()
     footerCanvas->SetActive(false);
 }
 
+void ZupletsSettings::OnDeviceTurnedAway()
+{
+    // The seats of those who have left fall free only when the settings close, and nobody is there to close them.
+    if (showing && ServerInputManager::instance->connectedDevices.empty())
+        Hide();
+}
+
 void ZupletsSettings::ShowPrincipalScreen()
 {
     ShowOnly(settingsScreen);

@@ -23,6 +23,7 @@ public:
     void TogglePausing() override;
     void Show() override;
     void Hide() override;
+    void OnDeviceTurnedAway() override;
     void ShowPrincipalScreen() override;
     void ShowSoundScreen() override { SoundSetupSelected(); }
     Json GetState() override;
