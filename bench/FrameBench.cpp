@@ -19,14 +19,13 @@ public:
 
     Routine CoWait(int kind)
     {
-        for (;;) {
+        for (;;)
             if (kind % 3 == 0)
                 co_await NextFrame();
             else if (kind % 3 == 1)
                 co_await Seconds(0.5f);
             else
                 co_await Until([this] { return distance < 0; });
-        }
     }
 
 private:

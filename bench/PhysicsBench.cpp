@@ -15,9 +15,8 @@ void WalkersStep(benchmark::State& state)
         scene += fmt::format("- {{at: [0, 0, {}], layer: Zuplet, RigidBody: {{freeze: Rotation}}, "
                              "CapsuleCollider: {{radius: 0.3, height: 1, center: [0, 0.5, 0]}}}}\n",
                              2 * lane);
-        for (int x = -20; x < 20; ++x) {
+        for (int x = -20; x < 20; ++x)
             scene += fmt::format("- {{at: [{}, -0.5, {}], BoxCollider: {{}}}}\n", x, 2 * lane);
-        }
     }
     TestWorld world;
     world.Add(scene);
@@ -27,9 +26,8 @@ void WalkersStep(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         for (const Ref<RigidBody>& walker : walkers) {
             const Vec3 feet = walker->position();
-            for (const float offset : {-0.2f, 0.0f, 0.2f}) {
+            for (const float offset : {-0.2f, 0.0f, 0.2f})
                 benchmark::DoNotOptimize(Physics::CastRay(feet + Vec3{offset, 0.3f, 0}, -Vec3::Up(), 0.6f));
-            }
             for (const float offset : {-0.65f, 0.65f}) {
                 benchmark::DoNotOptimize(
                     Physics::OverlapBox(feet + Vec3{offset, 0.55f, 0}, Vec3::One() * 0.35f, {}, obstacles));

@@ -11,10 +11,9 @@
 std::vector<std::string> ShippedLevels()
 {
     std::vector<std::string> levels;
-    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "content/scenes")) {
+    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "content/scenes"))
         if (file.path().stem().extension() == ".solution")
             levels.push_back(file.path().stem().stem());
-    }
     std::ranges::sort(levels);
     return levels;
 }

@@ -11,10 +11,9 @@ namespace {
 double MegabytesInStatus(std::string_view field)
 {
     std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
+    for (std::string line; std::getline(status, line);)
         if (line.starts_with(field))
             return std::stod(line.substr(field.size())) / 1024;
-    }
     throw std::runtime_error("the kernel does not report " + std::string(field));
 }
 

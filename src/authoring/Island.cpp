@@ -21,10 +21,9 @@ Footprint ReadRectangles(const DataNode& list)
         const auto corners = item.As<std::vector<int>>();
         if (corners.size() != 4 || corners[0] > corners[2] || corners[1] > corners[3])
             item.Fail("expected [least x, least z, greatest x, greatest z]");
-        for (int x = corners[0]; x <= corners[2]; ++x) {
+        for (int x = corners[0]; x <= corners[2]; ++x)
             for (int z = corners[1]; z <= corners[3]; ++z)
                 tiles.emplace(x, z);
-        }
     }
     return tiles;
 }
@@ -62,10 +61,9 @@ std::vector<Vec3> PlacesOfPlay(const SceneObject& level)
                 places.push_back(Lerp(from->position(), to->position(), along / length));
         }
     }
-    for (const auto& trap : level.GetComponentsInChildren<Trap>(Search::All)) {
+    for (const auto& trap : level.GetComponentsInChildren<Trap>(Search::All))
         for (const auto& part : trap->object().GetComponentsInChildren<MeshRenderer>())
             places.push_back(part->bounds().center());
-    }
     return places;
 }
 
@@ -73,10 +71,9 @@ bool Hides(const Bounds& prop, Vec3 place, Vec3 towardsCamera)
 {
     // The camera slides sideways, so the line of sight is a wedge.
     constexpr float kSpread = 0.3f;
-    for (float along = 0.5f; place.y + towardsCamera.y * along < prop.max.y && along < 20; along += 0.25f) {
+    for (float along = 0.5f; place.y + towardsCamera.y * along < prop.max.y && along < 20; along += 0.25f)
         if (Overlap(prop, Bounds::Around(place + towardsCamera * along, {kSpread * along, 0.1f, 0.1f})))
             return true;
-    }
     return false;
 }
 

@@ -53,10 +53,9 @@ Vec3 Rail::CheckedDirection() const
     const Vec3 extent = Abs(object().TransformDirection(direction));
     if (std::max({extent.x, extent.y, extent.z}) < 1 - kTolerance)
         origin().Fail("a rail must run along one of the world's axes");
-    for (std::size_t i = 1; i < stops.size(); ++i) {
+    for (std::size_t i = 1; i < stops.size(); ++i)
         if (Distance((stops[i].at - stops[i - 1].at).normalized(), direction) > kTolerance)
             origin().Fail("a rail's stops must lie on one line, in order");
-    }
     return direction;
 }
 

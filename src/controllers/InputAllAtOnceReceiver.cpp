@@ -59,10 +59,9 @@ void InputAllAtOnceReceiver::Reset()
 
 void InputAllAtOnceReceiver::ResetPlayer(const std::string& resetDeviceId)
 {
-    for (const AllAtOnceType type : kActions) {
+    for (const AllAtOnceType type : kActions)
         if (VotesFor(type).contains(resetDeviceId))
             SetUIDState(type, resetDeviceId, false);
-    }
 }
 
 void InputAllAtOnceReceiver::Clear()

@@ -62,19 +62,17 @@ std::vector<DevicePtr> ServerInputManager::players() const
 std::vector<DevicePtr> ServerInputManager::deviceConnectionsList() const
 {
     std::vector<DevicePtr> seated;
-    for (const DevicePtr& device : sortedConnections) {
+    for (const DevicePtr& device : sortedConnections)
         if (device && IsPlayer(*device))
             seated.push_back(device);
-    }
     return seated;
 }
 
 std::optional<int> ServerInputManager::firstFreeSlot() const
 {
-    for (int slot = 0; slot < k_MaxPlayers; ++slot) {
+    for (int slot = 0; slot < k_MaxPlayers; ++slot)
         if (!sortedConnections[slot])
             return slot;
-    }
     return std::nullopt;
 }
 
@@ -102,10 +100,9 @@ DevicePtr ServerInputManager::master() const
 
 DevicePtr ServerInputManager::GetDeviceConnectionByControlId(int controlId) const
 {
-    for (const auto& [uid, player] : deviceConnections) {
+    for (const auto& [uid, player] : deviceConnections)
         if (player->HoldsControl(controlId))
             return player;
-    }
     return nullptr;
 }
 
@@ -151,10 +148,9 @@ void ServerInputManager::RemoveDisconnections()
         deviceConnections[device->uid] = device;
 
     sortedConnections = {};
-    for (const DeviceTable* table : {&connectedDevices, &queuedConnections, &profilingConnections}) {
+    for (const DeviceTable* table : {&connectedDevices, &queuedConnections, &profilingConnections})
         for (const auto& [connectionId, device] : *table)
             sortedConnections.at(device->playerIndex) = device;
-    }
 
     states->ClearInputAllAtOnce();
     ReassignMaster();

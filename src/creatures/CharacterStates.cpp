@@ -37,12 +37,11 @@ void CharacterStates::Describe(Fields<CharacterStates>& fields)
 
 void CharacterStates::OnBegin()
 {
-    for (const Ref<SceneObject>& child : object().children()) {
+    for (const Ref<SceneObject>& child : object().children())
         if (const auto state = child->GetComponent<CharacterState>())
             state->Init();
         else
             Log::Error("Missing state '{}' on {}", child->name(), character->name());
-    }
 }
 
 void CharacterStates::setState(Ref<CharacterState> characterState)

@@ -24,21 +24,19 @@ Ref<SceneObject> SceneObjectPool::AddPooledObject()
 
 Ref<SceneObject> SceneObjectPool::GetItem()
 {
-    for (const Ref<SceneObject>& copy : pooledObjs) {
+    for (const Ref<SceneObject>& copy : pooledObjs)
         if (!copy)
             Log::Error("{} pooled obj has been destroyed", model->name());
         else if (!copy->activeInHierarchy())
             return copy;
-    }
     return pooledObjs.empty() ? nullptr : AddPooledObject();
 }
 
 void SceneObjectPool::DoToEveryObject(const std::function<void(SceneObject&)>& action) const
 {
-    for (const Ref<SceneObject>& copy : GetObjects()) {
+    for (const Ref<SceneObject>& copy : GetObjects())
         if (copy)
             action(*copy);
-    }
 }
 
 void SceneObjectPool::UpdateTimers(float lifetime)

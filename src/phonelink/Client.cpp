@@ -192,10 +192,9 @@ void Client::Flush()
 {
     if (outbox.empty())
         return;
-    for (const Letter& letter : std::exchange(outbox, {})) {
+    for (const Letter& letter : std::exchange(outbox, {}))
         if (IsPresent(letter.deviceId))
             devices.at(letter.deviceId).outlet(letter.frame);
-    }
     if (server)
         server->Poll();
 }

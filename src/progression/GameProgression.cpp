@@ -122,10 +122,9 @@ void GameProgressionServer::NewGame()
 
     Saves().saveData().userStats.firstTimePlaying = true;
     UnlockWorld(World::WorldID::Move);
-    for (const auto& propDef : propsDictionary->propsDefs) {
+    for (const auto& propDef : propsDictionary->propsDefs)
         if (propDef->unlockedOnNewGame)
             UnlockProp(propDef);
-    }
     MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::NewGame);
 }
 
@@ -162,10 +161,9 @@ void GameProgression::AwardCompletionTrophies()
 void GameProgression::UnlockAffordableWorlds()
 {
     const int seeds = GetNumTotalSeeds();
-    for (const auto& world : _allWorlds) {
+    for (const auto& world : _allWorlds)
         if (!IsWorldUnlocked(*world->worldBase) && world->worldBase->seedsToUnlock <= seeds)
             UnlockWorld(*world->worldBase);
-    }
 }
 
 void GameProgression::UpdateWorldStatus(const World& world, const std::vector<ZupletShape>& zupletsRescuedShapes)
@@ -228,10 +226,9 @@ bool GameProgression::LevelWasPerfect(const World& world, int levelId) const
 
 bool GameProgression::AreAllLevelsOfWorldPlayed(const WorldServer& world) const
 {
-    for (int levelId = 0; levelId < std::ssize(world.worldBase->levels); ++levelId) {
+    for (int levelId = 0; levelId < std::ssize(world.worldBase->levels); ++levelId)
         if (world.HasLevel(levelId) && !LevelWasPlayed(*world.worldBase, levelId))
             return false;
-    }
     return true;
 }
 
@@ -253,10 +250,9 @@ int GameProgression::GetWorldSeeds(const World& world) const
 int GameProgression::GetNumTotalSeeds() const
 {
     int seeds = 0;
-    for (const WorldStatus& status : Saves().saveData().worldStatus) {
+    for (const WorldStatus& status : Saves().saveData().worldStatus)
         if (const auto world = GetWorld(status.worldID))
             seeds += GetWorldSeeds(*world->worldBase);
-    }
     return seeds;
 }
 
@@ -331,10 +327,9 @@ int GameProgression::GetStickerProgress(const World& world, ZupletShape shape) c
 int GameProgression::GetNumTotalStickers() const
 {
     std::ptrdiff_t earned = 0;
-    for (const auto& world : _allWorlds) {
+    for (const auto& world : _allWorlds)
         if (const WorldStatus* status = Saves().GetWorldStatus(*world->worldBase))
             earned += std::ranges::count_if(status->stickers, [](int progress) { return progress >= kFullSticker; });
-    }
     return static_cast<int>(earned);
 }
 

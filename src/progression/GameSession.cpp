@@ -67,10 +67,9 @@ void GameSession::FillWithRandomZuplets()
     HArray::Suffle(candidates);
 
     auto next = candidates.begin();
-    for (int& slot : zupletsSelected) {
+    for (int& slot : zupletsSelected)
         if (slot == kNoZuplet && next != candidates.end())
             slot = *next++;
-    }
 }
 
 std::vector<std::shared_ptr<ZupletSkin>> GameSession::GetZupletsSelected()
@@ -78,11 +77,10 @@ std::vector<std::shared_ptr<ZupletSkin>> GameSession::GetZupletsSelected()
     FillWithRandomZuplets();
     const auto& saved = SaveHandler::instance->saveData().zuplets;
     std::vector<std::shared_ptr<ZupletSkin>> skins;
-    for (const int index : zupletsSelected) {
+    for (const int index : zupletsSelected)
         if (index >= 0)
             skins.push_back(index < std::ssize(saved) ? saved[static_cast<std::size_t>(index)].ToZupletSkin()
                                                       : nullptr);
-    }
     return skins;
 }
 
@@ -90,10 +88,9 @@ void GameSession::OnSavedZupletRemoved(int index)
 {
     const auto follow = [index](int& held) { held = held == index ? kNoZuplet : held - (held > index ? 1 : 0); };
     std::ranges::for_each(zupletsSelected, follow);
-    for (const DevicePtr& device : ServerInputManager::instance->sortedConnections) {
+    for (const DevicePtr& device : ServerInputManager::instance->sortedConnections)
         if (device)
             follow(device->selectedZuplet);
-    }
 }
 
 void GameSession::ZupletsSelected(std::shared_ptr<WorldServer> chosenWorld, int chosenLevelIdx)
@@ -119,10 +116,9 @@ void GameSession::StartGame()
 
 void GameSession::StartNext()
 {
-    while (!IslastLevel()) {
+    while (!IslastLevel())
         if (world->HasLevel(++levelIdx))
             return StartGame();
-    }
     ResetLevelState();
     if (!SaveHandler::instance->saveData().userStats.creditsShown && GameProgression::instance->AreAllWorldsCompleted())
         return GoToCredits();
@@ -132,10 +128,9 @@ void GameSession::StartNext()
 
 void GameSession::StartPrevious()
 {
-    while (world && --levelIdx >= 0) {
+    while (world && --levelIdx >= 0)
         if (world->HasLevel(levelIdx))
             return StartGame();
-    }
     ResetLevelState();
     GoToMenu();
 }
@@ -223,11 +218,10 @@ void GameSession::UpdateSaveGame()
     prevStickerProgress = GetStickersProgress();
     progression.UpdateWorldStatus(played, zupletsRescuedShapes);
     const auto stickerProgress = GetStickersProgress();
-    for (std::size_t shape = 0; shape < kZupletShapeCount; ++shape) {
+    for (std::size_t shape = 0; shape < kZupletShapeCount; ++shape)
         if (prevStickerProgress[shape] < GameProgression::kFullSticker &&
             stickerProgress[shape] >= GameProgression::kFullSticker)
             unlockedStickerShapes.push_back(static_cast<ZupletShape>(shape));
-    }
 
     CheckZupletReward();
     if (numRescued >= std::ssize(zupletsSelected) && numRescuedSeeds >= numTotalSeeds)

@@ -134,8 +134,7 @@ void TrophyChecker::OnZupletBorn(NewZuplet& sequence)
         {ZupletShape::Sphere, Trophies::FAMILY_MATTERS_A_LOT},
     };
     const HubZuplets::Skins& crowd = sequence.hubNewZuplet->_skins;
-    for (const auto& [shape, trophy] : kFamilies) {
+    for (const auto& [shape, trophy] : kFamilies)
         if (std::ranges::count(crowd, shape, &ZupletSkin::GetShape) >= TrophiesGoals::kFamilyMattersGoal)
             Award(trophy);
-    }
 }

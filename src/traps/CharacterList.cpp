@@ -15,18 +15,16 @@ Ref<Character> CharacterList::CharacterOf(const Collider& collider)
 
 bool CharacterList::IsPresent(Ref<Character> character)
 {
-    if (!character || character->states->IsInState<Dying>()) {
+    if (!character || character->states->IsInState<Dying>())
         return false;
-    }
     const auto collider = character->GetComponent<Collider>();
     return collider && collider->isActiveAndEnabled() && character->rigidBody()->detectsCollisions();
 }
 
 bool CharacterList::Add(Ref<Character> character)
 {
-    if (!IsPresent(character) || Contains(character)) {
+    if (!IsPresent(character) || Contains(character))
         return false;
-    }
     characters.push_back(character);
     return true;
 }
@@ -45,9 +43,8 @@ std::vector<Ref<Character>> CharacterList::Prune()
 {
     std::vector<Ref<Character>> gone;
     std::remove_copy_if(characters.begin(), characters.end(), std::back_inserter(gone), IsPresent);
-    for (const Ref<Character>& character : gone) {
+    for (const Ref<Character>& character : gone)
         Remove(character);
-    }
     return gone;
 }
 

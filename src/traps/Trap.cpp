@@ -42,67 +42,54 @@ void Trap::OnCreate()
 Vec3 Trap::velocity(Character& character)
 {
     // Two traps may be combined with each other.
-    if (std::exchange(isSummingVelocities, true)) {
+    if (std::exchange(isSummingVelocities, true))
         return {};
-    }
     Vec3 sum;
-    for (const Ref<Trap>& combined : _combinedTraps) {
-        if (combined) {
+    for (const Ref<Trap>& combined : _combinedTraps)
+        if (combined)
             sum += combined->velocity(character);
-        }
-    }
     isSummingVelocities = false;
     return sum;
 }
 
 void Trap::ShowPlayerIndicators()
 {
-    if (playerIndicator) {
+    if (playerIndicator)
         playerIndicator->Show();
-    }
 }
 
 void Trap::HidePlayerIndicators()
 {
-    if (playerIndicator) {
+    if (playerIndicator)
         playerIndicator->Hide();
-    }
 }
 
 void Trap::LaunchInputEffect(int idx, bool loop)
 {
-    if (!MainSystem::instance || !HasLauncher(idx)) {
+    if (!MainSystem::instance || !HasLauncher(idx))
         return;
-    }
     const TrapInputFx& launcher = _inputFxLaunchers[idx];
-    if (_launchFX && launcher._launcher) {
+    if (_launchFX && launcher._launcher)
         LaunchEffects(launcher, _launchedInputFx[idx]);
-    }
-    if (launcher._sfx && _launchSfx && !(loop && MainSystem::audioManager()->IsPlayingSfx(launcher._sfx))) {
+    if (launcher._sfx && _launchSfx && !(loop && MainSystem::audioManager()->IsPlayingSfx(launcher._sfx)))
         MainSystem::audioManager()->PlaySfx(launcher._sfx, loop);
-    }
 }
 
 void Trap::KillInputEffect(int idx)
 {
-    if (!MainSystem::instance || !HasLauncher(idx)) {
+    if (!MainSystem::instance || !HasLauncher(idx))
         return;
-    }
-    for (const LaunchedEffect& launched : std::exchange(_launchedInputFx[idx], {})) {
-        if (launched.isRunning()) {
+    for (const LaunchedEffect& launched : std::exchange(_launchedInputFx[idx], {}))
+        if (launched.isRunning())
             MainSystem::effectsManager()->KillParticleSystem(launched.effect);
-        }
-    }
-    if (const auto& sound = _inputFxLaunchers[idx]._sfx) {
+    if (const auto& sound = _inputFxLaunchers[idx]._sfx)
         MainSystem::audioManager()->StopSfx(sound);
-    }
 }
 
 void Trap::KillAllInputEffects()
 {
-    for (int idx = 0; HasLauncher(idx); ++idx) {
+    for (int idx = 0; HasLauncher(idx); ++idx)
         KillInputEffect(idx);
-    }
 }
 
 bool Trap::IsInputFxLaunched(int idx) const
@@ -113,15 +100,13 @@ bool Trap::IsInputFxLaunched(int idx) const
 void Trap::CreatePlayerIndicator()
 {
     const auto indicators = Scenes::Find<PlayerIndicators>(Search::All);
-    if (!indicators) {
+    if (!indicators)
         return;
-    }
     playerIndicator = indicators->CreateIndicator(*this);
     const Ref<Trap> combined = firstCombinedTrap();
     if (combined) {
-        if (combined->playerIndicator && combined->playerIndicator != playerIndicator) {
+        if (combined->playerIndicator && combined->playerIndicator != playerIndicator)
             Destroy(Ref<SceneObject>(combined->playerIndicator->object()));
-        }
         combined->playerIndicator = playerIndicator;
     }
     // A shared badge shows whichever of its two players there is.
@@ -130,9 +115,8 @@ void Trap::CreatePlayerIndicator()
 
 void Trap::OnPlayerProfile(const DevicePtr& deviceConnection)
 {
-    if (!deviceConnection || !playerIndicator) {
+    if (!deviceConnection || !playerIndicator)
         return;
-    }
     const Ref<Trap> combined = firstCombinedTrap();
     const DevicePtr other = combined ? combined->holder() : nullptr;
     if (other && other != deviceConnection) {
@@ -145,9 +129,8 @@ void Trap::OnPlayerProfile(const DevicePtr& deviceConnection)
 
 DevicePtr Trap::holder() const
 {
-    if (controlIndex == kNoControl || !ServerInputManager::instance) {
+    if (controlIndex == kNoControl || !ServerInputManager::instance)
         return nullptr;
-    }
     return ServerInputManager::instance->GetDeviceConnectionByControlId(controlIndex);
 }
 
@@ -170,13 +153,11 @@ void Trap::LaunchEffects(const TrapInputFx& launcher, std::vector<LaunchedEffect
     const auto world = GetComponentInParents<World3D>();
     for (const Ref<SceneObject>& place : launcher._transToLaunch) {
         const Ref<SceneObject> effect = effects.LaunchEffect(launcher._launcher->name(), {.transform = place});
-        if (!effect) {
+        if (!effect)
             continue;
-        }
         const auto tracker = effect->GetComponent<EffectTracker>();
-        if (world && !(tracker && tracker->NeedBecomeChild())) {
+        if (world && !(tracker && tracker->NeedBecomeChild()))
             effect->SetParent(world->effectInstances);
-        }
         Tint(*effect, launcher._tintMode);
         launched.push_back({effect, effects.LaunchOf(effect)});
     }
@@ -184,24 +165,20 @@ void Trap::LaunchEffects(const TrapInputFx& launcher, std::vector<LaunchedEffect
 
 void Trap::Tint(SceneObject& effect, TrapInputFx::TintMode mode) const
 {
-    for (const Ref<ParticleEmitter>& particles : effect.GetComponentsInChildren<ParticleEmitter>()) {
-        if (mode == TrapInputFx::TintMode::ParticleSystemMaterial && inputEffectMaterial) {
+    for (const Ref<ParticleEmitter>& particles : effect.GetComponentsInChildren<ParticleEmitter>())
+        if (mode == TrapInputFx::TintMode::ParticleSystemMaterial && inputEffectMaterial)
             particles->SetMaterial(inputEffectMaterial);
-        } else if (mode == TrapInputFx::TintMode::ParticleSystemStartColor && ownerMaterial()) {
+        else if (mode == TrapInputFx::TintMode::ParticleSystemStartColor && ownerMaterial())
             particles->startColor = ownerMaterial()->color();
-        }
-    }
 }
 
 std::shared_ptr<Material> Trap::ownerMaterial() const
 {
     const Ref<ServerInputManager> hub = ServerInputManager::instance;
-    if (!hub || !hub->playerColors) {
+    if (!hub || !hub->playerColors)
         return nullptr;
-    }
     const auto& materials = hub->playerColors->_trapMaterials;
-    if (const DevicePtr device = holder()) {
+    if (const DevicePtr device = holder())
         return materials.at(device->playerIndex + 1);
-    }
     return materials.at(_controlId >= 0 && _controlId < std::ssize(materials) ? _controlId : 0);
 }

@@ -17,37 +17,32 @@ void World3D::OnCreate()
 
 void World3D::OnDeviceDisconnected(const DevicePtr& deviceConnection)
 {
-    for (const Ref<Trap>& trap : TrapsHeldBy(*deviceConnection)) {
+    for (const Ref<Trap>& trap : TrapsHeldBy(*deviceConnection))
         trap->OnDeviceDisconnected();
-    }
 }
 
 void World3D::OnPlayerProfile(const DevicePtr& deviceConnection)
 {
-    for (const Ref<Trap>& trap : TrapsHeldBy(*deviceConnection)) {
+    for (const Ref<Trap>& trap : TrapsHeldBy(*deviceConnection))
         trap->OnPlayerProfile(deviceConnection);
-    }
 }
 
 void World3D::Pause()
 {
-    for (const Ref<Trap>& trap : traps) {
+    for (const Ref<Trap>& trap : traps)
         trap->OnGamePaused();
-    }
 }
 
 void World3D::Resume()
 {
-    for (const Ref<Trap>& trap : traps) {
+    for (const Ref<Trap>& trap : traps)
         trap->OnGameResumed();
-    }
 }
 
 void World3D::FinishingLevel()
 {
-    if (items) {
+    if (items)
         items->FinishingLevel();
-    }
 }
 
 std::vector<Ref<Trap>> World3D::TrapsHeldBy(const DeviceConnection& deviceConnection) const

@@ -5,10 +5,9 @@ namespace {
 
 void CallEveryOperation(Component& component)
 {
-    for (const TypeInfo* type = component.typeInfo(); type; type = type->base) {
+    for (const TypeInfo* type = component.typeInfo(); type; type = type->base)
         for (const OperationInfo& operation : type->operations)
             Guarded(&component, "an operation", [&] { component.CallOperation(operation.name); });
-    }
 }
 
 /// An empty reference costs a log line, but an empty asset or a division by an empty list's size would end the host.
@@ -31,10 +30,9 @@ TEST(BareComponentsDeathTest, NoneCrashesWhenItsDesignerHasSetNothing)
         world.RunFrame();
         std::_Exit(0);
     };
-    for (const TypeInfo* type : Engine::registry().all()) {
+    for (const TypeInfo* type : Engine::registry().all())
         if (type->construct && dynamic_cast<Component*>(type->Create().get()))
             EXPECT_EXIT(liveAndDie(*type), testing::ExitedWithCode(0), "") << type->name;
-    }
 }
 
 }  // namespace

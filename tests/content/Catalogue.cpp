@@ -18,10 +18,9 @@ constexpr std::array kOtherControllers{"services/controllers_lan", "services/con
 std::string ReadAllBelow(const fs::path& folder)
 {
     std::ostringstream text;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file() && entry.file_size() > 0)
             text << std::ifstream(entry.path()).rdbuf();
-    }
     return std::move(text).str();
 }
 
@@ -38,17 +37,15 @@ Catalogue::Catalogue() : TestParty(Players{2})
     for (const char* folder : {"src", "phone", "content/shaders"})
         code += ReadAllBelow(contentFolder().parent_path() / folder);
 
-    for (const std::string& path : Content::List("scenes")) {
+    for (const std::string& path : Content::List("scenes"))
         if (!path.ends_with(".solution"))
             EXPECT_NO_THROW(BuildScene(path));
-    }
     for (const char* path : kOtherControllers)
         EXPECT_NO_THROW(Content::Template(path));
     for (const char* folder : kLevelKit) {
-        for (const std::string& path : Content::List(folder)) {
+        for (const std::string& path : Content::List(folder))
             if (IsPlaceable(path))
                 EXPECT_NO_THROW(Content::Template(path));
-        }
     }
     for (const std::string& path : InCode(R"re(Content::Template\("([\w/]+)"\))re"))
         EXPECT_NO_THROW(Content::Template(path));

@@ -63,10 +63,9 @@ Names NamesInUse(const Catalogue& catalogue)
         used.insert(scene.substr(0, scene.find('.')) + ".solution");
     // The phone's page completes some names, as in `world_${world}`.
     for (const std::string& start : catalogue.InCode(R"re(`(\w+_)\$\{)re")) {
-        for (const std::string& sprite : Content::List("sprites/phone", ".svg")) {
+        for (const std::string& sprite : Content::List("sprites/phone", ".svg"))
             if (LastStep(sprite).starts_with(start))
                 used.insert(sprite);
-        }
     }
     return used;
 }
@@ -109,11 +108,10 @@ TEST(Content, EveryEffectIsInAPackAndEnds)
     for (const auto& animator : catalogue.All<Animator>()) {
         for (const auto& clip :
              animator->controller() ? animator->controller()->clips() : AnimatorController::Clips()) {
-            for (const AnimationEvent& event : clip->events()) {
+            for (const AnimationEvent& event : clip->events())
                 if (event.operation == "launchEffect")
                     launched.insert(
                         LastStep((event.argument.isList() ? event.argument.items()[0] : event.argument).text()));
-            }
         }
     }
     for (const auto& effect : catalogue.All<Effect>()) {
@@ -134,21 +132,19 @@ TEST(Content, EveryTermIsInEveryLanguageWithTheSameParameters)
     Names terms = catalogue.InCode(R"re(["'`](IDS_\w*[A-Za-z0-9])["'`])re");
     for (const auto& [path, data] : ContentStore::current().files)
         CollectTerms(data, terms);
-    for (const std::string_view language : Localization::kLanguages) {
+    for (const std::string_view language : Localization::kLanguages)
         for (const auto& entry : Content::Data(fmt::format("texts/{}", language)).entries())
             terms.insert(entry.key);
-    }
 
     const DataNode english = Content::Data("texts/en");
     for (const std::string_view language : Localization::kLanguages) {
         const DataNode texts = Content::Data(fmt::format("texts/{}", language));
-        for (const std::string& term : terms) {
+        for (const std::string& term : terms)
             if (!texts[term] || texts[term].text().empty())
                 ADD_FAILURE() << language << " lacks " << term;
             else if (english[term])
                 EXPECT_EQ(Matches(texts[term].text(), R"(\{\w+\})"), Matches(english[term].text(), R"(\{\w+\})"))
                     << language << " " << term;
-        }
     }
 }
 

@@ -12,10 +12,9 @@ TEST(FirstLevel, IsWonByOneTapOnEachControlAndAlsoWithTheBridgeLeftOpen)
 {
     for (const std::string_view forgotten : {"", "Bridge"}) {
         TestParty party("move_1");
-        for (const char* trap : kTraps) {
+        for (const char* trap : kTraps)
             if (trap != forgotten)
                 party.HolderOf(trap).Tap();
-        }
         ASSERT_TRUE(party.RunUntilResult());
         EXPECT_EQ(party.Rescued(), 4) << forgotten;
     }

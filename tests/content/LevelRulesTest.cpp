@@ -70,10 +70,9 @@ void ExpectCabinsInPairs()
 
 void ExpectFloorsThatCanBeLandedOn()
 {
-    for (const auto& collider : All<Collider>()) {
+    for (const auto& collider : All<Collider>())
         if (collider->object().tag() == "Walkable")
             EXPECT_TRUE(collider->GetComponentInParents<Platform>()) << Named(*collider) << " has no Platform";
-    }
     const auto floors = LayerMask::Of({"Default", "TrapFloor"});
     for (const auto& wayPoint : All<WayPoint>()) {
         const auto floor = Physics::CastRay(wayPoint->position() + Vec3::Up() * 0.1f, -Vec3::Up(), 0.3f, floors);
@@ -83,10 +82,9 @@ void ExpectFloorsThatCanBeLandedOn()
 
 void ExpectWaysLinkedBothWays()
 {
-    for (const auto& from : All<WayPoint>()) {
+    for (const auto& from : All<WayPoint>())
         for (const Ref<WayPoint>& to : from->_linkedWayPoints)
             EXPECT_TRUE(to->LinksTo(from)) << Named(*to) << " does not lead back to " << Named(*from);
-    }
 }
 
 void ExpectWallsThatBurstProjectiles()
@@ -102,16 +100,14 @@ void ExpectTrapsApart()
 {
     constexpr float kTouching = 0.5f, kLastStretch = 1;
     std::vector<std::pair<Ref<WayPoint>, Ref<Trap>>> ports;
-    for (const auto& wayPoint : All<WayPoint>()) {
+    for (const auto& wayPoint : All<WayPoint>())
         if (const auto trap = wayPoint->GetComponentInParents<Trap>())
             ports.emplace_back(wayPoint, trap);
-    }
     for (const auto& [port, trap] : ports) {
-        for (const auto& [otherPort, other] : ports) {
+        for (const auto& [otherPort, other] : ports)
             if (other != trap && other->_type == trap->_type)
                 EXPECT_GT(Distance(port->position(), otherPort->position()), kTouching)
                     << Named(*trap) << " touches " << Named(*other);
-        }
         for (const auto& exit : All<TubeExit>())
             EXPECT_GE(Distance(port->position(), exit->exitWP->position()), kLastStretch)
                 << Named(*trap) << " is on the last stretch";

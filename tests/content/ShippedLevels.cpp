@@ -8,10 +8,9 @@ std::vector<std::string> ListedLevels()
     const TestWorld world;
     std::vector<std::string> levels;
     const DataNode worlds = Content::Data("services/progression")["GameProgressionServer"]["_allWorlds"];
-    for (const DataNode& path : worlds.items()) {
+    for (const DataNode& path : worlds.items())
         for (std::string& level : Content::Data(path.text())["worldBase"]["levels"].As<std::vector<std::string>>())
             levels.push_back(std::move(level));
-    }
     return levels;
 }
 

@@ -71,18 +71,16 @@ public:
         constexpr float kSlidingIn = 0.8f;  // seconds, in which the camera also settles after a tutorial card
         if (!overview.activeInHierarchy() || (overviewAge += Time::delta()) < kSlidingIn)
             return;
-        for (const auto& piece : pieces) {
+        for (const auto& piece : pieces)
             if (Covers(*overview.GetComponent<UiRect>(), piece->position()))
                 Complain(*piece, "behind the overview");
-        }
     }
 
     void LookAtPlay()
     {
-        for (const auto& zuplet : party.Walkers()) {
+        for (const auto& zuplet : party.Walkers())
             if (!zuplet->states->IsInState<EnteringTeleport>())
                 LookAtWalker(zuplet->object(), zuplet->states->IsInState<Walking>());
-        }
     }
 
     void LookAtPiece(const SceneObject& piece)
@@ -110,10 +108,9 @@ private:
             Complain(walker, "out of view or under the HUD");
         else if (height < 1.0f / 16)
             Complain(walker, fmt::format("only 1/{:.1f} of the screen high", 1 / height));
-        for (const auto& piece : pieces) {
+        for (const auto& piece : pieces)
             if (Distance(piece->position(), feet) < kComingUp)
                 LookAtPiece(*piece);
-        }
     }
 
     static bool Covers(const UiRect& panel, Vec3 point)

@@ -26,10 +26,9 @@ protected:
     static std::vector<std::string> Levels()
     {
         std::vector<std::string> paths;
-        for (const auto& world : worlds()) {
+        for (const auto& world : worlds())
             for (const std::string& name : world->worldBase->levels)
                 paths.push_back("scenes/" + name);
-        }
         return paths;
     }
 };
@@ -39,23 +38,21 @@ void CollectUses(const DataNode& node, Names& uses)
 {
     for (const DataNode& item : node.isList() ? node.items() : std::span<const DataNode>())
         CollectUses(item, uses);
-    for (const auto& entry : node.isMap() ? node.entries() : std::span<const DataNode::Entry>()) {
+    for (const auto& entry : node.isMap() ? node.entries() : std::span<const DataNode::Entry>())
         if (entry.key != "use")
             CollectUses(entry.value, uses);
         else if (uses.insert(entry.value.text()).second && entry.value.text().starts_with("viruses/"))
             CollectUses(Content::Data(entry.value.text()), uses);
-    }
 }
 
 template <class T>
 std::vector<Ref<T>> AllIn(const Names& templates, std::string_view folder)
 {
     std::vector<Ref<T>> all;
-    for (const std::string& path : templates) {
+    for (const std::string& path : templates)
         if (path == fmt::format("{}{}", folder, LastStep(path)))
             std::ranges::copy(Content::Template(path)->GetComponentsInChildren<T>(Search::All),
                               std::back_inserter(all));
-    }
     return all;
 }
 
@@ -67,10 +64,9 @@ TEST_F(Worlds, BetweenThemTheLevelsUseEveryTrapVirusAndPowerUp)
         CollectUses(Content::Data(level), uses);
 
     for (const std::string folder : {"traps", "viruses", "items"}) {
-        for (const std::string& path : Content::List(folder)) {
+        for (const std::string& path : Content::List(folder))
             if (path == folder + "/" + LastStep(path))
                 EXPECT_TRUE(uses.contains(path)) << "no level has " << path;
-        }
     }
 
     std::set<PowerUpType> powerUps;

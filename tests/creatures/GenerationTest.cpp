@@ -194,10 +194,9 @@ TEST_F(Generation, PropsReplaceWhatTheyClashWithAndHatsHideTheEars)
 TEST_F(Generation, EachWorldHasPropsLeftToWinInEveryTier)
 {
     std::set<std::pair<ZupletFamilySubType, PropTier>> gifts;
-    for (const auto& prop : Content::Load<PropsDictionary>("props/all")->propsDefs) {
+    for (const auto& prop : Content::Load<PropsDictionary>("props/all")->propsDefs)
         if (!prop->unlockedOnNewGame)
             gifts.emplace(prop->world, prop->tier);
-    }
     EXPECT_EQ(gifts.size(), 4u * 3u);
 }
 

@@ -34,14 +34,12 @@ testing::AssertionResult CrowdIsInOrder(HubZupletsMenu& hub)
     std::set<const TiledNavMeshTile*> held;
     for (const auto& zuplet : hub._generatedZuplets) {
         const auto agent = zuplet->GetComponent<TiledNavMeshAgent>();
-        for (const auto* tile : agent->pathTiles().empty() ? TileList{agent->currTile()} : agent->pathTiles()) {
+        for (const auto* tile : agent->pathTiles().empty() ? TileList{agent->currTile()} : agent->pathTiles())
             if (!held.insert(tile).second || tile->agent() != agent)
                 return testing::AssertionFailure() << tile->ToString() << " is held twice";
-        }
-        for (const auto& other : hub._generatedZuplets) {
+        for (const auto& other : hub._generatedZuplets)
             if (other != zuplet && Distance(other->position(), zuplet->position()) < 0.3f)
                 return testing::AssertionFailure() << "two creatures meet at " << ToString(zuplet->position());
-        }
     }
     const TiledNavMesh& grid = *hub.navMesh;
     if (int(held.size() + grid.freeTiles().size()) != grid.numRows() * grid.numColumns())
@@ -133,11 +131,10 @@ TEST(Hub, PhonesThatBrowseAndLeaveInTheSameFrameNeverShareOrStrandACreature)
 
     RandomStream random(7);
     for (int frame = 0; frame < 200; ++frame) {
-        for (TestPhone& phone : party.phones) {
+        for (TestPhone& phone : party.phones)
             for (int presses = random.Range(0, 3); presses > 0 && phone.isConnected(); --presses)
                 phone.Send(msg::kBrowse,
                            {{"playerUID", -1}, {"zupletSelected", -1}, {"bRight", random.Value() < 0.5f}});
-        }
         if (frame == 100)
             party.phone(3).Leave();
         party.RunFrame();
@@ -145,10 +142,9 @@ TEST(Hub, PhonesThatBrowseAndLeaveInTheSameFrameNeverShareOrStrandACreature)
         std::multiset<int> chosen, flagged;
         for (const DevicePtr& device : party.input().onlineDevices())
             chosen.insert(device->selectedZuplet);
-        for (int i = 0; i < std::ssize(hub._skins); ++i) {
+        for (int i = 0; i < std::ssize(hub._skins); ++i)
             if (hub.IsSelected(i))
                 flagged.insert(i);
-        }
         ASSERT_EQ(chosen, flagged) << "in frame " << frame;
     }
 }

@@ -26,12 +26,11 @@ void StartLesson(TestParty& party, const std::string& card,
       - {use: traps/tube_start, name: Start}
       - {use: traps/tube_exit, name: Exit, at: [16, 0, 0]}
 )";
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
+    for (std::size_t i = 0; i < widgets.size(); ++i)
         if (widgets[i])
             level += fmt::format("      - {{use: traps/door, name: Gate{0}, at: [{1}, 0, 0], TrapDoor: {{_controlId: "
                                  "{0}, _controlType: {2}}}}}\n",
                                  i, 3 * i + 3, widgets[i]);
-    }
     level += "      - Walkway: {style: walkways/move, points: [Start, Exit]}\n";
     party.WriteContent("lesson.yaml", level);
     party.StartLevel("lesson");

@@ -58,10 +58,9 @@ HostProcess::~HostProcess()
 
 bool HostProcess::Await(std::string_view text)
 {
-    while (output().find(text) == text.npos && log().find(text) == text.npos) {
+    while (output().find(text) == text.npos && log().find(text) == text.npos)
         if (!ReadMore())
             return false;
-    }
     return true;
 }
 
@@ -87,10 +86,9 @@ int HostProcess::ExitStatus()
 
 void HostProcess::StopListening()
 {
-    for (Stream& stream : streams) {
+    for (Stream& stream : streams)
         if (stream.descriptor >= 0)
             close(std::exchange(stream.descriptor, -1));
-    }
 }
 
 bool HostProcess::ReadMore()

@@ -61,10 +61,9 @@ public:
     std::string IconOf(const PlayerNotificationsUI& row, int player)
     {
         const auto badge = row.BadgeOf(*ServerInputManager::instance->deviceConnections.at(phone(player).uid()));
-        for (const Ref<SceneObject>& icon : badge->object().Find("Status")->children()) {
+        for (const Ref<SceneObject>& icon : badge->object().Find("Status")->children())
             if (icon->activeInHierarchy())
                 return icon->name();
-        }
         return "";
     }
 };

@@ -127,12 +127,11 @@ bool MonkeyParty::HandOverToTwo()
     const int count = static_cast<int>(phones.size());
     const int first = random.Range(0, count);
     const int second = (first + random.Range(1, count)) % count;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count; ++index)
         if (index != first && index != second)
             phone(index).Leave();
         else if (!phone(index).isConnected())
             phone(index).Join();
-    }
     ++tally["hand-over"];
     MakeAWish();
     RunSpell(0.1s, {});
@@ -163,10 +162,9 @@ bool MonkeyParty::PlayOnUntil(const std::string& scene)
 
 void MonkeyParty::MoveOn()
 {
-    for (int index = 0; index < std::ssize(phones); ++index) {
+    for (int index = 0; index < std::ssize(phones); ++index)
         if (phone(index).isConnected() != (index < 2))
             ComeOrGo(phone(index));
-    }
     MakeAWish();
     Step(kCalm);
     RunCalmlyUntil([this] { return isTurningPoint; }, 10s);
@@ -180,10 +178,9 @@ void MonkeyParty::RunSpell(Duration duration, const Mood& mood)
 
 bool MonkeyParty::RunCalmlyUntil(const std::function<bool()>& condition, Duration limit)
 {
-    for (const double end = Time::unscaledNow() + limit.count(); !condition(); Step(kCalm)) {
+    for (const double end = Time::unscaledNow() + limit.count(); !condition(); Step(kCalm))
         if (Time::unscaledNow() >= end)
             return false;
-    }
     return true;
 }
 
@@ -218,10 +215,9 @@ void MonkeyParty::MakeAWish()
     std::vector<LevelChoice> reached;
     for (int world = 0; world < std::ssize(progression._allWorlds); ++world) {
         const World& base = *progression._allWorlds[world]->worldBase;
-        for (int level = 0; level < std::ssize(base.levels) && progression.IsWorldUnlocked(base); ++level) {
+        for (int level = 0; level < std::ssize(base.levels) && progression.IsWorldUnlocked(base); ++level)
             if (level == 0 || progression.LevelWasPlayed(base, level - 1))
                 reached.push_back({world, level});
-        }
     }
     wish = reached.at(random.Next() % reached.size());
 }

@@ -102,10 +102,9 @@ private:
 
     Json Await(int id)
     {
-        for (Json message; !(message = phone.Await()).is_null();) {
+        for (Json message; !(message = phone.Await()).is_null();)
             if (message["id"] == id)
                 return message;
-        }
         throw std::runtime_error(fmt::format("The host never sent message {}:\n{}", id, host.ReadOutput()));
     }
 

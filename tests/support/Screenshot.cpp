@@ -31,10 +31,9 @@ Color Screenshot::At(float x, float y) const
 int Screenshot::Count(Color color, float tolerance) const
 {
     int count = 0;
-    for (int y = 0; y < image.height; ++y) {
+    for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
             count += Difference(image.At(x, y), color) <= tolerance;
-    }
     return count;
 }
 

@@ -84,10 +84,9 @@ Json TestPhone::Last(int id) const
 std::vector<int> TestPhone::controls() const
 {
     std::vector<int> indices;
-    if (const Json start = Last(kStartGame); !start.is_null()) {
+    if (const Json start = Last(kStartGame); !start.is_null())
         for (const Json& role : Json::parse(start["playerRoles"].get<std::string>()))
             indices.push_back(role["controlIndex"]);
-    }
     return indices;
 }
 

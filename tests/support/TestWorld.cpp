@@ -68,10 +68,9 @@ void TestWorld::OnLog(LogLevel level, std::string_view line)
         return;
 
     bool isExpected = false;
-    for (ExpectedError& error : expectedErrors) {
+    for (ExpectedError& error : expectedErrors)
         if (line.find(error.text) != line.npos)
             isExpected = error.wasSeen = true;
-    }
     // An error that repeats every frame would bury the first.
     constexpr int kMostReported = 5;
     if (!isExpected && ++unexpectedErrors <= kMostReported)
@@ -113,10 +112,9 @@ void TestWorld::RunFor(Duration duration)
 
 bool TestWorld::RunUntil(const std::function<bool()>& condition, Duration limit)
 {
-    for (const double end = Time::unscaledNow() + limit.count(); !condition(); RunFrame()) {
+    for (const double end = Time::unscaledNow() + limit.count(); !condition(); RunFrame())
         if (Time::unscaledNow() >= end)
             return false;
-    }
     return true;
 }
 

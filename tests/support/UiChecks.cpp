@@ -23,10 +23,9 @@ std::vector<std::string> TextProblems(const SceneObject& root)
     const std::string languageBefore = Localization::language();
     for (const std::string_view language : Localization::kLanguages) {
         Localization::SetLanguage(std::string(language));
-        for (const Ref<UiText>& text : root.GetComponentsInChildren<UiText>(Search::All)) {
+        for (const Ref<UiText>& text : root.GetComponentsInChildren<UiText>(Search::All))
             if (const std::string problem = ProblemOf(*text, language); !problem.empty())
                 problems.push_back(fmt::format("{} ({}): {}", text->object().path(), language, problem));
-        }
     }
     Localization::SetLanguage(languageBefore);
     return problems;

@@ -47,9 +47,8 @@ TEST(Drawbridge, StillRisesAtAFewFramesASecond)
     TrapLane lane("- {use: traps/drawbridge, at: [0, 0, 5]}");
     lane.RunFor(1s);
     lane.HolderOf("Drawbridge").Tap();
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 30; ++frame)
         lane.RunFrame(1.0 / 12);
-    }
     EXPECT_TRUE(lane.Get<BridgeController>().isClosed());
 }
 

@@ -32,9 +32,8 @@ float& Clock(const TrapLane& lane)
 
 void UnlockAll(PropTier tier)
 {
-    for (const auto& prop : GameProgression::instance->GetTierWorldProps(tier)) {
+    for (const auto& prop : GameProgression::instance->GetTierWorldProps(tier))
         GameProgression::instance->UnlockProp(prop);
-    }
 }
 
 /// A shut door keeps everybody in play.
@@ -247,9 +246,8 @@ TEST(Items, BlowUpWhatIsOnShowWhenTheLevelEnds)
                   "- {use: items/extra_time, name: Shown, with: {below: 1000}}");
     lane.RunFrames(2);
     lane.Get<Items>().FinishingLevel();
-    for (const char* item : {"Seed", "GiftBox", "Hidden", "Shown"}) {
+    for (const char* item : {"Seed", "GiftBox", "Hidden", "Shown"})
         EXPECT_FALSE(lane.Object(item).activeSelf()) << item;
-    }
     const auto emitters = Scenes::FindAll<ParticleEmitter>();
     EXPECT_EQ(
         std::count_if(emitters.begin(), emitters.end(), [](const auto& e) { return e->name() == "Explode_Items"; }), 2);

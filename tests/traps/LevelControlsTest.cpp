@@ -210,9 +210,8 @@ TEST(Trap, KillingItsEffectsSparesAPooledCopysNextUser)
     lane.RunFor(2s);
 
     // A burst stops emitting by itself, so the copies are made to stream.
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
         MainSystem::effectsManager()->LaunchEffect("TrapPuff", {.transform = trap.object()});
-    }
     for (const auto& copy : used) {
         ASSERT_TRUE(copy->isActiveAndEnabled());
         copy->loop = true;
@@ -226,7 +225,6 @@ TEST(FakeController, TakesNoPartInALevel)
 {
     TrapLane lane("- {name: Keys, FakeControls: {}}\n- {name: TapKey, FakeTapController: {}}\n- {name: SlideKey, "
                   "FakeSlideController: {}}");
-    for (const char* name : {"Keys", "TapKey", "SlideKey"}) {
+    for (const char* name : {"Keys", "TapKey", "SlideKey"})
         EXPECT_FALSE(Scenes::FindObject(name, Search::All)) << name;
-    }
 }

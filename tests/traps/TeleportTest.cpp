@@ -34,9 +34,8 @@ struct CabinQueue : TrapLane {
     {
         HolderOf("Near").Tap();
         RunFrames(4);
-        for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t i = 0; i < places.size(); ++i)
             EXPECT_NEAR(standing[i]->position().x, places[i], 0.02f) << "Zuplet " << i;
-        }
     }
 
     std::vector<Ref<ZupletPS4>> standing;
@@ -51,9 +50,8 @@ TEST(TrapTeleport, TakesAWalkerAcrossFromAnywhereInTheCabinButOnlyWhenTapped)
         ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(x)));
         lane.HolderOf("Far").Tap();
         lane.RunFor(0.2s);
-        if (x == -2) {
+        if (x == -2)
             Screenshot().Save("cabins");
-        }
         EXPECT_TRUE(lane.RunUntilRescued()) << x;
     }
     TrapLane untouched(kCabins, {.gap = 5});

@@ -52,9 +52,8 @@ TEST(TrapSlidingBlock, FerriesAWholeQueueAcross)
         };
         for (int crossing = 0; crossing < 8; ++crossing) {
             const bool outward = crossing % 2 == 0;
-            if (!lane.RunUntil([&] { return isAnyoneAboard() == outward && !isAnyoneInTheAir(); })) {
+            if (!lane.RunUntil([&] { return isAnyoneAboard() == outward && !isAnyoneInTheAir(); }))
                 break;
-            }
             lane.HolderOf("Ferry").Tap();
             lane.RunFor(1.5s);
         }

@@ -15,9 +15,8 @@ bool Drum(TrapLane& lane, double tapsASecond, const std::function<bool()>& condi
 {
     for (int tap = 0; tap < limit.count() * tapsASecond; ++tap) {
         lane.HolderOf("Fan").Tap();
-        if (lane.RunUntil(condition, Duration(1 / tapsASecond))) {
+        if (lane.RunUntil(condition, Duration(1 / tapsASecond)))
             return true;
-        }
     }
     return false;
 }

@@ -28,9 +28,8 @@ protected:
 
 TEST_P(TrapFate, ItsHoldersTapGetsAZupletThrough)
 {
-    for (const auto& animator : Scenes::FindAll<Animator>()) {
+    for (const auto& animator : Scenes::FindAll<Animator>())
         animator->CheckTargets();
-    }
     ASSERT_TRUE(lane.RunUntil(lane.WalkerPasses(GetParam().tapAt)));
     lane.HolderOf("Trap").Tap();
     EXPECT_TRUE(lane.RunUntilRescued()) << ToString(lane.walker().position());

@@ -12,9 +12,8 @@ constexpr Duration kLongEnoughToCross = 16s;
 
 std::string Walkway(const LaneShape& shape)
 {
-    if (shape.gap == 0) {
+    if (shape.gap == 0)
         return "- Walkway: {points: [TubeStart, TubeExit]}";
-    }
     return fmt::format("- Walkway: {{points: [TubeStart, [-{0}, 0, 0]], branches: [[[{0}, {1}, 0], TubeExit]]}}",
                        shape.gap / 2 + 0.5f, shape.exitHeight);
 }
@@ -30,9 +29,8 @@ std::string Describe(std::string_view pieces, const LaneShape& shape)
     std::string level = fmt::format(
         "use: fixtures/level\nZupletsLevel: {{_spawnTime: {}}}\nset:\n  World:\n    children:\n", shape.spawnTime);
     std::istringstream lines(objects);
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line; std::getline(lines, line);)
         level += "      " + line + "\n";
-    }
     return level;
 }
 

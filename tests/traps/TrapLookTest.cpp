@@ -20,14 +20,12 @@ TEST(TrapLook, EveryPlayersColourStandsOutOnTheScreen)
     lane.HolderOf("Door").Tap();
     lane.RunFor(0.15s);
 
-    for (const auto& canvas : Scenes::FindAll<UiCanvas>()) {
+    for (const auto& canvas : Scenes::FindAll<UiCanvas>())
         canvas->object().SetActive(false);
-    }
     lane.RunFrame();
 
     const Screenshot shot;
     shot.Save("traps");
-    for (const Color colour : ServerInputManager::instance->playerColors->ClientColors()) {
+    for (const Color colour : ServerInputManager::instance->playerColors->ClientColors())
         EXPECT_GT(shot.Count(colour, 0.12f), 500);
-    }
 }

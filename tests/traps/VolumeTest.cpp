@@ -31,9 +31,8 @@ TEST(DeathTrigger, KillsInEveryModeAndTheCameraLetsGoOnlyWhenItShould)
                                       "DeathTrigger: {{cameraUnfollow: {}}}}}",
                                       mode, unfollow));
             ASSERT_TRUE(lane.RunUntil(lane.WalkerIs<Dying>()));
-            if (lane.Dead() == 0) {
+            if (lane.Dead() == 0)
                 EXPECT_EQ(lane.Get<RailCamera>().IsFollowing(lane.walker().object()), !unfollow && mode != "Falling");
-            }
             EXPECT_TRUE(lane.RunUntilDead());
         }
     }

@@ -118,10 +118,9 @@ void SetLoudness(Channels& channels, float volume)
             peak = std::max(peak, std::abs(sample));
     }
     const float gain = std::min(static_cast<float>(volume * kLoudness / loudness), kPeakLimit / peak);
-    for (Samples& channel : channels) {
+    for (Samples& channel : channels)
         for (float& sample : channel)
             sample *= gain;
-    }
 }
 
 /// An inaudible tail would only keep an effect channel busy.
@@ -183,10 +182,9 @@ std::string EncodeWav(const Channels& channels)
     AppendLittleEndian(bytes, dataSize, 4);
 
     bytes.reserve(bytes.size() + dataSize);
-    for (size_t i = 0; i < channels[0].size(); ++i) {
+    for (size_t i = 0; i < channels[0].size(); ++i)
         for (const Samples& channel : channels)
             AppendLittleEndian(bytes, static_cast<uint16_t>(static_cast<int16_t>(channel[i] * 32767.0f)), 2);
-    }
     return bytes;
 }
 

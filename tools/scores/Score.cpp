@@ -33,10 +33,9 @@ void ExpectKeys(const YAML::Node& map, std::initializer_list<std::string_view> k
 {
     if (!map.IsMap())
         Reject(map, "expected a map");
-    for (const auto& entry : map) {
+    for (const auto& entry : map)
         if (std::ranges::find(known, entry.first.Scalar()) == known.end())
             Reject(entry.first, "unknown key '" + entry.first.Scalar() + "'");
-    }
 }
 
 template <typename T>

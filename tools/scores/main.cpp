@@ -34,10 +34,9 @@ void WriteFile(const fs::path& path, const std::string& bytes)
 void RemoveListedFiles(const fs::path& list)
 {
     std::ifstream file(list);
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line; std::getline(file, line);)
         if (line.ends_with(".wav"))
             fs::remove(line);
-    }
 }
 
 void Render(const fs::path& source, const std::string& stem, const fs::path& list)

@@ -129,10 +129,9 @@ void NetworkServerStates::DropEverybody()
     }
     hub.connectedDevices.clear();
 
-    for (const DevicePtr& device : std::array(hub.sortedConnections)) {
+    for (const DevicePtr& device : std::array(hub.sortedConnections))
         if (device)
             DequeueConnection(device);
-    }
 }
 
 Routine NetworkServerStates::CoStartOnceStopped()
@@ -143,10 +142,9 @@ Routine NetworkServerStates::CoStartOnceStopped()
 
 void NetworkServerStates::DisconnectAll()
 {
-    for (const DevicePtr& device : serverInputManager->sortedConnections) {
+    for (const DevicePtr& device : serverInputManager->sortedConnections)
         if (device)
             device->Disconnect();
-    }
 }
 
 void NetworkServerStates::UpdateQRData()

@@ -88,9 +88,8 @@ Image ServerQRHostPortGenerator::Encode(const std::string& text, int width, int 
 
     const int side = scale * modules.width;
     ::Image picture(width, height, Color::White());
-    for (int y = 0; y < side; ++y) {
+    for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             picture.Set(x + (width - side) / 2, y + (height - side) / 2, modules.At(x / scale, y / scale));
-    }
     return picture;
 }

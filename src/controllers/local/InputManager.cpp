@@ -50,10 +50,9 @@ bool InputManager::IsAxisDown(Axis axis, AxisState state) const
 void InputManager::EnableInput(bool how)
 {
     _enabled = how;
-    for (const Ref<UiEventSystem>& eventSystem : allEventSystemOnScene) {
+    for (const Ref<UiEventSystem>& eventSystem : allEventSystemOnScene)
         if (eventSystem)
             eventSystem->SetEnabled(how);
-    }
 }
 
 void InputManager::UpdateAxis(Axis axis)

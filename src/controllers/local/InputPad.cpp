@@ -11,10 +11,9 @@ template <class Mapping>
 void MapButtons(std::map<InputAction, KeyCode>& table, int joystickIdx, const InputMap& inputMap,
                 std::string InputMap::ActionInput::*buttonName)
 {
-    for (const InputMap::ActionInput& input : inputMap._inputs) {
+    for (const InputMap::ActionInput& input : inputMap._inputs)
         if (const auto button = Mapping::Parse(input.*buttonName))
             table[input._action] = Mapping::GetKeyCodeOfButton(joystickIdx, *button);
-    }
 }
 
 }  // namespace
@@ -61,10 +60,9 @@ bool InputPad::HasPad(int joystickIdx) const
 
 int InputPad::FirstPad() const
 {
-    for (int i = 0; i < kPadCount; ++i) {
+    for (int i = 0; i < kPadCount; ++i)
         if (HasPad(i))
             return i;
-    }
     return kNoPad;
 }
 

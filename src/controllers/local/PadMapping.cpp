@@ -3,10 +3,9 @@
 template <class Button, LogLevel missingLevel>
 void PadMapping<Button, missingLevel>::Init()
 {
-    for (int joystick = 0; joystick < kPadCount; ++joystick) {
+    for (int joystick = 0; joystick < kPadCount; ++joystick)
         for (const Enumerator& button : Enumerators<Button>())
             (*_buttonsByKeycode)[joystick][static_cast<Button>(button.value)] = PadButton(joystick, button.value);
-    }
 }
 
 template <class Button, LogLevel missingLevel>

@@ -20,10 +20,9 @@ template <class Mapping>
 void Joystick::MapButtons()
 {
     Mapping::Init();
-    for (const auto& row : InputManager::instance->_inputMap->_inputs) {
+    for (const auto& row : InputManager::instance->_inputMap->_inputs)
         if (const auto button = Mapping::Parse(vendor == JoystickVendor::XBOX ? row.xbox : row.ps4))
             buttonsMap[row._action] = Mapping::GetKeyCodeOfButton(index, *button);
-    }
 }
 
 void Joystick::MapAxes()

@@ -121,22 +121,20 @@ std::string KeyPadDeviceConnection::GetInputSide(int controlIndex) const
     if (!isSplit())
         return "R";
     std::size_t own = 0;
-    for (std::size_t i = 0; i < roles.size(); ++i) {
+    for (std::size_t i = 0; i < roles.size(); ++i)
         if (roles[i].controlIndex == controlIndex)
             own = i;
-    }
     return controlIndex < roles[(own + 1) % roles.size()].controlIndex ? "L" : "R";
 }
 
 std::vector<KeyPadDeviceConnection::HeldControl> KeyPadDeviceConnection::ControlsOf(WidgetType type) const
 {
     std::vector<HeldControl> controls;
-    for (const PlayerGameRole& role : roles) {
+    for (const PlayerGameRole& role : roles)
         if (role.widgetType == type)
             controls.push_back({role.controlIndex, !isSplit()         ? Hand::Either
                                                    : controls.empty() ? Hand::Left
                                                                       : Hand::Right});
-    }
     return controls;
 }
 

@@ -20,10 +20,9 @@ bool IsDisconnectionScreenShowing()
 void KeyPadZupletSelection::OnFrame()
 {
     PollMasterPause(InputHub());
-    for (const auto& pad : OnlinePads(InputHub())) {
+    for (const auto& pad : OnlinePads(InputHub()))
         if (!pad->ready)
             pad->ProcessZupletSelection(&OnZupletSelected);
-    }
 }
 
 void KeyPadZupletSelection::OnZupletSelected(const DevicePtr& pad)
@@ -68,10 +67,9 @@ void KeyPadEndingLevelInputReceiver::OnPlayerReady(const DevicePtr& pad)
 
 void KeyPadPlayerDisconnectedInput::OnFrame()
 {
-    for (const auto& pad : OnlinePads(InputHub())) {
+    for (const auto& pad : OnlinePads(InputHub()))
         if (IsDisconnectionScreenShowing())
             pad->ProcessReady([](const DevicePtr& voter) { VoteToContinue(InputHub(), voter); });
-    }
 }
 
 void PausedInputReceiver::OnFrame()

@@ -6,10 +6,9 @@
 std::vector<std::shared_ptr<KeyPadDeviceConnection>> OnlinePads(const ServerInputManager& hub)
 {
     std::vector<std::shared_ptr<KeyPadDeviceConnection>> pads;
-    for (const DevicePtr& device : hub.onlineDevices()) {
+    for (const DevicePtr& device : hub.onlineDevices())
         if (auto pad = std::dynamic_pointer_cast<KeyPadDeviceConnection>(device))
             pads.push_back(std::move(pad));
-    }
     return pads;
 }
 

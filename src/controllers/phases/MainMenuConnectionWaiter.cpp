@@ -41,10 +41,9 @@ void MainMenuConnectionWaiter::ShowMenu(DeviceConnection& master, const std::vec
     if (hub().stateHandler)
         master.SendShowZupletsMenu(hub().stateHandler->GetState());
     hub().SendFirstZupletsIntroStateToMaster(ServerInputManager::kSameIntroState);
-    for (const DevicePtr& device : audience) {
+    for (const DevicePtr& device : audience)
         if (device.get() != &master)
             device->SendWaitForMaster(master);
-    }
 }
 
 void MainMenuConnectionWaiter::OfferMastership()

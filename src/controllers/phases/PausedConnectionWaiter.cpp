@@ -63,17 +63,14 @@ void PausedConnectionWaiter::ProcessDisconnections(bool isRestarting)
 {
     const Ref<ServerState> interrupted = states().isPaused() ? states().previousState : states().currentState;
     // A scene change can end a pause without a resume, so an entry may be left from an earlier one and no longer true.
-    for (const DevicePtr& device : std::exchange(disconnections, {})) {
+    for (const DevicePtr& device : std::exchange(disconnections, {}))
         if (hub().IsPlayer(*device) && (isRestarting || !hub().IsOnline(*device)))
             interrupted->connectionWaiter->OnDeviceDisconnected(device);
-    }
-    for (const DevicePtr& device : std::exchange(reconnections, {})) {
+    for (const DevicePtr& device : std::exchange(reconnections, {}))
         if (hub().IsOnline(*device))
             interrupted->connectionWaiter->OnDeviceReconnected(device);
-    }
     // A phase sends its screen to players only, which would leave a late joiner on the pause screen.
-    for (const DevicePtr& device : std::exchange(newcomers, {})) {
+    for (const DevicePtr& device : std::exchange(newcomers, {}))
         if (hub().IsLateJoiner(*device))
             device->SendShowWaitingScreen(false, "IDS_APP_WAITING_TEXT_NEXTLEVEL", "");
-    }
 }

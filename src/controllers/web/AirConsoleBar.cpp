@@ -30,10 +30,9 @@ void AirConsoleBar::OnFrame()
 {
     // Seats also fall free unannounced: during start-up, and when the menu drops whoever left while it loaded.
     const auto& seats = ServerInputManager::instance->sortedConnections;
-    for (int seat = 0; seat < std::ssize(seats); ++seat) {
+    for (int seat = 0; seat < std::ssize(seats); ++seat)
         if (const auto card = CardOf(seat); card && !seats[seat])
             card->object().SetActive(false);
-    }
 }
 
 void AirConsoleBar::SetCode(std::string code)

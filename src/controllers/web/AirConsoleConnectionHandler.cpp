@@ -15,10 +15,9 @@ namespace {
 DevicePtr FindByDeviceId(const ServerInputManager& hub, int deviceId)
 {
     for (const DeviceTable* table : {&hub.deviceConnections, &hub.queuedConnections, &hub.profilingConnections}) {
-        for (const auto& [key, device] : *table) {
+        for (const auto& [key, device] : *table)
             if (device->id == deviceId)
                 return device;
-        }
     }
     return nullptr;
 }

@@ -12,10 +12,9 @@ namespace {
 std::shared_ptr<Texture> FindMask(const std::vector<PortraitFactory::MaskMesh>& table,
                                   const std::shared_ptr<Mesh>& mesh, std::string_view part, std::string_view tableName)
 {
-    for (const auto& [meshes, mask] : table) {
+    for (const auto& [meshes, mask] : table)
         if (std::find(meshes.begin(), meshes.end(), mesh) != meshes.end())
             return mask;
-    }
     Log::Error("Failed CreateNewPortrait: {} '{}' not found in {}.", part, mesh ? mesh->name : "none", tableName);
     return nullptr;
 }

@@ -76,9 +76,8 @@ ProceduralConfig::GetRandomZupletPalette(const std::shared_ptr<Material>& bodyMa
 bool ProceduralConfig::Suits(const std::shared_ptr<ZupletPalette>& palette,
                              const std::shared_ptr<Material>& bodyMaterial) const
 {
-    for (const auto& [restricted, allowed] : _paletteRestrictions) {
+    for (const auto& [restricted, allowed] : _paletteRestrictions)
         if (restricted == palette)
             return std::find(allowed.begin(), allowed.end(), bodyMaterial) != allowed.end();
-    }
     return true;
 }

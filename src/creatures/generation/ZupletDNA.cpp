@@ -40,10 +40,9 @@ std::string MissingParts(const ZupletDNA& dna)
         {dna.faceTexture, "Face Texture"},   {dna.headProp, "Head Prop"},
         {dna.sfxPack, "Sfx Pack"},
     };
-    for (const auto& [id, part] : parts) {
+    for (const auto& [id, part] : parts)
         if (id == 0)
             lines += fmt::format("\n-{} not found.", part);
-    }
     return lines;
 }
 

@@ -38,10 +38,9 @@ Ref<SceneObject> Attach(Ref<SceneObject> model, Ref<SceneObject> parent)
 
 void TintTrail(const SceneObject& zuplet, Color color)
 {
-    if (const auto trail = zuplet.GetComponentInChildren<ZupletTrail>()) {
+    if (const auto trail = zuplet.GetComponentInChildren<ZupletTrail>())
         for (Gradient::Key& key : trail->GetComponent<TrailRenderer>()->colorGradient.keys)
             key.color = color.WithAlpha(key.color.a);
-    }
 }
 
 }  // namespace
@@ -76,10 +75,9 @@ void ZupletsFactory::OnCreate()
     movementConfigs = {squareMovementConfigs, triangleMovementConfigs, sphereMovementConfigs};
     temperatureConfigs = {squareTemperatureConfigs, triangleTemperatureConfigs, sphereTemperatureConfigs};
     lightConfigs = {squareLightConfigs, triangleLightConfigs, sphereLightConfigs};
-    for (ConfigsByShape* family : {&movementConfigs, &temperatureConfigs, &lightConfigs}) {
+    for (ConfigsByShape* family : {&movementConfigs, &temperatureConfigs, &lightConfigs})
         for (Configs& configs : *family)
             std::erase(configs, nullptr);
-    }
 }
 
 const ZupletsFactory::Templates& ZupletsFactory::TemplatesOf(ZupletShape shape) const

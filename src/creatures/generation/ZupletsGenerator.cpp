@@ -20,10 +20,9 @@ void ZupletsGenerator::Describe(Fields<ZupletsGenerator>& fields)
 std::vector<int> ZupletsGenerator::CreateRandomPropertyArray(int count, std::array<float, 3> shares) const
 {
     std::vector<int> candidates;
-    for (int value = 0; value < 3; ++value) {
+    for (int value = 0; value < 3; ++value)
         if (shares[value] > 0)
             candidates.push_back(value);
-    }
 
     // With fewer creatures than values, quotas would always give the same ones.
     const bool usesQuotas = count >= std::ssize(candidates);

@@ -29,10 +29,9 @@ std::vector<Ref<WayPoint>> AStarWaypointPathFinder::FindPath(WayPoint& src, WayP
 
 void AStarWaypointPathFinder::Expand(int node)
 {
-    for (const Ref<WayPoint>& link : nodes[node]._waypoint->_linkedWayPoints) {
+    for (const Ref<WayPoint>& link : nodes[node]._waypoint->_linkedWayPoints)
         if (link && IsCandidate(*link))
             nodes.push_back({node, link.get()});
-    }
 }
 
 bool AStarWaypointPathFinder::IsCandidate(const WayPoint& waypoint) const

@@ -54,14 +54,13 @@ void PathManager::CleanLinks()
     int nulls = 0;
     int duplicates = 0;
     for (const Ref<WayPoint>& wayPoint : _allWayPoints) {
-        for (const Ref<WayPoint>& link : std::exchange(wayPoint->_linkedWayPoints, {})) {
+        for (const Ref<WayPoint>& link : std::exchange(wayPoint->_linkedWayPoints, {}))
             if (!link)
                 ++nulls;
             else if (wayPoint->LinksTo(link))
                 ++duplicates;
             else
                 wayPoint->LinkTo(link);
-        }
     }
     if (nulls > 0)
         Log::Info("Fixed {} null links.", nulls);
@@ -122,11 +121,10 @@ Ref<WayPoint> PathManager::GetNearestWayPoint(Vec3 point, WayPoint::WalkableBy w
                                               Ref<Character> character) const
 {
     Ref<WayPoint> nearest;
-    for (const Ref<WayPoint>& wayPoint : _allWayPoints) {
+    for (const Ref<WayPoint>& wayPoint : _allWayPoints)
         if (IsElegible(wayPoint, point, walkOverWayPointType, true, character) &&
             (!nearest || Distance(wayPoint->position(), point) < Distance(nearest->position(), point)))
             nearest = wayPoint;
-    }
     return nearest;
 }
 

@@ -43,10 +43,9 @@ float CalculateWayDistance(const Way& way)
 template <class Block>
 void AddBoxCenters(std::vector<Vec3>& centers)
 {
-    for (const Ref<Block>& block : Scenes::FindAll<Block>()) {
+    for (const Ref<Block>& block : Scenes::FindAll<Block>())
         if (const auto box = block->template GetComponent<BoxCollider>())
             centers.push_back(box->position() + box->center());
-    }
 }
 
 }  // namespace
@@ -183,11 +182,10 @@ void PathMapper::UpdateZupletMapDistances(const Maps& maps, CharacterMap& charac
     if (!characterMap.states->IsInState<Walking>() || !characterMap.pathFinder->_targetWayPoint)
         return;
 
-    for (const auto& other : maps) {
+    for (const auto& other : maps)
         if (other.get() != &characterMap && other->segment &&
             Distance(other->trans->position(), other->nearestPoint) <= kTrafficReach)
             ComputeWayToZuplet(characterMap, *other);
-    }
 
     const Ref<WayPoint> source = characterMap.pathFinder->_srcWayPoint;
     if (IsClosedEnd(source)) {

@@ -40,12 +40,11 @@ void FloorDetector::RayCastFloor()
 PlatformType FloorDetector::GetSurface()
 {
     _platformTypeAmounts.fill(0);
-    for (const Ref<SceneObject>& hit : _hits) {
+    for (const Ref<SceneObject>& hit : _hits)
         if (!hit)
             ++_platformTypeAmounts[static_cast<std::size_t>(PlatformType::None)];
         else if (const auto platform = hit->GetComponentInParents<Platform>())
             ++_platformTypeAmounts[static_cast<std::size_t>(platform->_type)];
-    }
     // The first of equal counts wins, so a tie goes to the lower type.
     const auto winner = std::max_element(_platformTypeAmounts.begin(), _platformTypeAmounts.end());
     return *winner == 0 ? kNoVotes : static_cast<PlatformType>(winner - _platformTypeAmounts.begin());
@@ -114,10 +113,9 @@ bool FloorDetector::FloorIsWalkable() const
 std::vector<Ref<SceneObject>> FloorDetector::GetRayCastedPlatforms() const
 {
     std::vector<Ref<SceneObject>> objects;
-    for (const Ref<SceneObject>& hit : _hits) {
+    for (const Ref<SceneObject>& hit : _hits)
         if (hit && std::find(objects.begin(), objects.end(), hit) == objects.end())
             objects.push_back(hit);
-    }
     return objects;
 }
 
@@ -136,9 +134,8 @@ bool FloorDetector::IsPartiallyOnPlatformType(PlatformType platformType, bool ex
 
 bool FloorDetector::IsCompletelyInsidePlartformType(PlatformType platformType) const
 {
-    for (std::size_t type = 0; type < kPlatformTypes; ++type) {
+    for (std::size_t type = 0; type < kPlatformTypes; ++type)
         if (_platformTypeAmounts[type] > 0 && static_cast<PlatformType>(type) != platformType)
             return false;
-    }
     return true;
 }

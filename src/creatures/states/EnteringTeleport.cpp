@@ -73,10 +73,9 @@ void EnteringTeleport::ExitTeleportAnim()
 
 void EnteringTeleport::OnTube()
 {
-    for (const Ref<Renderer>& renderer : character().GetComponentsInChildren<Renderer>()) {
+    for (const Ref<Renderer>& renderer : character().GetComponentsInChildren<Renderer>())
         if (renderer->enabled())
             hiddenRenderers.push_back(renderer);
-    }
     SetPresent(false);
     pathFinder().bStopMoving = true;
 }
@@ -134,22 +133,19 @@ void EnteringTeleport::SetPresent(bool present)
     rigidBody().SetDetectsCollisions(present);
     if (const auto projector = character().zupletShadowProjector)
         projector->object().SetActive(present);
-    for (const Ref<Renderer>& renderer : hiddenRenderers) {
+    for (const Ref<Renderer>& renderer : hiddenRenderers)
         if (renderer)
             renderer->SetEnabled(present);
-    }
-    for (const Ref<ParticleEmitter>& emitter : particles) {
+    for (const Ref<ParticleEmitter>& emitter : particles)
         if (emitter)
             emitter->object().SetActive(present);
-    }
 }
 
 void EnteringTeleport::SetCollidersEnabled(bool on)
 {
-    for (const Ref<Collider>& collider : colliders) {
+    for (const Ref<Collider>& collider : colliders)
         if (collider)
             collider->SetEnabled(on);
-    }
 }
 
 void EnteringTeleport::OnExitTubeAnimationFinished()

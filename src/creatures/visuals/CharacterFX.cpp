@@ -21,10 +21,9 @@ std::string ClipName(const std::shared_ptr<AudioClip>& clip)
 std::string ClipNames(const std::shared_ptr<RandomSfx>& set)
 {
     std::string names;
-    if (set) {
+    if (set)
         for (const auto& clip : set->_audioClips)
             names += " " + ClipName(clip);
-    }
     return names;
 }
 

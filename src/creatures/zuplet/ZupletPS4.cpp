@@ -142,10 +142,9 @@ void ZupletPS4::OnDeath()
 
 void ZupletPS4::virusLaugh()
 {
-    for (const Ref<VirusPS4>& virus : gameState->virusInGameManager->GetAllViruses()) {
+    for (const Ref<VirusPS4>& virus : gameState->virusInGameManager->GetAllViruses())
         if (virus)
             virus->Laugh(kVirusLaughTime);
-    }
 }
 
 void ZupletPS4::FreezeViruses(float seconds)

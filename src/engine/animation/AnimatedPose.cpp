@@ -36,10 +36,9 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
             CaptureRest(i);
         _values[i] = _channels[i].rest;
     }
-    for (int layer = 0; layer < std::ssize(players); ++layer) {
+    for (int layer = 0; layer < std::ssize(players); ++layer)
         if (players[layer].weight() > 0.0f)
             BlendLayer(layer, players[layer]);
-    }
     Write();
 }
 
@@ -50,10 +49,9 @@ void AnimatedPose::Release()
 
 void AnimatedPose::BindAll()
 {
-    for (int i = 0; i < std::ssize(_channels); ++i) {
+    for (int i = 0; i < std::ssize(_channels); ++i)
         if (!_channels[i].property.isBound())
             Bind(i);
-    }
 }
 
 void AnimatedPose::Bind(int index)
@@ -72,10 +70,9 @@ void AnimatedPose::Bind(int index)
         return;
     }
     const auto& layers = _controller.graph().layers;
-    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+    for (std::size_t layer = 0; layer < layers.size(); ++layer)
         if (IsInMask(channel.property.object(), layers[layer]))
             channel.layers |= 1u << layer;
-    }
     channel.failed = channel.layers == 0;
 }
 
@@ -141,10 +138,9 @@ void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlaye
     const auto& channels = _controller.ChannelsOfClip(player.ClipIndexOf(playback));
     const double progress = clip.loops() ? playback.time - std::floor(playback.time) : std::min(playback.time, 1.0);
     const float seconds = static_cast<float>(progress) * clip.length();
-    for (std::size_t i = 0; i < channels.size(); ++i) {
+    for (std::size_t i = 0; i < channels.size(); ++i)
         if (_channels[channels[i]].layers & (1u << layer))
             clip.tracks()[i].Apply(seconds, values[channels[i]]);
-    }
 }
 
 void AnimatedPose::Mix(std::vector<AnimatedValue>& values, const std::vector<AnimatedValue>& towards,

@@ -69,10 +69,9 @@ void AnimatedProperty::Write(AnimatedValue value, AxisMask axes) const
     }
     const AnimatedValue now = Read();
     const int count = _kind == Kind::Field ? _field.channels : _kind == Kind::Active ? 1 : 3;
-    for (int axis = 0; axis < std::ssize(value); ++axis) {
+    for (int axis = 0; axis < std::ssize(value); ++axis)
         if (axis >= count || !(axes & 1u << axis))
             value[axis] = now[axis];
-    }
     if (value == now)
         return;
 

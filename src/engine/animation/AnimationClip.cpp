@@ -23,10 +23,9 @@ Easing ReadEasing(const DataNode& node)
 float StatedLength(const DataNode& clip)
 {
     float length = 0.0f;
-    for (const auto& [key, value] : clip.entries()) {
+    for (const auto& [key, value] : clip.entries())
         if (IsTrack(key) || key == "events")
             length = std::max(length, AnimationTrack::StatedLength(value));
-    }
     return length;
 }
 
@@ -38,10 +37,9 @@ void AnimationClip::Read(const DataNode& node)
 
     const Easing easing = ReadEasing(node["ease"]);
     _tracks.clear();
-    for (const auto& [key, value] : node.entries()) {
+    for (const auto& [key, value] : node.entries())
         if (IsTrack(key))
             _tracks.emplace_back(key, value, _length, easing);
-    }
 
     _events.clear();
     for (const auto& [key, calls] : node["events"].entries()) {

@@ -80,10 +80,9 @@ AnimationTrack::AnimationTrack(std::string_view name, const DataNode& keys, floa
 float AnimationTrack::StatedLength(const DataNode& keys)
 {
     float length = 0.0f;
-    if (keys.isMap() && !IsWave(keys)) {
+    if (keys.isMap() && !IsWave(keys))
         for (const auto& [time, value] : keys.entries())
             length = std::max(length, Words(time, value).TakeTime(0.0f));
-    }
     return length;
 }
 

@@ -107,10 +107,9 @@ float Animator::GetFloat(int hash)
 
 void Animator::Play(int stateHash, float normalizedTime)
 {
-    for (int layer = 0; player(layer); ++layer) {
+    for (int layer = 0; player(layer); ++layer)
         if (const int state = _run->graph.layers[layer].Find(stateHash); state != StateGraph::kNone)
             return player(layer)->Play(state, normalizedTime);
-    }
 }
 
 void Animator::Advance(float seconds)
@@ -160,10 +159,9 @@ AnimatorClipInfo Animator::currentClip(int layer)
 
 int Animator::GetLayerIndex(std::string_view name)
 {
-    for (int layer = 0; player(layer); ++layer) {
+    for (int layer = 0; player(layer); ++layer)
         if (_run->graph.layers[layer].name == name)
             return layer;
-    }
     return -1;
 }
 
@@ -182,10 +180,9 @@ std::vector<StateBehaviour*> Animator::behaviours()
 {
     run();
     std::vector<StateBehaviour*> found;
-    for (const Attachment& attachment : _attachments) {
+    for (const Attachment& attachment : _attachments)
         if (attachment.isInUse)
             found.push_back(attachment.behaviour.get());
-    }
     return found;
 }
 
@@ -224,10 +221,9 @@ void Animator::AttachControllerBehaviours()
         Attach(std::move(copy), layer, state.name, true);
     };
     for (int layer = 0; player(layer); ++layer) {
-        for (const StateGraph::State& state : _run->graph.layers[layer].states) {
+        for (const StateGraph::State& state : _run->graph.layers[layer].states)
             for (const auto& behaviour : state.behaviours)
                 reuseOrCopy(*behaviour, layer, state);
-        }
     }
 }
 

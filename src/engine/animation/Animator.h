@@ -63,10 +63,9 @@ public:
     std::vector<Ref<T>> GetBehaviours()
     {
         std::vector<Ref<T>> found;
-        for (StateBehaviour* behaviour : behaviours()) {
+        for (StateBehaviour* behaviour : behaviours())
             if (auto* wanted = dynamic_cast<T*>(behaviour))
                 found.push_back(wanted);
-        }
         return found;
     }
     /// Attaches a behaviour to a state or sub-machine for the animator's life. False when there is none of that name.

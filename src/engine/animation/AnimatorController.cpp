@@ -39,10 +39,9 @@ std::shared_ptr<AnimatorController> AnimatorController::WithOverride(const Anima
                                                                      std::shared_ptr<AnimationClip> replacement) const
 {
     auto set = std::make_shared<AnimatorController>(*this);
-    for (std::size_t i = 0; i < _sourceClips.size(); ++i) {
+    for (std::size_t i = 0; i < _sourceClips.size(); ++i)
         if (_sourceClips[i].get() == &source)
             set->_clips[i] = replacement ? replacement : _sourceClips[i];
-    }
     set->CollectChannels();
     return set;
 }

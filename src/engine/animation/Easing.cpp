@@ -56,9 +56,8 @@ std::optional<Easing> FindEasing(std::string_view name)
         {"linear", Easing::Linear}, {"smooth", Easing::Smooth},   {"in", Easing::In},
         {"out", Easing::Out},       {"step", Easing::Step},       {"back", Easing::Back},
         {"windup", Easing::Windup}, {"elastic", Easing::Elastic}, {"bounce", Easing::Bounce}};
-    for (const auto& [text, easing] : kNames) {
+    for (const auto& [text, easing] : kNames)
         if (text == name)
             return easing;
-    }
     return std::nullopt;
 }

@@ -127,10 +127,9 @@ bool LayerPlayer::Holds(const StateGraph::Condition& condition) const
 
 void LayerPlayer::Take(const StateGraph::Transition& transition)
 {
-    for (const auto& condition : transition.conditions) {
+    for (const auto& condition : transition.conditions)
         if (_controller->graph().parameters[condition.parameter].type == AnimatorParameter::Type::Trigger)
             _parameters[condition.parameter] = 0.0f;
-    }
     const Playback target{StateAt(transition.target).entry};
     if (transition.fade > 0.0f)
         FadeTo(target, transition.fade);
@@ -174,16 +173,14 @@ void LayerPlayer::EndFade()
 
 void LayerPlayer::Enter(const Playback& playback, int from)
 {
-    for (int left = StateAt(from).parent; left != StateGraph::kNone; left = StateAt(left).parent) {
+    for (int left = StateAt(from).parent; left != StateGraph::kNone; left = StateAt(left).parent)
         if (!_layer->IsWithin(playback.state, left))
             NotifyMachine(Kind::MachineExit, left);
-    }
     EnterMachines(StateAt(playback.state).parent, from);
     Notify(Kind::Enter, playback);
-    for (const AnimationEvent& event : ClipOf(playback).events()) {
+    for (const AnimationEvent& event : ClipOf(playback).events())
         if (playback.time == 0.0 && event.time == 0.0f)
             Notify(Kind::ClipEvent, playback, &event);
-    }
 }
 
 void LayerPlayer::EnterMachines(int machine, int from)

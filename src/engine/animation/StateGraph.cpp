@@ -2,10 +2,9 @@
 
 int StateGraph::Layer::Find(int hash) const
 {
-    for (int i = kRoot + 1; i < std::ssize(states); ++i) {
+    for (int i = kRoot + 1; i < std::ssize(states); ++i)
         if (states[i].nameHash == hash || states[i].pathHash == hash)
             return i;
-    }
     return kNone;
 }
 
@@ -18,9 +17,8 @@ bool StateGraph::Layer::IsWithin(int state, int machine) const
 
 int StateGraph::FindParameter(int nameHash) const
 {
-    for (int i = 0; i < std::ssize(parameters); ++i) {
+    for (int i = 0; i < std::ssize(parameters); ++i)
         if (parameters[i].nameHash == nameHash)
             return i;
-    }
     return kNone;
 }

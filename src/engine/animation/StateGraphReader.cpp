@@ -94,10 +94,9 @@ void Reader::ReadLayer(const std::string& name, const DataNode& node)
 
     transitionsOfStates.clear();
     ReadMachine(AddState(name, name, StateGraph::kNone, node["any"]), name, node);
-    for (std::size_t state = 0; state < transitionsOfStates.size(); ++state) {
+    for (std::size_t state = 0; state < transitionsOfStates.size(); ++state)
         for (const DataNode& transition : OneOrMany(transitionsOfStates[state]))
             layer().states[state].transitions.push_back(ReadTransition(transition));
-    }
 }
 
 int Reader::AddState(const std::string& name, const std::string& path, int parent, const DataNode& transitions)
@@ -173,7 +172,7 @@ StateGraph::Transition Reader::ReadTransition(const DataNode& node)
         node.Fail(fmt::format("unknown state '{}'", target));
 
     std::optional<bool> reenters;
-    while (!words.empty()) {
+    while (!words.empty())
         if (words.Accept("if") || words.Accept("and"))
             transition.conditions.push_back(ReadCondition(words, node));
         else if (words.Accept("at"))
@@ -186,7 +185,6 @@ StateGraph::Transition Reader::ReadTransition(const DataNode& node)
             reenters = false;
         else
             words.ExpectEnd();
-    }
     if (transition.conditions.empty() && !transition.exitTime)
         transition.exitTime = 1.0f;
 
@@ -207,10 +205,9 @@ StateGraph::Condition Reader::ReadCondition(Words& words, const DataNode& source
     if (words.Accept("not"))
         return {Parameter(words.Take(), source), Test::Equal, 0.0f};
     const int parameter = Parameter(words.Take(), source);
-    for (const auto& [sign, test] : kComparisons) {
+    for (const auto& [sign, test] : kComparisons)
         if (words.Accept(sign))
             return {parameter, test, words.TakeNumber()};
-    }
     return {parameter, Test::NotEqual, 0.0f};
 }
 

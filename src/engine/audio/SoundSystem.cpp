@@ -40,10 +40,9 @@ void SoundSystem::PrepareDraw()
 {
     if (!output)
         return;
-    for (const Ref<SoundSource>& source : sources) {
+    for (const Ref<SoundSource>& source : sources)
         if (source)
             source->UpdateVoices(*output);
-    }
     output->ReleaseUnused();
 }
 

@@ -110,10 +110,9 @@ std::optional<fs::path> Content::Find(std::string_view path)
 {
     if (!StaysInsideRoot(path))
         return std::nullopt;
-    for (const fs::path& root : Engine::config().contentRoots) {
+    for (const fs::path& root : Engine::config().contentRoots)
         if (std::error_code ignored; fs::is_regular_file(root / path, ignored))
             return root / path;
-    }
     return std::nullopt;
 }
 
@@ -159,10 +158,9 @@ std::shared_ptr<Asset> detail::ReadAsset(const DataNode& node, const AssetKind& 
 
     // An inline asset is shared by every use of the template that it is written in.
     auto& known = ContentStore::current().assets[node.isText() ? node.text() : node.where() + node.ToText()];
-    for (const auto& asset : known) {
+    for (const auto& asset : known)
         if (kind.accepts(*asset))
             return asset;
-    }
 
     if (node.isText() && kind.open) {
         if (const auto opened = kind.open(node.text())) {

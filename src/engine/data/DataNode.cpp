@@ -66,10 +66,9 @@ private:
             else
                 entries.push_back({key.text(), value});
         }
-        for (const auto& entry : merged.entries()) {
+        for (const auto& entry : merged.entries())
             if (!has(entry.key))
                 entries.push_back(entry);
-        }
         return entries;
     }
 
@@ -167,10 +166,9 @@ DataNode DataNode::Require(std::string_view key) const
 
 void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const
 {
-    for (const auto& [key, value] : entries()) {
+    for (const auto& [key, value] : entries())
         if (std::ranges::find(keys, key) == keys.end())
             value.Fail(fmt::format("unknown key \"{}\"; expected one of {}", key, fmt::join(keys, ", ")));
-    }
 }
 
 const std::string& DataNode::tag() const

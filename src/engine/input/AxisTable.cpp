@@ -11,10 +11,9 @@ void AxisTable::Entry::Describe(Fields<Entry>& fields)
 float AxisTable::Entry::ValueOn(std::span<const std::array<float, kAxesPerPad>> pads) const
 {
     float furthest = 0;
-    for (const auto& pad : pads) {
+    for (const auto& pad : pads)
         if (const float value = pad[static_cast<std::size_t>(axis)]; std::abs(value) > std::abs(furthest))
             furthest = value;
-    }
     return Sign(furthest) * InverseLerp(deadZone, 1, std::abs(furthest)) * scale + offset;
 }
 

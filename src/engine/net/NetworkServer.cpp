@@ -123,14 +123,13 @@ void NetworkServer::BeginFrame()
     SyncNetworkClock();
     ENetEvent event;
     // A handler may shut the server down.
-    for (int i = 0; i < kMaxEventsPerFrame && host && enet_host_service(host.get(), &event, 0) > 0; ++i) {
+    for (int i = 0; i < kMaxEventsPerFrame && host && enet_host_service(host.get(), &event, 0) > 0; ++i)
         if (event.type == ENET_EVENT_TYPE_CONNECT)
             OnConnected(event);
         else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
             OnDisconnected(event);
         else
             OnPacket(event);
-    }
 }
 
 void NetworkServer::Flush()

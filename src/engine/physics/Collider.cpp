@@ -29,9 +29,8 @@ void Collider::Describe(Fields<Collider>& fields)
 
 void Collider::SetTrigger(bool trigger)
 {
-    if (_isTrigger == trigger) {
+    if (_isTrigger == trigger)
         return;
-    }
     _isTrigger = trigger;
     if (proxy) {
         Index().Remove(*this);
@@ -52,11 +51,9 @@ float Collider::friction() const
 
 Ref<RigidBody> Collider::body() const
 {
-    for (Ref<SceneObject> holder = object(); holder; holder = holder->parent()) {
-        if (const auto found = holder->GetComponent<RigidBody>(); found && found->enabled()) {
+    for (Ref<SceneObject> holder = object(); holder; holder = holder->parent())
+        if (const auto found = holder->GetComponent<RigidBody>(); found && found->enabled())
             return found;
-        }
-    }
     return nullptr;
 }
 
@@ -65,9 +62,8 @@ void Collider::IgnoreContacts(Collider& other, bool ignore)
     for (auto [self, partner] : {std::pair{this, &other}, std::pair{&other, this}}) {
         std::erase_if(self->ignored,
                       [partner = partner](const Ref<Collider>& entry) { return !entry || entry.get() == partner; });
-        if (ignore) {
+        if (ignore)
             self->ignored.emplace_back(partner);
-        }
     }
 }
 
@@ -90,9 +86,8 @@ void Collider::OnDeactivate()
 
 void Collider::OnPoseChanged()
 {
-    if (proxy) {
+    if (proxy)
         Index().Moved(*proxy);
-    }
 }
 
 void Collider::OnParentChanged()
@@ -105,7 +100,6 @@ void Collider::OnParentChanged()
 
 void Collider::Reshape()
 {
-    if (proxy) {
+    if (proxy)
         Index().Reshaped(*proxy);
-    }
 }

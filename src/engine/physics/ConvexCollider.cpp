@@ -19,13 +19,11 @@ void ConvexCollider::SetPoints(std::vector<Vec3> points)
 
 std::unique_ptr<btConvexShape> ConvexCollider::MakeShape(Vec3 scale) const
 {
-    if (_points.empty()) {
+    if (_points.empty())
         return ShapeTests::MakeBox({0.0f, 0.0f, 0.0f});
-    }
     auto hull = std::make_unique<btConvexHullShape>();
     hull->setMargin(ShapeTests::kEdgeRadius);
-    for (const Vec3& point : _points) {
+    for (const Vec3& point : _points)
         hull->addPoint(ToBullet(point) * ToBullet(scale));
-    }
     return hull;
 }

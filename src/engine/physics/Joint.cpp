@@ -30,9 +30,8 @@ Joint::Pose Joint::ownFrame() const
 
 Joint::Pose Joint::otherFrame() const
 {
-    if (!holder) {
+    if (!holder)
         return inHolder;
-    }
     return {holder->position() + holder->rotation() * inHolder.position, holder->rotation() * inHolder.rotation};
 }
 
@@ -44,9 +43,8 @@ std::unique_ptr<btTypedConstraint> Joint::MakeConstraint(btRigidBody&, const btT
 
 void Joint::SettleOnce()
 {
-    if (std::exchange(settled, true)) {
+    if (std::exchange(settled, true))
         return;
-    }
     holder = _connectedBody ? Ref<SceneObject>(_connectedBody->object()) : object().parent();
     inHolder = ownFrame();
     if (holder) {

@@ -58,11 +58,9 @@ std::optional<RayHit> Cast(const Placed& moving, const btVector3& travel, LayerM
 std::vector<Collider*> Overlap(const Placed& shape, LayerMask mask, Triggers triggers)
 {
     std::vector<Collider*> found;
-    for (ColliderProxy* proxy : Candidates(ColliderIndex::RegionOf(shape), mask, triggers)) {
-        if (ShapeTests::Overlap(shape, proxy->placed())) {
+    for (ColliderProxy* proxy : Candidates(ColliderIndex::RegionOf(shape), mask, triggers))
+        if (ShapeTests::Overlap(shape, proxy->placed()))
             found.push_back(&proxy->collider);
-        }
-    }
     return found;
 }
 

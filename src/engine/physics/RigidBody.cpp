@@ -18,9 +18,8 @@ inline constexpr int kLargestEnumerator<Freeze> = static_cast<int>(Freeze::All);
 void Codec<Freeze>::Read(Freeze& freeze, const DataNode& node, SceneObject*)
 {
     freeze = Freeze::None;
-    for (const DataNode& name : node.isText() ? std::span(&node, 1) : node.items()) {
+    for (const DataNode& name : node.isText() ? std::span(&node, 1) : node.items())
         freeze = freeze | static_cast<Freeze>(detail::ReadEnumerator(name, Enumerators<Freeze>()));
-    }
 }
 
 void RigidBody::Describe(Fields<RigidBody>& fields)
@@ -39,9 +38,8 @@ void RigidBody::Describe(Fields<RigidBody>& fields)
 void RigidBody::SetKinematic(bool kinematic)
 {
     _kinematic = kinematic;
-    if (kinematic) {
+    if (kinematic)
         Halt();
-    }
 }
 
 void RigidBody::SetFreeze(Freeze freeze)
@@ -53,23 +51,20 @@ void RigidBody::SetFreeze(Freeze freeze)
 
 void RigidBody::SetDetectsCollisions(bool detect)
 {
-    if (std::exchange(detects, detect) != detect && proxy) {
+    if (std::exchange(detects, detect) != detect && proxy)
         Engine::Get<PhysicsWorld>().colliders().Renew(*proxy);
-    }
 }
 
 void RigidBody::SetVelocity(Vec3 velocity)
 {
-    if (!_kinematic) {
+    if (!_kinematic)
         _velocity = WithoutFrozen(velocity, Freeze::PositionX, Freeze::PositionY, Freeze::PositionZ);
-    }
 }
 
 void RigidBody::SetAngularVelocity(Vec3 velocity)
 {
-    if (_kinematic) {
+    if (_kinematic)
         return;
-    }
     const Quat turn = object().rotation();
     const Vec3 local =
         WithoutFrozen(turn.inverse() * velocity, Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ);
@@ -78,16 +73,14 @@ void RigidBody::SetAngularVelocity(Vec3 velocity)
 
 void RigidBody::AddForce(Vec3 force)
 {
-    if (!_kinematic) {
+    if (!_kinematic)
         pendingForce += force;
-    }
 }
 
 void RigidBody::AddTorque(Vec3 torque)
 {
-    if (!_kinematic) {
+    if (!_kinematic)
         pendingTorque += torque;
-    }
 }
 
 void RigidBody::AddImpulse(Vec3 impulse)

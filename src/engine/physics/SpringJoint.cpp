@@ -19,7 +19,6 @@ void SpringJoint::Pull(RigidBody& own, RigidBody* other, float step) const
     const float resistance = (_damper + _spring * step) * step;
     const Vec3 impulse = (stretch * (_spring * step) + rate * resistance) / (1.0f + resistance * mobility);
     own.AddImpulse(-impulse);
-    if (other) {
+    if (other)
         other->AddImpulse(impulse);
-    }
 }

@@ -155,10 +155,9 @@ Image Image::Resized(int newWidth, int newHeight) const
             const int left = x * width / newWidth;
             const int right = std::max(left + 1, (x + 1) * width / newWidth);
             Color sum = Color::Clear();
-            for (int row = top; row < bottom; ++row) {
+            for (int row = top; row < bottom; ++row)
                 for (int column = left; column < right; ++column)
                     sum = sum + At(column, row);
-            }
             resized.Set(x, y, sum * (1.0f / float((bottom - top) * (right - left))));
         }
     }

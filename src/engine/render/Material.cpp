@@ -44,10 +44,9 @@ void Material::Read(const DataNode& node)
     if (!program)
         node.Fail("a material needs a shader");
     state = program->state();
-    for (const auto& [key, value] : node.entries()) {
+    for (const auto& [key, value] : node.entries())
         if (key != "shader" && !state.ReadSetting(key, value))
             ReadProperty(key == "color" ? "_Color" : key == "texture" ? "_MainTex" : key, value);
-    }
 }
 
 void Material::ReadProperty(std::string_view property, const DataNode& value)

@@ -109,10 +109,9 @@ void ParticleEmitter::Start()
 
 void ParticleEmitter::Advance()
 {
-    if (std::exchange(isPrewarmDue, false)) {
+    if (std::exchange(isPrewarmDue, false))
         for (int step = 0; step < kPrewarmSteps; ++step)
             Simulate(lifetime.max / kPrewarmSteps);
-    }
     if (isAlive())
         Simulate((realTime ? Time::unscaledDelta() : Time::delta()) * simulationSpeed);
 }

@@ -14,10 +14,9 @@ Image DrawQrCode(const std::string& text, Color ink)
     const int side = code->width + 2 * kQuietModules;
     Image image(side, side, Color::White());
     for (int y = 0; y < code->width; ++y) {
-        for (int x = 0; x < code->width; ++x) {
+        for (int x = 0; x < code->width; ++x)
             if (code->data[y * code->width + x] & 1)
                 image.Set(x + kQuietModules, y + kQuietModules, ink);
-        }
     }
     return image;
 }

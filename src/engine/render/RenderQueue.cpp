@@ -21,10 +21,9 @@ RenderQueue::RenderQueue(const SceneObject& camera, const Mat4& projection, cons
 
 Mat4 RenderQueue::PoseOf(const SceneObject& object) const
 {
-    for (const SceneObject* above = &object; above && !corrections.empty(); above = above->parent().get()) {
+    for (const SceneObject* above = &object; above && !corrections.empty(); above = above->parent().get())
         if (const auto found = corrections.find(above); found != corrections.end())
             return found->second * object.worldMatrix();
-    }
     return object.worldMatrix();
 }
 

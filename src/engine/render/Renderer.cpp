@@ -75,10 +75,9 @@ const Renderer::Materials& Renderer::sharedMaterials() const
 {
     if (_materials.list.empty())
         _materials.list.emplace_back();
-    for (std::shared_ptr<Material>& slot : _materials.list) {
+    for (std::shared_ptr<Material>& slot : _materials.list)
         if (!slot)
             slot = Content::Load<Material>(defaultMaterial());
-    }
     return _materials.list;
 }
 

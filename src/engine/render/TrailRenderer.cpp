@@ -32,10 +32,9 @@ void TrailRenderer::Submit(RenderQueue& queue)
     // The drawn pose lags behind the true one, so the points of this frame and the last may lie ahead of it.
     std::vector<Vec3> spine{queue.PoseOf(object()).translation()};
     const float lag = Distance(spine[0], position());
-    for (const Point& point : points) {
+    for (const Point& point : points)
         if (spine.size() > 1 || Distance(point.position, position()) > lag + 1e-3f)
             spine.push_back(point.position);
-    }
     const int last = static_cast<int>(spine.size()) - 1;
     if (last < 1)
         return;

@@ -37,10 +37,9 @@ Machinery& Running()
 template <class Notify>
 void NotifyWokenComponents(const char* activity, const Notify& notify)
 {
-    for (const auto& component : Scenes::FindAll<Component>(Search::All)) {
+    for (const auto& component : Scenes::FindAll<Component>(Search::All))
         if (component && component->hasWoken())
             Guarded(component.get(), activity, [&] { notify(*component); });
-    }
 }
 
 }  // namespace

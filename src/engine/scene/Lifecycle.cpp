@@ -39,10 +39,9 @@ void Lifecycle::SetLive(SceneObject& object, bool live)
             component->StopAllRoutines();
         waking.push_back({RunOrder(*component), waking.size(), component.get()});
     }
-    for (const auto& child : object.ownedChildren) {
+    for (const auto& child : object.ownedChildren)
         if (child->isActive && !child->isDying)
             SetLive(*child, live);
-    }
 }
 
 void Lifecycle::Refresh(Component& component)
@@ -91,20 +90,18 @@ void Lifecycle::Admit(HookList& list)
 
 void Lifecycle::Run(const HookList& list)
 {
-    for (const Entry& entry : list.entries) {
+    for (const Entry& entry : list.entries)
         if (!entry.isStale())
             Call(*entry.component, list.hook, list.name);
-    }
 }
 
 void Lifecycle::RunBegins()
 {
     while (!begin.arriving.empty()) {
         Admit(begin);
-        for (const Entry& entry : begin.entries) {
+        for (const Entry& entry : begin.entries)
             if (!entry.isStale() && !std::exchange(entry.component->hasBegun, true))
                 Call(*entry.component, begin.hook, begin.name);
-        }
         begin.entries.clear();
     }
 }

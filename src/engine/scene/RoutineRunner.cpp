@@ -138,10 +138,9 @@ void RoutineRunner::Finish(Task& task)
         if (!wasStopped)
             task.status = Task::Status::Finished;
     });
-    if (task.status == Task::Status::Finished) {
+    if (task.status == Task::Status::Finished)
         for (const auto& waiter : std::exchange(task.waiters, {}))
             Resume(*waiter);
-    }
 }
 
 void RoutineRunner::RunFrame()

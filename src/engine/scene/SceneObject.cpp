@@ -38,10 +38,9 @@ void SceneObject::SetLayer(int layer)
         throw std::out_of_range(fmt::format("there is no layer {}", layer));
     if (std::exchange(objectLayer, layer) == layer)
         return;
-    for (const auto& component : ownedComponents) {
+    for (const auto& component : ownedComponents)
         if (component->hasWoken())
             component->OnLayerChanged();
-    }
 }
 
 std::string SceneObject::path() const
@@ -95,10 +94,9 @@ void SceneObject::MoveUnder(SceneObject& newOwner, Keep keep)
 
 void SceneObject::NotifyParentChanged()
 {
-    for (const auto& component : ownedComponents) {
+    for (const auto& component : ownedComponents)
         if (component->hasWoken())
             component->OnParentChanged();
-    }
     for (const auto& child : ownedChildren)
         child->NotifyParentChanged();
 }
@@ -163,10 +161,9 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) const
         return owner ? goOn(*owner) : nullptr;
     if (step.empty() || step == ".")
         return goOn(const_cast<SceneObject&>(*this));
-    for (const auto& child : ownedChildren) {
+    for (const auto& child : ownedChildren)
         if (const auto found = child->objectName == step ? goOn(*child) : nullptr)
             return found;
-    }
     return {};
 }
 
@@ -210,10 +207,9 @@ void SceneObject::InvalidatePose()
     if (std::exchange(isPoseStale, true))
         return;
     if (isPoseWatched) {
-        for (const auto& component : ownedComponents) {
+        for (const auto& component : ownedComponents)
             if (component->hasWoken())
                 component->OnPoseChanged();
-        }
     }
     for (const auto& child : ownedChildren)
         child->InvalidatePose();
@@ -282,10 +278,9 @@ Component& SceneObject::AddComponent(const TypeInfo& type)
 
 Described* SceneObject::FindOwn(detail::ComponentTest test) const
 {
-    for (const auto& component : ownedComponents) {
+    for (const auto& component : ownedComponents)
         if (test(*component))
             return component.get();
-    }
     return nullptr;
 }
 
@@ -298,20 +293,18 @@ Described* SceneObject::FindAbove(detail::ComponentTest test) const
 Described* SceneObject::FindBelow(detail::ComponentTest test, Search search) const
 {
     Described* found = FindOwn(test);
-    for (auto child = ownedChildren.begin(); !found && child != ownedChildren.end(); ++child) {
+    for (auto child = ownedChildren.begin(); !found && child != ownedChildren.end(); ++child)
         if (search == Search::All || (*child)->isActive)
             found = (*child)->FindBelow(test, search);
-    }
     return found;
 }
 
 std::vector<Described*> SceneObject::FindAllOwn(detail::ComponentTest test) const
 {
     std::vector<Described*> found;
-    for (const auto& component : ownedComponents) {
+    for (const auto& component : ownedComponents)
         if (test(*component))
             found.push_back(component.get());
-    }
     return found;
 }
 
@@ -325,10 +318,9 @@ std::vector<Described*> SceneObject::FindAllBelow(detail::ComponentTest test, Se
 void SceneObject::CollectBelow(detail::ComponentTest test, Search search, std::vector<Described*>& found) const
 {
     std::ranges::copy(FindAllOwn(test), std::back_inserter(found));
-    for (const auto& child : ownedChildren) {
+    for (const auto& child : ownedChildren)
         if (search == Search::All || child->isActive)
             child->CollectBelow(test, search, found);
-    }
 }
 
 bool SceneObject::CallOperation(std::string_view name, const DataNode& argument)

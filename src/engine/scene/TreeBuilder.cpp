@@ -99,12 +99,11 @@ void TreeBuilder::Apply(SceneObject& object, const DataNode& description)
         description["with"].Fail("\"with\" needs a \"use\" beside it");
 
     constexpr std::string_view kStructureKeys[] = {"use", "with", "children", "set", "remove"};
-    for (const auto& [key, value] : description.entries()) {
+    for (const auto& [key, value] : description.entries())
         if (IsComponentKey(key))
             ApplyComponent(object, key, value);
         else if (!ApplyProperty(object, key, value) && std::ranges::count(kStructureKeys, key) == 0)
             value.Fail(fmt::format("an object has no \"{}\"", key));
-    }
     for (const DataNode& child : description["children"].items())
         AddChild(object, child);
     for (const auto& [key, value] : description["set"].entries())
@@ -213,10 +212,9 @@ void TreeBuilder::Finish()
     const auto expanders = RunExpanders();
     for (const auto& component : holder.GetComponentsInChildren<Component>(Search::All))
         ReadFields(*component);
-    for (const auto& expander : expanders) {
+    for (const auto& expander : expanders)
         if (expander)
             expander->Link();
-    }
     for (const auto& expander : expanders)
         DestroyNow(expander);
 }

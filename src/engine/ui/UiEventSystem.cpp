@@ -6,10 +6,9 @@
 
 Ref<UiEventSystem> UiEventSystem::current()
 {
-    for (const Ref<UiEventSystem>& system : Scenes::FindAll<UiEventSystem>()) {
+    for (const Ref<UiEventSystem>& system : Scenes::FindAll<UiEventSystem>())
         if (system->isActiveAndEnabled())
             return system;
-    }
     return {};
 }
 

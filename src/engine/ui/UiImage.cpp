@@ -110,8 +110,7 @@ void UiImage::Paint(UiPainter& painter) const
         shownSprite ? Slice(*shownSprite, whole, cornerScale) : std::vector<Patch>{{whole, {0, 0, 1, 1}}};
 
     painter.Use(picture(), material());
-    for (const ConvexRegion& region : FilledRegions(fill, amount, whole)) {
+    for (const ConvexRegion& region : FilledRegions(fill, amount, whole))
         for (const Patch& patch : patches)
             painter.Quad(patch.area, patch.uv, color(), region);
-    }
 }

@@ -24,10 +24,9 @@ void UiLayout::Describe(Fields<UiLayout>& fields)
 void UiLayout::ArrangeAll(SceneObject& root)
 {
     const auto layouts = root.GetComponentsInChildren<UiLayout>();
-    for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout) {
+    for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout)
         if ((*layout)->enabled())
             (*layout)->Arrange();
-    }
 }
 
 void UiLayout::Arrange()

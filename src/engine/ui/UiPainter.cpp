@@ -104,10 +104,9 @@ void UiPainter::PaintObject(const SceneObject& object)
     const Ref<UiMask> mask = object.GetComponent<UiMask>();
     const bool masks = mask && mask->enabled();
     if (!masks || mask->showGraphic) {
-        for (const Ref<UiGraphic>& graphic : object.GetComponents<UiGraphic>()) {
+        for (const Ref<UiGraphic>& graphic : object.GetComponents<UiGraphic>())
             if (graphic->enabled())
                 Guarded(graphic.get(), "drawing", [&] { graphic->Paint(*this); });
-        }
     }
     if (masks)
         EnterMask(*mask);

@@ -26,10 +26,9 @@ void AnimatedMaterial::OnBegin()
 void AnimatedMaterial::Init()
 {
     uvCoordinates.clear();
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             uvCoordinates.push_back({float(column) / float(columns), float(row) / float(rows)});
-    }
 }
 
 void AnimatedMaterial::Play()

@@ -261,10 +261,9 @@ bool AudioManager::AnyMusicIsBeingPlayed() const
 
 std::optional<std::size_t> AudioManager::FirstPlayingMusic() const
 {
-    for (std::size_t i = 0; i < kMusicChannels; ++i) {
+    for (std::size_t i = 0; i < kMusicChannels; ++i)
         if (_musicAudioSource[i]->isPlaying())
             return i;
-    }
     return std::nullopt;
 }
 

@@ -47,21 +47,19 @@ void EffectsManager::Describe(Fields<EffectsManager>& fields)
 void EffectsManager::OnCreate()
 {
     effectRoot = SceneObject::Create("Effects", object());
-    for (const auto& pack : _effectPacks) {
+    for (const auto& pack : _effectPacks)
         if (pack)
             LoadPack(*pack);
-    }
     Scenes::onSceneLoaded().Subscribe(this, &EffectsManager::OnSceneLoaded);
 }
 
 void EffectsManager::LoadPack(const EffectPack& pack)
 {
-    for (const EffectPack::Effect& entry : pack.effectResources) {
+    for (const EffectPack::Effect& entry : pack.effectResources)
         if (entry.resource)
             LoadEffect(*entry.resource, entry.numPoolesObjects);
         else
             Log::Error("{}: an effect has no resource", pack.DebugName());
-    }
 }
 
 void EffectsManager::LoadEffect(SceneObject& resource, int poolSize)
@@ -162,10 +160,9 @@ void EffectsManager::Place(SceneObject& copy, const Effect& effect, const TEffec
 
 Ref<SceneObject> EffectsManager::GetLaunchedEffect(std::string_view name) const
 {
-    for (const Launch& launch : launchedEffects) {
+    for (const Launch& launch : launchedEffects)
         if (launch.copy && launch.copy->name() == name)
             return launch.copy;
-    }
     Log::Error("[EffectManager::GetLaunchedEffect] Object '{}' was not launched. Maybe are you trying to kill the "
                "launcher?",
                name);

@@ -58,10 +58,9 @@ void GridShadingController::OnFrame()
 void GridShadingController::Init()
 {
     rendererMaterials.clear();
-    for (const Ref<Renderer>& renderer : object().parent()->GetComponentsInChildren<Renderer>()) {
+    for (const Ref<Renderer>& renderer : object().parent()->GetComponentsInChildren<Renderer>())
         if (IsPartOfBody(renderer))
             rendererMaterials.push_back({renderer, renderer->materials()});
-    }
     currConfig = appearConfig;
 }
 
@@ -95,10 +94,9 @@ Renderer::Materials GridShadingController::SampleMaterials() const
     for (const Ref<Renderer>& renderer : object().parent()->GetComponentsInChildren<Renderer>(Search::All)) {
         if (!IsPartOfBody(renderer))
             continue;
-        for (const auto& original : renderer->sharedMaterials()) {
+        for (const auto& original : renderer->sharedMaterials())
             for (const MaterialSet& set : materialSet)
                 samples.push_back(ShadedCopyOf(*original, set, Vec2::One()));
-        }
     }
     return samples;
 }

@@ -224,8 +224,7 @@ void SceneFader::SetSceneRootObjectsActive(std::string_view sceneName, bool how)
     const auto scene = std::ranges::find(scenes, sceneName, &Scene::name);
     if (scene == scenes.end())
         return;
-    for (const Ref<SceneObject>& root : (*scene)->roots()) {
+    for (const Ref<SceneObject>& root : (*scene)->roots())
         if (root)
             root->SetActive(how);
-    }
 }

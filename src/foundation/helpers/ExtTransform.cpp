@@ -85,10 +85,9 @@ Ref<SceneObject> ExtTransform::GetNextSibling(const SceneObject& self)
 
 Ref<SceneObject> ExtTransform::GetChildWithTag(const SceneObject& self, std::string_view tag)
 {
-    for (int i = 0; i < self.childCount(); ++i) {
+    for (int i = 0; i < self.childCount(); ++i)
         if (self.child(i).tag() == tag)
             return self.child(i);
-    }
     return {};
 }
 

@@ -31,10 +31,9 @@ template <class List, class Predicate>
 void AccumulateAtBeginning(List& list, Predicate matches)
 {
     auto front = list.begin();
-    for (auto element = list.begin(); element != list.end(); ++element) {
+    for (auto element = list.begin(); element != list.end(); ++element)
         if (matches(*element))
             std::iter_swap(front++, element);
-    }
 }
 
 std::vector<Ref<SceneObject>> CreateArrayOfInstances(Ref<SceneObject> original, int numElements);

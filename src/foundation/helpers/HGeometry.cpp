@@ -10,10 +10,9 @@ void HGeometry::radialDistribution(std::span<const Ref<SceneObject>> objs, Vec3 
     const Vec2 cell = radius / float(side);
 
     std::vector<Vec2> centres;
-    for (int row = 0; row < side; ++row) {
+    for (int row = 0; row < side; ++row)
         for (int column = 0; column < side; ++column)
             centres.push_back(Scale(cell, Vec2{float(column) + 0.5f, float(row) + 0.5f}) - radius / 2);
-    }
     std::ranges::stable_sort(centres, {}, &Vec2::sqrLength);
 
     const Vec2 play = (cell - Vec2{objSize, objSize}) / 2;

@@ -27,10 +27,9 @@ void CreditsScene::OnActivate()
         Destroy(position->GetComponent<MeshRenderer>());
 
     const std::vector<ZupletDNA> saved = SaveHandler::instance->saveData().zuplets;
-    for (std::size_t i = 0; i < std::min(zupletsPositions.size(), saved.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(zupletsPositions.size(), saved.size()); ++i)
         if (const auto skin = saved[i].ToZupletSkin())
             Place(skin, *zupletsPositions[i]);
-    }
 }
 
 void CreditsScene::Place(const std::shared_ptr<ZupletSkin>& skin, SceneObject& position)

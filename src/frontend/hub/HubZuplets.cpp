@@ -27,20 +27,18 @@ bool HubZuplets::IsStandIn(int index) const
 HubZuplets::Skins HubZuplets::GetZupletSkins()
 {
     Skins skins;
-    if (_test) {
+    if (_test)
         skins.resize(_numTestZuplets);
-    } else {
+    else
         for (const ZupletDNA& dna : SaveHandler::instance->saveData().zuplets)
             skins.push_back(dna.ToZupletSkin());
-    }
     skins.resize(std::max<std::size_t>(skins.size(), _minZupletsInHub));
 
     // A gap is filled and not closed, since phones and the session name a creature by its place in the save.
     standIns.clear();
-    for (int i = 0; i < std::ssize(skins); ++i) {
+    for (int i = 0; i < std::ssize(skins); ++i)
         if (!skins[i])
             standIns.push_back(i);
-    }
     if (!standIns.empty()) {
         const Skins generated = _zupletsGenerator->GenerateSkins(static_cast<int>(standIns.size()));
         for (std::size_t k = 0; k < standIns.size(); ++k)

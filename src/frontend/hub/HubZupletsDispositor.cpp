@@ -23,10 +23,9 @@ TiledNavMeshTile* GetInitialTileOfZuplet(const TiledNavMeshAgent& agent, std::ve
 void DiscardCandidateTiles(TiledNavMesh& navMesh, const TiledNavMeshAgent& agent, const TiledNavMeshTile& tile,
                            const std::vector<ShapeArea*>& allAreas)
 {
-    for (TiledNavMeshTile* tooClose : navMesh.TilesAround(tile, agent.pathWidth())) {
+    for (TiledNavMeshTile* tooClose : navMesh.TilesAround(tile, agent.pathWidth()))
         for (ShapeArea* area : allAreas)
             std::erase(area->_freeTiles, tooClose);
-    }
 }
 
 }  // namespace

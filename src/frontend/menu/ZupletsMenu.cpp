@@ -140,10 +140,9 @@ bool ZupletsMenu::CanShowSettings() const
 void ZupletsMenu::ShowScreen(Ref<SceneObject> screen)
 {
     // First, because a screen sends the menu's state as it comes up.
-    for (const Ref<SceneObject>& child : object().children()) {
+    for (const Ref<SceneObject>& child : object().children())
         if (child != screen)
             child->SetActive(child == &hubZuplets->object());
-    }
     activeScreen = screen;
     screen->SetActive(true);
 }

@@ -119,10 +119,9 @@ Json ZupletsPause::GetState()
 
 void ZupletsPause::CheckDisconnections()
 {
-    for (const DevicePtr& player : Input().players()) {
+    for (const DevicePtr& player : Input().players())
         if (!Input().IsOnline(*player))
             OnDeviceDisconnected(player);
-    }
 }
 
 void ZupletsPause::OnDeviceDisconnected(const DevicePtr& device)

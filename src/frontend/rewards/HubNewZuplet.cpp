@@ -32,10 +32,9 @@ void HubNewZuplet::KeepOnlyGuests()
 {
     const auto newest = std::ssize(SaveHandler::instance->saveData().zuplets) - 1;
     std::vector<Ref<SceneObject>> guests;
-    for (int i = 0; i < std::ssize(_generatedZuplets); ++i) {
+    for (int i = 0; i < std::ssize(_generatedZuplets); ++i)
         if (i != newest && !IsStandIn(i))
             guests.push_back(_generatedZuplets[i]);
-    }
     _generatedZuplets = std::move(guests);
 }
 

@@ -25,10 +25,9 @@ void CustomizationScreens::Describe(Fields<CustomizationScreens>& fields)
 
 void CustomizationScreens::OnCreate()
 {
-    for (const int id : SaveHandler::instance->saveData().props) {
+    for (const int id : SaveHandler::instance->saveData().props)
         if (auto prop = MainSystem::saveGameAssetProvider()->GetAsset<PropDef>(id))
             PropsOf(prop->type).push_back(prop);
-    }
 }
 
 CustomizationScreens::PropList& CustomizationScreens::PropsOf(PropType type)

@@ -38,10 +38,9 @@ void AnimatorLaunchTest::OnBegin()
 
 void AnimatorLaunchTest::OnFrame()
 {
-    for (std::size_t i = 0; i < std::min(testsInputs.size(), kKeys); ++i) {
+    for (std::size_t i = 0; i < std::min(testsInputs.size(), kKeys); ++i)
         if (Input::KeyDown(static_cast<KeyCode>(static_cast<std::size_t>(KeyCode::Keypad1) + i)))
             Run(testsInputs[i]);
-    }
 }
 
 void AnimatorLaunchTest::Run(CharacterTestType test) const

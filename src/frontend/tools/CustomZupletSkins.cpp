@@ -16,10 +16,9 @@ namespace {
 
 void UnlockProps(std::span<const std::shared_ptr<PropDef>> props)
 {
-    for (const auto& prop : props) {
+    for (const auto& prop : props)
         if (prop)
             GameProgression::instance->UnlockProp(prop);
-    }
 }
 
 }  // namespace

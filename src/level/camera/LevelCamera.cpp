@@ -283,10 +283,9 @@ Vec2 LevelCamera::BendAt(EffectType type, float progress) const
 
 float LevelCamera::AuthoredTrailTime(SceneObject& particles)
 {
-    for (const auto& [flown, time] : trailTimes) {
+    for (const auto& [flown, time] : trailTimes)
         if (flown == &particles)
             return time;
-    }
     return trailTimes.emplace_back(particles, particles.GetComponentInChildren<TrailRenderer>(Search::All)->time)
         .second;
 }

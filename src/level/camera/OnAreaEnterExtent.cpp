@@ -42,10 +42,9 @@ void OnAreaEnterExtent::OnTriggerEnter(Collider& other)
     if (!railCamera || !CharacterList::IsPresent(zuplet) || std::ranges::count(innerZuplets, zuplet) > 0)
         return;
     innerZuplets.push_back(zuplet);
-    if (innerZuplets.size() == 1) {
+    if (innerZuplets.size() == 1)
         for (const Ref<SceneObject>& followed : objectsToFollow)
             railCamera->FollowCharacter(followed);
-    }
     if (doNotRemove)
         object().SetActive(false);
 }

@@ -18,10 +18,9 @@ void PlayerIndicatorImage::Describe(Fields<PlayerIndicatorImage>& fields)
 
 void PlayerIndicatorImage::SetPlayerProfiles(const std::vector<DevicePtr>& deviceConnections)
 {
-    for (std::size_t slot = 0; slot < std::min(deviceConnections.size(), avatarImages.size()); ++slot) {
+    for (std::size_t slot = 0; slot < std::min(deviceConnections.size(), avatarImages.size()); ++slot)
         if (deviceConnections[slot])
             ShowPlayer(slot, *deviceConnections[slot]);
-    }
 
     // One player who works both traps gets a hint for each hand.
     const auto& traps = playerindicator->traps;

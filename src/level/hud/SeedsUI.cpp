@@ -68,10 +68,9 @@ void SeedsUI::MarkBestRun()
 {
     const GameSession& session = *GameSession::instance;
     int best = GameProgression::instance->GetLevelSeeds(*session.shownWorld()->worldBase, session.levelIdx);
-    for (const Ref<UiImage>& slot : seedsBackground) {
+    for (const Ref<UiImage>& slot : seedsBackground)
         if (best-- > 0)
             slot->SetSprite(yellowSeedImage);
-    }
 }
 
 void SeedsUI::PlaceSeeds()
@@ -118,10 +117,9 @@ Routine SeedsUI::CoShowSeed(int numRescuedSeeds)
 std::vector<Ref<Animator>> SeedsUI::seedAnimators() const
 {
     std::vector<Ref<Animator>> shown;
-    for (const Ref<SceneObject>& figure : seeds) {
+    for (const Ref<SceneObject>& figure : seeds)
         if (figure->activeSelf())
             shown.push_back(AnimatorOf(*figure));
-    }
     return shown;
 }
 
@@ -144,8 +142,7 @@ void SeedsUI::SetSeedCounterActive(int rescuedSeeds)
 
 void SeedsUI::SetSeedCounter(int seedsRescued)
 {
-    for (const Ref<UiText>& text : {seedCounter, seedCounterChild}) {
+    for (const Ref<UiText>& text : {seedCounter, seedCounterChild})
         if (text)
             text->SetText(seedsRescued == 0 ? "" : std::to_string(seedsRescued));
-    }
 }

@@ -9,10 +9,9 @@ namespace {
 /// A moving body is drawn a little behind where it is. A badge that ignored that would tremble over its trap.
 Vec3 DrawnOffsetOf(const SceneObject& object, const std::vector<BlendedPose>& poses)
 {
-    for (const BlendedPose& pose : poses) {
+    for (const BlendedPose& pose : poses)
         if (object.IsInside(*pose.object))
             return pose.position - pose.object->position();
-    }
     return {};
 }
 

@@ -16,10 +16,9 @@ void PlayerNotificationsUI::Describe(Fields<PlayerNotificationsUI>& fields)
 
 Ref<PlayerNotification> PlayerNotificationsUI::BadgeOf(const DeviceConnection& player) const
 {
-    for (const auto& [uid, badge] : playerNotifications) {
+    for (const auto& [uid, badge] : playerNotifications)
         if (uid == player.uid)
             return badge;
-    }
     return {};
 }
 
@@ -69,8 +68,7 @@ void PlayerNotificationsUI::OnDeviceDisconnected(const DevicePtr& player)
 
 void PlayerNotificationsUI::Reset()
 {
-    for (const DevicePtr& player : ServerInputManager::instance->onlineDevices()) {
+    for (const DevicePtr& player : ServerInputManager::instance->onlineDevices())
         if (const Ref<PlayerNotification> badge = BadgeOf(*player))
             badge->Reset();
-    }
 }

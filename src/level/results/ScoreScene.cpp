@@ -19,14 +19,12 @@ constexpr int kTeamSize = 4;
 std::vector<int> TeamInStageOrder()
 {
     std::vector<int> team;
-    for (const DevicePtr& player : ServerInputManager::instance->deviceConnectionsList()) {
+    for (const DevicePtr& player : ServerInputManager::instance->deviceConnectionsList())
         if (player->selectedZuplet >= 0)
             team.push_back(player->selectedZuplet);
-    }
-    for (const int index : GameSession::instance->zupletsSelected) {
+    for (const int index : GameSession::instance->zupletsSelected)
         if (index >= 0 && std::ranges::count(team, index) == 0)
             team.push_back(index);
-    }
     return team;
 }
 

@@ -32,10 +32,9 @@ void FinishingGameSubstate::PrepareSceneToFinishLevel()
         GameSession::instance->score.extraSeconds =
             FloorToInt(secondsLeft) * GameProgression::instance->scoreConfig.pointsPerExtraSecond;
 
-    for (const auto& particles : zupletsLevel->levelCamera()->cameraParticles->children()) {
+    for (const auto& particles : zupletsLevel->levelCamera()->cameraParticles->children())
         if (particles->name() != "Eyes")
             particles->SetActive(false);
-    }
     MainSystem::simpleGoogleAnalytics()->TrackEventType(AnalyticsEventType::FinishLevelTime,
                                                         fmt::format("{}", zupletsLevel->_levelTime - secondsLeft),
                                                         Scenes::active().name());
@@ -56,10 +55,9 @@ void FinishingGameSubstate::LevelFinished()
     // A level that was opened on its own saves nothing.
     if (GameSession::instance->world)
         RecordProps(won);
-    if (won) {
+    if (won)
         for (const auto& straggler : gameState->zupletsInGameManager->GetAllZupletsInState(ZupletInGameState::Spawned))
             Destroy(straggler->object());
-    }
     gameState->levelCommon->LevelFinished(won);
 }
 

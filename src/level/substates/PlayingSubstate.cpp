@@ -71,12 +71,11 @@ void PlayingSubstate::Init()
     GameSubstate::Init();
     _startTubes = Scenes::FindAll<TubeStart>();
     std::ranges::stable_sort(_startTubes, {}, [](const Ref<TubeStart>& tube) { return tube->spawnOrder; });
-    for (const auto& tube : _startTubes) {
+    for (const auto& tube : _startTubes)
         if (tube == nextTube())
             tube->TurnOn();
         else
             tube->TurnOff();
-    }
 }
 
 void PlayingSubstate::OnActivate()

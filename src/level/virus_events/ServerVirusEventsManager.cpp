@@ -218,12 +218,11 @@ Routine ServerVirusEventsManager::StuntZupletsIE(bool bStunt, float timeWait)
 
     for (const auto& zuplet : level->zupletsInGameManager->GetAllZupletsInState(ZupletInGameState::Spawned))
         SetStunned(*zuplet, bStunt);
-    if (bStunt) {
+    if (bStunt)
         for (const auto& virus : level->virusInGameManager->GetNotAngryViruses())
             virus->Laugh(kLaughTime);
-    } else {
+    else
         for (const auto& virus : level->virusInGameManager->GetLivingViruses())
             virus->currentState().stopLaugh();
-    }
     LevelCommon::playingSubstate()->bFreezeSpawn = bStunt;
 }

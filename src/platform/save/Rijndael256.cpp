@@ -69,20 +69,18 @@ void Substitute(auto& bytes, const Table& table)
 void ShiftRows(Block& block, int direction)
 {
     const Block before = block;
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < kColumns; ++column)
         for (int row = 0; row < 4; ++row)
             block[column * 4 + row] = before[(column + direction * kRowShifts[row] + kColumns) % kColumns * 4 + row];
-    }
 }
 
 void MixColumns(Block& block, const Word& factors)
 {
     Block mixed{};
     for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < 4; ++row)
             for (int i = 0; i < 4; ++i)
                 mixed[column * 4 + row] ^= Multiply(block[column * 4 + (row + i) % 4], factors[i]);
-        }
     }
     block = mixed;
 }

@@ -24,9 +24,8 @@ void TrapBlock::OnBegin()
 
 void TrapBlock::OnFrame()
 {
-    if (!opening) {
+    if (!opening)
         return;
-    }
     const bool back = backAnchor->activeSelf();
     SceneObject& to = back ? *backAnchor : *frontAnchor;
     const Vec3 from = (back ? frontAnchor : backAnchor)->position();
@@ -34,16 +33,14 @@ void TrapBlock::OnFrame()
     const float progress = axis.isZero() ? 1 : Clamp01(Dot(axis, body->position() - from) / axis.sqrLength());
 
     body->SetVelocity(axis.normalized() * (velocityCurve.Evaluate(progress) * amplitud));
-    if (progress >= 1 || body->velocity().length() < velocityThreshold) {
+    if (progress >= 1 || body->velocity().length() < velocityThreshold)
         closed(to);
-    }
 }
 
 void TrapBlock::OnTapChanged(const MsgEvtTapChanged& data)
 {
-    if (!data.justPressed || opening) {
+    if (!data.justPressed || opening)
         return;
-    }
     SetTravelling(true);
     HeadFor(!backAnchor->activeSelf());
     LaunchInputEffect();

@@ -20,11 +20,9 @@ void FloorCubeTrap::Describe(Fields<FloorCubeTrap>& fields)
 
 void FloorCubeTrap::OnFrame()
 {
-    for (const Ref<Character>& character : characters.Prune()) {
-        if (character) {
+    for (const Ref<Character>& character : characters.Prune())
+        if (character)
             character->pathFinder()->_speedMultiplier = 1;
-        }
-    }
 }
 
 void FloorCubeTrap::OnContactEnter(const Contact& contact)
@@ -39,9 +37,8 @@ void FloorCubeTrap::OnContactEnter(const Contact& contact)
 void FloorCubeTrap::OnContactExit(const Contact& contact)
 {
     const auto character = CharacterList::CharacterOf(contact.other);
-    if (!character) {
+    if (!character)
         return;
-    }
     characters.Remove(character);
     PathFinder& walker = *character->pathFinder();
     walker._speedMultiplier = 1;

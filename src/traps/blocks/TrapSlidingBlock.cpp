@@ -12,22 +12,18 @@ void TrapSlidingBlock::Describe(Fields<TrapSlidingBlock>& fields)
 void TrapSlidingBlock::OnCreate()
 {
     TrapBlock::OnCreate();
-    if (canBeNavigated) {
+    if (canBeNavigated)
         return;
-    }
-    for (const Ref<SceneObject>& holder : {backAnchor, frontAnchor, platformJumpBlocks}) {
-        for (const Ref<SceneObject>& child : holder->children()) {
+    for (const Ref<SceneObject>& holder : {backAnchor, frontAnchor, platformJumpBlocks})
+        for (const Ref<SceneObject>& child : holder->children())
             child->SetActive(false);
-        }
-    }
 }
 
 void TrapSlidingBlock::OnFrame()
 {
     TrapBlock::OnFrame();
-    if (canBeNavigated) {
+    if (canBeNavigated)
         platformJumpBlocks->SetActive(!isTravelling());
-    }
 }
 
 Vec3 TrapSlidingBlock::velocity(Character& /*character*/)

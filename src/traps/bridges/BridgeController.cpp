@@ -30,16 +30,14 @@ void BridgeController::OnCreate()
     _type = PlatformType::Bridge;
     _controlType = WidgetType::Tap;
     closing = _inverted;
-    for (const Ref<BirdgePlattform>& plank : bridePlattforms) {
+    for (const Ref<BirdgePlattform>& plank : bridePlattforms)
         plank->body->SetKinematic(_inverted);
-    }
 }
 
 void BridgeController::OnTapChanged(const MsgEvtTapChanged& data)
 {
-    if (data.justPressed) {
+    if (data.justPressed)
         SetTrapdoorsChange();
-    }
 }
 
 bool BridgeController::isOpen() const
@@ -56,13 +54,11 @@ bool BridgeController::isClosed() const
 
 void BridgeController::SetTrapdoorsChange()
 {
-    if (!canChangeState()) {
+    if (!canChangeState())
         return;
-    }
     closing = !isClosed();
-    for (const Ref<BirdgePlattform>& plank : bridePlattforms) {
+    for (const Ref<BirdgePlattform>& plank : bridePlattforms)
         closing ? plank->doClose() : plank->doOpen();
-    }
 }
 
 void BirdgePlattform::Describe(Fields<BirdgePlattform>& fields)
@@ -81,14 +77,12 @@ void BirdgePlattform::OnCreate()
 void BirdgePlattform::OnFrame()
 {
     // Torque gathers until the next physics step, so a long pause would save up enough to tear the plank off.
-    if (Time::delta() <= 0) {
+    if (Time::delta() <= 0)
         return;
-    }
-    if (!bridgeController->closing) {
+    if (!bridgeController->closing)
         Lower();
-    } else if (!body->isKinematic() && !IsCreatureInTheWay()) {
+    else if (!body->isKinematic() && !IsCreatureInTheWay())
         Raise();
-    }
 }
 
 void BirdgePlattform::doOpen()
@@ -107,11 +101,10 @@ void BirdgePlattform::Raise()
 
 void BirdgePlattform::Lower()
 {
-    if (flatness() < kHanging) {
+    if (flatness() < kHanging)
         open = true;
-    } else if (!open) {
+    else if (!open)
         body->AddTorque(object().right() * -bridgeController->openTorque);
-    }
 }
 
 float BirdgePlattform::flatness() const

@@ -20,9 +20,8 @@ void TrapBridge::Describe(Fields<TrapBridge>& fields)
 
 void TrapBridge::OnBegin()
 {
-    if (inverse) {
+    if (inverse)
         ToggleSideBlocks();
-    }
 }
 
 void TrapBridge::OnTapChanged(const MsgEvtTapChanged& data)
@@ -41,9 +40,8 @@ void TrapBridge::LaunchInputEffect()
 
 void TrapBridge::ToggleSideBlocks()
 {
-    for (const Ref<SideBlock>& block : sideBlocks) {
+    for (const Ref<SideBlock>& block : sideBlocks)
         block->Toggle();
-    }
 }
 
 void SideBlock::Describe(Fields<SideBlock>& fields)
@@ -62,9 +60,8 @@ void SideBlock::OnBegin()
 
 void SideBlock::OnPhysicsStep()
 {
-    if (body->isKinematic()) {
+    if (body->isKinematic())
         return;
-    }
     const Vec3 target = toTransform->position();
     const Vec3 remaining = target - body->position();
     const Vec3 travel = target - otherRest()->position();

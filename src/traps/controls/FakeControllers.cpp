@@ -12,11 +12,10 @@ void FakeController::Describe(Fields<FakeController>& fields)
 void FakeController::OnFrame()
 {
     const KeyCode key = DigitKey(controlIdx >= 1 && controlIdx <= 3 ? 1 + controlIdx : 1);
-    if (Input::KeyDown(key) || Input::KeyDown(KeyCode::Space)) {
+    if (Input::KeyDown(key) || Input::KeyDown(KeyCode::Space))
         OnInputChanged(true, true);
-    } else if (Input::KeyHeld(key) || Input::KeyHeld(KeyCode::Space)) {
+    else if (Input::KeyHeld(key) || Input::KeyHeld(KeyCode::Space))
         OnInputChanged(false, true);
-    }
 }
 
 KeyCode FakeController::DigitKey(int digit)
@@ -51,9 +50,8 @@ void FakeSlideController::OnFrame()
     slide.justPressed = Input::KeyDown(key);
     slide.justReleased = !slide.justPressed && Input::KeyUp(key);
     slide.pressing = slide.justPressed || Input::KeyHeld(key);
-    if (!slide.pressing && !slide.justReleased) {
+    if (!slide.pressing && !slide.justReleased)
         return;
-    }
     compression = slide.justPressed || slide.justReleased ? 0 : Clamp01(compression + Time::delta());
     slide.compression = compression;
     _playerControl->OnSpringManipulated(slide);

@@ -54,9 +54,8 @@ void LevelControls::TakeControls(DeviceConnection& deviceConnection, int qty)
 {
 
     for (int index = 0; index < std::ssize(playerControls) && qty > 0; ++index) {
-        if (!playerControlsMap.emplace(index, playerControls[index]).second) {
+        if (!playerControlsMap.emplace(index, playerControls[index]).second)
             continue;
-        }
         --qty;
         PlayerControl& control = *playerControls[index];
         PlayerGameRole role;
@@ -88,21 +87,17 @@ void LevelControls::CreatePlayerIndicators()
     // Nobody works a pipe and its like, so its badge would stay blank.
     std::erase_if(all, [](const Ref<Trap>& trap) { return !trap->IsTrapEnabled(); });
     std::vector<Ref<Trap>> withOwnIndicator = all;
-    for (const Ref<Trap>& trap : all) {
-        if (std::count(withOwnIndicator.begin(), withOwnIndicator.end(), trap) > 0) {
+    for (const Ref<Trap>& trap : all)
+        if (std::count(withOwnIndicator.begin(), withOwnIndicator.end(), trap) > 0)
             std::erase(withOwnIndicator, trap->firstCombinedTrap());
-        }
-    }
-    for (const Ref<Trap>& trap : withOwnIndicator) {
+    for (const Ref<Trap>& trap : withOwnIndicator)
         trap->CreatePlayerIndicator();
-    }
 }
 
 void LevelControls::Pause()
 {
-    for (const auto& [index, control] : playerControlsMap) {
+    for (const auto& [index, control] : playerControlsMap)
         control->HidePlayerIndicators();
-    }
 }
 
 void LevelControls::EndLevel()
@@ -148,18 +143,16 @@ void LevelControls::OnAccelerometerAngularVelocityChanged(const MsgEvtAccelGyroA
 
 void LevelControls::OnShowPlayerIndicators(const DevicePtr& /*deviceConnection*/, int controlID, bool bShow)
 {
-    if (const auto control = ControlFor(controlID)) {
+    if (const auto control = ControlFor(controlID))
         bShow ? control->ShowPlayerIndicators() : control->HidePlayerIndicators();
-    }
 }
 
 void LevelControls::CreateControls()
 {
     std::map<int, Ref<PlayerControl>> byId;
     for (const Ref<Trap>& trap : Scenes::FindAll<Trap>()) {
-        if (!trap->IsTrapEnabled()) {
+        if (!trap->IsTrapEnabled())
             continue;
-        }
         if (trap->_controlId < 0 || !ControlKindFor(trap->_controlType)) {
             Log::Warning("[LevelControls] Trap {} needs a widget type and a control id of 0 or more",
                          trap->object().path());
@@ -170,9 +163,8 @@ void LevelControls::CreateControls()
 
     playerControls.clear();
     for (const auto& [id, control] : byId) {
-        for (const Ref<Trap>& trap : control->traps) {
+        for (const Ref<Trap>& trap : control->traps)
             trap->controlIndex = static_cast<int>(playerControls.size());
-        }
         playerControls.push_back(control);
     }
 }
@@ -195,9 +187,8 @@ void LevelControls::AddToControl(Trap& trap, Ref<PlayerControl>& control)
 void LevelControls::StopListening()
 {
     const Ref<ServerInputManager> hub = ServerInputManager::instance;
-    if (!hub) {
+    if (!hub)
         return;
-    }
     hub->onSpringManipulatedEvent.UnsubscribeAll(this);
     hub->onTapChangedEvent.UnsubscribeAll(this);
     hub->onWheelSpunEvent.UnsubscribeAll(this);
@@ -210,9 +201,8 @@ void LevelControls::StopListening()
 template <class Record>
 void LevelControls::Route(void (PlayerControl::*handler)(const Record&), const Record& data) const
 {
-    if (const auto control = ControlFor(data.controlIndex)) {
+    if (const auto control = ControlFor(data.controlIndex))
         ((*control).*handler)(data);
-    }
 }
 
 Ref<PlayerControl> LevelControls::ControlFor(int controlIndex) const

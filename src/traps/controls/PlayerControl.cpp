@@ -34,15 +34,12 @@ void PlayerControl::SetColors()
 {
     for (const Ref<Trap>& trap : traps) {
         for (const Ref<Renderer>& renderer : trap->GetComponentsInChildren<Renderer>(Search::All)) {
-            if (renderer->GetComponentInParents<Trap>() != trap) {
+            if (renderer->GetComponentInParents<Trap>() != trap)
                 continue;
-            }
             Renderer::Materials materials = renderer->sharedMaterials();
-            for (auto& material : materials) {
-                if (const auto recoloured = material ? Recoloured(material) : nullptr) {
+            for (auto& material : materials)
+                if (const auto recoloured = material ? Recoloured(material) : nullptr)
                     material = recoloured;
-                }
-            }
             renderer->SetMaterials(std::move(materials));
         }
         trap->inputEffectMaterial = trapEffectMaterial;
@@ -52,25 +49,21 @@ void PlayerControl::SetColors()
 
 void PlayerControl::ShowPlayerIndicators()
 {
-    for (const Ref<Trap>& trap : traps) {
+    for (const Ref<Trap>& trap : traps)
         trap->ShowPlayerIndicators();
-    }
 }
 
 void PlayerControl::HidePlayerIndicators()
 {
-    for (const Ref<Trap>& trap : traps) {
+    for (const Ref<Trap>& trap : traps)
         trap->HidePlayerIndicators();
-    }
 }
 
 std::shared_ptr<Material> PlayerControl::Recoloured(const std::shared_ptr<Material>& material) const
 {
-    if (material->name.starts_with("trap_lighter")) {
+    if (material->name.starts_with("trap_lighter"))
         return trapLighterMaterial;
-    }
-    if (material->name.starts_with("trap_darker")) {
+    if (material->name.starts_with("trap_darker"))
         return trapDarkerMaterial;
-    }
     return material->name.starts_with("trap") ? trapMaterial : material;
 }

@@ -34,9 +34,8 @@ protected:
     template <class Record>
     void Forward(void (Trap::*handler)(const Record&), const Record& data) const
     {
-        for (const Ref<Trap>& trap : traps) {
+        for (const Ref<Trap>& trap : traps)
             ((*trap).*handler)(data);
-        }
     }
 
 private:

@@ -34,18 +34,16 @@ void ShowSpin(Trap& trap, const MsgEvtWheelSpun& data)
 
 void TapControl::OnTapChanged(const MsgEvtTapChanged& data)
 {
-    if (std::all_of(traps.begin(), traps.end(), [](const Ref<Trap>& trap) { return trap->canChangeState(); })) {
+    if (std::all_of(traps.begin(), traps.end(), [](const Ref<Trap>& trap) { return trap->canChangeState(); }))
         Forward(&Trap::OnTapChanged, data);
-    }
 }
 
 void SlideControl::OnSpringManipulated(const MsgEvtSpringManipulated& data)
 {
     for (const Ref<Trap>& trap : traps) {
         trap->OnSpringManipulated(data);
-        if (data.pressing && data.compression > kMinCompression && !trap->IsInputFxLaunched(kPressEffect)) {
+        if (data.pressing && data.compression > kMinCompression && !trap->IsInputFxLaunched(kPressEffect))
             trap->LaunchInputEffect(kPressEffect, false);
-        }
         if (data.justReleased && trap->IsInputFxLaunched(kPressEffect)) {
             trap->KillInputEffect(kPressEffect);
             trap->LaunchInputEffect(kReleaseEffect, false);
@@ -55,9 +53,8 @@ void SlideControl::OnSpringManipulated(const MsgEvtSpringManipulated& data)
 
 void SpinControl::OnWheelSpun(const MsgEvtWheelSpun& data)
 {
-    if (!object().activeSelf()) {
+    if (!object().activeSelf())
         return;
-    }
     for (const Ref<Trap>& trap : traps) {
         ShowSpin(*trap, data);
         trap->OnWheelSpun(data);

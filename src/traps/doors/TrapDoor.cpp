@@ -40,9 +40,8 @@ void TrapDoor::OnBegin()
 
 void TrapDoor::OnTapChanged(const MsgEvtTapChanged& data)
 {
-    if (oneTap && !data.justPressed) {
+    if (oneTap && !data.justPressed)
         return;
-    }
     const bool open = oneTap ? !bOpen : data.status != inverseDoor;
     open ? OpenDoor() : CloseDoor();
 }
@@ -81,7 +80,6 @@ void TrapDoor::SetClosed(bool closed)
 
 void TrapDoor::OnCharacterExitTrigger()
 {
-    if (trigger->isEmpty()) {
+    if (trigger->isEmpty())
         _animator->SetBool(_hashOpen, bOpen);
-    }
 }

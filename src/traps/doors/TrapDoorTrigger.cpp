@@ -9,17 +9,15 @@ void TrapDoorTrigger::Describe(Fields<TrapDoorTrigger>& fields)
 
 void TrapDoorTrigger::OnFrame()
 {
-    for (const Ref<Character>& character : characters.Prune()) {
+    for (const Ref<Character>& character : characters.Prune())
         onCharacterExit(character);
-    }
 }
 
 void TrapDoorTrigger::OnTriggerEnter(Collider& other)
 {
     const auto character = CharacterList::CharacterOf(other);
-    if (character && !(bExcludeFlyViruses && character->canFly()) && characters.Add(character)) {
+    if (character && !(bExcludeFlyViruses && character->canFly()) && characters.Add(character))
         onCharacterEnter(character);
-    }
 }
 
 void TrapDoorTrigger::OnTriggerExit(Collider& other)
@@ -29,7 +27,6 @@ void TrapDoorTrigger::OnTriggerExit(Collider& other)
 
 void TrapDoorTrigger::RemoveCharacter(Ref<Character> character)
 {
-    if (characters.Remove(character)) {
+    if (characters.Remove(character))
         onCharacterExit(character);
-    }
 }

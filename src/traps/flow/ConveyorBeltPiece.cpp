@@ -12,9 +12,8 @@ void ConveyorWheel::Describe(Fields<ConveyorWheel>& fields)
 
 void ConveyorWheel::setVelocity(float linearVelocity)
 {
-    if (const float radius = Distance(position(), wheelLimit->position()); radius > 0) {
+    if (const float radius = Distance(position(), wheelLimit->position()); radius > 0)
         body->SetAngularVelocity(object().right() * (linearVelocity / radius * scale));
-    }
 }
 
 void ConveyorBeltPiece::Describe(Fields<ConveyorBeltPiece>& fields)
@@ -26,14 +25,11 @@ void ConveyorBeltPiece::Describe(Fields<ConveyorBeltPiece>& fields)
 void ConveyorBeltPiece::Run(float textureOffset, float beltVelocity)
 {
     Material& material = *meshRenderer->material();
-    for (const std::string_view texture : {"_MainTex", "_texture", "_mask"}) {
-        if (material.HasProperty(texture)) {
+    for (const std::string_view texture : {"_MainTex", "_texture", "_mask"})
+        if (material.HasProperty(texture))
             material.SetTextureOffset(texture, {textureOffset, 0});
-        }
-    }
-    if (wheel) {
+    if (wheel)
         wheel->setVelocity(beltVelocity);
-    }
 }
 
 void ConveyorBeltPiece::SetMask(std::shared_ptr<Texture> mask)

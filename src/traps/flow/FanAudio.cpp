@@ -25,23 +25,20 @@ void FanAudio::OnBegin()
         return;
     }
     audioSource = MainSystem::audioManager()->PlaySfx(audioClip, true);
-    if (audioSource) {
+    if (audioSource)
         audioSource->SetVolume(0);
-    }
 }
 
 void FanAudio::OnDeactivate()
 {
-    if (audioSource && MainSystem::instance) {
+    if (audioSource && MainSystem::instance)
         MainSystem::audioManager()->StopSfx(audioClip, std::exchange(audioSource, nullptr));
-    }
 }
 
 void FanAudio::AdjustAudio(float tapFrequency)
 {
-    if (!audioSource) {
+    if (!audioSource)
         return;
-    }
     const float target = Clamp(tapFrequency, 0, maxFrequency) * maxPitch / maxFrequency;
     pitch = Lerp(pitch, target, pitchAdjustmentSpeed * Time::unscaledDelta());
     // Through the manager, since the channel may have been stopped and given to another sound.

@@ -35,9 +35,8 @@ void TrapArrow::OnCreate()
 void TrapArrow::OnBegin()
 {
     changeActiveConnectedWaypoint();
-    if (!activeConnectedWaypoint) {
+    if (!activeConnectedWaypoint)
         Log::Warning("{}: none of the arrow's branches leads anywhere", object().path());
-    }
 }
 
 void TrapArrow::OnFrame()
@@ -51,15 +50,13 @@ void TrapArrow::OnFrame()
 void TrapArrow::OnTriggerEnter(Collider& other)
 {
     const Ref<Character> zuplet = other.GetComponent<ZupletPS4>();
-    if (!zuplet) {
+    if (!zuplet)
         return;
-    }
     zupletsInTrigger.Prune();
     zupletsInTrigger.Add(zuplet);
     StartRoutine(CoForgetArrivals());
-    if (zupletsInTrigger.size() > 1) {
+    if (zupletsInTrigger.size() > 1)
         StartRoutine(CoHold(zuplet));
-    }
 }
 
 void TrapArrow::OnTapChanged(const MsgEvtTapChanged& data)
@@ -86,14 +83,12 @@ void TrapArrow::LaunchInputEffect()
 
 void TrapArrow::changeActiveConnectedWaypoint()
 {
-    if (std::none_of(waypoinsConnected.begin(), waypoinsConnected.end(), LeadsOn)) {
+    if (std::none_of(waypoinsConnected.begin(), waypoinsConnected.end(), LeadsOn))
         return;
-    }
     do {
         ++nWaipointConnected;
-        if (nWaipointConnected < 0 || nWaipointConnected >= std::ssize(waypoinsConnected)) {
+        if (nWaipointConnected < 0 || nWaipointConnected >= std::ssize(waypoinsConnected))
             nWaipointConnected = 0;
-        }
     } while (!LeadsOn(waypoinsConnected[nWaipointConnected]));
     activeConnectedWaypoint = waypoinsConnected[nWaipointConnected];
 }
@@ -108,7 +103,6 @@ Routine TrapArrow::CoHold(Ref<Character> zuplet)
 {
     zuplet->currentState().idle();
     co_await Seconds(zupletsCollidingStopTime);
-    if (CharacterList::IsPresent(zuplet)) {
+    if (CharacterList::IsPresent(zuplet))
         zuplet->currentState().walk();
-    }
 }

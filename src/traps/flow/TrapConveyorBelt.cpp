@@ -16,9 +16,8 @@ void TrapConveyorBelt::Describe(Fields<TrapConveyorBelt>& fields)
 
 void TrapConveyorBelt::OnBegin()
 {
-    if (inverse) {
+    if (inverse)
         acceleration = -acceleration;
-    }
     beltPieces = GetComponentsInChildren<ConveyorBeltPiece>(Search::All);
     PlaceInputEffects();
 }
@@ -39,9 +38,8 @@ void TrapConveyorBelt::OnFrame()
 {
     beltVelocity = Clamp(acceleration * static_cast<float>(Time::now() - t0) + b, -maxBeltVelocity, maxBeltVelocity);
     currentOffset = Repeat(currentOffset + Time::delta() * beltVelocity / BELT_SIZE, 1);
-    for (const Ref<ConveyorBeltPiece>& piece : beltPieces) {
+    for (const Ref<ConveyorBeltPiece>& piece : beltPieces)
         piece->Run(currentOffset, beltVelocity);
-    }
 }
 
 Vec3 TrapConveyorBelt::velocity(Character& /*character*/)
@@ -56,9 +54,8 @@ bool TrapConveyorBelt::canChangeState() const
 
 void TrapConveyorBelt::OnTapChanged(const MsgEvtTapChanged& data)
 {
-    if (!data.justPressed) {
+    if (!data.justPressed)
         return;
-    }
     lastHit = t0 = Time::now();
     acceleration = -acceleration;
     b = beltVelocity;
@@ -74,9 +71,8 @@ void TrapConveyorBelt::OnLevelFinished()
 void TrapConveyorBelt::OnMaterialSet()
 {
     // Colours are first handed out before this has begun, so the pieces are not listed yet.
-    for (const Ref<ConveyorBeltPiece>& piece : GetComponentsInChildren<ConveyorBeltPiece>()) {
+    for (const Ref<ConveyorBeltPiece>& piece : GetComponentsInChildren<ConveyorBeltPiece>())
         piece->SetMask(maskTexture);
-    }
 }
 
 void TrapConveyorBelt::LaunchInputEffect()

@@ -54,23 +54,19 @@ void TrapFan::OnBegin()
 
 void TrapFan::OnTapChanged(const MsgEvtTapChanged& data)
 {
-    if (!data.justPressed) {
+    if (!data.justPressed)
         return;
-    }
     taps.push_back(Time::unscaledNow());
-    if (taps.size() == 1) {
-        for (const Ref<Character>& character : zupletTriggerBox->present()) {
+    if (taps.size() == 1)
+        for (const Ref<Character>& character : zupletTriggerBox->present())
             OnCharacterEnter(*character);
-        }
-    }
     LaunchInputEffect();
 }
 
 void TrapFan::OnCharacterEnter(Character& character)
 {
-    if (taps.empty() || !character.IsTouchingGround() || IsOnElevator(character)) {
+    if (taps.empty() || !character.IsTouchingGround() || IsOnElevator(character))
         return;
-    }
     const Vec3 forwards = character.isVirus() ? HeadingOf(character) * virusFrontVelocity : Vec3();
     character.currentState().jump(Vec3::Up() * firstVelocity + forwards);
 }
@@ -78,14 +74,12 @@ void TrapFan::OnCharacterEnter(Character& character)
 void TrapFan::OnFrame()
 {
     tapFrequency = static_cast<float>(taps.size()) / savingTimeRange;
-    if (_launchSfx) {
+    if (_launchSfx)
         fanAudio->AdjustAudio(tapFrequency);
-    } else {
+    else
         fanAudio->SetEnabled(false);
-    }
-    if (!taps.empty() && Time::unscaledNow() - taps.front() > savingTimeRange) {
+    if (!taps.empty() && Time::unscaledNow() - taps.front() > savingTimeRange)
         taps.pop_front();
-    }
 }
 
 void TrapFan::OnPhysicsStep()
@@ -99,11 +93,9 @@ void TrapFan::OnPhysicsStep()
     const auto lowest = std::min_element(zuplets.rbegin(), zuplets.rend(), [](const auto& a, const auto& b) {
         return a->position().y < b->position().y;
     });
-    for (const Ref<Character>& zuplet : zuplets) {
-        if (!IsOnElevator(*zuplet)) {
+    for (const Ref<Character>& zuplet : zuplets)
+        if (!IsOnElevator(*zuplet))
             Blow(*zuplet, zuplet == *lowest);
-        }
-    }
 }
 
 void TrapFan::FitColumnUnderCeiling()

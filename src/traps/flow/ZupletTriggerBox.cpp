@@ -23,9 +23,8 @@ void ZupletTriggerBox::Describe(Fields<ZupletTriggerBox>& fields)
 
 void ZupletTriggerBox::OnFrame()
 {
-    for (const Ref<Character>& character : characters.Prune()) {
+    for (const Ref<Character>& character : characters.Prune())
         Release(character);
-    }
 }
 
 void ZupletTriggerBox::OnTriggerEnter(Collider& other)
@@ -44,9 +43,8 @@ void ZupletTriggerBox::OnTriggerExit(Collider& other)
 
 void ZupletTriggerBox::RemoveCharacter(Ref<Character> character)
 {
-    if (characters.Remove(character)) {
+    if (characters.Remove(character))
         Release(character);
-    }
 }
 
 void SideBody::OnContactEnter(const Contact& contact)

@@ -42,11 +42,10 @@ void GiftItemConfig::OnBegin()
 {
     std::erase(positionsToAppear, nullptr);
     propItemsProbChain = LevelCommon::propItemsProbChain();
-    if (propItemsProbChain) {
+    if (propItemsProbChain)
         SelectPropItemsUnlockProbability();
-    } else {
+    else
         Log::Warning("{}: there is no chain of tiers to choose a gift from", object().path());
-    }
 }
 
 void GiftItemConfig::SelectPropItemsUnlockProbability()
@@ -97,14 +96,12 @@ void GiftItemConfig::MovePropItem()
 
 void GiftItemConfig::Stop()
 {
-    if (templateItem) {
+    if (templateItem)
         templateItem->bActive = false;
-    }
 }
 
 void NoMorePropsTrigger::OnTriggerEnter(Collider& other)
 {
-    if (other.GetComponent<ZupletPS4>() && LevelZuplets().GetNumTotalZupletsIngame() <= 1) {
+    if (other.GetComponent<ZupletPS4>() && LevelZuplets().GetNumTotalZupletsIngame() <= 1)
         GetComponentInParents<GiftItemConfig>()->Stop();
-    }
 }

@@ -17,12 +17,10 @@ void ItemActivationBase::Describe(Fields<ItemActivationBase>& fields)
 
 void ItemActivationBase::OnCreate()
 {
-    if (!item) {
+    if (!item)
         item = object().child(0).GetComponent<ZupletItem>();
-    }
-    if (!collider) {
+    if (!collider)
         collider = item->GetComponent<Collider>();
-    }
 }
 
 void ItemActivationBase::HandleInitialState()
@@ -40,9 +38,8 @@ void ItemActivationBase::HandleInitialState()
 
 void ItemActivationBase::SpawnItem()
 {
-    if (itemState == ItemState::Spawned || itemState == ItemState::Disabled) {
+    if (itemState == ItemState::Spawned || itemState == ItemState::Disabled)
         return;
-    }
     itemState = ItemState::Spawned;
     if (spawnPointsParent && spawnPointsParent->childCount() > 0) {
         item->object().SetPosition(

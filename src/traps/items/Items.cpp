@@ -22,15 +22,13 @@ void Items::FinishingLevel()
         seed->DisableItem();
     }
     for (const Ref<PowerUpActivationExtraTime>& extraTime : GetComponentsInChildren<PowerUpActivationExtraTime>()) {
-        if (extraTime->isOnShow()) {
+        if (extraTime->isOnShow())
             Explode(extraTime->item->object());
-        }
         extraTime->object().SetActive(false);
     }
     for (const Ref<PropItem>& gift : GetComponentsInChildren<PropItem>()) {
-        if (gift->isOnShow()) {
+        if (gift->isOnShow())
             Explode(gift->object());
-        }
         gift->DisableItem();
     }
 }

@@ -24,9 +24,8 @@ bool IsAnyVirusAlive()
 
 void PowerUpActivationAntivirus::OnFrame()
 {
-    if (IsLevelInPlay() && itemState != ItemState::Disabled && !IsAnyVirusAlive()) {
+    if (IsLevelInPlay() && itemState != ItemState::Disabled && !IsAnyVirusAlive())
         DisableItem();
-    }
 }
 
 void PowerUpActivationExtraLife::Describe(Fields<PowerUpActivationExtraLife>& fields)
@@ -38,31 +37,27 @@ void PowerUpActivationExtraLife::Describe(Fields<PowerUpActivationExtraLife>& fi
 void PowerUpActivationExtraLife::OnFrame()
 {
     const Ref<PlayingSubstate> playing = LevelCommon::playingSubstate();
-    if (!playing || itemState == ItemState::Disabled) {
+    if (!playing || itemState == ItemState::Disabled)
         return;
-    }
     const bool isNeeded = playing->canAddExtraLife();
-    if (isNeeded && !isOnShow() && !pendingSpawn.isRunning()) {
+    if (isNeeded && !isOnShow() && !pendingSpawn.isRunning())
         pendingSpawn = StartRoutine(CoDelayedSpawn(spawnDelay));
-    } else if (!isNeeded && isOnShow()) {
+    else if (!isNeeded && isOnShow())
         DisableItem();
-    }
 }
 
 void PowerUpActivationExtraTime::OnFrame()
 {
-    if (!IsLevelInPlay()) {
+    if (!IsLevelInPlay())
         return;
-    }
     const PowerUp& powerUp = *item.As<PowerUp>();
     if (itemState == ItemState::Enabled && LevelCommon::gameState()->_levelTimer->time <= powerUp.maxTimeToSpawn) {
         SpawnItem();
     } else if (itemState == ItemState::Catched) {
-        if (respawnTimeAccumulator < powerUp.respawnTime) {
+        if (respawnTimeAccumulator < powerUp.respawnTime)
             respawnTimeAccumulator += Time::delta();
-        } else {
+        else
             SpawnItem();
-        }
     }
 }
 
@@ -80,13 +75,11 @@ void PowerUpActivationHammer::Describe(Fields<PowerUpActivationHammer>& fields)
 
 void PowerUpActivationHammer::OnFrame()
 {
-    if (!IsLevelInPlay()) {
+    if (!IsLevelInPlay())
         return;
-    }
     if (itemState == ItemState::Disabled) {
-        if (IsAnyVirusAlive()) {
+        if (IsAnyVirusAlive())
             EnableItem();
-        }
     } else if (!IsAnyVirusAlive()) {
         DisableItem();
     } else if (bKeeping && !(keeper && keeper->activeInHierarchy())) {

@@ -18,24 +18,20 @@ void PowerUpTeleportSplineGenerator::Describe(Fields<PowerUpTeleportSplineGenera
 
 void PowerUpTeleportSplineGenerator::OnFrame()
 {
-    if (!std::exchange(Execute, false)) {
+    if (!std::exchange(Execute, false))
         return;
-    }
-    if (splinePath && powerUpTransform && teleportTransform && numPointsToGenerateSpline > 1) {
+    if (splinePath && powerUpTransform && teleportTransform && numPointsToGenerateSpline > 1)
         Rebuild();
-    } else {
+    else
         Log::Warning("{}: a flight path needs a spline, both of its ends and two points", object().path());
-    }
 }
 
 void PowerUpTeleportSplineGenerator::Rebuild()
 {
-    for (const Ref<SceneObject>& point : std::exchange(splinePath->_pathPoints, {})) {
+    for (const Ref<SceneObject>& point : std::exchange(splinePath->_pathPoints, {}))
         DestroyNow(point);
-    }
-    for (int i = 0; i < numPointsToGenerateSpline; ++i) {
+    for (int i = 0; i < numPointsToGenerateSpline; ++i)
         splinePath->_pathPoints.push_back(CreatePoint(i));
-    }
     splinePath->Refresh();
 }
 

@@ -30,27 +30,22 @@ void PropItem::OnCreate()
 
 void PropItem::OnFrame()
 {
-    if (!bActive || bAppeared) {
+    if (!bActive || bAppeared)
         return;
-    }
     timeCountAppear += Time::delta();
-    if (timeCountAppear < timeWaitAppear) {
+    if (timeCountAppear < timeWaitAppear)
         return;
-    }
-    if (giftItemConfig) {
+    if (giftItemConfig)
         giftItemConfig->MovePropItem();
-    }
     SetOnShow(true);
-    if (const auto camera = Scenes::Find<RailCamera>(Search::All)) {
+    if (const auto camera = Scenes::Find<RailCamera>(Search::All))
         camera->FollowCharacter(object());
-    }
 }
 
 void PropItem::DisableItem()
 {
-    if (const auto camera = Scenes::Find<RailCamera>(Search::All)) {
+    if (const auto camera = Scenes::Find<RailCamera>(Search::All))
         camera->UnfollowCharacter(object());
-    }
     ZupletItem::DisableItem();
 }
 

@@ -8,12 +8,10 @@
 
 void ZupletItem::EvaluateCatch(Collider& other, const std::shared_ptr<AudioClip>& catchedSfx)
 {
-    if (!other.GetComponent<ZupletPS4>()) {
+    if (!other.GetComponent<ZupletPS4>())
         return;
-    }
     MainSystem::audioManager()->PlaySfx(catchedSfx);
     MainSystem::effectsManager()->LaunchEffect("Collect_point", {.transform = object()});
-    if (!outlastsCatch()) {
+    if (!outlastsCatch())
         DisableItem();
-    }
 }

@@ -62,10 +62,9 @@ Ref<LauncherVertex> TrapLauncher::GetBestVertex(float maxHeight, Vec3 planarDire
     };
 
     Ref<LauncherVertex> best;
-    for (const Ref<LauncherVertex>& vertex : defaultVertices) {
+    for (const Ref<LauncherVertex>& vertex : defaultVertices)
         if (vertex && liesAhead(*vertex))
             best = vertex;
-    }
     float bestHeight = 0;
     for (const Ref<LauncherVertex>& vertex : vertices) {
         if (!vertex || !vertex->object().activeInHierarchy() || !liesAhead(*vertex))

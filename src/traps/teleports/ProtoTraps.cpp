@@ -30,12 +30,10 @@ void ProtoStopTrap::OnBegin()
 
 void ProtoStopTrap::OnFrame()
 {
-    if (Input::KeyDown(trapKey)) {
+    if (Input::KeyDown(trapKey))
         SetStopping(true);
-    }
-    if (Input::KeyUp(trapKey)) {
+    if (Input::KeyUp(trapKey))
         SetStopping(false);
-    }
 }
 
 void ProtoStopTrap::SetStopping(bool stopping)
@@ -56,9 +54,8 @@ void ProtoTeleportTrap::Describe(Fields<ProtoTeleportTrap>& fields)
 
 void ProtoTeleportTrap::OnTriggerEnter(Collider& other)
 {
-    if (const auto character = CharacterList::CharacterOf(other)) {
+    if (const auto character = CharacterList::CharacterOf(other))
         characterToTeleport = character;
-    }
 }
 
 void ProtoTeleportTrap::OnTriggerExit(Collider& /*other*/)
@@ -68,9 +65,8 @@ void ProtoTeleportTrap::OnTriggerExit(Collider& /*other*/)
 
 void ProtoTeleportTrap::OnTapChanged(const MsgEvtTapChanged& data)
 {
-    if (!data.justPressed) {
+    if (!data.justPressed)
         return;
-    }
     particles->Play();
     if (!teleportTarget) {
         Log::Warning("{}: there is no point to teleport to", object().path());
@@ -84,12 +80,10 @@ Routine ProtoTeleportTrap::CoTeleport(Ref<Character> character)
 {
     character->currentState().dance();
     co_await Seconds(teleportTime);
-    if (!CharacterList::IsPresent(character)) {
+    if (!CharacterList::IsPresent(character))
         co_return;
-    }
     character->object().SetPosition(teleportTarget->position());
     co_await Seconds(teleportTime);
-    if (CharacterList::IsPresent(character)) {
+    if (CharacterList::IsPresent(character))
         character->isStationary() ? character->currentState().idle() : character->currentState().walk();
-    }
 }

@@ -34,15 +34,13 @@ void TeleportController::OnBegin()
 
 void TeleportController::OnFrame()
 {
-    if (Input::KeyDown(KeyCode::Space) && !_blockTeleport && !_rotating) {
+    if (Input::KeyDown(KeyCode::Space) && !_blockTeleport && !_rotating)
         RotateModel();
-    }
     // The time runs out even if the occupant is gone, or the pipes would stay blocked.
     if (_timeToEject > 0) {
         _timeToEject -= Time::delta();
-        if (_timeToEject <= 0) {
+        if (_timeToEject <= 0)
             Eject(std::exchange(occupyGO, nullptr));
-        }
     }
 }
 
@@ -56,18 +54,16 @@ void TeleportController::Occupy(Ref<SceneObject> obj, float tm)
 void TeleportController::Eject(Ref<SceneObject> obj)
 {
     Log::Info("Eject");
-    if (obj) {
+    if (obj)
         onEjectDelegateEvent(*obj);
-    }
     EnableTeleportConnection();
 }
 
 void TeleportController::SetBlocked(bool blocked)
 {
     _blockTeleport = blocked;
-    if (!controllers.empty() && controllers.front()) {
+    if (!controllers.empty() && controllers.front())
         controllers.front()->_blockTeleport = blocked;
-    }
 }
 
 void TeleportController::RotateModel()
@@ -85,14 +81,11 @@ void TeleportController::OnRotationFinished()
 
 void TeleportController::RefreshWayPoints()
 {
-    if (_rotating) {
-        for (const Ref<WayPoint>& exit : _exitsWayPoints) {
+    if (_rotating)
+        for (const Ref<WayPoint>& exit : _exitsWayPoints)
             exit->object().SetActive(false);
-        }
-    } else if (!_exitsWayPointsTeleport.empty()) {
+    else if (!_exitsWayPointsTeleport.empty())
         _exitWayPoint = _exitsWayPointsTeleport[_rotIdx % _exitsWayPointsTeleport.size()];
-    }
-    for (const Ref<WayPoint>& exit : _exitsWayPointsTeleport) {
+    for (const Ref<WayPoint>& exit : _exitsWayPointsTeleport)
         exit->object().SetActive(!_rotating && exit == _exitWayPoint);
-    }
 }

@@ -45,17 +45,14 @@ void TrapTeleport::OnBegin()
 {
     bool isAlone = true;
     for (const Ref<TrapTeleport>& cabin : Scenes::FindAll<TrapTeleport>()) {
-        if (cabin == this || cabin->_controlId != _controlId) {
+        if (cabin == this || cabin->_controlId != _controlId)
             continue;
-        }
         isAlone = false;
-        if (!cabin->teleportTarget) {
+        if (!cabin->teleportTarget)
             teleportTarget = cabin;
-        }
     }
-    if (isAlone) {
+    if (isAlone)
         Log::Warning("{}: there is no other cabin on control {}", object().path(), _controlId);
-    }
 }
 
 void TrapTeleport::OnTapChanged(const MsgEvtTapChanged& data)
@@ -97,14 +94,11 @@ void TrapTeleport::CreatePotentialCollisions()
 {
     teleportingCharacters.Clear();
     collisionCharacters.Clear();
-    for (const Ref<Character>& character : teleportingTrigger->present()) {
+    for (const Ref<Character>& character : teleportingTrigger->present())
         teleportingCharacters.Add(character);
-    }
-    for (const Ref<Character>& character : potentialTrigger->present()) {
-        if (!teleportingCharacters.Contains(character)) {
+    for (const Ref<Character>& character : potentialTrigger->present())
+        if (!teleportingCharacters.Contains(character))
             collisionCharacters.Add(character);
-        }
-    }
 }
 
 bool TrapTeleport::CheckCollisions(const TrapTeleport& cabinB)
@@ -137,12 +131,10 @@ void TrapTeleport::TeleportCharacters(const TrapTeleport& cabinB)
     const Vec3 leap = cabinB.position() - position();
     gridShadingConfig.initialPosition = {-leap.x, -leap.y, -leap.z, 0};
     for (const Ref<Character>& character : teleportingCharacters.present()) {
-        if (const auto snot = character.As<VirusSnot>()) {
+        if (const auto snot = character.As<VirusSnot>())
             snot->shootConfig.extraDelay = kShotDelay;
-        }
-        if (const auto trail = character->GetComponentInChildren<ZupletTrail>()) {
+        if (const auto trail = character->GetComponentInChildren<ZupletTrail>())
             trail->ResetTrail();
-        }
         character->object().SetPosition(character->position() + leap);
         character->pathFinder()->StopWalking();
         ShadeArrival(*character);
@@ -153,11 +145,10 @@ void TrapTeleport::ShadeArrival(Character& character) const
 {
     GridShadingController& shading = *character.gridShadingController;
     const bool isGlowing = character.isVirus() && shading.animating && character.states->IsInState<Stunned>();
-    if (isGlowing && gridShadingConfig.loopTime < shading.currConfig.loopTime - shading.T) {
+    if (isGlowing && gridShadingConfig.loopTime < shading.currConfig.loopTime - shading.T)
         TeleportStunedVirus(character);
-    } else {
+    else
         shading.Shade(gridShadingConfig, 0);
-    }
 }
 
 void TrapTeleport::TeleportStunedVirus(Character& virus) const

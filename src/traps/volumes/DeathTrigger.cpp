@@ -26,9 +26,8 @@ void DeathTrigger::OnCreate()
 
 void DeathTrigger::OnTriggerEnter(Collider& other)
 {
-    if (const auto character = CharacterList::CharacterOf(other)) {
+    if (const auto character = CharacterList::CharacterOf(other))
         KillCharacter(*character);
-    }
 }
 
 void DeathTrigger::KillCharacter(Character& character)
@@ -37,14 +36,12 @@ void DeathTrigger::KillCharacter(Character& character)
     case KillMode::Explosive: character.currentState().die({.timeToShadeOut = kShadeOutTime, .explode = true}); break;
     case KillMode::Crush: character.OnCrushed(kShadeOutTime); break;
     case KillMode::Falling:
-        if (character._floorDetector) {
+        if (character._floorDetector)
             character._floorDetector->ForceLost();
-        }
         character.OnFallingDead(kShadeOutTime);
         break;
     case KillMode::Drawn: character.OnDrawn(kShadeOutTime); break;
     }
-    if (railCamera && (cameraUnfollow || mode == KillMode::Falling)) {
+    if (railCamera && (cameraUnfollow || mode == KillMode::Falling))
         railCamera->UnfollowCharacter(character.object());
-    }
 }

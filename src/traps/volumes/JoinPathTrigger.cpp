@@ -30,9 +30,8 @@ void JoinPathTrigger::Describe(Fields<JoinPathTrigger>& fields)
 void JoinPathTrigger::OnTriggerEnter(Collider& other)
 {
     const auto character = CharacterList::CharacterOf(other);
-    if (character && !character->IsTouchingGround()) {
+    if (character && !character->IsTouchingGround())
         StartRoutine(CoJoinPath(character));
-    }
 }
 
 int JoinPathTrigger::MinorAngleWithForwardComparer(const Character& character, Vec3 refPos, const WayPoint& wp1,
@@ -48,9 +47,8 @@ Routine JoinPathTrigger::CoJoinPath(Ref<Character> character)
     // One that dies on the way down may be brought back at a start tube, far from these waypoints.
     co_await Until(
         [character] { return !CharacterList::IsPresent(character) || character->states->IsInState<Walking>(); });
-    if (CharacterList::IsPresent(character)) {
+    if (CharacterList::IsPresent(character))
         JoinPath(*character);
-    }
 }
 
 void JoinPathTrigger::JoinPath(Character& character) const
@@ -78,8 +76,7 @@ void JoinPathTrigger::JoinPath(Character& character) const
     Log::Info("[JoinPathTrigger] Character '{}' joinning path-> src: {} target: {}", character.name(),
               sources.front()->name(), target->name());
     std::string names;
-    for (const Ref<WayPoint>& source : sources) {
+    for (const Ref<WayPoint>& source : sources)
         names += " " + source->name();
-    }
     Log::Info("[JoinPathTrigger] Source candidates where:{}", names);
 }

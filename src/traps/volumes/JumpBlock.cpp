@@ -38,9 +38,8 @@ void JumpBlock::OnCreate()
 void JumpBlock::OnFrame()
 {
     for (const Ref<Character>& character : _zupletsInside.present()) {
-        if (!TryJump(*character)) {
+        if (!TryJump(*character))
             continue;
-        }
         _zupletsInside.Remove(character);
         onZupletJumpEvent(*this, character->object());
         if (_inactiveWhileJump) {
@@ -53,11 +52,10 @@ void JumpBlock::OnFrame()
 void JumpBlock::OnTriggerEnter(Collider& other)
 {
     const auto character = CharacterList::CharacterOf(other);
-    if (character && !landingPoint) {
+    if (character && !landingPoint)
         Log::Warning("{}: there is no landing point to jump to", object().path());
-    } else if (character && IsCorrectJumpDirection(GetForwardDirection(*character))) {
+    else if (character && IsCorrectJumpDirection(GetForwardDirection(*character)))
         _zupletsInside.Add(character);
-    }
 }
 
 void JumpBlock::OnTriggerExit(Collider& other)
@@ -83,9 +81,8 @@ bool JumpBlock::IsCorrectJumpDirection(Vec3 characterForwardDirection) const
 
 bool JumpBlock::TryJump(Character& character)
 {
-    if (!character.IsTouchingGround() || Dot(GetForwardDirection(character), GetTargetDirection()) <= 0) {
+    if (!character.IsTouchingGround() || Dot(GetForwardDirection(character), GetTargetDirection()) <= 0)
         return false;
-    }
     character.currentState().jumpTo(landingPoint->position(), jumpingTime);
     return character.states->IsInState<Jumping>();
 }

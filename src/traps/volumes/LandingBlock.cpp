@@ -22,9 +22,8 @@ void LandingBlock::OnTriggerEnter(Collider& other)
 
 void LandingBlock::OnTriggerStay(Collider& other)
 {
-    if (const auto character = CharacterList::CharacterOf(other); characters.Contains(character)) {
+    if (const auto character = CharacterList::CharacterOf(other); characters.Contains(character))
         ThrowCharacter(*character);
-    }
 }
 
 void LandingBlock::OnTriggerExit(Collider& other)
@@ -34,16 +33,14 @@ void LandingBlock::OnTriggerExit(Collider& other)
 
 void LandingBlock::ThrowCharacter(Character& character)
 {
-    if (!character._floorDetector || !character._floorDetector->_noRaysHittingFloor) {
+    if (!character._floorDetector || !character._floorDetector->_noRaysHittingFloor)
         return;
-    }
     const float gravity = Physics::kGravity.y;
     const float rise = character.rigidBody()->velocity().y;
     const Vec3 way = landingPoint->position() - character.position();
     const float arrivalSpeedSquared = rise * rise + 2 * gravity * way.y;
-    if (rise * way.y <= 0 || arrivalSpeedSquared < 0) {
+    if (rise * way.y <= 0 || arrivalSpeedSquared < 0)
         return;
-    }
     const float time = (-rise - std::sqrt(arrivalSpeedSquared)) / gravity;
     if (time > 0) {
         character.rigidBody()->SetVelocity((way / time).WithY(rise));

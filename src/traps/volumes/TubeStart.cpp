@@ -23,29 +23,24 @@ void TubeStart::Describe(Fields<TubeStart>& fields)
 void TubeStart::OnCreate()
 {
     const auto config = Scenes::Find<RailCameraConfig>();
-    if (config && !config->_extentStart && startExtent) {
+    if (config && !config->_extentStart && startExtent)
         Destroy(Ref<SceneObject>(startExtent->object()));
-    }
 }
 
 void TubeStart::TurnOn()
 {
-    for (const Ref<Animator>& animator : animators) {
+    for (const Ref<Animator>& animator : animators)
         animator->SetTrigger(NameHash("TurnOn"));
-    }
-    for (const Ref<ParticleEmitter>& particles : particleSystems) {
+    for (const Ref<ParticleEmitter>& particles : particleSystems)
         particles->Play();
-    }
 }
 
 void TubeStart::TurnOff()
 {
-    for (const Ref<Animator>& animator : animators) {
+    for (const Ref<Animator>& animator : animators)
         animator->SetTrigger(NameHash("TurnOff"));
-    }
-    for (const Ref<ParticleEmitter>& particles : particleSystems) {
+    for (const Ref<ParticleEmitter>& particles : particleSystems)
         particles->Stop();
-    }
 }
 
 void TubeStartTrigger::Describe(Fields<TubeStartTrigger>& fields)
@@ -63,23 +58,20 @@ void TubeStartTrigger::OnActivate()
 
 void TubeStartTrigger::OnFrame()
 {
-    if (!characters.Prune().empty()) {
+    if (!characters.Prune().empty())
         UpdateTube();
-    }
 }
 
 void TubeStartTrigger::OnTriggerEnter(Collider& other)
 {
-    if (characters.Add(CharacterList::CharacterOf(other))) {
+    if (characters.Add(CharacterList::CharacterOf(other)))
         UpdateTube();
-    }
 }
 
 void TubeStartTrigger::OnTriggerExit(Collider& other)
 {
-    if (const auto character = CharacterList::CharacterOf(other)) {
+    if (const auto character = CharacterList::CharacterOf(other))
         RemoveCharacter(character);
-    }
 }
 
 void TubeStartTrigger::RemoveCharacter(Ref<Character> character)

@@ -9,9 +9,8 @@ namespace {
 
 void CapSpeed(Ref<Character> character, float maxSpeed)
 {
-    if (character) {
+    if (character)
         character->rigidBody()->SetVelocity(ClampLength(character->rigidBody()->velocity(), maxSpeed));
-    }
 }
 
 }  // namespace
@@ -26,9 +25,8 @@ void VelocityLimiterTrigger::Describe(Fields<VelocityLimiterTrigger>& fields)
 void VelocityLimiterTrigger::OnTriggerEnter(Collider& other)
 {
     const auto character = CharacterList::CharacterOf(other);
-    if (character && !character->IsTouchingGround()) {
+    if (character && !character->IsTouchingGround())
         character->rigidBody()->SetVelocity(Scale(character->rigidBody()->velocity(), {x, y, z}));
-    }
 }
 
 void VelocityLimiterOnCollisionExit::Describe(Fields<VelocityLimiterOnCollisionExit>& fields)
@@ -66,9 +64,8 @@ void BlockVelocityLimiter::Describe(Fields<BlockVelocityLimiter>& fields)
 void BlockVelocityLimiter::Limit(const Collider& other) const
 {
     const auto character = CharacterList::CharacterOf(other);
-    if (character && cubeTrap->isTravelling()) {
+    if (character && cubeTrap->isTravelling())
         character->rigidBody()->SetVelocity(ClampLength(character->rigidBody()->velocity(), maxVelocity).WithY(0));
-    }
 }
 
 void BridgeVelocityLimitBox::Describe(Fields<BridgeVelocityLimitBox>& fields)
@@ -79,19 +76,16 @@ void BridgeVelocityLimitBox::Describe(Fields<BridgeVelocityLimitBox>& fields)
 void BridgeVelocityLimitBox::OnFrame()
 {
     characterList.Prune();
-    for (const Ref<Character>& character : characterList.present()) {
-        if (character->rigidBody()->velocity().y >= 0) {
+    for (const Ref<Character>& character : characterList.present())
+        if (character->rigidBody()->velocity().y >= 0)
             CapSpeed(character, maxSpeed);
-        }
-    }
 }
 
 void BridgeVelocityLimitBox::OnTriggerEnter(Collider& other)
 {
     const auto character = CharacterList::CharacterOf(other);
-    if (character && character->rigidBody()->velocity().length() <= maxSpeed) {
+    if (character && character->rigidBody()->velocity().length() <= maxSpeed)
         characterList.Add(character);
-    }
 }
 
 void BridgeVelocityLimitBox::OnTriggerExit(Collider& other)

@@ -21,23 +21,20 @@ void ZupletTrigger::Describe(Fields<ZupletTrigger>& fields)
 void ZupletTrigger::OnTriggerEnter(Collider& other)
 {
     const auto zuplet = other.GetComponent<ZupletPS4>();
-    if (!zuplet) {
+    if (!zuplet)
         return;
-    }
     switch (triggerAction) {
     case TriggerActions::Stop: return zuplet->currentState().idle();
     case TriggerActions::Dance: return zuplet->currentState().dance();
     case TriggerActions::Move: return zuplet->currentState().walk();
     case TriggerActions::TurnAround: return zuplet->pathFinder()->BackToSrcWayPoint();
     case TriggerActions::Jump:
-        if (!target) {
+        if (!target)
             return Log::Warning("{}: there is no target to jump to", object().path());
-        }
         return zuplet->currentState().jumpTo(target->position(), kJumpTime);
     case TriggerActions::Teleport:
-        if (target) {
+        if (target)
             zuplet->object().SetPosition(target->position());
-        }
         return;
     case TriggerActions::Die: return zuplet->OnCrushed(kShadeOutTime);
     }

@@ -65,10 +65,9 @@ std::vector<int> UdpPhone::TakeIds()
 
 std::span<const std::uint8_t> UdpPhone::LastPayload(MsgTypes id) const
 {
-    for (auto packet = packets.rbegin(); packet != packets.rend(); ++packet) {
+    for (auto packet = packets.rbegin(); packet != packets.rend(); ++packet)
         if (const MessageFrame frame = MessageReader(*packet).ReadFrame(); frame.id == id)
             return frame.payload;
-    }
     throw std::runtime_error(fmt::format("no message {} has come", static_cast<int>(id)));
 }
 

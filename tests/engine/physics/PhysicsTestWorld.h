@@ -39,9 +39,8 @@ public:
 
     void Step(int count = 1)
     {
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i)
             RunFrame(kJustOverAStep);
-        }
     }
 
     RigidBody& Body(std::string_view name) const { return Get<RigidBody>(name); }

@@ -22,9 +22,8 @@ std::string NameOf(const std::optional<RayHit>& hit)
 std::vector<std::string> NamesOf(const std::vector<Collider*>& colliders)
 {
     std::vector<std::string> names;
-    for (const Collider* collider : colliders) {
+    for (const Collider* collider : colliders)
         names.push_back(collider->name());
-    }
     return names;
 }
 

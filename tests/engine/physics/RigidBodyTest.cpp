@@ -29,9 +29,8 @@ std::string operator+(std::string_view a, std::string_view b)
 TEST(RigidBody, ACapsuleWalksOverTilesUntilAWallStopsIt)
 {
     std::string scene = kWalker + "- {name: Wall, layer: Obstacle, at: [8, 0.5, 0], BoxCollider: {}}\n";
-    for (int x = 0; x <= 8; ++x) {
+    for (int x = 0; x <= 8; ++x)
         scene += fmt::format("- {{name: Tile, at: [{}, -0.5, 0], BoxCollider: {{}}}}\n", x);
-    }
     PhysicsTestWorld world(scene);
 
     for (int step = 1; step <= 350; ++step) {
@@ -219,15 +218,13 @@ TEST(RigidBody, TwoRunsWithOneSeedEndBitIdentical)
                                  1 + i * 2.1f, std::array{"Box", "Sphere", "Capsule"}[i % 3]);
         }
         PhysicsTestWorld world(scene, seed);
-        for (const auto& body : Scenes::FindAll<RigidBody>()) {
+        for (const auto& body : Scenes::FindAll<RigidBody>())
             body->SetVelocity({Random::Range(-0.3f, 0.3f), 0.0f, Random::Range(-0.3f, 0.3f)});
-        }
         world.Step(250);
 
         std::vector<std::tuple<Vec3, Quat, int>> outcome;
-        for (const auto& body : Scenes::FindAll<RigidBody>()) {
+        for (const auto& body : Scenes::FindAll<RigidBody>())
             outcome.emplace_back(body->position(), body->rotation(), body->GetComponent<TouchRecorder>()->stays);
-        }
         return outcome;
     };
     const auto first = tumble(7);

@@ -122,9 +122,8 @@ TEST(Trigger, StillWorksForAPairThatIgnoresContacts)
 - {name: Ball, at: [0, 1, 0], RigidBody: {}, SphereCollider: {}, TouchRecorder: {}}
 )");
     world.Step(5);
-    for (const auto& part : world.Object("Bed").GetComponents<Collider>()) {
+    for (const auto& part : world.Object("Bed").GetComponents<Collider>())
         part->IgnoreContacts(world.Get<Collider>("Ball"));
-    }
     world.Step(50);
     EXPECT_THAT(world.Heard("Ball").contacts, ElementsAre("+Bed", "-Bed"));
     EXPECT_THAT(world.Heard("Ball").triggers, ElementsAre("+Bed", "-Bed"));

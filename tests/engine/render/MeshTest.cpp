@@ -62,12 +62,11 @@ TEST(Mesh, PartsKeepTheirSlotsAndColours)
     const auto mesh =
         Describe("{color: [1, 1, 0.5], parts: [{box: 1, color: 0000FF, top: 00FF00}, {sphere: 1, slot: 1}]}");
     ASSERT_EQ(mesh->slots().size(), 2u);
-    for (const Vertex& vertex : mesh->slots()[0].vertices) {
+    for (const Vertex& vertex : mesh->slots()[0].vertices)
         if (vertex.normal.y > 0.9f)
             EXPECT_EQ(vertex.color, (Color{0, 1, 0}));
         else if (vertex.normal.y < 0.1f)
             EXPECT_EQ(vertex.color, (Color{0, 0, 0.5f}));
-    }
     EXPECT_EQ(mesh->slots()[1].vertices[0].color, (Color{1, 1, 0.5f}));
 }
 

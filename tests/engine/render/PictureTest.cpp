@@ -204,10 +204,9 @@ TEST(Picture, AFaceTakesItsPaletteAndItsFrameFromTheAtlas)
     Stage stage("[{name: Face, MeshRenderer: {quad: 10, material: {shader: face, _Glow: 1, _FaceColor: '008080', "
                 "_MouthColor: '800080'}}}]");
     Image atlas(8, 8, kRed);
-    for (int x = 0; x < 8; ++x) {
+    for (int x = 0; x < 8; ++x)
         for (int y = 4; y < 8; ++y)
             atlas.Set(x, y, kGreen);
-    }
     const auto texture = Texture::Create(atlas);
     Material& face = *stage.Get<Renderer>("Face").material();
     face.SetMainTexture(texture);

@@ -42,10 +42,9 @@ protected:
     int Count(Color color) const
     {
         int count = 0;
-        for (int y = 0; y < picture.height; ++y) {
+        for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x)
                 count += picture.At(x, y) == color;
-        }
         return count;
     }
 

@@ -37,10 +37,9 @@ testing::AssertionResult IsWellFramed(const TestParty& party)
             return failure() << " is out of view";
         if (SizeOnScreen(feet) < 1.0f / 16)
             return failure() << " is only 1/" << 1 / SizeOnScreen(feet) << " of the screen high";
-        for (const Ref<Trap>& trap : Scenes::FindAll<Trap>()) {
+        for (const Ref<Trap>& trap : Scenes::FindAll<Trap>())
             if (Distance(trap->position(), feet) < kNear && !IsInView(trap->position()))
                 return failure() << " is near " << trap->name() << ", which is out of view";
-        }
     }
     return testing::AssertionSuccess();
 }

@@ -134,12 +134,11 @@ bool Solution::Holds(const DataNode& condition) const
 int Solution::CountNear(const DataNode& condition, const DataNode& place) const
 {
     std::vector<Ref<SceneObject>> watched;
-    if (condition["who"]) {
+    if (condition["who"])
         watched.emplace_back(Find(condition["who"]));
-    } else {
+    else
         for (const auto& zuplet : party->Walkers())
             watched.emplace_back(zuplet->object());
-    }
 
     const Vec3 point = place.isList() ? place.As<Vec3>() : Find(place).position();
     return static_cast<int>(std::ranges::count_if(watched, [&](const Ref<SceneObject>& object) {

@@ -63,10 +63,9 @@ TestPhone& TestParty::Join(std::string name)
 
 void TestParty::SendFromAll(int id, const Json& members)
 {
-    for (TestPhone& each : phones) {
+    for (TestPhone& each : phones)
         if (each.isConnected())
             each.Send(id, members);
-    }
 }
 
 void TestParty::StartLevel(const std::string& level)

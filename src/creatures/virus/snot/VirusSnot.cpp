@@ -101,10 +101,9 @@ void VirusSnot::OnFrame()
 
 void VirusSnot::RetireSpentSnots()
 {
-    for (const Snot& snot : snotsLaunched) {
+    for (const Snot& snot : snotsLaunched)
         if (Distance(snot.snotTransform->position().xz(), position().xz()) >= projDistToExplode)
             snot.snotTransform->SetActive(false);
-    }
     std::erase_if(snotsLaunched, [](const Snot& snot) { return !snot.snotTransform->activeSelf(); });
 }
 

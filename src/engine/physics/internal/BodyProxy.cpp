@@ -28,9 +28,8 @@ btDbvtVolume SolidBox(const std::vector<ColliderProxy*>& colliders, const btTran
 {
     std::optional<btDbvtVolume> box;
     for (const ColliderProxy* proxy : colliders) {
-        if (proxy->collider.isTrigger()) {
+        if (proxy->collider.isTrigger())
             continue;
-        }
         btVector3 min;
         btVector3 max;
         proxy->shape->getAabb(bodyPose.inverseTimes(proxy->object.getWorldTransform()), min, max);
@@ -81,9 +80,8 @@ void BodyProxy::BeginStep(float step)
     turned = false;
     joined.clear();
     LoadMass();
-    if (!isDynamic()) {
+    if (!isDynamic())
         return;
-    }
     const Vec3 force = std::exchange(body.pendingForce, {});
     const Vec3 torque = std::exchange(body.pendingTorque, {});
     const Vec3 acceleration = force * body.inverseMass() + (body.usesGravity() ? Physics::kGravity : Vec3());
@@ -132,9 +130,8 @@ void BodyProxy::ReadResult(ColliderIndex& index)
         turn = endRotation * startRotation.inverse();
         shift += startRotation * FromBullet(localCenter) - endRotation * FromBullet(localCenter);
     }
-    if (body.isContinuous() && body.detectsCollisions() && shift.length() > kSweepThreshold) {
+    if (body.isContinuous() && body.detectsCollisions() && shift.length() > kSweepThreshold)
         shift = shift * ClearShare(index);
-    }
 }
 
 float BodyProxy::ClearShare(ColliderIndex& index) const
@@ -149,9 +146,8 @@ float BodyProxy::ClearShare(ColliderIndex& index) const
                 ShapeTests::Separation(own->placed(), other->placed()) < kContactGap) {
                 continue;
             }
-            if (const auto impact = ShapeTests::Sweep(own->placed(), travel, other->placed())) {
+            if (const auto impact = ShapeTests::Sweep(own->placed(), travel, other->placed()))
                 share = std::min(share, impact->fraction + kSweepBite / travel.length());
-            }
         }
     }
     return share;
@@ -162,10 +158,8 @@ void BodyProxy::MoveObject()
     SceneObject& object = body.object();
     const Quat rotation = turned ? (turn * startRotation).normalized() : startRotation;
     // A body inside a moving body has been dragged along by now, and is put back.
-    if (object.rotation() != rotation) {
+    if (object.rotation() != rotation)
         object.SetRotation(rotation);
-    }
-    if (object.position() != startPosition + shift) {
+    if (object.position() != startPosition + shift)
         object.SetPosition(startPosition + shift);
-    }
 }

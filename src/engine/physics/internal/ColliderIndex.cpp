@@ -20,9 +20,8 @@ struct LeafCollector final : btDbvt::ICollide {
     void Process(const btDbvtNode* leaf) override
     {
         auto* proxy = static_cast<ColliderProxy*>(leaf->data);
-        if (!proxy->body || proxy->body->body.detectsCollisions()) {
+        if (!proxy->body || proxy->body->body.detectsCollisions())
             found.push_back(proxy);
-        }
     }
 
     std::vector<ColliderProxy*>& found;
@@ -72,12 +71,10 @@ void ColliderIndex::Add(Collider& collider)
 void ColliderIndex::Remove(Collider& collider)
 {
     ColliderProxy* proxy = std::exchange(collider.proxy, nullptr);
-    if (!proxy) {
+    if (!proxy)
         return;
-    }
-    if (proxy->leaf) {
+    if (proxy->leaf)
         tree.remove(proxy->leaf);
-    }
     std::erase(stale, proxy);
     proxies.remove_if([proxy](const ColliderProxy& entry) { return &entry == proxy; });
     BodiesChanged();
@@ -85,9 +82,8 @@ void ColliderIndex::Remove(Collider& collider)
 
 void ColliderIndex::Moved(ColliderProxy& proxy)
 {
-    if (!std::exchange(proxy.stale, true)) {
+    if (!std::exchange(proxy.stale, true))
         stale.push_back(&proxy);
-    }
 }
 
 void ColliderIndex::Reshaped(ColliderProxy& proxy)
@@ -99,19 +95,16 @@ void ColliderIndex::Reshaped(ColliderProxy& proxy)
 void ColliderIndex::Renew(const BodyProxy& body)
 {
     Refresh();
-    for (ColliderProxy* proxy : body.colliders) {
+    for (ColliderProxy* proxy : body.colliders)
         proxy->serial = ++lastSerial;
-    }
 }
 
 void ColliderIndex::Refresh()
 {
-    if (std::exchange(bodiesStale, false)) {
+    if (std::exchange(bodiesStale, false))
         AttachToBodies();
-    }
-    for (ColliderProxy* proxy : stale) {
+    for (ColliderProxy* proxy : stale)
         Place(*proxy);
-    }
     stale.clear();
 }
 
@@ -130,16 +123,14 @@ const std::vector<ColliderIndex::Pair>& ColliderIndex::FindPairs(PairKind kind)
     pairs.clear();
     for (ColliderProxy& proxy : proxies) {
         const bool seeks = proxy.body && proxy.body->body.detectsCollisions();
-        if (!seeks || (kind == PairKind::Solid && proxy.collider.isTrigger())) {
+        if (!seeks || (kind == PairKind::Solid && proxy.collider.isTrigger()))
             continue;
-        }
         Find(proxy.leaf->volume, neighbours);
         for (ColliderProxy* other : neighbours) {
             const bool later = other->serial > proxy.serial;
             // Two bodies find each other; one of the two finds is enough.
-            if ((later || !other->body) && CanMeet(proxy, *other, kind)) {
+            if ((later || !other->body) && CanMeet(proxy, *other, kind))
                 pairs.push_back(later ? Pair(&proxy, other) : Pair(other, &proxy));
-            }
         }
     }
     std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
@@ -150,12 +141,10 @@ const std::vector<ColliderIndex::Pair>& ColliderIndex::FindPairs(PairKind kind)
 
 bool ColliderIndex::CanMeet(const ColliderProxy& a, const ColliderProxy& b, PairKind kind) const
 {
-    if (a.body == b.body || !layers.Meet(a.layer(), b.layer())) {
+    if (a.body == b.body || !layers.Meet(a.layer(), b.layer()))
         return false;
-    }
-    if (a.collider.isTrigger() || b.collider.isTrigger()) {
+    if (a.collider.isTrigger() || b.collider.isTrigger())
         return kind == PairKind::Trigger;
-    }
     const bool joined = a.body && b.body && a.body->IsJoinedTo(*b.body);
     return kind == PairKind::Solid && !joined && !a.collider.IgnoresContacts(b.collider);
 }
@@ -172,22 +161,19 @@ void ColliderIndex::Place(ColliderProxy& proxy)
     proxy.object.setWorldTransform(PoseOf(proxy.collider));
 
     btDbvtVolume region = RegionOf(proxy.placed());
-    if (proxy.leaf) {
+    if (proxy.leaf)
         tree.update(proxy.leaf, region);
-    } else {
+    else
         proxy.leaf = tree.insert(region, &proxy);
-    }
 }
 
 void ColliderIndex::AttachToBodies()
 {
-    for (BodyProxy& body : bodies) {
+    for (BodyProxy& body : bodies)
         body.colliders.clear();
-    }
     for (ColliderProxy& proxy : proxies) {
         proxy.body = BodyProxy::Of(proxy.collider.body());
-        if (proxy.body) {
+        if (proxy.body)
             proxy.body->colliders.push_back(&proxy);
-        }
     }
 }

@@ -47,16 +47,13 @@ void ContactFinder::Update(ColliderIndex& index)
 
         const bool solved = IsDynamic(*pair.first) || IsDynamic(*pair.second);
         const std::pair bodies(BodySerial(*pair.first), BodySerial(*pair.second));
-        if (std::exchange(entry.bodies, bodies) != bodies || !solved) {
+        if (std::exchange(entry.bodies, bodies) != bodies || !solved)
             entry.algorithm.reset();
-        }
-        if (solved) {
+        if (solved)
             Collide(entry);
-        }
     }
-    for (auto entry = entries.begin(); entry != entries.end();) {
+    for (auto entry = entries.begin(); entry != entries.end();)
         entry = std::exchange(entry->second.seen, false) ? std::next(entry) : entries.erase(entry);
-    }
 }
 
 void ContactFinder::Collide(Entry& entry)
@@ -77,11 +74,9 @@ void ContactFinder::Collide(Entry& entry)
 
     const float friction = std::min(a.collider.friction(), b.collider.friction());
     const btManifoldArray& found = ManifoldsOf(entry);
-    for (int m = 0; m < found.size(); ++m) {
-        for (int p = 0; p < found[m]->getNumContacts(); ++p) {
+    for (int m = 0; m < found.size(); ++m)
+        for (int p = 0; p < found[m]->getNumContacts(); ++p)
             found[m]->getContactPoint(p).m_combinedFriction = friction;
-        }
-    }
 }
 
 void ContactFinder::Record(TouchLog& log)
@@ -97,9 +92,8 @@ void ContactFinder::Record(TouchLog& log)
             continue;
         }
         const btManifoldArray& found = ManifoldsOf(entry);
-        if (found.size() == 0) {
+        if (found.size() == 0)
             continue;
-        }
         const btPersistentManifold& manifold = *found[0];
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);

@@ -14,16 +14,14 @@ void JointSet::BeginStep(btDynamicsWorld& world, float step)
         joint->SettleOnce();
         BodyProxy* own = BodyProxy::Of(joint->object().GetComponent<RigidBody>());
         BodyProxy* other = BodyProxy::Of(joint->connectedBody());
-        if (!own) {
+        if (!own)
             continue;
-        }
         if (other) {
             own->joined.push_back(other);
             other->joined.push_back(own);
         }
-        if (!own->isDynamic() && !(other && other->isDynamic())) {
+        if (!own->isDynamic() && !(other && other->isDynamic()))
             continue;
-        }
         joint->Pull(own->body, other ? &other->body : nullptr, step);
 
         const auto within = [](const btRigidBody& body, const Joint::Pose& frame) {
@@ -39,8 +37,7 @@ void JointSet::BeginStep(btDynamicsWorld& world, float step)
 
 void JointSet::EndStep(btDynamicsWorld& world)
 {
-    for (const auto& constraint : constraints) {
+    for (const auto& constraint : constraints)
         world.removeConstraint(constraint.get());
-    }
     constraints.clear();
 }

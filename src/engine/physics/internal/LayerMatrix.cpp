@@ -7,9 +7,8 @@ LayerMatrix::LayerMatrix()
     const DataNode meets = Content::Data("settings/layers").Require("meets");
     for (const auto& [name, others] : meets.entries()) {
         const int layer = Layers::Read(others.MakeText(name));
-        for (const DataNode& other : others.items()) {
+        for (const DataNode& other : others.items())
             Set(layer, Layers::Read(other), true);
-        }
     }
 }
 

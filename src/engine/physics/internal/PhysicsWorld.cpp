@@ -76,9 +76,8 @@ void PhysicsWorld::Add(RigidBody& body)
 void PhysicsWorld::Remove(RigidBody& body)
 {
     BodyProxy* proxy = std::exchange(body.proxy, nullptr);
-    if (!proxy) {
+    if (!proxy)
         return;
-    }
     solver->world.removeRigidBody(&proxy->solverBody);
     std::erase_if(movers, [proxy](const auto& mover) { return mover.second == proxy; });
     bodies.remove_if([proxy](const BodyProxy& entry) { return &entry == proxy; });
@@ -113,13 +112,11 @@ void PhysicsWorld::StepPhysics()
 void PhysicsWorld::Simulate(float step)
 {
     index.Refresh();
-    for (BodyProxy& proxy : bodies) {
+    for (BodyProxy& proxy : bodies)
         proxy.BeginStep(step);
-    }
     jointSet.BeginStep(solver->world, step);
-    for (BodyProxy& proxy : bodies) {
+    for (BodyProxy& proxy : bodies)
         proxy.LoadVelocities(step);
-    }
     contactFinder.Update(index);
     solver->world.stepSimulation(step, 0);
     jointSet.EndStep(solver->world);
@@ -137,16 +134,13 @@ void PhysicsWorld::MoveObjects()
     std::sort(movers.begin(), movers.end(), [](const auto& a, const auto& b) {
         return std::pair(a.first, a.second->serial) < std::pair(b.first, b.second->serial);
     });
-    for (const auto& [depth, proxy] : movers) {
+    for (const auto& [depth, proxy] : movers)
         proxy->MoveObject();
-    }
 }
 
 void PhysicsWorld::FindOverlaps()
 {
-    for (const ColliderIndex::Pair& pair : index.FindPairs(ColliderIndex::PairKind::Trigger)) {
-        if (ShapeTests::Overlap(pair.first->placed(), pair.second->placed())) {
+    for (const ColliderIndex::Pair& pair : index.FindPairs(ColliderIndex::PairKind::Trigger))
+        if (ShapeTests::Overlap(pair.first->placed(), pair.second->placed()))
             overlaps.Record(pair);
-        }
-    }
 }

@@ -27,9 +27,8 @@ std::optional<Impact> RayAgainstBox(const btVector3& from, const btVector3& to, 
     int face = -1;
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(travel[axis]) < SIMD_EPSILON) {
-            if (std::abs(start[axis]) > half[axis]) {
+            if (std::abs(start[axis]) > half[axis])
                 return std::nullopt;
-            }
             continue;
         }
         const float side = std::copysign(half[axis], travel[axis]);
@@ -40,9 +39,8 @@ std::optional<Impact> RayAgainstBox(const btVector3& from, const btVector3& to, 
         }
         leave = std::min(leave, (side - start[axis]) / travel[axis]);
     }
-    if (enter < 0.0f || enter > leave) {
+    if (enter < 0.0f || enter > leave)
         return std::nullopt;
-    }
     return Impact{enter, from.lerp(to, enter),
                   box.pose.getBasis().getColumn(face) * -std::copysign(1.0f, travel[face])};
 }
@@ -74,26 +72,23 @@ bool Overlap(const Placed& a, const Placed& b)
 
 std::optional<Impact> Ray(const btVector3& from, const btVector3& to, const Placed& target)
 {
-    if (target.shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    if (target.shape.getShapeType() == BOX_SHAPE_PROXYTYPE)
         return RayAgainstBox(from, to, target);
-    }
     const btSphereShape point(0.0f);
     return Sweep({point, btTransform(btQuaternion::getIdentity(), from)}, to - from, target);
 }
 
 std::optional<Impact> Sweep(const Placed& moving, const btVector3& travel, const Placed& target)
 {
-    if (travel.fuzzyZero() || Overlap(moving, target)) {
+    if (travel.fuzzyZero() || Overlap(moving, target))
         return std::nullopt;
-    }
     const btTransform end(moving.pose.getBasis(), moving.pose.getOrigin() + travel);
     btCollisionObject object;
     btCollisionWorld::ClosestConvexResultCallback result(moving.pose.getOrigin(), end.getOrigin());
     btCollisionWorld::objectQuerySingle(&moving.shape, moving.pose, end, &object, &target.shape, target.pose, result,
                                         0.0f);
-    if (!result.hasHit()) {
+    if (!result.hasHit())
         return std::nullopt;
-    }
     return Impact{result.m_closestHitFraction, result.m_hitPointWorld, result.m_hitNormalWorld};
 }
 

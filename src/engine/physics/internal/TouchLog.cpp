@@ -27,19 +27,16 @@ void TouchLog::Repeat(const ColliderIndex::Pair& pair)
 
 void TouchLog::Report()
 {
-    for (const Touch& touch : before) {
-        if (!Find(now, touch.key) && touch.isCurrent()) {
+    for (const Touch& touch : before)
+        if (!Find(now, touch.key) && touch.isCurrent())
             Tell(touch, Phase::Exit);
-        }
-    }
     for (const Touch& touch : now) {
         // An enter is told even if an earlier hook has just switched one side off: an item that hides itself when
         // touched must still be seen by the creature that caught it.
-        if (!Find(before, touch.key)) {
+        if (!Find(before, touch.key))
             Tell(touch, Phase::Enter);
-        } else if (touch.isCurrent()) {
+        else if (touch.isCurrent())
             Tell(touch, Phase::Stay);
-        }
     }
     before.swap(now);
     now.clear();

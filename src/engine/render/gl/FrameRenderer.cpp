@@ -55,12 +55,11 @@ void FrameRenderer::Render(DrawListSource* canvases)
         painter.Clear(Color::Black(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         screen->EndScene();
     }
-    for (const Camera* camera : cameras) {
+    for (const Camera* camera : cameras)
         if (camera->target)
             DrawIntoTexture(*camera, canvases);
         else
             DrawCamera(*camera, *screen, canvases);
-    }
     DrawOverlay(canvases);
 
     scenePass.EndFrame();
@@ -112,10 +111,9 @@ void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface)
     else if (camera.clearsColor() && !surface.isMultisampled())
         postPass.Apply(painter, surface, {.bloom = {.enabled = false}, .vignette = {.enabled = false}});
 
-    for (const Ref<CameraPass>& pass : camera.GetComponents<CameraPass>()) {
+    for (const Ref<CameraPass>& pass : camera.GetComponents<CameraPass>())
         if (const Material* material = pass->enabled() ? pass->PreparePass() : nullptr)
             surface.Filter(painter, *material);
-    }
 }
 
 void FrameRenderer::DrawOverlay(DrawListSource* canvases)

@@ -49,10 +49,9 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
 const GlGeometry& GpuCache::GeometryOf(const std::shared_ptr<Mesh>& mesh, int slot)
 {
     std::vector<GlGeometry>& slots = meshes[mesh];
-    if (slots.empty()) {
+    if (slots.empty())
         for (const Geometry& geometry : mesh->slots())
             slots.emplace_back().Upload(geometry, GL_STATIC_DRAW);
-    }
     return slots.at(slot);
 }
 

@@ -32,11 +32,10 @@ std::string DefinesFor(const Material& material, const DrawOptions& options)
 {
     constexpr const char* kBlends[] = {"BLEND_OPAQUE", "BLEND_CUTOUT", "BLEND_ALPHA", "BLEND_ADDITIVE"};
     std::string defines = options.defines + "#define " + kBlends[static_cast<int>(material.state.blend)] + '\n';
-    for (const Shader::Property& property : material.shader()->properties()) {
+    for (const Shader::Property& property : material.shader()->properties())
         if (property.type == Shader::PropertyType::Texture &&
             (IsOverridden(property, options) || material.GetTexture(property.name)))
             defines += "#define HAS" + property.name + '\n';
-    }
     return defines;
 }
 

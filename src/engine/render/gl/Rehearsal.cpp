@@ -42,10 +42,9 @@ void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSour
     for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Search::All))
         Rehearse(*renderer);
 
-    for (const Ref<CameraPass>& pass : root.GetComponentsInChildren<CameraPass>(Search::All)) {
+    for (const Ref<CameraPass>& pass : root.GetComponentsInChildren<CameraPass>(Search::All))
         if (pass->material)
             painter.Filter(surface.small(0), surface.small(1), *pass->material);
-    }
 
     if (canvases) {
         surface.picture().Bind();
@@ -57,10 +56,9 @@ void Rehearsal::Rehearse(const Renderer& renderer)
 {
     if (const auto* solid = dynamic_cast<const MeshRenderer*>(&renderer); solid && solid->mesh())
         solid->mesh()->slots();
-    for (const auto& material : renderer.sharedMaterials()) {
+    for (const auto& material : renderer.sharedMaterials())
         if (material)
             DrawNothing(*material, TextureOf(renderer));
-    }
 }
 
 void Rehearsal::DrawNothing(const Material& material, std::shared_ptr<Texture> texture)

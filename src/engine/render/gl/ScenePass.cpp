@@ -28,10 +28,9 @@ const AtmosphereSettings& AtmosphereOf(const Camera& camera)
 const SunLight* SunOf(const Camera& camera)
 {
     const SunLight* found = nullptr;
-    for (const SunLight* sun : Engine::Get<RenderScene>().suns) {
+    for (const SunLight* sun : Engine::Get<RenderScene>().suns)
         if (camera.layers.Contains(sun->object().layer()))
             found = sun;
-    }
     return found;
 }
 
@@ -67,10 +66,9 @@ void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::
                      std::span<const DrawList> canvases)
 {
     RenderQueue queue(camera.object(), camera.projection(), corrections);
-    for (Renderer* renderer : Engine::Get<RenderScene>().renderers) {
+    for (Renderer* renderer : Engine::Get<RenderScene>().renderers)
         if (camera.layers.Contains(renderer->object().layer()))
             renderer->Submit(queue);
-    }
     queue.Sort();
 
     painter.SetFrame(UniformsFor(camera, queue));

@@ -3,10 +3,9 @@
 void Geometry::AddGrid(int columns, int rows, const std::function<Vertex(int column, int row)>& vertexAt)
 {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (int row = 0; row <= rows; ++row) {
+    for (int row = 0; row <= rows; ++row)
         for (int column = 0; column <= columns; ++column)
             vertices.push_back(vertexAt(column, row));
-    }
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const std::uint32_t corner = first + row * (columns + 1) + column;
@@ -37,10 +36,9 @@ void Geometry::Append(const Geometry& other, const Mat4& pose)
         vertices.push_back(vertex);
     }
     const std::size_t second = IsMirrored(pose) ? 2 : 1;
-    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3)
         for (const std::size_t corner : {i, i + second, i + 3 - second})
             indices.push_back(first + other.indices[corner]);
-    }
 }
 
 void Geometry::Flatten()

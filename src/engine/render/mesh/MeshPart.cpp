@@ -13,10 +13,9 @@ constexpr std::string_view kCommonKeys[] = {"at",    "rotate", "scale",   "mirro
 
 void CheckKeys(const DataNode& part, std::string_view contents, std::span<const std::string_view> options)
 {
-    for (const auto& [key, value] : part.entries()) {
+    for (const auto& [key, value] : part.entries())
         if (key != contents && std::ranges::count(options, key) + std::ranges::count(kCommonKeys, key) == 0)
             value.Fail(fmt::format("a '{}' has no option '{}'", contents, key));
-    }
 }
 
 Mat4 ReadPose(const DataNode& node, std::string_view positionKey)

@@ -69,10 +69,9 @@ Image Trimmed(const SDL_Surface& surface)
     if (ink.w <= 0)
         return {};
     Image image(ink.w + 2, ink.h + 2, Color(1, 1, 1, 0));
-    for (int y = 0; y < ink.h; ++y) {
+    for (int y = 0; y < ink.h; ++y)
         for (int x = 0; x < ink.w; ++x)
             image.rgba[((y + 1) * image.width + x + 1) * 4 + 3] = AlphaAt(surface, ink.x + x, ink.y + y);
-    }
     return image;
 }
 

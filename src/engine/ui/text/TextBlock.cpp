@@ -44,10 +44,9 @@ public:
             lines.resize(count);
             EndWithEllipsis(lines.back());
         }
-        for (std::u32string& line : lines) {
+        for (std::u32string& line : lines)
             if (line.size() > 1 && WidthOf(line) > maxWidth)
                 EndWithEllipsis(line);
-        }
     }
 
     TextBlock Place() const
@@ -88,10 +87,9 @@ private:
         const std::size_t fitting = CountFitting(text, maxWidth);
         if (fitting == text.size())
             return fitting;
-        for (std::size_t end = fitting; end > 0; --end) {
+        for (std::size_t end = fitting; end > 0; --end)
             if (text[end - 1] != ' ' && (text[end] == ' ' || text[end - 1] == '-'))
                 return end;
-        }
         splitAWord = true;
         return std::max<std::size_t>(fitting, 1);
     }

@@ -48,10 +48,9 @@ void AStarPathFinder::CloseFirstOpenNode()
 void AStarPathFinder::ExpandCurrentNode()
 {
     for (int di = -1; di <= 1; ++di) {
-        for (int dj = -1; dj <= 1; ++dj) {
+        for (int dj = -1; dj <= 1; ++dj)
             if ((di != 0 || dj != 0) && _openNodesIdx < kNodesBufferMaxSize)
                 TryStep(di, dj);
-        }
     }
 }
 

@@ -58,10 +58,9 @@ template <class Test>
 bool TiledNavMesh::AnyAround(const Tile& centre, int range, Test test) const
 {
     for (int i = centre.r() - range; i <= centre.r() + range; ++i) {
-        for (int j = centre.c() - range; j <= centre.c() + range; ++j) {
+        for (int j = centre.c() - range; j <= centre.c() + range; ++j)
             if (!IsOutOfBounds(i, j) && test(_tiles[i][j]))
                 return true;
-        }
     }
     return false;
 }
@@ -94,10 +93,9 @@ void TiledNavMesh::BookTiles(const TileList& tiles, Ref<TiledNavMeshAgent> agent
 
 void TiledNavMesh::BookRect(const Tile& upRight, const Tile& downLeft)
 {
-    for (int i = upRight.r(); i <= downLeft.r(); ++i) {
+    for (int i = upRight.r(); i <= downLeft.r(); ++i)
         for (int j = upRight.c(); j <= downLeft.c(); ++j)
             BookTile(i, j, nullptr);
-    }
 }
 
 TiledNavMeshTile& TiledNavMesh::FreeTile(Tile& tile)

@@ -60,10 +60,9 @@ void TiledNavMeshAgent::Init(Ref<TiledNavMesh> navMesh, ZupletShape shape)
     _tiledNavMesh = navMesh;
     _shape = shape;
     _areas.clear();
-    for (ShapeArea& area : navMesh->_areas) {
+    for (ShapeArea& area : navMesh->_areas)
         if (!area._freeTiles.empty())
             _areas.push_back(&area);
-    }
     std::ranges::stable_sort(_areas, std::greater{}, [shape](const ShapeArea* area) { return area->Evaluate(shape); });
 }
 
