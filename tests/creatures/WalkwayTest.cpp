@@ -41,8 +41,8 @@ children:
     const char* const layouts[] = {
         "[{use: piece}, {Walkway: {points: [[-4, 0, 0], Piece, [9, 0, 0]]}}]",
         "[{Walkway: {points: [[-4, 0, 0], Piece, [9, 0, 0]]}}, {use: piece, rotate: 180}]",
-        "[{use: piece}, {use: piece, name: Next, at: [1, 0, 0]}, {Walkway: {points: [[-4, 0, 0], Piece, Next, [9, 0, "
-        "0]]}}]",
+        ("[{use: piece}, {use: piece, name: Next, at: [1, 0, 0]},"
+         " {Walkway: {points: [[-4, 0, 0], Piece, Next, [9, 0, 0]]}}]"),
         "[{use: piece}, {Walkway: {points: [[-4, 0, 0], [-1, 0, 0]]}}, {Walkway: {points: [[0.5, 0, 0], [9, 0, 0]]}}]",
     };
     for (const char* layout : layouts) {
