@@ -1,12 +1,15 @@
 #include "support/game/TestParty.h"
 
 #include "creatures/generation/PropDef.h"
+#include "creatures/virus/VirusPS4.h"
 #include "engine/data/ContentStore.h"
 #include "progression/GameProgression.h"
 #include "progression/WorldServer.h"
 #include "traps/Trap.h"
 #include "traps/elevator/TrapElevator.h"
+#include "traps/items/GiftItemConfig.h"
 #include "traps/items/PowerUp.h"
+#include "traps/items/SP_Seed.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +103,43 @@ TEST_F(Worlds, EachWidgetComesWithItsCardInTheFirstLevelThatHasIt)
             EXPECT_EQ(known, std::set{Tap});
     }
     EXPECT_THAT(known, SizeIs(cardOf.size()));
+}
+
+/// What the players meet in these templates: each kind of trap that somebody works, of virus and of item. A kind is
+/// its class, so a hoist that lifts and one that crushes are one. Seeds, and the pieces that nobody works (jump
+/// blocks, and pipes, whose traps are disabled), are not counted.
+Names ThingsIn(const Names& uses)
+{
+    Names things;
+    for (const auto& trap : AllIn<Trap>(uses, "traps/"))
+        if (trap->IsTrapEnabled())
+            things.insert(trap->typeInfo()->name);
+    for (const auto& virus : AllIn<VirusPS4>(uses, "viruses/"))
+        things.insert(virus->typeInfo()->name);
+    for (const auto& powerUp : AllIn<PowerUp>(uses, "items/"))
+        things.insert(std::string(EnumName(powerUp->powerUpType)));
+    for (const auto& item : AllIn<GiftItemConfig>(uses, "items/"))
+        things.insert(item->typeInfo()->name);
+    for (const auto& item : AllIn<SP_Seed>(uses, "items/"))
+        things.insert(item->typeInfo()->name);
+    return things;
+}
+
+TEST_F(Worlds, EachLevelAfterTheFirstBringsOneOrTwoNewThings)
+{
+    Names known;
+    for (const std::string& level : Levels()) {
+        Names uses;
+        CollectUses(Content::Data(level), uses);
+        Names brought;
+        std::ranges::set_difference(ThingsIn(uses), known, std::inserter(brought, brought.end()));
+        if (known.empty())
+            EXPECT_THAT(brought, SizeIs(testing::Ge(3u))) << level << " brings " << testing::PrintToString(brought);
+        else
+            EXPECT_THAT(brought, SizeIs(testing::AllOf(testing::Ge(1u), testing::Le(2u))))
+                << level << " brings " << testing::PrintToString(brought);
+        known.insert(brought.begin(), brought.end());
+    }
 }
 
 TEST_F(Worlds, EachHasSixPropsOverEveryTierAndSlotAndANewGameOneForEachSlot)
