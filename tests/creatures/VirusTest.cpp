@@ -231,6 +231,18 @@ TEST(Virus, AZupletThatLandsOnItsHeadStunsItAndGetsAway)
     EXPECT_TRUE(lane.RunUntil([&] { return lane.Rescued() == 1; }));
 }
 
+TEST(Virus, AZupletWithTheHammerThatLandsOnItsHeadKillsItUnhurt)
+{
+    VirusLane lane(Facing("licker", 6) + "- {use: items/hammer, at: [-6, 0, 0]}");
+    ZupletPS4& zuplet = lane.FirstWalker();
+    ASSERT_TRUE(lane.RunUntil([&] { return zuplet.object().FindDescendant("PowerupProp") != nullptr; }));
+    zuplet.object().SetPosition(lane.virus().position() + Vec3{-0.3f, 2.5f, 0});
+    ASSERT_TRUE(lane.RunUntil(lane.VirusIs<Dying>(), 2s));
+    ExpectOneVirusScored(lane);
+    EXPECT_TRUE(lane.RunUntil([&] { return lane.Rescued() == 1; }));
+    EXPECT_EQ(lane.Dead(), 0);
+}
+
 TEST(Virus, AHazardKillsIt)
 {
     VirusLane lane(Facing("licker", 8) +
