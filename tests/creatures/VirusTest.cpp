@@ -301,9 +301,10 @@ TEST_P(EveryVirus, ALevelThatEndsWithItInAnyStateReachesItsResult)
         {"landing", [](VirusPS4& virus) { virus.states->doLand(); }},
         {"teleporting", [](VirusPS4& virus) { virus.currentState().enterTeleport(virus.position(), {}, 1, nullptr); }},
         {"in its event", [](VirusPS4& virus) { virus.StartVirusEvent(); }},
+        {"flinching", [](VirusPS4& virus) { virus.states->setState(virus.states->ouching); }},
         {"dying", [](VirusPS4& virus) { virus.OnCrushed(1); }},
     };
-    std::string pieces = "- {Walkway: {points: [[-6, 0, 3], [16, 0, 3]]}}\n";
+    std::string pieces = "- {Walkway: {points: [[-6, 0, 3], [18, 0, 3]]}}\n";
     for (std::size_t i = 0; i < std::size(kStates); ++i)
         pieces += fmt::format("- {{use: viruses/{}, at: [{}, 0, 3]}}\n", GetParam(), 2 * static_cast<int>(i) - 5);
 
