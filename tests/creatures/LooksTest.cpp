@@ -1,11 +1,13 @@
 #include "creatures/states/Landing.h"
 #include "creatures/states/Walking.h"
 #include "creatures/visuals/FacialAnimationController.h"
+#include "creatures/visuals/ZupletFX.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "foundation/effects/EffectsManager.h"
+#include "foundation/effects/GridShadingController.h"
 
 #include "Yard.h"
 
@@ -47,6 +49,32 @@ TEST(Looks, EffectsDoNotPileUpOverActivations)
     yard.RunFor(0.6s);
     const auto puffs = yard.Object("Ploof Instances").children();
     EXPECT_EQ(std::ranges::count_if(puffs, [](Ref<SceneObject> puff) { return puff->activeSelf(); }), 1);
+}
+
+TEST(Looks, AClipCanHideShowFadeOutAndFadeInACreature)
+{
+    Yard yard(kLane);
+    ZupletPS4& zuplet = yard.Walker({});
+    SceneObject& fx = zuplet.GetComponentInChildren<ZupletFX>()->object();
+    const auto shownRenderers = [&] {
+        const auto renderers = fx.GetComponentsInChildren<Renderer>();
+        return std::ranges::count_if(renderers, [](const Ref<Renderer>& each) { return each->enabled(); });
+    };
+    ASSERT_GT(shownRenderers(), 0);
+    for (const char* how : {"0", "-1"}) {
+        fx.CallOperation("ActivateRenderers", DataNode::Parse("2"));
+        fx.CallOperation("ActivateRenderers", DataNode::Parse(how));
+        EXPECT_EQ(shownRenderers(), 0) << how;
+    }
+    fx.CallOperation("ActivateRenderers", DataNode::Parse("1"));
+    EXPECT_EQ(shownRenderers(), std::ssize(fx.GetComponentsInChildren<Renderer>()));
+
+    GridShadingController& shading = *zuplet.GetComponentInChildren<GridShadingController>();
+    fx.CallOperation("Disappear");
+    EXPECT_TRUE(yard.RunUntil([&] { return shading.hasDisappeared(); }, 3s));
+    fx.CallOperation("Appear");
+    EXPECT_TRUE(shading.isAppearing());
+    EXPECT_TRUE(yard.RunUntil([&] { return shading.hasAppeared(); }, 3s));
 }
 
 TEST(Looks, RulesWithoutTheirSoundsPlayNothing)

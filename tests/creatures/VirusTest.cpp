@@ -231,6 +231,18 @@ TEST(Virus, AZupletThatLandsOnItsHeadStunsItAndGetsAway)
     EXPECT_TRUE(lane.RunUntil([&] { return lane.Rescued() == 1; }));
 }
 
+TEST(Virus, AZupletWithTheHammerThatLandsOnItsHeadKillsItUnhurt)
+{
+    VirusLane lane(Facing("licker", 6) + "- {use: items/hammer, at: [-6, 0, 0]}");
+    ZupletPS4& zuplet = lane.FirstWalker();
+    ASSERT_TRUE(lane.RunUntil([&] { return zuplet.object().FindDescendant("PowerupProp") != nullptr; }));
+    zuplet.object().SetPosition(lane.virus().position() + Vec3{-0.3f, 2.5f, 0});
+    ASSERT_TRUE(lane.RunUntil(lane.VirusIs<Dying>(), 2s));
+    ExpectOneVirusScored(lane);
+    EXPECT_TRUE(lane.RunUntil([&] { return lane.Rescued() == 1; }));
+    EXPECT_EQ(lane.Dead(), 0);
+}
+
 TEST(Virus, AHazardKillsIt)
 {
     VirusLane lane(Facing("licker", 8) +
@@ -289,9 +301,10 @@ TEST_P(EveryVirus, ALevelThatEndsWithItInAnyStateReachesItsResult)
         {"landing", [](VirusPS4& virus) { virus.states->doLand(); }},
         {"teleporting", [](VirusPS4& virus) { virus.currentState().enterTeleport(virus.position(), {}, 1, nullptr); }},
         {"in its event", [](VirusPS4& virus) { virus.StartVirusEvent(); }},
+        {"flinching", [](VirusPS4& virus) { virus.states->setState(virus.states->ouching); }},
         {"dying", [](VirusPS4& virus) { virus.OnCrushed(1); }},
     };
-    std::string pieces = "- {Walkway: {points: [[-6, 0, 3], [16, 0, 3]]}}\n";
+    std::string pieces = "- {Walkway: {points: [[-6, 0, 3], [18, 0, 3]]}}\n";
     for (std::size_t i = 0; i < std::size(kStates); ++i)
         pieces += fmt::format("- {{use: viruses/{}, at: [{}, 0, 3]}}\n", GetParam(), 2 * static_cast<int>(i) - 5);
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/ServiceWorld.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/effects/EffectPack.h"
@@ -184,6 +185,63 @@ TEST_F(EffectsTest, AClipLaunchesAndKillsEffectsAtItsChildren)
     EXPECT_TRUE(IsNear(copy->position(), {1, 2, 3}));
     world.RunFor(1s);
     EXPECT_FALSE(copy->activeSelf());
+}
+
+TEST_F(EffectsTest, AClipHidesShowsAndStopsWhatItLaunched)
+{
+    Define(R"(
+Effect: {effectTemplate: ., tracksPosition: true, hideWithTrackedObject: true}
+ParticleEmitter: {rate: 20, lifetime: 0.4}
+children: [{SpriteRenderer: {}}])");
+    world.Add(R"(
+- name: Dancer
+  EffectLauncher: {}
+  Animator:
+    controller:
+      states:
+        dance:
+          length: 9
+          events:
+            0: {launchEffect: [Test, Feet]}
+            0.5: {HideEffect: Test}
+            1: {UnhideEffect: Test}
+            1.5: {KillParticleSystem: !template Test}
+  children: [{name: Feet, SpriteRenderer: {}}]
+)");
+    world.RunFor(0.25s);
+    const auto copy = effects.GetLaunchedEffect("Test");
+    const auto sprite = copy->GetComponentInChildren<SpriteRenderer>();
+    const auto emitter = copy->GetComponent<ParticleEmitter>();
+    EXPECT_TRUE(sprite->enabled());
+    world.RunFor(0.5s);
+    EXPECT_FALSE(sprite->enabled());
+    world.RunFor(0.5s);
+    EXPECT_TRUE(sprite->enabled());
+    EXPECT_TRUE(emitter->isEmitting());
+    world.RunFor(0.5s);
+    EXPECT_FALSE(emitter->isEmitting());
+    EXPECT_TRUE(world.RunUntil([&] { return !copy->activeSelf(); }, 1s));
+}
+
+TEST_F(EffectsTest, ALookingCopyTurnsInThePlaneTowardsItsPointBeforeItsOwnTwist)
+{
+    struct Case {
+        const char* name;
+        int twist;
+        Vec3 right;
+    };
+    // The target is at x = 5, so an offset of (5, 4) lies straight above it.
+    const Case cases[] = {{"Straight", 0, {0, 1, 0}}, {"Twisted", 90, {-1, 0, 0}}};
+    for (const Case& each : cases) {
+        world.WriteContent(fmt::format("{}.yaml", each.name),
+                           fmt::format("Effect: {{effectTemplate: ., lookAtObject: true, lookAtOffset: [5, 4, 0], "
+                                       "rotationOffset: [0, 0, {}]}}",
+                                       each.twist));
+    }
+    world.WriteContent("pack.yaml", "effectResources: [{resource: !template Straight}, {resource: !template Twisted}]");
+    effects.LoadPack(*Content::Load<EffectPack>("pack"));
+    for (const Case& each : cases)
+        EXPECT_TRUE(IsNear(Launch(each.name)->right(), each.right)) << each.name;
 }
 
 TEST_F(EffectsTest, TheCommonBurstsShowAndAreNotCutShort)

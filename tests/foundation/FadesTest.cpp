@@ -128,6 +128,26 @@ TEST(ZupletLauncher, HandsAStunOverToTheTeleportedCopy)
     EXPECT_NEAR(MaterialOf(world, "Body").GetFloat("_ColorBlend_B"), 0.5f, 0.05f);
 }
 
+TEST(ZupletLauncher, ItsKeysTeleportAndKillTheCreature)
+{
+    ServiceWorld world;
+    world.Add(kCreature);
+    world.RunFrame();
+    const GridShadingController& shading = world.Get<GridShadingController>();
+    Engine::Get<InputSystem>().SetKey(KeyCode::Digit1, true);
+    world.RunFrame();
+    EXPECT_TRUE(IsNear(world.Object("Creature").position(), {-2, 0, 0}));
+    EXPECT_TRUE(shading.isAppearing());
+    EXPECT_EQ(MaterialOf(world, "Body").shader()->name, "grid_double");
+
+    world.RunFor(1.5s);
+    Engine::Get<InputSystem>().SetKey(KeyCode::Digit1, false);
+    Engine::Get<InputSystem>().SetKey(KeyCode::Digit3, true);
+    world.RunFrame();
+    EXPECT_TRUE(shading.isDisappearing());
+    EXPECT_TRUE(IsNear(world.Object("Creature").position(), {-2, 0, 0}));
+}
+
 TEST(FullScreenGlitch, ShovesOnlyTheAnimatedStripe)
 {
     TestWorld world;

@@ -62,6 +62,8 @@ TEST(Utilities, SmallComponentsDoTheirOneThing)
     EXPECT_EQ(world.Object("Posed").componentCount(), 0);
     world.Object("Ports").CallOperation("SetAutoPort");
     EXPECT_EQ(Preferences::GetInt("BroadcastPort"), 9);
+    world.Object("Ports").CallOperation("SetPort", DataNode::Parse("3"));
+    EXPECT_EQ(Preferences::GetInt("BroadcastPort"), 3);
 }
 
 TEST(LoadScene, WaitsToBeLetGo)

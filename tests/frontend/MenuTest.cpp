@@ -5,6 +5,7 @@
 #include "engine/ui/UiText.h"
 #include "foundation/effects/FadeUI.h"
 #include "frontend/overlays/SimplePauseScreen.h"
+#include "frontend/worlds/WorldSelectionScreens.h"
 #include "frontend/worlds/WorldSelectionServer.h"
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
@@ -219,6 +220,22 @@ TEST(WorldSelection, ALockedWorldIsBrowsedButNeitherShownNorPlayed)
     party.Choose(2, true);
     EXPECT_TRUE(party.Shows("WorldSelection"));
     EXPECT_EQ(party.phone(0).TakeIds(), std::vector{msg::kMenu});
+}
+
+TEST(WorldSelection, ItsSceneCanStepThePagesRoundAndPastALockedWorld)
+{
+    MenuParty party;
+    party.OpenWorlds();
+    const WorldSelectionScreens& screens = party.Get<WorldSelectionScreens>();
+    SceneObject& pages = screens.object();
+    const std::tuple<const char*, int, int> steps[] = {{"Previous", 2, 0}, {"Next", 0, 0}, {"Next", 1, 1}};
+    for (const auto& [step, browsed, shown] : steps) {
+        pages.CallOperation(step);
+        party.RunFor(0.5s);
+        EXPECT_EQ(screens.browsedIndex(), browsed) << step;
+        EXPECT_EQ(screens.shownIndex(), shown) << step;
+    }
+    EXPECT_TRUE(party.Shows("HeatPage"));
 }
 
 TEST(WorldSelection, TheCaptionCatchesUpHoweverFastThePagesTurn)

@@ -242,6 +242,15 @@ TEST_F(Settings, TheHotSpotScreensFollowTheAccessPointAndReturnToTheHelp)
     EXPECT_TRUE(party.Shows("PhoneHelp/Dot3/Lit"));
     EXPECT_FALSE(party.Shows("HotSpot"));
     EXPECT_EQ(Time::scale(), 0);
+
+    // The details also give way to the host's back button while the access point stays on.
+    Click(party, kHotSpot);
+    states.onApStartedEvent();
+    party.RunFrames(2);
+    ASSERT_TRUE(party.Shows("HotSpot/Details"));
+    Click(party, kBack);
+    EXPECT_FALSE(party.Shows("HotSpot"));
+    EXPECT_TRUE(party.Shows("PhoneHelp/Dot3/Lit"));
     party.input().states = webStates;
 }
 

@@ -138,13 +138,18 @@ TEST_F(Video, OneOfUnknownLengthFlashesOnlyAtItsEnd)
     EXPECT_NEAR(flashTimes.at(0), 2, 0.1f);
 }
 
+void AddTheVideoToTheMenu(MenuParty& party)
+{
+    const std::string menu = Content::ReadFile("scenes/ZupletsMenu.yaml");
+    party.WriteContent("scenes/ZupletsMenu.yaml",
+                       menu + "  ZupletsSettings: {zupletsVideoInstance: Video}\n- use: fixtures/video\n");
+}
+
 TEST(MenuWithAVideo, HoldsTheFirstRunBackAndFadesInAfterIt)
 {
     MenuParty party;
     party.save().userStats.firstTimePlaying = true;
-    const std::string menu = Content::ReadFile("scenes/ZupletsMenu.yaml");
-    party.WriteContent("scenes/ZupletsMenu.yaml",
-                       menu + "  ZupletsSettings: {zupletsVideoInstance: Video}\n- use: fixtures/video\n");
+    AddTheVideoToTheMenu(party);
     party.OpenMenu();
     party.Get<ZupletsSettings>().ShowFirstHelp();
     party.RunFrames(2);
@@ -159,6 +164,18 @@ TEST(MenuWithAVideo, HoldsTheFirstRunBackAndFadesInAfterIt)
     EXPECT_TRUE(root.CanShowSettings());
     EXPECT_TRUE(party.Shows("HiSlide"));
     EXPECT_TRUE(MainSystem::audioManager()->IsPlayingMusicClip(Content::Load<AudioClip>("music/menu")));
+}
+
+TEST(MenuWithAVideo, LetsTheVideoGoBeforeTheWorldsOpen)
+{
+    MenuParty party;
+    AddTheVideoToTheMenu(party);
+    party.OpenMenu();
+    party.RunFor(1s);
+    ASSERT_TRUE(party.Get<ZupletsSettings>().isPlayingVideo());
+    party.Choose(0, true);
+    EXPECT_FALSE(party.Get<ZupletsSettings>().isPlayingVideo());
+    EXPECT_TRUE(party.Shows("WorldSelection"));
 }
 
 }  // namespace

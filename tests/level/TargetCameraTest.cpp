@@ -49,6 +49,23 @@ TEST(TargetCamera, TakesOverFromTheRailAndIsRetargetedByAVolume)
     EXPECT_TRUE(party.RunUntilResult());
 }
 
+TEST(TargetCamera, AVolumeCanAimItAtAMarkedPlaceFromThatPlacesOwnView)
+{
+    TestParty party(Players{2});
+    StartWalk(party, "TargetCameraConfig: {target: Exit, rotationLerpSpeed: 5, springValue: 12}",
+              "TargetCameraTrigger: {cameraTarget: Transform, target: Spot, distance: 10, heightOffset: 1}, "
+              "children: [{name: Spot, at: [2, 1, 3], TargetCameraTarget: {distance: 6, angle: 20, azimuth: -90}}]");
+    const TargetCameraConfig& config = party.Get<TargetCameraConfig>();
+    const ZupletPS4& zuplet = party.FirstWalker();
+    ASSERT_TRUE(party.RunUntil([&] { return zuplet.position().x > 6; }));
+    const SceneObject& spot = party.Object("Spot");
+    EXPECT_EQ(config.target, &spot);
+    EXPECT_EQ(config.distance, 6);
+    const Vec3 view = Quat::Euler(20, -90, 0) * Vec3::Forward();
+    party.RunFor(3s);
+    EXPECT_TRUE(IsNear(party.Object("RailCamera").position(), spot.position() - view * 6, 0.1f));
+}
+
 TEST(TargetCamera, TheRotatingOneOrbitsTheNewestZupletAndFallsBackWhenOneDies)
 {
     TestParty party(Players{2});

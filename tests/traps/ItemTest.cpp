@@ -135,6 +135,20 @@ TEST(PowerUp, TheHammerReturnsAfterItsKeeperButTheAntivirusNever)
     EXPECT_TRUE(lane.RunUntil([&] { return !Shows(lane, "Hammer")(); }, 3s));
 }
 
+TEST(PowerUp, AHammerSetAsideIsTakenUpWhileAVirusLivesButStaysHidden)
+{
+    TrapLane lane("- {use: items/hammer, at: [-3, 0, 0], PowerUpActivationHammer: {itemState: Disabled}}\n"
+                  "- {use: viruses/licker, at: [9, 0, 3]}");
+    ItemActivationBase& hammer = lane.Get<ItemActivationBase>("Hammer");
+    lane.RunFor(1s);
+    EXPECT_EQ(hammer.itemState, ItemState::Enabled);
+    EXPECT_FALSE(Shows(lane, "Hammer")());
+
+    lane.Get<VirusPS4>().OnFallingDead(0);
+    EXPECT_TRUE(lane.RunUntil([&] { return hammer.itemState == ItemState::Disabled; }, 3s));
+    EXPECT_FALSE(Shows(lane, "Hammer")());
+}
+
 TEST(SpecialSeed, WaitsForFreeHandsAndCountsAtTheExit)
 {
     TrapLane lane("- {use: items/special_seed, name: A, at: [-3, 0, 0]}\n- {use: items/special_seed, name: B}",

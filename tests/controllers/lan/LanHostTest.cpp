@@ -222,6 +222,12 @@ TEST(LanHost, EachPhaseHearsOnlyItsOwnMessages)
     master.Send(MsgBack());
     party.Exchange();
     EXPECT_FALSE(soundScreen.activeInHierarchy());
+    // Any player may end the pause from its pause screen, and start another.
+    for (const auto& [phone, isPaused] : {std::pair{&other, false}, {&master, true}}) {
+        phone->Send(MsgTogglePause());
+        party.Exchange();
+        EXPECT_EQ(party.states().isPaused(), isPaused);
+    }
     master.Send(MsgRestartLevel());
     party.RunThroughSceneChange();
     party.RunUntilPlaying();

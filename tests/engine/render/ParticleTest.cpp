@@ -25,6 +25,23 @@ TEST(Particles, LiveAndEndWithNoWindowAndLeaveTheGamesRandomNumbersAlone)
     EXPECT_EQ(Random::game().Next(), untouched.Next());
 }
 
+TEST(Particles, ClearingEmptiesAnEmitterAndItsChildrenWhichEmitOn)
+{
+    TestWorld world;
+    world.Add(R"(
+- name: Fountain
+  ParticleEmitter: {rate: 20, lifetime: 2}
+  children: [{name: Spray, ParticleEmitter: {rate: 20, lifetime: 2}}])");
+    world.RunFor(1s);
+    world.Object("Fountain").CallOperation("Clear");
+    for (const char* name : {"Fountain", "Spray"}) {
+        EXPECT_EQ(world.Get<ParticleEmitter>(name).particleCount(), 0) << name;
+        EXPECT_TRUE(world.Get<ParticleEmitter>(name).isEmitting()) << name;
+    }
+    world.RunFor(0.5s);
+    EXPECT_NEAR(world.Get<ParticleEmitter>("Spray").particleCount(), 10, 1);
+}
+
 TEST(Particles, APooledBurstPlaysAtEachActivationButNotWhenItIsOnlyShownAgain)
 {
     TestWorld world;
