@@ -9,8 +9,8 @@
 
 namespace {
 
-/// A straight walk to the exit, filmed by `config`, with `volume` a few steps along.
-void StartWalk(TestParty& party, std::string_view config, std::string_view volume)
+/// A straight walk to the exit, filmed by `config`, with `volume` a few steps along and `extra` in the world.
+void StartWalk(TestParty& party, std::string_view config, std::string_view volume, std::string_view extra = "")
 {
     party.WriteContent("walk.yaml", fmt::format(R"(
 use: level/level
@@ -24,8 +24,9 @@ set:
       - {{use: traps/tube_start, name: Start}}
       - {{use: traps/tube_exit, name: Exit, at: [14, 0, 0]}}
       - Walkway: {{points: [Start, Exit]}}
-      - {{name: Volume, at: [4, 0.5, 0], layer: Volume, BoxCollider: {{trigger: true}}, {}}})",
-                                                config, volume));
+      - {{name: Volume, at: [4, 0.5, 0], layer: Volume, BoxCollider: {{trigger: true}}, {}}}
+      {})",
+                                                config, volume, extra));
     party.StartLevel("walk");
 }
 
@@ -47,6 +48,21 @@ TEST(TargetCamera, TakesOverFromTheRailAndIsRetargetedByAVolume)
     EXPECT_LT(Distance(Camera::main()->position(), mark.position()), 2);
     // The rest of the level still calls on the rail camera.
     EXPECT_TRUE(party.RunUntilResult());
+}
+
+TEST(TargetCamera, AVolumeAimedAtAnObjectTakesThatObjectsOwnFraming)
+{
+    TestParty party(Players{2});
+    StartWalk(party, "TargetCameraConfig: {target: Exit}",
+              "TargetCameraTrigger: {cameraTarget: Transform, target: Landmark, distance: 10}",
+              "- {name: Landmark, at: [10, 0, 3], TargetCameraTarget: {distance: 6, angle: 50, azimuth: -80}}");
+    const TargetCameraConfig& config = party.Get<TargetCameraConfig>();
+    const ZupletPS4& zuplet = party.FirstWalker();
+    ASSERT_TRUE(party.RunUntil([&] { return zuplet.position().x > 6; }));
+    EXPECT_EQ(config.target, &party.Object("Landmark"));
+    EXPECT_EQ(config.distance, 6);
+    EXPECT_EQ(config.angle, 50);
+    EXPECT_EQ(config.azimuth, -80);
 }
 
 TEST(TargetCamera, TheRotatingOneOrbitsTheNewestZupletAndFallsBackWhenOneDies)
