@@ -3,6 +3,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "frontend/album/AlbumElement.h"
 #include "frontend/album/AlbumServer.h"
 #include "progression/GameProgression.h"
 #include "support/Screenshot.h"
@@ -90,6 +91,10 @@ TEST_F(AlbumScreen, AShortLastRowSitsUnderTheMiddle)
 
 TEST_F(AlbumScreen, AnAlbumOfTrophiesShowsThemAllWithTheirGrade)
 {
+    WriteContent("fixtures/trophy.yaml", R"(
+use: menu/album/element
+AlbumTrophy: {frontImage: Picture, backgroundImage: Blank, borderImage: Outline, number: Number}
+remove: [AlbumSticker])");
     Add(R"(
 - use: menu/album
   remove: [Stickers/StickersAlbum, Card/AlbumDescription, AlbumServer]
@@ -97,7 +102,7 @@ TEST_F(AlbumScreen, AnAlbumOfTrophiesShowsThemAllWithTheirGrade)
     Stickers:
       TrophiesAlbum:
         assetDataDictionary: {defs: [{class: TrophyData, type: Bronze}, {class: TrophyData, type: Gold}]}
-        elementTemplate: !template menu/album/element
+        elementTemplate: !template fixtures/trophy
         panel: Grid
         albumDescription: Card
         numUnlockedText: Owned
@@ -115,6 +120,9 @@ TEST_F(AlbumScreen, AnAlbumOfTrophiesShowsThemAllWithTheirGrade)
     EXPECT_EQ(Get<UiText>("EntryInfo").text(), "Trophies");
     EXPECT_EQ(Get<UiImage>("Checker").color(), Color::Hex(0xffc845));
     EXPECT_FALSE(Object("SquareMark").activeSelf());
+    const Ref<AlbumTrophy> second = Object("Grid").child(1).GetComponent<AlbumTrophy>();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->assetData);
 }
 
 }  // namespace

@@ -31,16 +31,6 @@ void MsgPlayerProfileInfo::Describe(FieldCodec& codec)
 
 void MsgZupletSkinInfo::Describe(FieldCodec& codec)
 {
-    codec.Field("zupletTemplates", zupletDNA.zupletTemplates);
-    codec.Field("animatorControllers", zupletDNA.animatorControllers);
-    codec.Field("bodyMaterial", zupletDNA.bodyMaterial);
-    codec.Field("arms", zupletDNA.arms);
-    codec.Field("faceMesh", zupletDNA.faceMesh);
-    codec.Field("facePalette", zupletDNA.facePalette);
-    codec.Field("faceTexture", zupletDNA.faceTexture);
-    codec.Field("headProp", zupletDNA.headProp);
-    codec.Field("sfxPack", zupletDNA.sfxPack);
-    codec.Field("danceAnimClipOverride", zupletDNA.danceAnimClipOverride);
-    codec.Field("propDefs", zupletDNA.propDefs);
+    ZupletDNA::VisitFields(zupletDNA, [&](const char* key, auto& field) { codec.Field(key, field); });
     codec.Field("nZuplet", nZuplet);
 }

@@ -2,15 +2,14 @@
 
 #include "controllers/protocol/FieldCodec.h"
 
-void MsgEvtVirusAccelEvent::Describe(FieldCodec& codec)
+template <MsgTypes Id>
+void VirusChallengeStart<Id>::Describe(FieldCodec& codec)
 {
     codec.Field("virusLife", virusLife);
 }
 
-void MsgEvtVirusTapEvent::Describe(FieldCodec& codec)
-{
-    codec.Field("virusLife", virusLife);
-}
+template struct VirusChallengeStart<MsgTypes::VirusAccelEventStart1>;
+template struct VirusChallengeStart<MsgTypes::VirusTapEventStart1>;
 
 void MsgEvtVirusVoxelEvent::Describe(FieldCodec& codec)
 {
@@ -29,20 +28,13 @@ void MsgCmdPassVirusEvent::Describe(FieldCodec& codec)
     codec.Field("deviceId", deviceId);
 }
 
-void MsgEvtAccelEventAdd::Describe(FieldCodec& codec)
+template <MsgTypes Id>
+void VirusChallengeDamage<Id>::Describe(FieldCodec& codec)
 {
     codec.Field("deviceId", deviceId);
     codec.Field("damageAdd", damageAdd);
 }
 
-void MsgEvtTapEventAdd::Describe(FieldCodec& codec)
-{
-    codec.Field("deviceId", deviceId);
-    codec.Field("damageAdd", damageAdd);
-}
-
-void MsgEvtVoxelEventAdd::Describe(FieldCodec& codec)
-{
-    codec.Field("deviceId", deviceId);
-    codec.Field("damageAdd", damageAdd);
-}
+template struct VirusChallengeDamage<MsgTypes::VirusAccelEventAdd>;
+template struct VirusChallengeDamage<MsgTypes::VirusTapEventAdd1>;
+template struct VirusChallengeDamage<MsgTypes::VirusVoxelEventAdd1>;

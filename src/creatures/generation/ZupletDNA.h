@@ -16,6 +16,24 @@ struct ZupletDNA {
     bool IsValid() const;
     static void OnZupletDNACorrupted(const ZupletDNA& dna);
 
+    /// Hands each field to `visit` with its key, in the order in which both the save and the phones' message carry
+    /// them; `Self` is `ZupletDNA` or `const ZupletDNA`.
+    template <class Self, class Visit>
+    static void VisitFields(Self& dna, Visit visit)
+    {
+        visit("zupletTemplates", dna.zupletTemplates);
+        visit("animatorControllers", dna.animatorControllers);
+        visit("bodyMaterial", dna.bodyMaterial);
+        visit("arms", dna.arms);
+        visit("faceMesh", dna.faceMesh);
+        visit("facePalette", dna.facePalette);
+        visit("faceTexture", dna.faceTexture);
+        visit("headProp", dna.headProp);
+        visit("sfxPack", dna.sfxPack);
+        visit("danceAnimClipOverride", dna.danceAnimClipOverride);
+        visit("propDefs", dna.propDefs);
+    }
+
     bool operator==(const ZupletDNA&) const = default;
 
     std::vector<std::int32_t> zupletTemplates;      // by ZupletAIType

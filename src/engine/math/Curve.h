@@ -16,7 +16,6 @@ struct Curve {
     static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
-    float endTime() const { return keys.empty() ? 0 : keys.back().time; }
 
     std::vector<Key> keys;  // in order of time
 };

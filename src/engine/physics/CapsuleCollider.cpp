@@ -13,18 +13,6 @@ void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields)
     fields.Add("height", &CapsuleCollider::_height);
 }
 
-void CapsuleCollider::SetRadius(float radius)
-{
-    _radius = radius;
-    Reshape();
-}
-
-void CapsuleCollider::SetHeight(float height)
-{
-    _height = height;
-    Reshape();
-}
-
 std::unique_ptr<btConvexShape> CapsuleCollider::MakeShape(Vec3 scale) const
 {
     const float radius = std::max(_radius * std::max(scale.x, scale.z), ShapeTests::kMinExtent);

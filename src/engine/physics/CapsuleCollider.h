@@ -8,11 +8,9 @@ public:
     static void Describe(Fields<CapsuleCollider>& fields);
 
     float radius() const { return _radius; }
-    void SetRadius(float radius);
 
     /// From tip to tip. Below twice the radius, the capsule is a ball.
     float height() const { return _height; }
-    void SetHeight(float height);
 
 private:
     std::unique_ptr<btConvexShape> MakeShape(Vec3 scale) const override;

@@ -11,12 +11,6 @@ void ConvexCollider::Describe(Fields<ConvexCollider>& fields)
     fields.Add("points", &ConvexCollider::_points);
 }
 
-void ConvexCollider::SetPoints(std::vector<Vec3> points)
-{
-    _points = std::move(points);
-    Reshape();
-}
-
 std::unique_ptr<btConvexShape> ConvexCollider::MakeShape(Vec3 scale) const
 {
     if (_points.empty())

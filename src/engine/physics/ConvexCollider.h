@@ -7,12 +7,8 @@ class ConvexCollider final : public Collider {
 public:
     static void Describe(Fields<ConvexCollider>& fields);
 
-    /// In the object's space, measured from the centre.
-    const std::vector<Vec3>& points() const { return _points; }
-    void SetPoints(std::vector<Vec3> points);
-
 private:
     std::unique_ptr<btConvexShape> MakeShape(Vec3 scale) const override;
 
-    std::vector<Vec3> _points;
+    std::vector<Vec3> _points;  // in the object's space, measured from the centre
 };

@@ -77,17 +77,7 @@ void VisitFields(Is<WorldStatus> auto& record, auto visit)
 
 void VisitFields(Is<ZupletDNA> auto& record, auto visit)
 {
-    visit("zupletTemplates", record.zupletTemplates);
-    visit("animatorControllers", record.animatorControllers);
-    visit("bodyMaterial", record.bodyMaterial);
-    visit("arms", record.arms);
-    visit("faceMesh", record.faceMesh);
-    visit("facePalette", record.facePalette);
-    visit("faceTexture", record.faceTexture);
-    visit("headProp", record.headProp);
-    visit("sfxPack", record.sfxPack);
-    visit("danceAnimClipOverride", record.danceAnimClipOverride);
-    visit("propDefs", record.propDefs);
+    ZupletDNA::VisitFields(record, visit);
 }
 
 void VisitFields(Is<SaveData> auto& record, auto visit)
