@@ -272,6 +272,44 @@ TEST(Picture, BloomSpreadsWhatIsBrightAndTheVignetteDarkensCorners)
     EXPECT_LT(shot.At(0.01f, 0.01f).g, 0.1f);
 }
 
+TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShows)
+{
+    struct Case {
+        std::string_view key, value;
+        Color centre, corner;
+        std::optional<bool> isEvenlyWhite;
+    };
+    const Case cases[] = {
+        {"", "", kRed, kWhite, true},
+        {"colorGrading", "{exposure: 0.5}", kRed * 0.5f, kWhite * 0.5f},
+        {"colorGrading", "{saturation: 0}", kWhite * 0.299f, kWhite},
+        {"vignette", "{color: black, intensity: 1}", kRed, kBlack},
+        {"grain", "1", kRed, kWhite, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::map<std::string_view, std::string_view> profile{{"antiAliasing", "false"},
+                                                             {"bloom", "{enabled: false}"},
+                                                             {"vignette", "{enabled: false}"},
+                                                             {"colorGrading", "{enabled: false}"}};
+        if (!c.key.empty())
+            profile[c.key] = c.value;
+        std::string fields;
+        for (const auto& [key, value] : profile)
+            fields += fmt::format("{}: {}, ", key, value);
+
+        Stage stage("[{MeshRenderer: {quad: 2, material: red}}]");
+        stage.camera().background = kWhite;
+        stage.Object("Camera").AddComponent<PostProcess>()->SetFields(fmt::format("{{profile: {{{}}}}}", fields));
+        const Screenshot shot;
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), c.centre, 0.2f));
+        EXPECT_TRUE(IsNear(shot.At(0.002f, 0.002f), c.corner, 0.2f));
+        // Grain spreads about white, and so leaves a good share of the background a little darker.
+        if (c.isEvenlyWhite)
+            EXPECT_EQ(shot.Count(kWhite, 0.004f) > 38000, *c.isEvenlyWhite);
+    }
+}
+
 TEST(Picture, SpritesParticlesAndTrailsShowWhereTheyAre)
 {
     Stage stage(R"(
