@@ -7,6 +7,8 @@
 #include "support/Screenshot.h"
 #include "support/TestWorld.h"
 
+#include <fstream>
+
 namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack = Color::Black(), kWhite = Color::White();
@@ -308,6 +310,26 @@ TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShow
         if (c.isEvenlyWhite)
             EXPECT_EQ(shot.Count(kWhite, 0.004f) > 38000, *c.isEvenlyWhite);
     }
+}
+
+TEST(Picture, APictureDrawnFarSmallerThanItIsShowsTheMeanOfItsPixels)
+{
+    // Odd sides leave a row or column over at most steps down to one pixel. The clear stripes are blue, which must not
+    // bleed into the mean.
+    Image stripes(63, 65);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.Set(x, y, x % 2 ? kRed : kBlue.WithAlpha(0));
+    const TempFolder folder;
+    ASSERT_TRUE(stripes.SavePng(folder.path() / "stripes.png"));
+    std::ifstream file(folder.path() / "stripes.png", std::ios::binary);
+
+    Stage stage("[]");
+    stage.WriteContent("stripes.png", std::string(std::istreambuf_iterator<char>(file), {}));
+    stage.Add("[{MeshRenderer: {quad: 0.2, material: {shader: unlit, blend: Alpha, texture: stripes}}}]");
+    const Color mean = Screenshot().At(0.5f, 0.5f);
+    EXPECT_TRUE(IsNear(mean, kRed * 0.49f, 0.08f)) << "is the picture's smallest size missing?";
+    EXPECT_LT(mean.b, 0.02f);
 }
 
 TEST(Picture, SpritesParticlesAndTrailsShowWhereTheyAre)
