@@ -38,7 +38,8 @@ public:
             DrawFrame();
         std::vector<double> frames(kTimedFrames);
         processor.push_back(
-            ProcessorMilliseconds([&] { std::ranges::generate(frames, [this] { return DrawFrame(); }); }) /
+            ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID,
+                                  [&] { std::ranges::generate(frames, [this] { return DrawFrame(); }); }) /
             kTimedFrames);
         stops.push_back(Quantile(frames, 0.5));
 

@@ -13,15 +13,16 @@ double Milliseconds(const Work& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// How much processor time `work` takes over all of this process's threads, in milliseconds. On a busy machine this
-/// varies less than the wall clock, though a thread that waits by spinning counts too.
+/// How much processor time `work` takes by `clock`, in milliseconds: CLOCK_PROCESS_CPUTIME_ID counts all of this
+/// process's threads, and CLOCK_THREAD_CPUTIME_ID the calling one. On a busy machine either varies less than the wall
+/// clock, since neither counts the time that other programs took.
 template <class Work>
-double ProcessorMilliseconds(const Work& work)
+double ProcessorMilliseconds(clockid_t clock, const Work& work)
 {
     timespec start{}, end{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    clock_gettime(clock, &start);
     work();
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    clock_gettime(clock, &end);
     return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
