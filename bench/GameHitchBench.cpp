@@ -20,14 +20,18 @@ void LongestFrame(benchmark::State& state, const std::string& level)
         party.DrawFrame();
     while (SceneFader::instance->isChangingScene());
 
-    std::vector<double> frames;
+    std::vector<double> frames, processor;
+    const auto draw = [&] {
+        processor.push_back(
+            ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID, [&] { frames.push_back(party.DrawFrame()); }));
+    };
     const auto drawWhile = [&](const std::function<bool()>& condition) {
         while (condition())
-            frames.push_back(party.DrawFrame());
+            draw();
     };
     for ([[maybe_unused]] auto _ : state) {
         drawWhile([] { return LevelCommon::gameState()->gameSubstates->IsInState<CameraTravelingSubstate>(); });
-        frames.push_back(party.DrawFrame());
+        draw();
         Solution::Play(party, {});
         drawWhile([] { return !BenchParty::hasResult(); });
         drawWhile([end = Time::unscaledNow() + 10] { return Time::unscaledNow() < end; });
@@ -41,6 +45,16 @@ void LongestFrame(benchmark::State& state, const std::string& level)
     state.counters["longestAtSecond"] = static_cast<double>(longest - frames.begin()) * BenchParty::kDrawnFrame;
     state.counters["hitches"] =
         static_cast<double>(std::ranges::count_if(frames, [&](double frame) { return frame >= 3 * median; }));
+    // On a busy machine the wall clock also counts the time that others took the processor. A hitch of the game's own,
+    // such as loading or compiling, shows on the main thread's clock too.
+    const double medianCpu = Quantile(processor, 0.5);
+    const auto longestCpu = std::ranges::max_element(processor);
+    state.counters["medianCpuMs"] = medianCpu;
+    state.counters["longestCpuMs"] = *longestCpu;
+    state.counters["longestCpuAtSecond"] =
+        static_cast<double>(longestCpu - processor.begin()) * BenchParty::kDrawnFrame;
+    state.counters["cpuHitches"] =
+        static_cast<double>(std::ranges::count_if(processor, [&](double frame) { return frame >= 3 * medianCpu; }));
 }
 
 const bool kIsRegistered = ForEachLevel("LongestFrame", LongestFrame);

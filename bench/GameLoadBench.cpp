@@ -50,21 +50,30 @@ void LoadLevel(benchmark::State& state, const std::string& level)
 {
     BenchParty party;
     party.DrawFrame();
-    std::vector<double> change;
+    // Each frame by the wall clock, and by the main thread's, which leaves out what other programs took.
+    std::vector<double> change, changeCpu, after, afterCpu;
+    const auto draw = [&](std::vector<double>& frames, std::vector<double>& processor) {
+        processor.push_back(
+            ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID, [&] { frames.push_back(party.DrawFrame()); }));
+    };
     for ([[maybe_unused]] auto _ : state) {
         party.AskForLevel(level);
         do
-            change.push_back(party.DrawFrame());
+            draw(change, changeCpu);
         while (SceneFader::instance->isChangingScene());
     }
-    std::vector<double> after(9);
-    std::ranges::generate(after, [&] { return party.DrawFrame(); });
+    for (int frame = 0; frame < 9; ++frame)
+        draw(after, afterCpu);
 
-    const double ordinary = Quantile(after, 0.5);
-    double load = 0;
-    for (const double frame : change)
-        load += std::max(frame - ordinary, 0.0);
-    state.counters["loadMs"] = load;
+    const auto beyondOrdinary = [](const std::vector<double>& frames, const std::vector<double>& ordinary) {
+        const double median = Quantile(ordinary, 0.5);
+        double load = 0;
+        for (const double frame : frames)
+            load += std::max(frame - median, 0.0);
+        return load;
+    };
+    state.counters["loadMs"] = beyondOrdinary(change, after);
+    state.counters["loadCpuMs"] = beyondOrdinary(changeCpu, afterCpu);
     state.counters["fadesMs"] = static_cast<double>(change.size()) * BenchParty::kDrawnFrame * 1000;
 }
 

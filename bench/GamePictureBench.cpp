@@ -23,6 +23,7 @@ public:
     {
         state.counters["fps"] = 1000 / Mean(stops);
         state.counters["slowestFps"] = 1000 / Quantile(stops, 1);
+        state.counters["cpuMs"] = Mean(processor);
         state.counters["drawCalls"] = most.drawCalls;
         state.counters["triangles"] = most.triangles;
     }
@@ -36,7 +37,10 @@ public:
         for (int frame = 0; frame < kSettlingFrames; ++frame)
             DrawFrame();
         std::vector<double> frames(kTimedFrames);
-        std::ranges::generate(frames, [this] { return DrawFrame(); });
+        processor.push_back(
+            ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID,
+                                  [&] { std::ranges::generate(frames, [this] { return DrawFrame(); }); }) /
+            kTimedFrames);
         stops.push_back(Quantile(frames, 0.5));
 
         const FrameStats stats = Engine::Get<Graphics>().stats();
@@ -50,6 +54,7 @@ public:
 private:
     benchmark::State& state;
     std::vector<double> stops;
+    std::vector<double> processor;
     FrameStats most;
 };
 

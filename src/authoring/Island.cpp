@@ -137,12 +137,14 @@ void Island::Link()
     std::vector<Bounds> obstacles = FindObstacles();
     for (const Vec3 place : places)
         obstacles.push_back(Bounds::Around(place, kHeadroom));
+    // Looked for once: a level has a few islands among thousands of objects, and each has dozens of props.
+    const auto islands = tree().GetComponentsInChildren<Island>(Search::All);
 
     for (const Ref<SceneObject>& prop : ground->children()) {
         // Most scenery is round, and leaves the corners of its box empty.
         const Bounds box = BoundsOf(*prop);
         const Bounds core = Bounds::Around(box.center(), {box.size().x * 0.6f, box.size().y, box.size().z * 0.6f});
-        if (IsBelowAnotherIsland(prop->position()) ||
+        if (IsBelowAnotherIsland(prop->position(), islands) ||
             std::ranges::any_of(obstacles, [&](const Bounds& other) { return Overlap(core, other); }) ||
             std::ranges::any_of(places, [&](Vec3 place) { return Hides(core, place, towardsCamera); }))
             DestroyNow(prop);
@@ -162,10 +164,10 @@ std::vector<Bounds> Island::FindObstacles() const
     return obstacles;
 }
 
-bool Island::IsBelowAnotherIsland(Vec3 point) const
+bool Island::IsBelowAnotherIsland(Vec3 point, std::span<const Ref<Island>> islands)
 {
     constexpr float kClearance = 6;
-    return std::ranges::any_of(tree().GetComponentsInChildren<Island>(Search::All), [&](const Ref<Island>& other) {
+    return std::ranges::any_of(islands, [&](const Ref<Island>& other) {
         const Vec3 local = other->object().InverseTransformPoint(point);
         return local.y < -2 * kSunk && local.y > -kClearance - other->cliff &&
                other->footprint.contains({RoundToInt(local.x), RoundToInt(local.z)});

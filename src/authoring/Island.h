@@ -18,7 +18,7 @@ private:
     void Scatter(const DataNode& kind, RandomStream& dice);
     /// What the scenery must not touch.
     std::vector<Bounds> FindObstacles() const;
-    bool IsBelowAnotherIsland(Vec3 point) const;
+    static bool IsBelowAnotherIsland(Vec3 point, std::span<const Ref<Island>> islands);
 
     std::shared_ptr<IslandStyle> style;
     DataNode tiles;

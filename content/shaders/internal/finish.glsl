@@ -26,10 +26,16 @@ vec4 Smoothed()
     vec4 centre = Texel(ivec2(0));
 #ifdef SMOOTH_EDGES
     vec2 texel = 1.0 / uTargetSize;
-    vec3 a = texture(uPicture, vUv + texel * vec2(-0.5, 0.5)).rgb;
-    vec3 b = texture(uPicture, vUv + texel * vec2(0.5, 0.5)).rgb;
-    vec3 c = texture(uPicture, vUv + texel * vec2(-0.5, -0.5)).rgb;
-    vec3 d = texture(uPicture, vUv + texel * vec2(0.5, -0.5)).rgb;
+    // The means of the four squares of four pixels around this one. Filtered reads half a pixel off would give the
+    // same, but in software each costs four plain reads and the weighing of them.
+    vec3 near[9];
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            near[(y + 1) * 3 + x + 1] = Texel(ivec2(x, y)).rgb;
+    vec3 a = (near[3] + near[4] + near[6] + near[7]) * 0.25;
+    vec3 b = (near[4] + near[5] + near[7] + near[8]) * 0.25;
+    vec3 c = (near[0] + near[1] + near[3] + near[4]) * 0.25;
+    vec3 d = (near[1] + near[2] + near[4] + near[5]) * 0.25;
     vec2 along = vec2(dot(c + d - a - b, kLuma), dot(b + d - a - c, kLuma));
     float contrast = length(along);
     if (contrast > 0.025) {

@@ -7,6 +7,8 @@
 #include "support/Screenshot.h"
 #include "support/TestWorld.h"
 
+#include <fstream>
+
 namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack = Color::Black(), kWhite = Color::White();
@@ -270,6 +272,64 @@ TEST(Picture, BloomSpreadsWhatIsBrightAndTheVignetteDarkensCorners)
     EXPECT_GT(shot.At(0.61f, 0.5f).g, 0.5f);
     EXPECT_NEAR(shot.At(0.7f, 0.5f).g, 0.4f, 0.03f);
     EXPECT_LT(shot.At(0.01f, 0.01f).g, 0.1f);
+}
+
+TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShows)
+{
+    struct Case {
+        std::string_view key, value;
+        Color centre, corner;
+        std::optional<bool> isEvenlyWhite;
+    };
+    const Case cases[] = {
+        {"", "", kRed, kWhite, true},
+        {"colorGrading", "{exposure: 0.5}", kRed * 0.5f, kWhite * 0.5f},
+        {"colorGrading", "{saturation: 0}", kWhite * 0.299f, kWhite},
+        {"vignette", "{color: black, intensity: 1}", kRed, kBlack},
+        {"grain", "1", kRed, kWhite, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::map<std::string_view, std::string_view> profile{{"antiAliasing", "false"},
+                                                             {"bloom", "{enabled: false}"},
+                                                             {"vignette", "{enabled: false}"},
+                                                             {"colorGrading", "{enabled: false}"}};
+        if (!c.key.empty())
+            profile[c.key] = c.value;
+        std::string fields;
+        for (const auto& [key, value] : profile)
+            fields += fmt::format("{}: {}, ", key, value);
+
+        Stage stage("[{MeshRenderer: {quad: 2, material: red}}]");
+        stage.camera().background = kWhite;
+        stage.Object("Camera").AddComponent<PostProcess>()->SetFields(fmt::format("{{profile: {{{}}}}}", fields));
+        const Screenshot shot;
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), c.centre, 0.2f));
+        EXPECT_TRUE(IsNear(shot.At(0.002f, 0.002f), c.corner, 0.2f));
+        // Grain spreads about white, and so leaves a good share of the background a little darker.
+        if (c.isEvenlyWhite)
+            EXPECT_EQ(shot.Count(kWhite, 0.004f) > 38000, *c.isEvenlyWhite);
+    }
+}
+
+TEST(Picture, APictureDrawnFarSmallerThanItIsShowsTheMeanOfItsPixels)
+{
+    // Odd sides leave a row or column over at most steps down to one pixel. The clear stripes are blue, which must not
+    // bleed into the mean.
+    Image stripes(63, 65);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.Set(x, y, x % 2 ? kRed : kBlue.WithAlpha(0));
+    const TempFolder folder;
+    ASSERT_TRUE(stripes.SavePng(folder.path() / "stripes.png"));
+    std::ifstream file(folder.path() / "stripes.png", std::ios::binary);
+
+    Stage stage("[]");
+    stage.WriteContent("stripes.png", std::string(std::istreambuf_iterator<char>(file), {}));
+    stage.Add("[{MeshRenderer: {quad: 0.2, material: {shader: unlit, blend: Alpha, texture: stripes}}}]");
+    const Color mean = Screenshot().At(0.5f, 0.5f);
+    EXPECT_TRUE(IsNear(mean, kRed * 0.49f, 0.08f)) << "is the picture's smallest size missing?";
+    EXPECT_LT(mean.b, 0.02f);
 }
 
 TEST(Picture, SpritesParticlesAndTrailsShowWhereTheyAre)

@@ -82,8 +82,9 @@ void FrameRenderer::Present(Rect place)
 
 void FrameRenderer::DrawCamera(const Camera& camera, Surface& surface, DrawListSource* canvases)
 {
+    const int drawCalls = painter.stats.drawCalls;
     scenePass.Draw(camera, surface, corrections, CollectCanvases(canvases, &camera));
-    PostProcessCamera(camera, surface);
+    PostProcessCamera(camera, surface, painter.stats.drawCalls != drawCalls);
 }
 
 void FrameRenderer::DrawIntoTexture(const Camera& camera, DrawListSource* canvases)
@@ -103,12 +104,13 @@ void FrameRenderer::DrawIntoTexture(const Camera& camera, DrawListSource* canvas
     CopyFramebuffer(surface.picture().framebuffer, textureFramebuffer, size, GL_COLOR_BUFFER_BIT);
 }
 
-void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface)
+void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn)
 {
     const Ref<PostProcess> post = camera.GetComponent<PostProcess>();
     if (post && post->enabled() && post->profile)
         postPass.Apply(painter, surface, *post->profile);
-    else if (camera.clearsColor() && !surface.isMultisampled())
+    // A plain colour has no edges. The boot screen is one, and on a first start it would wait for the pass to compile.
+    else if (hasDrawn && camera.clearsColor() && !surface.isMultisampled())
         postPass.Apply(painter, surface, {.bloom = {.enabled = false}, .vignette = {.enabled = false}});
 
     for (const Ref<CameraPass>& pass : camera.GetComponents<CameraPass>())

@@ -22,7 +22,8 @@ public:
 private:
     void DrawCamera(const Camera& camera, Surface& surface, DrawListSource* canvases);
     void DrawIntoTexture(const Camera& camera, DrawListSource* canvases);
-    void PostProcessCamera(const Camera& camera, Surface& surface);
+    /// `hasDrawn` tells whether the camera drew anything over its background.
+    void PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn);
     void DrawOverlay(DrawListSource* canvases);
 
     int samples;

@@ -21,6 +21,40 @@ std::vector<std::uint8_t> ForUpload(const Image& image, Texture::Rows rows)
     return bytes;
 }
 
+/// The next mipmap: each pixel the mean of a square of four. An odd side leaves its last row or column out, and a side
+/// of one pixel stays one. The bytes are premultiplied, so clear pixels bleed no colour.
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& bytes, PixelSize from, PixelSize to)
+{
+    std::vector<std::uint8_t> half(4 * std::size_t(to.width) * std::size_t(to.height));
+    const auto at = [&](int x, int y, int channel) {
+        return unsigned{bytes[4 * (std::size_t(std::min(y, from.height - 1)) * std::size_t(from.width) +
+                                   std::size_t(std::min(x, from.width - 1))) +
+                              std::size_t(channel)]};
+    };
+    std::size_t out = 0;
+    for (int y = 0; y < to.height; ++y)
+        for (int x = 0; x < to.width; ++x)
+            for (int channel = 0; channel < 4; ++channel)
+                half[out++] =
+                    static_cast<std::uint8_t>((at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                               at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel) + 2) /
+                                              4);
+    return half;
+}
+
+/// The driver's own mipmaps are drawn a level at a time, and in software each level waits for the drawing threads:
+/// a few milliseconds even for a small icon, and a level's load meets dozens.
+void UploadMipmaps(std::vector<std::uint8_t> bytes, PixelSize size)
+{
+    for (int level = 1; size.width > 1 || size.height > 1; ++level) {
+        const PixelSize next{std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
+        bytes = HalfSize(bytes, size, next);
+        size = next;
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bytes.data());
+    }
+}
+
 }  // namespace
 
 GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
@@ -36,10 +70,13 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
     }
     if (rows.first < rows.end) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
+        std::vector<std::uint8_t> bytes = ForUpload(texture->pixels(), rows);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size.height - rows.end, size.width, rows.end - rows.first, GL_RGBA,
-                        GL_UNSIGNED_BYTE, ForUpload(texture->pixels(), rows).data());
+                        GL_UNSIGNED_BYTE, bytes.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture->hasMipmaps ? 16 : 0);
-        if (texture->hasMipmaps)
+        if (texture->hasMipmaps && rows.first == 0 && rows.end == size.height)
+            UploadMipmaps(std::move(bytes), size);
+        else if (texture->hasMipmaps)
             glGenerateMipmap(GL_TEXTURE_2D);
         texture->ReleasePixels();
     }

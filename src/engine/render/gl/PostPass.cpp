@@ -8,8 +8,26 @@ PostPass::PostPass()
       finish(Material::Create(Content::Load<Shader>("internal/finish")))
 {}
 
+namespace {
+
+bool ChangesNothing(const PostEffects& effects, const Surface& surface)
+{
+    const GradingSettings& grading = effects.colorGrading;
+    const bool grades = grading.enabled && (grading.exposure != 1 || grading.contrast != 1 || grading.saturation != 1 ||
+                                            grading.filter != Color::White());
+    const bool smooths = effects.antiAliasing && !surface.isMultisampled();
+    const bool darkens = effects.vignette.enabled && effects.vignette.opacity != 0;
+    return !smooths && !effects.bloom.enabled && !darkens && !grades && effects.chromaticAberration == 0 &&
+           effects.grain == 0;
+}
+
+}  // namespace
+
 void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effects)
 {
+    // In software a full-screen pass costs as much as a good part of the scene, and would only copy the picture.
+    if (ChangesNothing(effects, surface))
+        return;
     // The cheap effects share one program, so that a fade between profiles never stops to compile another.
     const GradingSettings grading = effects.colorGrading.enabled ? effects.colorGrading : GradingSettings();
     finish->SetVector("_Grade", {grading.exposure, grading.contrast, grading.saturation});
