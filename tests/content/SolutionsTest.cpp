@@ -150,8 +150,8 @@ private:
 };
 
 /// Counts, over the opening flight, the frames in which a trap's badge cuts into another badge or hides another trap.
-/// A badge is taken as the discs of its photos and of its pointer, as drawn, with their animation; a trap as the middle
-/// of what is drawn of it and the point where it stands.
+/// A badge is taken as the discs of its photos and of its pointer, as drawn, with their animation; a trap as the point
+/// where it stands and the middle of what is drawn of it.
 class BadgeWatch {
 public:
     explicit BadgeWatch(const TestParty& watched) : party(watched)
@@ -162,10 +162,12 @@ public:
                 const Bounds bounds = part->bounds();
                 drawn = drawn ? Bounds{Min(drawn->min, bounds.min), Max(drawn->max, bounds.max)} : bounds;
             }
-            // Where it stands on the path, and the middle of it.
-            if (drawn)
-                for (const Vec3 point : {trap->object().position(), drawn->center()})
-                    spots[PieceOf(trap->object())].push_back(point);
+            if (!drawn)
+                continue;
+            // Where it stands on the path, and the middle of what is drawn. A badge may touch the end of a long
+            // bridge without anybody mistaking it.
+            for (const Vec3 point : {trap->object().position(), drawn->center()})
+                spots[PieceOf(trap->object())].push_back(point);
         }
     }
 
