@@ -180,6 +180,8 @@ public:
         for (const auto& badge : Scenes::FindAll<PlayerIndicator>())
             if (badge->isShown())
                 seen.push_back(SeenOf(*badge));
+        for (const Seen& badge : seen)
+            shown.insert(badge.name);
         for (auto one = seen.begin(); one != seen.end(); ++one) {
             for (auto other = std::next(one); other != seen.end(); ++other)
                 if (Overlap(one->discs, other->discs))
@@ -203,6 +205,9 @@ public:
                 faults.push_back(fmt::format("{} for {} frames", fault, count));
         return faults;
     }
+
+    /// The traps whose badges came up.
+    std::set<std::string> shown;
 
 private:
     struct Disc {
@@ -335,6 +340,8 @@ TEST_P(ShippedLevel, OpensWithEachBadgeClearOfTheOthersAndOfOtherTraps)
             return IsInPlay();
         }));
         EXPECT_EQ(watch.Faults(), std::vector<std::string>()) << players << " players";
+        EXPECT_EQ(watch.shown.size(), Scenes::FindAll<PlayerIndicator>().size())
+            << "badges shown, " << players << " players";
     }
 }
 
