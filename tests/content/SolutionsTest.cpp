@@ -8,10 +8,13 @@
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
 #include "level/controls_usage/ControlsUsage.h"
+#include "level/hud/PlayerIndicator.h"
 #include "level/substates/GameSubstates.h"
 #include "level/substates/PlayingSubstate.h"
 #include "progression/GameSession.h"
@@ -146,6 +149,128 @@ private:
     std::vector<Ref<SceneObject>> pieces;
 };
 
+/// Counts, over the opening flight, the frames in which a trap's badge cuts into another badge or hides another trap.
+/// A badge is taken as the discs of its photos and of its pointer, as drawn, with their animation; a trap as the point
+/// where it stands and the middle of what is drawn of it.
+class BadgeWatch {
+public:
+    explicit BadgeWatch(const TestParty& watched) : party(watched)
+    {
+        for (const auto& trap : Scenes::FindAll<Trap>()) {
+            std::optional<Bounds> drawn;
+            for (const auto& part : trap->object().GetComponentsInChildren<MeshRenderer>()) {
+                const Bounds bounds = part->bounds();
+                drawn = drawn ? Bounds{Min(drawn->min, bounds.min), Max(drawn->max, bounds.max)} : bounds;
+            }
+            if (!drawn)
+                continue;
+            // Where it stands on the path, and the middle of what is drawn. A badge may touch the end of a long
+            // bridge without anybody mistaking it.
+            for (const Vec3 point : {trap->object().position(), drawn->center()})
+                spots[PieceOf(trap->object())].push_back(point);
+        }
+    }
+
+    void Look()
+    {
+        const SceneObject& overview = party.Get<ControlsUsage::NPlayers>().object();
+        if (!overview.activeInHierarchy() || party.Object("Countdown").activeInHierarchy())
+            return;
+        std::vector<Seen> seen;
+        for (const auto& badge : Scenes::FindAll<PlayerIndicator>())
+            if (badge->isShown())
+                seen.push_back(SeenOf(*badge));
+        for (const Seen& badge : seen)
+            shown.insert(badge.name);
+        for (auto one = seen.begin(); one != seen.end(); ++one) {
+            for (auto other = std::next(one); other != seen.end(); ++other)
+                if (Overlap(one->discs, other->discs))
+                    ++frames[fmt::format("the badges of {} and {} overlap", one->name, other->name)];
+            for (const auto& [piece, points] : spots)
+                if (!one->pieces.contains(piece) &&
+                    std::ranges::any_of(points, [&](Vec3 point) { return Covers(one->discs, point); }))
+                    ++frames[fmt::format("{}'s badge hides {}", one->name, piece)];
+        }
+    }
+
+    /// Each fault, with the frames that it lasted, if it lasted longer than the camera takes to sweep past it.
+    std::vector<std::string> Faults() const
+    {
+        // A quarter of a second: long enough for the camera to carry a badge across a trap on its way, too short for
+        // anybody to read the wrong badge as that trap's.
+        constexpr int kSweep = 15;
+        std::vector<std::string> faults;
+        for (const auto& [fault, count] : frames)
+            if (count > kSweep)
+                faults.push_back(fmt::format("{} for {} frames", fault, count));
+        return faults;
+    }
+
+    /// The traps whose badges came up.
+    std::set<std::string> shown;
+
+private:
+    struct Disc {
+        Vec2 center;
+        float radius;
+    };
+    struct Seen {
+        std::string name;
+        std::set<std::string> pieces;  // its own: a badge may stand for two traps
+        std::vector<Disc> discs;
+    };
+
+    /// The name that the level gives to the piece that this object is part of.
+    static std::string PieceOf(const SceneObject& object)
+    {
+        Ref<const SceneObject> piece = &object;
+        while (piece->parent() && piece->parent()->name() != "World")
+            piece = piece->parent();
+        return piece->name();
+    }
+
+    static Seen SeenOf(const PlayerIndicator& badge)
+    {
+        Seen seen{PieceOf(badge.traps.back()->object()), {}, {}};
+        for (const auto& trap : badge.traps)
+            seen.pieces.insert(PieceOf(trap->object()));
+        const UiCanvas& canvas = *badge.GetComponentInParents<UiCanvas>();
+        for (const auto& image : badge.object().GetComponentsInChildren<UiImage>()) {
+            const SceneObject& part = image->object();
+            if (!part.activeInHierarchy() || (part.name() != "Frame" && part.name() != "Pointer"))
+                continue;
+            const Rect rect = UiRect::Of(part);
+            const Vec2 middle = rect.center();
+            const float radius = std::min(rect.width, rect.height) / 2;
+            const Vec2 center = canvas.WorldToScreen(part.TransformPoint({middle.x, middle.y, 0}));
+            const Vec2 edge = canvas.WorldToScreen(part.TransformPoint({middle.x + radius, middle.y, 0}));
+            seen.discs.push_back({center, (edge - center).length()});
+        }
+        return seen;
+    }
+
+    static bool Overlap(const std::vector<Disc>& some, const std::vector<Disc>& others)
+    {
+        return std::ranges::any_of(some, [&](const Disc& one) {
+            return std::ranges::any_of(others, [&](const Disc& other) {
+                return (one.center - other.center).length() < one.radius + other.radius;
+            });
+        });
+    }
+
+    static bool Covers(const std::vector<Disc>& discs, Vec3 point)
+    {
+        const Vec3 seen = Camera::main()->WorldToScreenPoint(point);
+        return seen.z > 0 && std::ranges::any_of(discs, [&](const Disc& disc) {
+                   return (seen.xy() - disc.center).length() < disc.radius;
+               });
+    }
+
+    const TestParty& party;
+    std::map<std::string, std::vector<Vec3>> spots;
+    std::map<std::string, int> frames;
+};
+
 TEST_P(ShippedLevel, IsWonPerfectlyByAnyTeamAndByASlowOne)
 {
     struct Team {
@@ -201,6 +326,23 @@ TEST_P(ShippedLevel, KeepsTheActionInViewForOneToTwoAndAHalfMinutes)
     EXPECT_EQ(onlooker.complaints, decltype(onlooker.complaints)());
     EXPECT_GE(Time::now() - start, 60);
     EXPECT_LE(Time::now() - start, 150);
+}
+
+TEST_P(ShippedLevel, OpensWithEachBadgeClearOfTheOthersAndOfOtherTraps)
+{
+    // With two players, some badges carry one photo instead of two.
+    for (const int players : {4, 2}) {
+        TestParty party(Players{players});
+        party.StartLevel(GetParam());
+        BadgeWatch watch(party);
+        ASSERT_TRUE(party.RunUntil([&] {
+            watch.Look();
+            return IsInPlay();
+        }));
+        EXPECT_EQ(watch.Faults(), std::vector<std::string>()) << players << " players";
+        EXPECT_EQ(watch.shown.size(), Scenes::FindAll<PlayerIndicator>().size())
+            << "badges shown, " << players << " players";
+    }
 }
 
 // The pictures go to the build's screenshots folder, for a person to judge.
