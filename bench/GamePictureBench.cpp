@@ -44,7 +44,8 @@ public:
         stops.push_back(Quantile(frames, 0.5));
 
         const FrameStats stats = Engine::Get<Graphics>().stats();
-        most = {std::max(most.drawCalls, stats.drawCalls), std::max(most.triangles, stats.triangles)};
+        most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
+        most.triangles = std::max(most.triangles, stats.triangles);
         if (const char* name = std::getenv("ZUPLETS_BENCH_SHOTS"))
             Screenshot().Save(fmt::format("{}_{}_{}", name, Scenes::active().name(), stops.size()));
     }

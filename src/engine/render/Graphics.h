@@ -16,6 +16,8 @@ enum class EdgeSmoothing { Automatic, Multisample, Filter };
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Those that the graphics card holds once the frame is drawn.
+    int pictures = 0;
 };
 
 /// Draws the cameras and the interface. Until a window is opened it does nothing, and touches neither SDL nor GL.

@@ -393,6 +393,33 @@ TEST(Picture, ALargePictureComesBackAfterAChangeOfScene)
     }
 }
 
+TEST(Picture, PicturesThatScenesNoLongerShowDoNotPileUp)
+{
+    Stage stage("[]");
+    const Color colours[] = {kRed, kGreen, kBlue, kWhite};
+    const char* fills[] = {"f00", "0f0", "00f", "fff"};
+    for (int room = 0; room < 4; ++room) {
+        stage.WriteContent(
+            fmt::format("small_{}.svg", room),
+            fmt::format(R"(<svg width="64" height="64"><rect width="64" height="64" fill="#{}"/></svg>)", fills[room]));
+        stage.WriteContent(
+            fmt::format("room_{}.yaml", room),
+            fmt::format("[{{Camera: {{}}}}, {{at: [0, 0, 2], SpriteRenderer: {{sprite: small_{}}}}}]", room));
+    }
+    int fewest = 0;
+    for (int visit = 0; visit < 12; ++visit) {
+        const int room = visit % 4;
+        stage.Load(fmt::format("room_{}", room));
+        EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), colours[room])) << "visit " << visit;
+        const int pictures = Engine::Get<Graphics>().stats().pictures;
+        if (visit == 1)
+            fewest = pictures;
+        // This scene's picture and the last one's, and nothing from the rooms before.
+        if (visit > 1)
+            EXPECT_EQ(pictures, fewest) << "visit " << visit;
+    }
+}
+
 TEST(Picture, TheDioramaIsBrightAndColourful)
 {
     TestWorld world("fixtures/diorama");

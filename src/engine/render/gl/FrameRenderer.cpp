@@ -64,6 +64,7 @@ void FrameRenderer::Render(DrawListSource* canvases)
 
     scenePass.EndFrame();
     painter.cache.DropUnused();
+    painter.stats.pictures = painter.cache.textureCount();
     std::erase_if(textureSurfaces, [](const auto& entry) { return entry.first.expired(); });
     // The allocator would keep the holes that the last scene left for good.
     if (isNewScene)

@@ -60,6 +60,7 @@ void UploadMipmaps(std::vector<std::uint8_t> bytes, PixelSize size)
 GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
 {
     GlTexture& copy = textures[texture];
+    copy.lastScene = scene;
     const PixelSize size{texture->width(), texture->height()};
     Texture::Rows rows = texture->TakeChangedRows();
     if (copy.size != size) {
@@ -107,9 +108,13 @@ void GpuCache::DropUnused()
 void GpuCache::DropBulk()
 {
     meshes.clear();
+    // Small pictures that the last scene drew are mostly the interface, which the next one shows too. The rest would
+    // pile up, since the content keeps every picture it has read.
     constexpr int kMostPixelsKept = 256 * 256;
-    std::erase_if(textures, [](const auto& entry) {
+    const int lastScene = std::exchange(scene, scene + 1);
+    std::erase_if(textures, [&](const auto& entry) {
         const std::shared_ptr<Texture> texture = entry.first.lock();
-        return texture && texture->isFromFile() && texture->width() * texture->height() > kMostPixelsKept;
+        return texture && texture->isFromFile() &&
+               (texture->width() * texture->height() > kMostPixelsKept || entry.second.lastScene < lastScene);
     });
 }

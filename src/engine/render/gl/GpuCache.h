@@ -14,14 +14,21 @@ public:
     const GlProgram& ProgramOf(const std::shared_ptr<Shader>& shader, const std::string& defines);
 
     void DropUnused();
-    /// Drops meshes and large pictures, so that one scene's do not add up with the next's. They come back when drawn.
+    /// At a change of scene, drops the meshes, the large pictures and the pictures that the scene before did not draw,
+    /// so that what the scenes use does not add up over a party. They come back when drawn.
     void DropBulk();
+    /// How many pictures the card holds.
+    int textureCount() const { return static_cast<int>(textures.size()); }
 
 private:
     struct GlTexture {
         GlObject<GlKind::Texture> name;
         PixelSize size;
+        int lastScene = 0;
     };
+
+    /// Counts the changes of scene.
+    int scene = 0;
 
     // Keyed by ownership, so that a new asset at an old address is never taken for the old one.
     std::map<std::weak_ptr<Texture>, GlTexture, std::owner_less<>> textures;
