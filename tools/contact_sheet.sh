@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Makes docs/images/levels.jpg: every level in play, a world to a row. It needs ImageMagick.
+# Makes docs/images/levels.jpg: every level in play, a world to a row, with ImageMagick.
 # Given a folder, it takes the tests' screenshots from there instead of playing the levels first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/packages.sh
+
+install_packages imagemagick
 
 shots=${1:-build/release/screenshots}
 [ $# -gt 0 ] || ./check DrawsFromOpeningToResult

@@ -15,8 +15,15 @@ install_packages() {
         return 0
     fi
 
+    if [ "$(id -u)" != 0 ]; then
+        # A Debian installed with a root password has no sudo.
+        command -v sudo >/dev/null || {
+            echo "Missing packages. As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}" >&2
-    [ "$(id -u)" = 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
