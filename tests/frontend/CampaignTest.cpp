@@ -1,7 +1,9 @@
 #include "MenuParty.h"
 
+#include "creatures/generation/ZupletSkin.h"
 #include "engine/ui/UiText.h"
 #include "foundation/effects/SceneFader.h"
+#include "frontend/album/StickerData.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
 #include "level/hud/PushNotifications.h"
@@ -123,24 +125,52 @@ TEST(Campaign, ThreeFriendsPlayFromAFreshSaveThroughEveryLevelToTheCredits)
         const std::size_t starterProps = evening.save().props.size();
 
         std::size_t won = 0;
+        std::string earned;
+        int numFull = 0;
         for (const auto& world : evening.progression()._allWorlds) {
             evening.WatchUntil("the world's page", [&] { return evening.Shows(world->worldBase->name + "Name"); });
             EXPECT_TRUE(evening.Shows(world->worldBase->name + "Page"));
             ASSERT_NO_FATAL_FAILURE(evening.StartWorldOnShow());
+            std::array<int, kZupletShapeCount> rescued{};
             for (const std::string& level : world->worldBase->levels) {
                 SCOPED_TRACE(level);
                 ASSERT_NO_FATAL_FAILURE(evening.Win(level));
+                for (const ZupletShape shape : GameSession::instance->zupletsRescuedShapes)
+                    ++rescued.at(Slot(shape));
                 EXPECT_EQ(evening.NumOpenWorlds(), kOpenWorldsAfterLevel.at(won++));
                 EXPECT_EQ(evening.progression().GetNumTotalSeeds(), 3 * won);
                 EXPECT_EQ(evening.MoveOn(), won % 3 == 0);
                 EXPECT_EQ(evening.save().zuplets.size(), 6 + won / 3);
             }
+            // Each rescue fills a share of the sticker of its own shape, in the world where it was played, and a
+            // world's album page has a sticker to fill for every shape.
+            const World& played = *world->worldBase;
+            ASSERT_EQ(played.stickers.size(), kZupletShapeCount) << played.name;
+            for (std::size_t slot = 0; slot < kZupletShapeCount; ++slot) {
+                const auto shape = static_cast<ZupletShape>(slot);
+                ASSERT_TRUE(played.stickers[slot]) << played.name;
+                EXPECT_EQ(played.stickers[slot]->zupletShape, shape) << played.name;
+                EXPECT_EQ(played.stickers[slot]->world, played.worldID) << played.name;
+                EXPECT_EQ(evening.progression().GetStickerProgress(played, shape),
+                          std::min(GameProgression::kFullSticker,
+                                   rescued.at(slot) * evening.progression().stickerProgressionByCount))
+                    << played.name << ", shape " << slot;
+            }
+            numFull += static_cast<int>(std::ranges::count_if(rescued, [&](int count) {
+                return count * evening.progression().stickerProgressionByCount >= GameProgression::kFullSticker;
+            }));
+            earned += fmt::format("{} {}; ", played.name, fmt::join(rescued, "/"));
         }
+        RecordProperty("rescuedByShape", earned);
         EXPECT_EQ(won, kOpenWorldsAfterLevel.size());
         numProps = evening.save().props.size();
         EXPECT_GT(numProps, starterProps);
-        for (const WorldStatus& status : evening.save().worldStatus)
-            EXPECT_GE(std::reduce(status.stickers.begin(), status.stickers.end()), GameProgression::kFullSticker);
+        EXPECT_EQ(evening.progression().GetNumTotalStickers(), numFull);
+        // The stickers that are still empty are in reach of a team that brings their shape.
+        std::set<ZupletShape> shapes;
+        for (const auto& saved : evening.save().zuplets)
+            shapes.insert(saved.ToZupletSkin()->GetShape());
+        EXPECT_EQ(shapes.size(), kZupletShapeCount);
 
         ASSERT_TRUE(evening.IsIn("Credits"));
         evening.WatchUntil("the credits to end", [] { return Evening::IsIn("ZupletsMenu"); });
