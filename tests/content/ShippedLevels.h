@@ -3,4 +3,8 @@
 #include "support/TestWorld.h"
 
 /// A test that runs once for each level that the worlds list.
-class ShippedLevel : public testing::TestWithParam<std::string> {};
+class ShippedLevel : public testing::TestWithParam<std::string> {
+protected:
+    /// The first level of the game, which is allowed to be more forgiving than the rest.
+    bool IsFirst() const;
+};

@@ -296,13 +296,30 @@ TEST_P(ShippedLevel, IsLostWhenNobodyPlays)
     EXPECT_EQ(GameSession::instance->levelStatus, LevelResult::Failed);
 }
 
-TEST_P(ShippedLevel, NeedsEveryControl)
+// A control that only fetches the last seed would leave its holder idle for most of the level. So past the first level,
+// which forgives, a control left idle has to cost a Zuplet, and the solution works each control again and again.
+TEST_P(ShippedLevel, NeedsEveryControlThroughout)
 {
     for (int control = 0; control < kControls; ++control) {
         TestParty party(GetParam(), Players{4});
         Solution::Play(party, {.idleControl = control});
-        EXPECT_FALSE(EndsPerfect(party)) << "without control " << control;
+        const testing::AssertionResult ended = EndsPerfect(party);
+        if (IsFirst())
+            EXPECT_FALSE(ended) << "without control " << control;
+        else
+            EXPECT_LT(party.Rescued(), kZuplets) << "without control " << control << ": " << ended.message();
     }
+
+    if (IsFirst())
+        return;
+    constexpr int kEnoughWork = 3;
+    TestParty party(GetParam(), Players{4});
+    std::map<int, int> worked;
+    Solution::Play(party, {}).onTrapWorked.Subscribe(
+        [&](const SceneObject& trap) { ++worked[party.HolderOf(trap.name()).control]; });
+    ASSERT_TRUE(EndsPerfect(party));
+    for (int control = 0; control < kControls; ++control)
+        EXPECT_GE(worked[control], kEnoughWork) << "control " << control;
 }
 
 TEST_P(ShippedLevel, KeepsTheActionInViewForOneToTwoAndAHalfMinutes)
