@@ -289,6 +289,21 @@ TEST_P(ShippedLevel, IsWonPerfectlyByAnyTeamAndByASlowOne)
     }
 }
 
+// One phone alone on a slow connection shifts its player against the others, which an even lag never does: a script
+// that works its trap at a fixed moment after another player's then finds that trap not yet moved.
+TEST_P(ShippedLevel, IsWonPerfectlyWhenOnePhoneAloneIsLate)
+{
+    constexpr float kLag = 0.6f;
+    std::uint64_t seed = 7;
+    for (int control = 0; control < kControls; ++control)
+        // With two, the late phone holds a second control, which lags beside the first.
+        for (const int players : {4, 4, 2}) {
+            TestParty party(GetParam(), Players{players}, {.seed = ++seed});
+            Solution::Play(party, {.lag = kLag, .lateControl = control});
+            EXPECT_TRUE(EndsPerfect(party)) << players << " players, control " << control << " late, seed " << seed;
+        }
+}
+
 TEST_P(ShippedLevel, IsLostWhenNobodyPlays)
 {
     TestParty party(GetParam());

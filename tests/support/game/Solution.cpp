@@ -1,7 +1,9 @@
 #include "support/game/Solution.h"
 
+#include "controllers/ServerInputManager.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/zuplet/ZupletPS4.h"
+#include "traps/Trap.h"
 
 namespace {
 
@@ -33,8 +35,24 @@ void Solution::OnFrame()
 void Solution::Send(const DataNode& trap, int id, Json members)
 {
     const Holder holder = party->HolderOf(trap.text());
-    if (holder.control != handicap.idleControl)
-        inFlight.push_back({Time::unscaledNow() + handicap.lag, holder, id, std::move(members)});
+    if (holder.control == handicap.idleControl)
+        return;
+    // When one phone lags alone, its letters are overtaken by the others', so they are kept in order of arrival.
+    const double arrival = Time::unscaledNow() + LagOf(holder);
+    const auto later = std::ranges::upper_bound(inFlight, arrival, {}, &Letter::arrival);
+    inFlight.insert(later, {arrival, holder, id, std::move(members)});
+}
+
+float Solution::LagOf(const Holder& holder) const
+{
+    if (!handicap.lateControl)
+        return handicap.lag;
+    const auto traps = Scenes::FindAll<Trap>();
+    const auto late = std::ranges::find_if(traps, [&](const auto& trap) {
+        return trap->controlIndex == *handicap.lateControl && trap->holder() &&
+               trap->holder()->uid == holder.phone.uid();
+    });
+    return late != traps.end() ? handicap.lag : 0;
 }
 
 Routine Solution::RunSteps(DataNode steps)

@@ -2,6 +2,8 @@
 
 #include "support/game/TestParty.h"
 
+#include <list>
+
 /// Plays a level's solution (docs/levels.md has the format) through the party's phones, sending what the page's widgets
 /// would. It lives in the level's scene, and ends with it.
 class Solution final : public Component {
@@ -9,6 +11,8 @@ public:
     struct Handicap {
         /// Seconds from a player's decision to its arrival at the host.
         float lag = 0;
+        /// Only the phone that holds this control lags; without it, every phone does.
+        std::optional<int> lateControl;
         /// Nobody touches this control.
         std::optional<int> idleControl;
     };
@@ -39,8 +43,9 @@ private:
     SceneObject& Find(const DataNode& name) const;
     void Begin(const DataNode& trap) { onTrapWorked(Find(trap)); }
     void Send(const DataNode& trap, int id, Json members);
+    float LagOf(const Holder& holder) const;
 
     TestParty* party = nullptr;
     Handicap handicap;
-    std::deque<Letter> inFlight;
+    std::list<Letter> inFlight;
 };
