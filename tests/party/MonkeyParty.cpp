@@ -2,6 +2,7 @@
 
 #include "controllers/phases/ServerState.h"
 #include "controllers/phases/ServerStates.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "foundation/effects/SceneFader.h"
@@ -43,6 +44,13 @@ bool IsFading()
     return SceneFader::instance->isChangingScene();
 }
 
+bool HasFreeSoundChannel()
+{
+    const auto channels =
+        Scenes::FindObject("SfxAudioSources", Search::All)->GetComponentsInChildren<SoundSource>(Search::All);
+    return std::ranges::any_of(channels, [](const Ref<SoundSource>& channel) { return !channel->isPlaying(); });
+}
+
 bool IsInPlay()
 {
     return IsPhase(Hub().states->playing) && LevelCommon::currentSubstate().As<PlayingSubstate>();
@@ -63,6 +71,9 @@ MonkeyParty::MonkeyParty(std::uint64_t seed, Progress progress, Tally& tally)
     : TestParty(FirstScene{"boot"}, {.seed = seed, .localHour = static_cast<int>(seed % 24)}), random(~seed),
       tally(tally)
 {
+    // In a frenzy the guests press many times faster than people can, and the sounds that find every channel busy are
+    // left out with an error. In calm play a channel must be free.
+    AllowError("not enough sfx channels");
     for (const char* name : kNames) {
         guests.emplace_back(phones.emplace_back(name), random);
         if (phones.size() > 2)
@@ -178,9 +189,13 @@ void MonkeyParty::RunSpell(Duration duration, const Mood& mood)
 
 bool MonkeyParty::RunCalmlyUntil(const std::function<bool()>& condition, Duration limit)
 {
-    for (const double end = Time::unscaledNow() + limit.count(); !condition(); Step(kCalm))
+    const double start = Time::unscaledNow();
+    for (const double end = start + limit.count(); !condition(); Step(kCalm)) {
         if (Time::unscaledNow() >= end)
             return false;
+        if (frame % 30 == 0)
+            CheckSoundChannels(start);
+    }
     return true;
 }
 
@@ -342,6 +357,14 @@ void MonkeyParty::CheckPoses() const
         check(*body);
     for (const auto& camera : Scenes::FindAll<Camera>())
         check(*camera);
+}
+
+void MonkeyParty::CheckSoundChannels(double calmSince) const
+{
+    // The longest of the sounds that a press sets off is over by then.
+    constexpr double kCalmDown = 5;
+    if (Time::unscaledNow() - calmSince > kCalmDown)
+        Demand(HasFreeSoundChannel(), "a sound channel is free after a while of calm play");
 }
 
 bool MonkeyParty::IsLevelUnderWay() const

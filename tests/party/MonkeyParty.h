@@ -61,6 +61,7 @@ private:
     void CheckSeats() const;
     void CheckScreens();
     void CheckPoses() const;
+    void CheckSoundChannels(double calmSince) const;
     bool IsLevelUnderWay() const;
     bool Happens(float perSecond) { return random.Value() < perSecond * kFrame; }
     int numConnected() const;

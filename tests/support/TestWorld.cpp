@@ -55,7 +55,7 @@ TestWorld::~TestWorld()
     Quit();
     Log::SetSink({});
     for (const ExpectedError& error : expectedErrors)
-        EXPECT_TRUE(error.wasSeen) << "No error contained: " << error.text;
+        EXPECT_TRUE(error.wasSeen || !error.isRequired) << "No error contained: " << error.text;
 }
 
 void TestWorld::OnLog(LogLevel level, std::string_view line)
@@ -129,6 +129,11 @@ SceneObject& TestWorld::Object(std::string_view path) const
 void TestWorld::ExpectError(std::string text)
 {
     expectedErrors.push_back({std::move(text)});
+}
+
+void TestWorld::AllowError(std::string text)
+{
+    expectedErrors.push_back({std::move(text), /*isRequired=*/false});
 }
 
 int TestWorld::CountLogged(std::string_view text) const

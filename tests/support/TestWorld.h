@@ -75,6 +75,8 @@ public:
 
     /// Errors containing this text are fine from now on, and at least one must come before the world ends.
     void ExpectError(std::string text);
+    /// Errors containing this text are fine from now on, whether one comes or not.
+    void AllowError(std::string text);
     /// How many lines of any level have contained this text.
     int CountLogged(std::string_view text) const;
     const std::filesystem::path& dataFolder() const { return Engine::config().dataFolder; }
@@ -86,6 +88,7 @@ protected:
 private:
     struct ExpectedError {
         std::string text;
+        bool isRequired = true;
         bool wasSeen = false;
     };
 
