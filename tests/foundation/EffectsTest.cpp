@@ -17,6 +17,22 @@ protected:
         effects.LoadPack(*Content::Load<EffectPack>("pack"));
     }
 
+    /// An effect launcher whose one clip, `dance`, fires `events` (YAML keyed by seconds). Its child is `feet`.
+    /// `clip` adds fields of the clip, such as its length.
+    void AddDancer(std::string_view events, std::string_view feet, std::string_view clip = "")
+    {
+        world.Add(fmt::format(R"(
+- name: Dancer
+  EffectLauncher: {{}}
+  Animator:
+    controller:
+      states:
+        dance: {{{}events: {}}}
+  children: [{}]
+)",
+                              clip, events, feet));
+    }
+
     Ref<SceneObject> Launch(std::string_view name = "Test")
     {
         return effects.LaunchEffect(name, {.transform = target});
@@ -168,18 +184,9 @@ effectResources:
 TEST_F(EffectsTest, AClipLaunchesAndKillsEffectsAtItsChildren)
 {
     world.ExpectError("[EffectLauncher] Child 'Tail' not found in parent 'Dancer'.");
-    world.Add(R"(
-- name: Dancer
-  EffectLauncher: {}
-  Animator:
-    controller:
-      states:
-        dance:
-          events:
-            0: [{launchEffect: [Twinkle, Feet]}, {launchEffect: [Puff, Tail]}]
-            1: {KillEffect: !template effects/Twinkle}
-  children: [{name: Feet, at: [1, 2, 3]}]
-)");
+    AddDancer("{0: [{launchEffect: [Twinkle, Feet]}, {launchEffect: [Puff, Tail]}], "
+              "1: {KillEffect: !template effects/Twinkle}}",
+              "{name: Feet, at: [1, 2, 3]}");
     world.RunFor(0.5s);
     const auto copy = effects.GetLaunchedEffect("Twinkle");
     EXPECT_TRUE(IsNear(copy->position(), {1, 2, 3}));
@@ -193,21 +200,9 @@ TEST_F(EffectsTest, AClipHidesShowsAndStopsWhatItLaunched)
 Effect: {effectTemplate: ., tracksPosition: true, hideWithTrackedObject: true}
 ParticleEmitter: {rate: 20, lifetime: 0.4}
 children: [{SpriteRenderer: {}}])");
-    world.Add(R"(
-- name: Dancer
-  EffectLauncher: {}
-  Animator:
-    controller:
-      states:
-        dance:
-          length: 9
-          events:
-            0: {launchEffect: [Test, Feet]}
-            0.5: {HideEffect: Test}
-            1: {UnhideEffect: Test}
-            1.5: {KillParticleSystem: !template Test}
-  children: [{name: Feet, SpriteRenderer: {}}]
-)");
+    AddDancer("{0: {launchEffect: [Test, Feet]}, 0.5: {HideEffect: Test}, 1: {UnhideEffect: Test}, "
+              "1.5: {KillParticleSystem: !template Test}}",
+              "{name: Feet, SpriteRenderer: {}}", "length: 9, ");
     world.RunFor(0.25s);
     const auto copy = effects.GetLaunchedEffect("Test");
     const auto sprite = copy->GetComponentInChildren<SpriteRenderer>();
