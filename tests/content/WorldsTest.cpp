@@ -108,20 +108,25 @@ TEST_F(Worlds, EachWidgetComesWithItsCardInTheFirstLevelThatHasIt)
 /// What the players meet in these templates: each kind of trap that somebody works, of virus and of item. A kind is
 /// its class, so a hoist that lifts and one that crushes are one. Seeds, and the pieces that nobody works (jump
 /// blocks, and pipes, whose traps are disabled), are not counted.
+/// The class names of the components of type `T` in those templates.
+template <class T>
+void AddClassesOf(const Names& uses, std::string_view folder, Names& things)
+{
+    for (const auto& component : AllIn<T>(uses, folder))
+        things.insert(component->typeInfo()->name);
+}
+
 Names ThingsIn(const Names& uses)
 {
     Names things;
     for (const auto& trap : AllIn<Trap>(uses, "traps/"))
         if (trap->IsTrapEnabled())
             things.insert(trap->typeInfo()->name);
-    for (const auto& virus : AllIn<VirusPS4>(uses, "viruses/"))
-        things.insert(virus->typeInfo()->name);
+    AddClassesOf<VirusPS4>(uses, "viruses/", things);
     for (const auto& powerUp : AllIn<PowerUp>(uses, "items/"))
         things.insert(std::string(EnumName(powerUp->powerUpType)));
-    for (const auto& item : AllIn<GiftItemConfig>(uses, "items/"))
-        things.insert(item->typeInfo()->name);
-    for (const auto& item : AllIn<SP_Seed>(uses, "items/"))
-        things.insert(item->typeInfo()->name);
+    AddClassesOf<GiftItemConfig>(uses, "items/", things);
+    AddClassesOf<SP_Seed>(uses, "items/", things);
     return things;
 }
 
