@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -17,6 +20,28 @@ std::system_error Failure(std::string_view action, const fs::path& file)
 {
     const int cause = errno;
     return {cause, std::generic_category(), fmt::format("cannot {} {}", action, file.string())};
+}
+
+// What an atomic write leaves when the host dies before its rename: the file's name, a dot and six letters or digits.
+bool IsDraft(const fs::path& file)
+{
+    const std::string suffix = file.extension().string();
+    return suffix.size() == 7 &&
+           std::all_of(suffix.begin() + 1, suffix.end(), [](unsigned char c) { return std::isalnum(c); }) &&
+           file.stem().has_extension();
+}
+
+// Another host writing in the same folder finishes its draft within a second; one older than this was abandoned.
+constexpr auto kAbandonedAfter = std::chrono::minutes(1);
+
+void RemoveAbandonedDrafts(const fs::path& folder)
+{
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+        if (entry.is_regular_file(ignored) && IsDraft(entry.path()) &&
+            now - entry.last_write_time(ignored) > kAbandonedAfter)
+            fs::remove(entry.path(), ignored);
 }
 
 }  // namespace
@@ -41,6 +66,7 @@ void DataFolder::Prepare(const fs::path& folder)
         const fs::path probe = folder / fmt::format(".probe-{}", getpid());
         WriteFileAtomically(probe, "");
         fs::remove(probe);
+        RemoveAbandonedDrafts(folder);
     } catch (const std::system_error& error) {
         throw std::runtime_error(
             fmt::format("Cannot save in {} ({}). Set ZUPLETS_DATA_DIR to a folder you can write to.", folder.string(),

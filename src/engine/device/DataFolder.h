@@ -13,7 +13,8 @@ const std::filesystem::path& path();
 
 /// "zuplets" under the user's XDG data folder.
 std::filesystem::path DefaultPath();
-/// Creates the folder, and makes sure that files can be written in it.
+/// Creates the folder, makes sure that files can be written in it, and removes the drafts of writes that a crash cut
+/// short.
 void Prepare(const std::filesystem::path& folder);
 
 }  // namespace DataFolder

@@ -71,4 +71,22 @@ TEST(DataFolder, OneThatCannotBeMadeSaysWhatToSet)
     EXPECT_TRUE(fs::is_empty(folder.path() / "new/data"));
 }
 
+TEST(DataFolder, PreparingItRemovesOnlyTheDraftsThatACrashLeft)
+{
+    TempFolder folder;
+    const std::vector<std::string> kept = {"platform.json", "preferences.json.Fr3sh1", "notes.backup",
+                                           "old.json.toolong"};
+    for (const std::string& name : kept)
+        folder.Write(name, "{}");
+    folder.Write("platform.json.a1B2c3", "{\"half");
+    for (const std::string& name : {"platform.json.a1B2c3", "notes.backup", "old.json.toolong"})
+        fs::last_write_time(folder.path() / name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+    DataFolder::Prepare(folder.path());
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+}
+
 }  // namespace
