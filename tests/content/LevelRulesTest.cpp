@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Layers.h"
 #include "level/LevelCommon.h"
+#include "level/ZupletsLevel.h"
 #include "level/virus_events/VirusEventLauncher.h"
 #include "progression/PropItemsUnlockProbabilityChain.h"
 #include "traps/controls/FakeControllers.h"
@@ -123,6 +124,13 @@ void ExpectAWayInAndOut()
     EXPECT_FALSE(All<DeathTrigger>().empty()) << "whoever falls would fall for ever";
 }
 
+/// A level lasts two and a half minutes at most; a clock caught on the way may add to that.
+void ExpectAClockOfTwoAndAHalfMinutesAtMost()
+{
+    for (const auto& level : All<ZupletsLevel>())
+        EXPECT_LE(level->_levelTime, 150) << Named(*level);
+}
+
 void ExpectItemsThatCanBeCaught()
 {
     EXPECT_EQ(Scenes::FindAll<Seed>().size() + Scenes::FindAll<SP_Seed>().size(), 3u);
@@ -167,6 +175,7 @@ TEST_P(ShippedLevel, KeepsTheLevelRules)
     ExpectTrapsApart();
     ExpectAWayInAndOut();
     ExpectItemsThatCanBeCaught();
+    ExpectAClockOfTwoAndAHalfMinutesAtMost();
 }
 
 }  // namespace
