@@ -184,4 +184,20 @@ TEST_F(Worlds, NoneBorrowsASongAStickerOrAStageFromAnother)
     }
 }
 
+/// Their skies and their pictures' looks, compared by what they say, since each inline profile is an object of its own.
+TEST_F(Worlds, EachHasASkyAndAPictureOfItsOwn)
+{
+    const auto written = [](const DataNode& node) { return node.isText() ? Content::Data(node.text()) : node; };
+    Names skies, pictures;
+    for (const auto& world : worlds()) {
+        std::string folder = "worlds/" + world->worldBase->name;
+        std::ranges::transform(folder, folder.begin(), [](unsigned char c) { return std::tolower(c); });
+        const DataNode sky = Content::Data(folder + "/look")["Atmosphere"]["sky"];
+        ASSERT_TRUE(sky) << folder << " draws the plain sky";
+        EXPECT_TRUE(skies.insert(written(sky).ToText()).second) << folder << " has another world's sky";
+        const DataNode picture = Content::Data(folder)["worldBase"]["postProcessingProfile"];
+        EXPECT_TRUE(pictures.insert(written(picture).ToText()).second) << folder << " has another world's picture";
+    }
+}
+
 }  // namespace
