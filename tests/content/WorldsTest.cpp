@@ -105,9 +105,6 @@ TEST_F(Worlds, EachWidgetComesWithItsCardInTheFirstLevelThatHasIt)
     EXPECT_THAT(known, SizeIs(cardOf.size()));
 }
 
-/// What the players meet in these templates: each kind of trap that somebody works, of virus and of item. A kind is
-/// its class, so a hoist that lifts and one that crushes are one. Seeds, and the pieces that nobody works (jump
-/// blocks, and pipes, whose traps are disabled), are not counted.
 /// The class names of the components of type `T` in those templates.
 template <class T>
 void AddClassesOf(const Names& uses, std::string_view folder, Names& things)
@@ -116,6 +113,9 @@ void AddClassesOf(const Names& uses, std::string_view folder, Names& things)
         things.insert(component->typeInfo()->name);
 }
 
+/// What the players meet in these templates: each kind of trap that somebody works, of virus and of item. A kind is
+/// its class, so a hoist that lifts and one that crushes are one. Plain seeds, which every level has, and the pieces
+/// that nobody works (jump blocks, and pipes, whose traps are disabled) are not counted; the special seed is.
 Names ThingsIn(const Names& uses)
 {
     Names things;
