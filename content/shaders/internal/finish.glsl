@@ -6,7 +6,7 @@ uniform vec4 _Grade = vec4(1, 1, 1, 0);  // exposure, contrast, saturation
 uniform vec4 _Filter = vec4(1, 1, 1, 1);
 uniform vec4 _VignetteColor = vec4(0, 0, 0, 0);
 uniform vec4 _VignetteFrame = vec4(0.5, 0.5, 1, 1);  // centre, scale
-uniform vec4 _VignetteShape = vec4(0, 1, 1, 0);      // intensity, smoothness, roundness
+uniform vec4 _VignetteShape = vec4(0, 0, 1, 0);      // scale and start of the shade's ramp, roundness
 uniform float _Fringe = 0;
 uniform float _Grain = 0;
 
@@ -49,8 +49,9 @@ vec4 Smoothed()
 float Vignette()
 {
     vec2 away = abs(vUv - _VignetteFrame.xy) * _VignetteFrame.zw * 2.0;
-    float reach = mix(max(away.x, away.y), length(away), _VignetteShape.z) * _VignetteShape.x * 1.45;
-    return smoothstep(1.0 - _VignetteShape.y, 1.001, reach) * _VignetteColor.a;
+    float ramp = clamp(mix(max(away.x, away.y), length(away), _VignetteShape.z) * _VignetteShape.x - _VignetteShape.y,
+                       0.0, 1.0);
+    return ramp * ramp * (3.0 - 2.0 * ramp) * _VignetteColor.a;
 }
 
 void main()
@@ -67,7 +68,9 @@ void main()
     color.rgb = (color.rgb * _Grade.x * _Filter.rgb - 0.5 * color.a) * _Grade.y + 0.5 * color.a;
     color.rgb = mix(vec3(dot(color.rgb, kLuma)), color.rgb, _Grade.z);
     color.rgb = mix(color.rgb, color.rgb * _VignetteColor.rgb, Vignette());
+#ifdef GRAIN
     color.rgb += (Hash(gl_FragCoord.xy + fract(uTime) * 917.0) - 0.5) * _Grain * 0.3 * color.a;
+#endif
     oColor = color;
 }
 #endif
