@@ -20,28 +20,35 @@ vec4 Texel(ivec2 offset)
     return texelFetch(uPicture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), ivec2(uTargetSize) - 1), 0);
 }
 
-// Blurs along an edge, never across it. Most pixels are on none and leave early.
+// Blurs along an edge, never across it.
 vec4 Smoothed()
 {
     vec4 centre = Texel(ivec2(0));
 #ifdef SMOOTH_EDGES
-    vec2 texel = 1.0 / uTargetSize;
-    // The means of the four squares of four pixels around this one. Filtered reads half a pixel off would give the
-    // same, but in software each costs four plain reads and the weighing of them.
-    vec3 near[9];
+    // The nine pixels around this one. The edge's direction is where the brightness changes least, found from the
+    // means of the four squares of four pixels, which come to the sums below.
+    vec4 near[9];
+    float luma[9];
     for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            near[(y + 1) * 3 + x + 1] = Texel(ivec2(x, y)).rgb;
-    vec3 a = (near[3] + near[4] + near[6] + near[7]) * 0.25;
-    vec3 b = (near[4] + near[5] + near[7] + near[8]) * 0.25;
-    vec3 c = (near[0] + near[1] + near[3] + near[4]) * 0.25;
-    vec3 d = (near[1] + near[2] + near[4] + near[5]) * 0.25;
-    vec2 along = vec2(dot(c + d - a - b, kLuma), dot(b + d - a - c, kLuma));
+        for (int x = -1; x <= 1; ++x) {
+            int at = (y + 1) * 3 + x + 1;
+            near[at] = Texel(ivec2(x, y));
+            luma[at] = dot(near[at].rgb, kLuma);
+        }
+    vec2 along = vec2(luma[0] + 2.0 * luma[1] + luma[2] - luma[6] - 2.0 * luma[7] - luma[8],
+                      luma[2] + 2.0 * luma[5] + luma[8] - luma[0] - 2.0 * luma[3] - luma[6]) * 0.25;
     float contrast = length(along);
-    if (contrast > 0.025) {
-        along = clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3), -2.0, 2.0) * texel;
-        return (texture(uPicture, vUv + along * 0.6) + texture(uPicture, vUv - along * 0.6)) * 0.5;
-    }
+    // The mean of two filtered reads, a little way to either side along the edge. In software every pixel would pay
+    // for them whether it is on an edge or not, so they are weighed out of the nine instead, which holds while they
+    // stay within a pixel of this one.
+    vec2 step = clamp(clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3), -2.0, 2.0) * 0.6, -1.0,
+                      1.0);
+    vec2 share = abs(step);
+    float corner = step.x * step.y * 0.5;
+    vec4 smoothed = (near[0] + near[8]) * max(corner, 0.0) + (near[2] + near[6]) * max(-corner, 0.0) +
+                    (near[1] + near[7]) * ((1.0 - share.x) * share.y * 0.5) +
+                    (near[3] + near[5]) * ((1.0 - share.y) * share.x * 0.5) + centre * ((1.0 - share.x) * (1.0 - share.y));
+    return contrast > 0.025 ? smoothed : centre;
 #endif
     return centre;
 }
