@@ -41,10 +41,10 @@ vec4 Smoothed()
     // The mean of two filtered reads, a little way to either side along the edge. In software every pixel would pay
     // for them whether it is on an edge or not, so they are weighed out of the nine instead, which holds while they
     // stay within a pixel of this one.
-    vec2 step = clamp(clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3), -2.0, 2.0) * 0.6, -1.0,
-                      1.0);
-    vec2 share = abs(step);
-    float corner = step.x * step.y * 0.5;
+    vec2 reach = clamp(clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3), -2.0, 2.0) * 0.6, -1.0,
+                       1.0);
+    vec2 share = abs(reach);
+    float corner = reach.x * reach.y * 0.5;
     vec4 smoothed = (near[0] + near[8]) * max(corner, 0.0) + (near[2] + near[6]) * max(-corner, 0.0) +
                     (near[1] + near[7]) * ((1.0 - share.x) * share.y * 0.5) +
                     (near[3] + near[5]) * ((1.0 - share.y) * share.x * 0.5) + centre * ((1.0 - share.x) * (1.0 - share.y));
