@@ -1,6 +1,8 @@
 // A backdrop from _TopColor down through the fog's colour to _BottomColor, with two layers of drifting clouds.
 // It is laid out on the screen rather than on a dome, since level cameras look down and would never see a horizon.
 #include "lib/screen.glsl"
+#pragma optional _Stars
+#pragma optional _Aurora
 
 uniform vec4 _TopColor = vec4(0.42, 0.7, 0.96, 1);
 uniform vec4 _BottomColor = vec4(1, 0.89, 0.86, 0.75);
@@ -40,6 +42,7 @@ vec3 AddClouds(vec3 sky, vec2 point, float cellsHigh, float strength)
     return mix(sky, _CloudColor.rgb, cover * _CloudColor.a * strength * mix(0.45, 1.0, top));
 }
 
+#ifdef HAS_Stars
 float Star(vec2 point)
 {
     vec2 cell = floor(point * 22.0);
@@ -48,7 +51,9 @@ float Star(vec2 point)
     float twinkle = abs(fract(uTime * 0.2 + dice.y) * 2.0 - 1.0);
     return step(dice.x, 0.3) * smoothstep(0.04 + 0.04 * dice.z, 0.01, radius) * (0.4 + 0.6 * twinkle);
 }
+#endif
 
+#ifdef HAS_Aurora
 // A curtain of light that hangs from a slow wave: green at its hem, fading upwards through violet.
 vec3 Curtain(vec2 point, float height, float phase)
 {
@@ -58,6 +63,7 @@ vec3 Curtain(vec2 point, float height, float phase)
     float glow = smoothstep(-0.025, 0.015, above) * smoothstep(0.26 * folds, 0.0, above);
     return mix(vec3(0.1, 0.62, 0.3), vec3(0.45, 0.12, 0.5), smoothstep(0.02, 0.18, above)) * glow * folds;
 }
+#endif
 
 void main()
 {
@@ -67,11 +73,13 @@ void main()
     vec2 point = (vUv - 0.5) * vec2(uTargetSize.x / uTargetSize.y, 1.0);
     point += uCameraForward.xy * 0.6;
     vec2 drift = uCameraPosition.xy * 0.006 + vec2(uTime * _CloudSpeed * 0.005, 0.0);
-    if (_Aurora > 0.0) {
-        vec2 across = vec2(point.x + drift.x, vUv.y);
-        sky += (Curtain(across, 0.8, 0.0) + Curtain(across * vec2(0.7, 1.0), 0.58, 2.4) * 0.45) * _Aurora;
-    }
+#ifdef HAS_Aurora
+    vec2 across = vec2(point.x + drift.x, vUv.y);
+    sky += (Curtain(across, 0.8, 0.0) + Curtain(across * vec2(0.7, 1.0), 0.58, 2.4) * 0.45) * _Aurora;
+#endif
+#ifdef HAS_Stars
     sky += Star(point) * _Stars * vUv.y;
+#endif
     sky = AddClouds(sky, point + drift * 0.5 + 7.3, 7.0, 0.4);
     sky = AddClouds(sky, point + drift + 3.1, 3.2, 1.0);
     oColor = vec4(sky, 1.0);

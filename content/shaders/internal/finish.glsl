@@ -6,7 +6,7 @@ uniform vec4 _Grade = vec4(1, 1, 1, 0);  // exposure, contrast, saturation
 uniform vec4 _Filter = vec4(1, 1, 1, 1);
 uniform vec4 _VignetteColor = vec4(0, 0, 0, 0);
 uniform vec4 _VignetteFrame = vec4(0.5, 0.5, 1, 1);  // centre, scale
-uniform vec4 _VignetteShape = vec4(0, 1, 1, 0);      // intensity, smoothness, roundness
+uniform vec4 _VignetteShape = vec4(0, 0, 1, 0);      // scale and start of the shade's ramp, roundness
 uniform float _Fringe = 0;
 uniform float _Grain = 0;
 
@@ -20,28 +20,35 @@ vec4 Texel(ivec2 offset)
     return texelFetch(uPicture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), ivec2(uTargetSize) - 1), 0);
 }
 
-// Blurs along an edge, never across it. Most pixels are on none and leave early.
+// Blurs along an edge, never across it.
 vec4 Smoothed()
 {
     vec4 centre = Texel(ivec2(0));
 #ifdef SMOOTH_EDGES
-    vec2 texel = 1.0 / uTargetSize;
-    // The means of the four squares of four pixels around this one. Filtered reads half a pixel off would give the
-    // same, but in software each costs four plain reads and the weighing of them.
-    vec3 near[9];
+    // The nine pixels around this one. The edge's direction is where the brightness changes least, found from the
+    // means of the four squares of four pixels, which come to the sums below.
+    vec4 near[9];
+    float luma[9];
     for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            near[(y + 1) * 3 + x + 1] = Texel(ivec2(x, y)).rgb;
-    vec3 a = (near[3] + near[4] + near[6] + near[7]) * 0.25;
-    vec3 b = (near[4] + near[5] + near[7] + near[8]) * 0.25;
-    vec3 c = (near[0] + near[1] + near[3] + near[4]) * 0.25;
-    vec3 d = (near[1] + near[2] + near[4] + near[5]) * 0.25;
-    vec2 along = vec2(dot(c + d - a - b, kLuma), dot(b + d - a - c, kLuma));
+        for (int x = -1; x <= 1; ++x) {
+            int at = (y + 1) * 3 + x + 1;
+            near[at] = Texel(ivec2(x, y));
+            luma[at] = dot(near[at].rgb, kLuma);
+        }
+    vec2 along = vec2(luma[0] + 2.0 * luma[1] + luma[2] - luma[6] - 2.0 * luma[7] - luma[8],
+                      luma[2] + 2.0 * luma[5] + luma[8] - luma[0] - 2.0 * luma[3] - luma[6]) * 0.25;
     float contrast = length(along);
-    if (contrast > 0.025) {
-        along = clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3), -2.0, 2.0) * texel;
-        return (texture(uPicture, vUv + along * 0.6) + texture(uPicture, vUv - along * 0.6)) * 0.5;
-    }
+    // The mean of two filtered reads, a little way to either side along the edge. In software every pixel would pay
+    // for them whether it is on an edge or not, so they are weighed out of the nine instead, which holds while they
+    // stay within a pixel of this one.
+    vec2 reach = clamp(clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3), -2.0, 2.0) * 0.6, -1.0,
+                       1.0);
+    vec2 share = abs(reach);
+    float corner = reach.x * reach.y * 0.5;
+    vec4 smoothed = (near[0] + near[8]) * max(corner, 0.0) + (near[2] + near[6]) * max(-corner, 0.0) +
+                    (near[1] + near[7]) * ((1.0 - share.x) * share.y * 0.5) +
+                    (near[3] + near[5]) * ((1.0 - share.y) * share.x * 0.5) + centre * ((1.0 - share.x) * (1.0 - share.y));
+    return contrast > 0.025 ? smoothed : centre;
 #endif
     return centre;
 }
@@ -49,8 +56,9 @@ vec4 Smoothed()
 float Vignette()
 {
     vec2 away = abs(vUv - _VignetteFrame.xy) * _VignetteFrame.zw * 2.0;
-    float reach = mix(max(away.x, away.y), length(away), _VignetteShape.z) * _VignetteShape.x * 1.45;
-    return smoothstep(1.0 - _VignetteShape.y, 1.001, reach) * _VignetteColor.a;
+    float ramp = clamp(mix(max(away.x, away.y), length(away), _VignetteShape.z) * _VignetteShape.x - _VignetteShape.y,
+                       0.0, 1.0);
+    return ramp * ramp * (3.0 - 2.0 * ramp) * _VignetteColor.a;
 }
 
 void main()
@@ -67,7 +75,9 @@ void main()
     color.rgb = (color.rgb * _Grade.x * _Filter.rgb - 0.5 * color.a) * _Grade.y + 0.5 * color.a;
     color.rgb = mix(vec3(dot(color.rgb, kLuma)), color.rgb, _Grade.z);
     color.rgb = mix(color.rgb, color.rgb * _VignetteColor.rgb, Vignette());
+#ifdef GRAIN
     color.rgb += (Hash(gl_FragCoord.xy + fract(uTime) * 917.0) - 0.5) * _Grain * 0.3 * color.a;
+#endif
     oColor = color;
 }
 #endif

@@ -91,6 +91,10 @@ void Shader::ReadPragma(const std::string& line, const std::string& file)
 {
     std::string directive, key, word;
     std::istringstream(line) >> directive >> key >> word;
+    if (key == "optional") {
+        optional.push_back(word);
+        return;
+    }
     const DataNode value = DataNode::Parse(word, file);
     if (key == "copies")
         copyCount = value.As<int>();

@@ -40,6 +40,8 @@ public:
     const RenderState& state() const { return defaultState; }
     /// How many times each mesh is drawn.
     int copies() const { return copyCount; }
+    /// A float named by `#pragma optional` leaves out the code under `HAS_name` while a material holds it at 0.
+    bool IsOptional(std::string_view property) const { return std::ranges::find(optional, property) != optional.end(); }
 
 private:
     void Include(const std::string& file, std::vector<std::string>& included);
@@ -50,4 +52,5 @@ private:
     std::vector<Property> declared;
     RenderState defaultState;
     int copyCount = 1;
+    std::vector<std::string> optional;
 };

@@ -361,11 +361,42 @@ TEST(Picture, EveryShaderCompilesAndABrokenOneIsReportedOnce)
         const auto material = Material::Create(Content::Load<Shader>(path.substr(path.find('/') + 1)));
         stage.Get<Renderer>("Sample").SetMaterial(material);
         Engine::Get<Graphics>().DrawNow();
-        for (const Shader::Property& property : material->shader()->properties())
+        // Again with every texture given and every optional part switched on.
+        for (const Shader::Property& property : material->shader()->properties()) {
             material->SetTexture(property.name, Content::Load<Texture>("sprites/particles/star"));
+            if (material->shader()->IsOptional(property.name))
+                material->SetFloat(property.name, 1);
+        }
         Engine::Get<Graphics>().DrawNow();
     }
     EXPECT_EQ(stage.CountLogged("does not"), 1);
+}
+
+TEST(Picture, AnOptionalPartIsLeftOutOnlyWhileItsFloatIsZero)
+{
+    Stage stage("[]");
+    // The part adds blue whatever its float, so that leaving it out shows.
+    stage.WriteContent("shaders/optional.glsl", R"(#include "lib/mesh.glsl"
+#pragma optional _Blue
+uniform float _Blue = 0;
+#ifdef FRAGMENT
+void main()
+{
+    vec4 color = vec4(1.0, 0.0, 0.0, 1.0);
+#ifdef HAS_Blue
+    color.b = 1.0;
+#endif
+    Output(color);
+}
+#endif
+)");
+    stage.Add("[{name: Quad, MeshRenderer: {quad: 100, material: {shader: optional}}}]");
+    Material& material = *stage.Get<Renderer>("Quad").material();
+    for (const auto& [value, expected] :
+         {std::pair{0.0f, kRed}, {0.5f, kRed + kBlue}, {0.0f, kRed}, {-1.0f, kRed + kBlue}}) {
+        material.SetFloat("_Blue", value);
+        EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), expected)) << value;
+    }
 }
 
 TEST_P(EitherSmoothing, ARehearsalReachesHiddenThingsAndLeavesNoTrace)

@@ -27,14 +27,22 @@ bool IsOverridden(const Shader::Property& property, const DrawOptions& options)
     return options.texture && property.name == "_MainTex";
 }
 
-/// A shader is compiled without the textures that it is not given: sampling is what costs most in software.
+bool IsGiven(const Shader::Property& property, const Material& material, const DrawOptions& options)
+{
+    if (property.type == Shader::PropertyType::Texture)
+        return IsOverridden(property, options) || material.GetTexture(property.name);
+    return property.type == Shader::PropertyType::Float && material.shader()->IsOptional(property.name) &&
+           material.GetFloat(property.name) != 0;
+}
+
+/// A shader is compiled without the textures that it is not given, and without the optional parts that are switched
+/// off: in software every pixel runs both sides of a branch, whichever it takes.
 std::string DefinesFor(const Material& material, const DrawOptions& options)
 {
     constexpr const char* kBlends[] = {"BLEND_OPAQUE", "BLEND_CUTOUT", "BLEND_ALPHA", "BLEND_ADDITIVE"};
     std::string defines = options.defines + "#define " + kBlends[static_cast<int>(material.state.blend)] + '\n';
     for (const Shader::Property& property : material.shader()->properties())
-        if (property.type == Shader::PropertyType::Texture &&
-            (IsOverridden(property, options) || material.GetTexture(property.name)))
+        if (IsGiven(property, material, options))
             defines += "#define HAS" + property.name + '\n';
     return defines;
 }

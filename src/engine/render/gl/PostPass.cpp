@@ -28,7 +28,8 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
     // In software a full-screen pass costs as much as a good part of the scene, and would only copy the picture.
     if (ChangesNothing(effects, surface))
         return;
-    // The cheap effects share one program, so that a fade between profiles never stops to compile another.
+    // The cheap effects share one program, so that a fade between profiles never stops to compile another. Grain has a
+    // switch of its own, as the shading is costly, but comes only with a fringe, which has one already.
     const GradingSettings grading = effects.colorGrading.enabled ? effects.colorGrading : GradingSettings();
     finish->SetVector("_Grade", {grading.exposure, grading.contrast, grading.saturation});
     finish->SetColor("_Filter", grading.filter);
@@ -41,6 +42,8 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
         defines += "#define SMOOTH_EDGES\n";
     if (effects.chromaticAberration != 0)
         defines += "#define FRINGE\n";
+    if (effects.grain != 0)
+        defines += "#define GRAIN\n";
     if (effects.bloom.enabled) {
         defines += "#define BLOOM\n";
         PrepareBloom(painter, surface, effects.bloom);
@@ -69,5 +72,9 @@ void PostPass::PrepareVignette(const VignetteSettings& vignette, PixelSize size)
     const float stretch = vignette.rounded ? float(size.width) / float(size.height) : 1;
     finish->SetColor("_VignetteColor", vignette.color.WithAlpha(vignette.enabled ? vignette.opacity : 0));
     finish->SetVector("_VignetteFrame", {vignette.center.x, vignette.center.y, stretch, 1});
-    finish->SetVector("_VignetteShape", {vignette.intensity, vignette.smoothness, vignette.roundness});
+    // The shade eases in from 1 - smoothness to just past 1 of the distance, scaled by the intensity. The shader is
+    // given the ramp as a scale and a start, since in software a division costs every pixel.
+    constexpr float kReach = 1.45f, kEnd = 1.001f;
+    const float start = 1 - vignette.smoothness, scale = 1 / std::max(kEnd - start, 1e-4f);
+    finish->SetVector("_VignetteShape", {vignette.intensity * kReach * scale, start * scale, vignette.roundness});
 }
