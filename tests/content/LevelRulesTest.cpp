@@ -1,7 +1,12 @@
 #include "ShippedLevels.h"
 #include "support/game/TestParty.h"
 
+#include "creatures/paths/PathManager.h"
 #include "creatures/paths/WayPoint.h"
+#include "creatures/paths/WaySegment.h"
+#include "creatures/virus/VirusPS4.h"
+#include "creatures/virus/snot/VirusSnot.h"
+#include "creatures/virus/snot/VirusSnotZupletDetector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -10,6 +15,7 @@
 #include "level/ZupletsLevel.h"
 #include "level/virus_events/VirusEventLauncher.h"
 #include "progression/PropItemsUnlockProbabilityChain.h"
+#include "traps/blocks/TrapBlockVertical.h"
 #include "traps/controls/FakeControllers.h"
 #include "traps/items/PowerUp.h"
 #include "traps/items/PowerUpActivations.h"
@@ -115,6 +121,108 @@ void ExpectTrapsApart()
     }
 }
 
+/// The links that a Zuplet walks last on each way into an exit: back from the exit to the nearest trap or fork.
+std::vector<WaySegment> LastStretches()
+{
+    std::vector<WaySegment> stretches;
+    std::set<const WayPoint*> seen;
+    std::vector<Ref<WayPoint>> ahead;
+    for (const auto& exit : All<TubeExit>()) {
+        ahead.push_back(exit->exitWP);
+        seen.insert(exit->exitWP.get());
+    }
+    while (!ahead.empty()) {
+        const auto wayPoint = ahead.back();
+        ahead.pop_back();
+        for (const Ref<WayPoint>& next : wayPoint->_linkedWayPoints) {
+            if (!PathManager::IsWalkableBy(*next, WayPoint::WalkableBy::Zuplet) || !seen.insert(next.get()).second)
+                continue;
+            stretches.push_back({wayPoint, next});
+            if (!next->GetComponentInParents<Trap>() && next->_linkedWayPoints.size() <= 2)
+                ahead.push_back(next);
+        }
+    }
+    return stretches;
+}
+
+/// Where a virus may walk: the links that it can reach from the one that it starts on. A trap is where a level
+/// shuts a virus in or lets it out, so what lies beyond is up to the players.
+std::vector<WaySegment> Patrol(const VirusPS4& virus)
+{
+    constexpr float kJoin = 1;
+    std::vector<WaySegment> patrol;
+    std::set<const WayPoint*> seen;
+    std::vector<Ref<WayPoint>> ahead;
+    const auto walkable = [](const WayPoint& wayPoint) {
+        return PathManager::IsWalkableBy(wayPoint, WayPoint::WalkableBy::Virus);
+    };
+    const auto start =
+        All<PathManager>().front()->GetNearestWaySegmentAndPoint(virus.position(), WayPoint::WalkableBy::Virus);
+    if (!start.segment || Distance(start.point, virus.position()) > kJoin)
+        return patrol;
+    for (const auto& end : {start.segment.wp1, start.segment.wp2}) {
+        ahead.push_back(end);
+        seen.insert(end.get());
+    }
+    while (!ahead.empty()) {
+        const auto wayPoint = ahead.back();
+        ahead.pop_back();
+        for (const Ref<WayPoint>& next : wayPoint->_linkedWayPoints) {
+            if (!walkable(*next))
+                continue;
+            patrol.push_back({wayPoint, next});
+            if (seen.insert(next.get()).second && !next->GetComponentInParents<Trap>())
+                ahead.push_back(next);
+        }
+    }
+    return patrol;
+}
+
+float DistanceBetween(const WaySegment& one, const WaySegment& other)
+{
+    constexpr int kSamples = 20;
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i <= kSamples; ++i) {
+        const Vec3 point = Lerp(one.wp1->position(), one.wp2->position(), float(i) / kSamples);
+        nearest = std::min(nearest, Distance(point, other.NearestPoint(point)));
+    }
+    return nearest;
+}
+
+/// Whatever kills a Zuplet near the last stretch before an exit would cost it at the very end, with nothing left
+/// to do about it. A tile away is as near as a player takes for "beside the path".
+void ExpectNoHazardOnTheLastStretch(const std::string& level)
+{
+    constexpr float kTile = 1, kPressTravel = 2.5f;
+    const auto stretches = LastStretches();
+    ASSERT_FALSE(stretches.empty());
+    std::set<std::string> hazards;
+    for (const auto& stretch : stretches) {
+        const Vec3 from = stretch.wp1->position(), to = stretch.wp2->position();
+        const Vec3 along = ProjectOnPlane(to - from, Vec3::Up());
+        const Quat facing = along.length() > 0.01f ? Quat::LookRotation(along) : Quat::Identity();
+        // From the floor up past a raised press, and a tile to either side and beyond either end.
+        const Vec3 halfExtents{kTile, kPressTravel / 2 + kTile / 2, Distance(from, to) / 2 + kTile};
+        const Vec3 centre = (from + to) / 2 + Vec3::Up() * (kPressTravel - kTile) / 2;
+        for (Collider* collider : Physics::OverlapBox(centre, halfExtents, facing, LayerMask::All(), Triggers::Hit)) {
+            if (collider->GetComponent<DeathTrigger>())
+                hazards.insert("the kill volume " + Named(*collider));
+            if (collider->GetComponent<KillCubeTrap>())
+                hazards.insert("the press " + Named(*collider->GetComponentInParents<Trap>()));
+            // A snot only turns to look at whoever is in its wider sight; it spits as far as its range.
+            const auto virus = collider->GetComponentInParents<VirusPS4>();
+            const auto snot = collider->GetComponentInParents<VirusSnot>();
+            if (virus && !(snot && collider->GetComponent<VirusSnotZupletDetector>() == snot->alertZupletDetector))
+                hazards.insert("the virus " + Named(*virus));
+        }
+        for (const auto& virus : All<VirusPS4>())
+            for (const auto& leg : Patrol(*virus))
+                if (DistanceBetween(leg, stretch) < kTile)
+                    hazards.insert("the patrol of the virus " + Named(*virus));
+    }
+    EXPECT_THAT(hazards, IsEmpty()) << level << " has a hazard on the last stretch before its exit";
+}
+
 void ExpectAWayInAndOut()
 {
     EXPECT_FALSE(All<TubeStart>().empty());
@@ -173,6 +281,7 @@ TEST_P(ShippedLevel, KeepsTheLevelRules)
     ExpectRoomBeyondCorners();
     ExpectWallsThatBurstProjectiles();
     ExpectTrapsApart();
+    ExpectNoHazardOnTheLastStretch(GetParam());
     ExpectAWayInAndOut();
     ExpectItemsThatCanBeCaught();
     ExpectAClockOfTwoAndAHalfMinutesAtMost();
