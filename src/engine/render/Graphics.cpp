@@ -24,6 +24,12 @@ void Graphics::Rehearse(std::vector<std::shared_ptr<Material>> extras)
         renderer->RehearseNextFrame(std::move(extras));
 }
 
+void Graphics::WarmUp(Ref<SceneObject> root)
+{
+    if (renderer)
+        renderer->WarmUp(root);
+}
+
 void Graphics::DrawNow()
 {
     if (!window)

@@ -6,6 +6,7 @@
 class DrawListSource;
 class FrameRenderer;
 class Material;
+class SceneObject;
 class Window;
 
 enum class WindowMode { FullScreen, Windowed, Offscreen };
@@ -18,6 +19,8 @@ struct FrameStats {
     int triangles = 0;
     /// Those that the graphics card holds once the frame is drawn.
     int pictures = 0;
+    /// Shaders compiled since the window opened, one for each set of definitions.
+    int shaders = 0;
 };
 
 /// Draws the cameras and the interface. Until a window is opened it does nothing, and touches neither SDL nor GL.
@@ -38,6 +41,10 @@ public:
     /// hold, shown or not. Call it behind a fade, and none of them will stop the game when it first appears.
     /// `extras` are materials that code will put on meshes later.
     void Rehearse(std::vector<std::shared_ptr<Material>> extras = {});
+    /// Compiles, over the next frames, what the object and its children may show, shown or not, its cameras'
+    /// post-processing included. Each frame compiles one more shader at most, so a fade or a plain screen goes on
+    /// moving meanwhile, and the object's first frame has nothing left to compile. Replaces one still under way.
+    void WarmUp(Ref<SceneObject> root);
 
     /// Draws the world as it stands, and waits until the picture is finished.
     void DrawNow();

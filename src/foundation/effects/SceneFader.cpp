@@ -2,6 +2,7 @@
 
 #include "controllers/local/InputManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiImage.h"
@@ -88,6 +89,10 @@ Routine SceneFader::CoAdoptLoadingScreen()
     Scenes::onSceneLoaded().Subscribe(adopt);
     co_await Scenes::WaitFor(Scenes::Load(kLoadingScene, LoadMode::Additive));
     Scenes::onSceneLoaded().Unsubscribe(adopt);
+    // On a first start the driver has none of its shaders. Compiled now, while the first scene fades out over a plain
+    // colour, they do not hold up the fade into the loading screen. The overlay comes too, so that its own shader does
+    // not share a frame with one of the loading screen's.
+    Engine::Get<Graphics>().WarmUp(object());
     OnLoadingLoaded();
 }
 

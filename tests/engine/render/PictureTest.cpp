@@ -412,6 +412,43 @@ TEST_P(EitherSmoothing, ARehearsalReachesHiddenThingsAndLeavesNoTrace)
     EXPECT_EQ(Screenshot().image.rgba, before.image.rgba);
 }
 
+TEST_P(EitherSmoothing, AWarmUpCompilesAShaderAFrameUnseenAndLeavesNoneForTheFirstFrame)
+{
+    Stage stage("[{MeshRenderer: {box: 2, material: red}}]", GetParam());
+    stage.Add(R"(
+- name: Hidden
+  active: false
+  children:
+    - {at: [0, 0, -5], Camera: {fieldOfView: 90, clear: Sky}, PostProcess: {}}
+    - {MeshRenderer: {box: 1, material: {shader: lit}}}
+    - {at: [2, 0, 0], MeshRenderer: {box: 1, material: {shader: tint}}}
+    - {BlobShadow: {radius: 2}})");
+    const auto shaders = [] { return Engine::Get<Graphics>().stats().shaders; };
+    const Screenshot before;
+    const int first = shaders();
+
+    Engine::Get<Graphics>().WarmUp(stage.Object("Hidden"));
+    int frames = 0;
+    for (int last = first; frames < 20; ++frames) {
+        const Screenshot shot;
+        EXPECT_EQ(shot.image.rgba, before.image.rgba) << "frame " << frames;
+        EXPECT_LE(shaders() - last, 1) << "frame " << frames;
+        if (shaders() == last && frames > 0)
+            break;
+        last = shaders();
+    }
+    // Two materials, the sky, the shadows, and the three passes of the default profile.
+    EXPECT_GE(shaders() - first, 7);
+    EXPECT_LT(frames, 20);
+
+    const int warmed = shaders();
+    stage.Object("Hidden").SetActive(true);
+    stage.RunFrame();
+    const Screenshot shown;
+    EXPECT_NE(shown.image.rgba, before.image.rgba);
+    EXPECT_EQ(shaders(), warmed);
+}
+
 TEST(Picture, ALargePictureComesBackAfterAChangeOfScene)
 {
     Stage stage("[]");

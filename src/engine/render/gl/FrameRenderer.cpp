@@ -1,6 +1,7 @@
 #include "engine/render/gl/FrameRenderer.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PostProcess.h"
@@ -45,6 +46,8 @@ void FrameRenderer::Render(DrawListSource* canvases)
         painter.cache.DropBulk();
     if (const auto extras = std::exchange(dueRehearsal, std::nullopt))
         rehearsal.Run(*screen, canvases, *extras);
+    if (warmingUp)
+        ContinueWarmUp(canvases);
     painter.stats = {};
     corrections = BlendBodies();
 
@@ -65,6 +68,7 @@ void FrameRenderer::Render(DrawListSource* canvases)
     scenePass.EndFrame();
     painter.cache.DropUnused();
     painter.stats.pictures = painter.cache.textureCount();
+    painter.stats.shaders = painter.cache.programCount();
     std::erase_if(textureSurfaces, [](const auto& entry) { return entry.first.expired(); });
     // The allocator would keep the holes that the last scene left for good.
     if (isNewScene)
@@ -117,6 +121,24 @@ void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bo
     for (const Ref<CameraPass>& pass : camera.GetComponents<CameraPass>())
         if (const Material* material = pass->enabled() ? pass->PreparePass() : nullptr)
             surface.Filter(painter, *material);
+}
+
+void FrameRenderer::ContinueWarmUp(DrawListSource* canvases)
+{
+    // Drawn before the frame itself, which covers whatever the passes leave in the picture.
+    painter.newProgramsAllowed = 1;
+    painter.heldBack = false;
+    rehearsal.Run(*warmingUp, *screen, canvases);
+    if (!warmingUp->GetComponentsInChildren<BlobShadow>(Search::All).empty())
+        scenePass.RehearseShadows(*screen);
+    for (const Ref<Camera>& camera : warmingUp->GetComponentsInChildren<Camera>(Search::All)) {
+        scenePass.RehearseSky(*camera, *screen);
+        if (!camera->target)
+            PostProcessCamera(*camera, *screen, true);
+    }
+    painter.newProgramsAllowed = Painter::kAnyNumber;
+    if (!painter.heldBack)
+        warmingUp = {};
 }
 
 void FrameRenderer::DrawOverlay(DrawListSource* canvases)

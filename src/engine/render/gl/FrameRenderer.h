@@ -14,6 +14,7 @@ public:
 
     void Render(DrawListSource* canvases);
     void RehearseNextFrame(Rehearsal::Materials extras) { dueRehearsal = std::move(extras); }
+    void WarmUp(Ref<SceneObject> root) { warmingUp = root; }
     /// Scales the last picture into a part of the window, with black around it.
     void Present(Rect place);
     Image Read() const { return screen->Read(); }
@@ -25,6 +26,8 @@ private:
     /// `hasDrawn` tells whether the camera drew anything over its background.
     void PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn);
     void DrawOverlay(DrawListSource* canvases);
+    /// Compiles the next shader that the object being warmed up lacks, and forgets the object once it lacks none.
+    void ContinueWarmUp(DrawListSource* canvases);
 
     int samples;
     Painter painter;
@@ -33,6 +36,7 @@ private:
     PostPass postPass;
     Rehearsal rehearsal{painter, canvasPass};
     std::optional<Rehearsal::Materials> dueRehearsal;
+    Ref<SceneObject> warmingUp;
     Ref<SceneObject> lastScene;
     RenderQueue::PoseCorrections corrections;
 

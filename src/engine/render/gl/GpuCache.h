@@ -12,6 +12,10 @@ public:
     GLuint TextureOf(const std::shared_ptr<Texture>& texture);
     const GlGeometry& GeometryOf(const std::shared_ptr<Mesh>& mesh, int slot);
     const GlProgram& ProgramOf(const std::shared_ptr<Shader>& shader, const std::string& defines);
+    bool HasProgram(const std::shared_ptr<Shader>& shader, const std::string& defines) const
+    {
+        return programs.contains({shader.get(), defines});
+    }
 
     void DropUnused();
     /// At a change of scene, drops the meshes, the large pictures and the pictures that the scene before did not draw,
@@ -19,6 +23,7 @@ public:
     void DropBulk();
     /// How many pictures the card holds.
     int textureCount() const { return static_cast<int>(textures.size()); }
+    int programCount() const { return static_cast<int>(programs.size()); }
 
 private:
     struct GlTexture {

@@ -73,7 +73,18 @@ void Painter::SetFrame(const FrameUniforms& uniforms)
 
 void Painter::Use(const Material& material, const DrawOptions& options)
 {
-    program = material.shader() ? &cache.ProgramOf(material.shader(), DefinesFor(material, options)) : nullptr;
+    program = nullptr;
+    if (const std::shared_ptr<Shader>& shader = material.shader()) {
+        const std::string defines = DefinesFor(material, options);
+        const bool isNew = !cache.HasProgram(shader, defines);
+        if (isNew && newProgramsAllowed == 0) {
+            heldBack = true;
+        } else {
+            if (isNew && newProgramsAllowed > 0)
+                --newProgramsAllowed;
+            program = &cache.ProgramOf(shader, defines);
+        }
+    }
     if (!program || !program->isUsable) {
         program = nullptr;
         return;

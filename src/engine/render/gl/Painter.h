@@ -51,6 +51,12 @@ public:
     void Filter(const GlTarget& from, const GlTarget& to, const Material& material, const std::string& defines = {});
     void Clear(Color color, GLbitfield buffers);
 
+    static constexpr int kAnyNumber = -1;
+    /// How many more shaders `Use` may compile. A material whose shader it may not compile draws nothing, and is
+    /// noted in `heldBack`.
+    int newProgramsAllowed = kAnyNumber;
+    bool heldBack = false;
+
     GpuCache cache;
     FrameStats stats;
 

@@ -36,6 +36,12 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
         Rehearse(scene->holder(), surface, canvases);
 }
 
+void Rehearsal::Run(const SceneObject& root, Surface& surface, DrawListSource* canvases)
+{
+    painter.SetFrame({.targetSize = {1, 1}});
+    Rehearse(root, surface, canvases);
+}
+
 void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases)
 {
     surface.BindScene();

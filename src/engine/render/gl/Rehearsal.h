@@ -16,6 +16,8 @@ public:
 
     /// Leaves the surface's picture as it is.
     void Run(Surface& surface, DrawListSource* canvases, const Materials& extras);
+    /// The same for one object and its children.
+    void Run(const SceneObject& root, Surface& surface, DrawListSource* canvases);
 
 private:
     void Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases);

@@ -126,6 +126,24 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
     });
 }
 
+void ScenePass::RehearseShadows(Surface& surface)
+{
+    surface.WithDepthTexture(painter, [&] {
+        painter.Use(*blob);
+        painter.Draw(Geometry{std::vector<Vertex>(1), {0, 0, 0}});
+    });
+}
+
+void ScenePass::RehearseSky(const Camera& camera, Surface& surface)
+{
+    if (camera.clear != ClearMode::Sky)
+        return;
+    surface.BindScene();
+    const auto& sky = AtmosphereOf(camera).sky;
+    painter.Use(sky ? *sky : *defaultSky);
+    painter.DrawScreen();
+}
+
 void ScenePass::DrawSeeThrough(const Camera& camera, RenderQueue& queue, std::span<const DrawList> canvases)
 {
     std::span<RenderQueue::Item> waiting = queue.seeThrough;

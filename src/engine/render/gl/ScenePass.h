@@ -15,6 +15,9 @@ public:
     void Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
               std::span<const DrawList> canvases);
     void EndFrame() { scenery.DropUnused(); }
+    /// Draw nothing with the shadows' shader, and with the camera's sky if it has one, as `Draw` would.
+    void RehearseShadows(Surface& surface);
+    void RehearseSky(const Camera& camera, Surface& surface);
 
 private:
     void DrawItems(std::span<const RenderQueue::Item> items);
