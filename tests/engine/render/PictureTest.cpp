@@ -236,12 +236,14 @@ TEST(Picture, APictureThatOnlyTheCardHoldsTakesItsChangesAndOutlivesTheWindow)
     EXPECT_TRUE(IsNear(written.At(0.5f, 0.35f), kRed));
     EXPECT_FALSE(IsNear(written.At(0.3f, 0.1f), kRed));
 
-    // A new window brings a new context, which must not start from a blank picture. The see-through patch shows that
-    // colour survives the trip with alpha multiplied in and out.
+    // A new window brings a new context, which must not start from a blank picture, nor lose a change that was still
+    // on its way. The see-through patch shows that colour survives the trip with alpha multiplied in and out.
+    texture->SetRegion(6, 6, Image(2, 2, kBlue));
     Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen, EdgeSmoothing::Filter);
     const Screenshot reopened;
     for (const Vec2 at : {Vec2{0.5f, 0.75f}, Vec2{0.5f, 0.35f}, Vec2{0.3f, 0.1f}})
         EXPECT_TRUE(IsNear(reopened.At(at.x, at.y), written.At(at.x, at.y)));
+    EXPECT_TRUE(IsNear(reopened.At(0.85f, 0.1f), kBlue));
     EXPECT_TRUE(texture->isHeldByCard());
 }
 

@@ -79,9 +79,16 @@ void UploadMipmaps(std::vector<std::uint8_t> bytes, PixelSize size)
 
 GpuCache::~GpuCache()
 {
-    for (const auto& [weak, copy] : textures)
-        if (const std::shared_ptr<Texture> texture = weak.lock(); texture && texture->isHeldByCard())
-            texture->SetPixels(ReadBack(copy.name, copy.size));
+    for (const auto& [weak, copy] : textures) {
+        const std::shared_ptr<Texture> texture = weak.lock();
+        if (!texture || !texture->isHeldByCard())
+            continue;
+        // Changes that have not reached the card yet go on top of what it gives back.
+        const std::vector<Texture::Patch> waiting = texture->TakePatches();
+        texture->SetPixels(ReadBack(copy.name, copy.size));
+        for (const Texture::Patch& patch : waiting)
+            texture->SetRegion(patch.x, patch.y, patch.pixels);
+    }
 }
 
 GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
