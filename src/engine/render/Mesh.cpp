@@ -38,6 +38,12 @@ const Mesh::Slots& Mesh::slots() const
 {
     if (build) {
         built = std::exchange(build, nullptr)();
+        // Parts are joined by appending, which leaves up to half of each list spare, and a mesh keeps its
+        // triangles for good.
+        for (Geometry& geometry : built) {
+            geometry.vertices.shrink_to_fit();
+            geometry.indices.shrink_to_fit();
+        }
         builtBounds = Measure(built);
     }
     return built;

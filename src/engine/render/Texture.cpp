@@ -52,7 +52,7 @@ const Image& Texture::pixels() const
 
 void Texture::ReleasePixels()
 {
-    if (isFromFile())
+    if (isFromFile() || !keepsPixels)
         image = {};
 }
 
@@ -66,6 +66,10 @@ void Texture::SetRegion(int x, int y, const Image& patch)
 {
     if (x < 0 || y < 0 || x + patch.width > width() || y + patch.height > height())
         throw std::out_of_range("The region lies outside the texture");
+    if (isHeldByCard()) {
+        patches.push_back({x, y, patch});
+        return;
+    }
     pixels();
     fileBytes.clear();
     for (int row = 0; row < patch.height; ++row) {
@@ -87,6 +91,7 @@ void Texture::ResetPixels(PixelSize newSize)
     fileBytes.clear();
     image = {};
     changedRows = {0, newSize.height};
+    patches.clear();
 }
 
 RenderTexture::RenderTexture()

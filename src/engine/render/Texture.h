@@ -12,6 +12,12 @@ public:
         int first = 0;
         int end = 0;
     };
+    /// A change that waits for the graphics card, for a texture whose pixels only the card holds.
+    struct Patch {
+        int x = 0;
+        int y = 0;  // from the top
+        Image pixels;
+    };
 
     static std::shared_ptr<Texture> Create(Image pixels);
     /// From a PNG or JPEG in memory; null when it is broken or oversized.
@@ -22,11 +28,14 @@ public:
     int height() const { return pixelSize.height; }
     Vec2 size() const { return {float(width()), float(height())}; }
 
+    /// Blank for a texture that only the card holds.
     const Image& pixels() const;
     /// Its pixels are still those of a file, and can be decoded again.
     bool isFromFile() const { return !fileBytes.empty(); }
-    /// Frees the pixels, if `pixels` can get them back.
+    /// Frees the pixels, if `pixels` can get them back or the card is to hold the only copy.
     void ReleasePixels();
+    /// Only the graphics card has the pixels, which it has to give back before it lets go of its copy.
+    bool isHeldByCard() const { return !keepsPixels && !isFromFile() && image.rgba.empty(); }
     /// The texture takes the size of the image.
     void SetPixels(Image pixels);
     /// Overwrites the part whose top left corner is (`x`, `y`), counted from the top. It must lie inside.
@@ -36,11 +45,16 @@ public:
     std::string SvgAttribute(std::string_view attribute) const;
     /// The rows that were written since the last call, which the graphics card has yet to see.
     Rows TakeChangedRows() { return std::exchange(changedRows, {}); }
+    /// The same for a texture that the card holds.
+    std::vector<Patch> TakePatches() { return std::exchange(patches, {}); }
 
     /// Smooths the picture when it is drawn small. Switch it off for one that changes often.
     bool hasMipmaps = true;
     /// Off shows each pixel as a sharp square.
     bool isSmooth = true;
+    /// Off lets the graphics card hold the only copy of pixels made by code, once it has them: for a large picture
+    /// that is written a piece at a time.
+    bool keepsPixels = true;
 
 protected:
     void ResetPixels(PixelSize newSize);
@@ -50,6 +64,7 @@ private:
     std::string fileBytes;
     mutable Image image;
     Rows changedRows;
+    std::vector<Patch> patches;
 };
 
 /// A texture that a camera draws into or a video plays on. In content it is a file of its own, so that both sides can

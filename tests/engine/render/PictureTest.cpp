@@ -220,6 +220,33 @@ TEST(Picture, AFaceTakesItsPaletteAndItsFrameFromTheAtlas)
     EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kWhite));
 }
 
+TEST(Picture, APictureThatOnlyTheCardHoldsTakesItsChangesAndOutlivesTheWindow)
+{
+    Stage stage("[{name: Sheet, MeshRenderer: {quad: 10, material: {shader: unlit}}}]");
+    const auto texture = Texture::Create(Image(8, 8, kRed));
+    texture->keepsPixels = false;
+    stage.Get<Renderer>("Sheet").material()->SetMainTexture(texture);
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.75f), kRed));
+    EXPECT_TRUE(texture->isHeldByCard());
+
+    texture->SetRegion(0, 0, Image(8, 4, kGreen));
+    texture->SetRegion(2, 6, Image(2, 2, Color(1, 1, 1, 0.5f)));
+    const Screenshot written;
+    EXPECT_TRUE(IsNear(written.At(0.5f, 0.75f), kGreen));
+    EXPECT_TRUE(IsNear(written.At(0.5f, 0.35f), kRed));
+    EXPECT_FALSE(IsNear(written.At(0.3f, 0.1f), kRed));
+
+    // A new window brings a new context, which must not start from a blank picture, nor lose a change that was still
+    // on its way. The see-through patch shows that colour survives the trip with alpha multiplied in and out.
+    texture->SetRegion(6, 6, Image(2, 2, kBlue));
+    Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen, EdgeSmoothing::Filter);
+    const Screenshot reopened;
+    for (const Vec2 at : {Vec2{0.5f, 0.75f}, Vec2{0.5f, 0.35f}, Vec2{0.3f, 0.1f}})
+        EXPECT_TRUE(IsNear(reopened.At(at.x, at.y), written.At(at.x, at.y)));
+    EXPECT_TRUE(IsNear(reopened.At(0.85f, 0.1f), kBlue));
+    EXPECT_TRUE(texture->isHeldByCard());
+}
+
 TEST(Picture, TheGridDissolvesEachCopyAlongItsOwnCurve)
 {
     Stage stage(R"(

@@ -42,8 +42,10 @@ void FrameRenderer::Render(DrawListSource* canvases)
     if (!screen || screen->size() != size)
         screen.emplace(size, samples);
     const bool isNewScene = std::exchange(lastScene, Scenes::active().holder()).get() != &Scenes::active().holder();
-    if (isNewScene)
+    if (isNewScene) {
         painter.cache.DropBulk();
+        malloc_trim(0);
+    }
     if (const auto extras = std::exchange(dueRehearsal, std::nullopt))
         rehearsal.Run(*screen, canvases, *extras);
     if (warmingUp)

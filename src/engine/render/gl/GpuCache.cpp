@@ -21,6 +21,26 @@ std::vector<std::uint8_t> ForUpload(const Image& image, Texture::Rows rows)
     return bytes;
 }
 
+/// The card's picture as a texture holds it: rows from the top, with straight alpha. Colour is exact where it was white
+/// or opaque.
+Image ReadBack(GLuint name, PixelSize size)
+{
+    std::vector<std::uint8_t> bytes(4 * std::size_t(size.width) * std::size_t(size.height));
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    Image image(size.width, size.height);
+    const std::size_t rowSize = 4 * std::size_t(size.width);
+    for (int row = 0; row < size.height; ++row)
+        std::copy_n(bytes.begin() + std::ptrdiff_t((size.height - 1 - row) * rowSize), rowSize,
+                    image.rgba.begin() + std::ptrdiff_t(row * rowSize));
+    for (std::size_t pixel = 0; pixel < image.rgba.size(); pixel += 4) {
+        const unsigned alpha = image.rgba[pixel + 3];
+        for (std::size_t i = pixel; alpha > 0 && alpha < 255 && i < pixel + 3; ++i)
+            image.rgba[i] = static_cast<std::uint8_t>(std::min(255U, (image.rgba[i] * 255 + alpha / 2) / alpha));
+    }
+    return image;
+}
+
 /// The next mipmap: each pixel the mean of a square of four. An odd side leaves its last row or column out, and a side
 /// of one pixel stays one. The bytes are premultiplied, so clear pixels bleed no colour.
 std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& bytes, PixelSize from, PixelSize to)
@@ -57,6 +77,20 @@ void UploadMipmaps(std::vector<std::uint8_t> bytes, PixelSize size)
 
 }  // namespace
 
+GpuCache::~GpuCache()
+{
+    for (const auto& [weak, copy] : textures) {
+        const std::shared_ptr<Texture> texture = weak.lock();
+        if (!texture || !texture->isHeldByCard())
+            continue;
+        // Changes that have not reached the card yet go on top of what it gives back.
+        const std::vector<Texture::Patch> waiting = texture->TakePatches();
+        texture->SetPixels(ReadBack(copy.name, copy.size));
+        for (const Texture::Patch& patch : waiting)
+            texture->SetRegion(patch.x, patch.y, patch.pixels);
+    }
+}
+
 GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
 {
     GlTexture& copy = textures[texture];
@@ -81,6 +115,15 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
             glGenerateMipmap(GL_TEXTURE_2D);
         texture->ReleasePixels();
     }
+    const std::vector<Texture::Patch> patches = texture->TakePatches();
+    for (const Texture::Patch& patch : patches) {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        const std::vector<std::uint8_t> bytes = ForUpload(patch.pixels, {0, patch.pixels.height});
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, size.height - patch.y - patch.pixels.height, patch.pixels.width,
+                        patch.pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    }
+    if (!patches.empty() && texture->hasMipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
     return copy.name;
 }
 

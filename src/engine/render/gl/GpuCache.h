@@ -8,6 +8,12 @@ class Texture;
 /// The graphics card's copies of assets, made on first use and dropped once the asset is gone.
 class GpuCache {
 public:
+    GpuCache() = default;
+    /// Gives back the pixels of the textures that it holds alone.
+    ~GpuCache();
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+
     /// Brings the copy up to date. Its alpha is premultiplied, and its rows start at the bottom.
     GLuint TextureOf(const std::shared_ptr<Texture>& texture);
     const GlGeometry& GeometryOf(const std::shared_ptr<Mesh>& mesh, int slot);

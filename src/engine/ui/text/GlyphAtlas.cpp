@@ -52,6 +52,7 @@ void GlyphAtlas::BeginPage()
 {
     page = Texture::Create(Image(kPageWidth, kPageHeight, Color(1, 1, 1, 0)));
     page->hasMipmaps = false;
+    page->keepsPixels = false;
     glyphs.clear();
     nextX = rowTop = rowHeight = 0;
 }
