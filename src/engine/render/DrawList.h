@@ -37,6 +37,8 @@ struct DrawList {
     std::vector<DrawBatch> batches;
     /// In a camera's list, things nearer than this along its forward axis cover the canvas.
     float planeDistance = 0.0f;
+    /// Pixels of the target that the canvas paints over with opaque colour, hiding whatever was drawn there before.
+    std::vector<Rect> covers;
 };
 
 /// Whatever turns interface widgets into triangles; see `Graphics::SetDrawListSource`.

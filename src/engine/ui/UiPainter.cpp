@@ -90,6 +90,18 @@ void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, const Convex
     }
 }
 
+void UiPainter::Cover(const Rect& area)
+{
+    const Frame& frame = state.toPixels;
+    if (state.alpha < 1 || state.mask != MaskShape::None || frame.right.y != 0 || frame.up.x != 0)
+        return;
+    const Vec2 a = frame * area.min(), b = frame * area.max();
+    const Rect pixels{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const Rect shown = state.clip ? Overlap(pixels, *state.clip) : pixels;
+    if (shown.width > 0 && shown.height > 0)
+        list.covers.push_back(shown);
+}
+
 float UiPainter::pixelsPerUnit() const
 {
     return std::max(state.toPixels.right.length(), state.toPixels.up.length());

@@ -68,7 +68,7 @@ void Surface::EndScene()
 
 void Surface::Filter(Painter& painter, const Material& material, const std::string& defines)
 {
-    painter.Filter(pictures[current], pictures[1 - current], material, defines);
+    painter.Filter(pictures[current], pictures[1 - current], material, defines, shownParts);
     current = 1 - current;
 }
 
