@@ -276,12 +276,13 @@ TEST(Picture, BloomSpreadsWhatIsBrightAndTheVignetteDarkensCorners)
     EXPECT_LT(shot.At(0.01f, 0.01f).g, 0.1f);
 }
 
-TEST(Picture, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatShows)
+TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatShows)
 {
     // Bright things under the card's edges, whose glow and smoothed edges reach out past it.
     Stage stage(R"(
 - {MeshRenderer: {quad: 7, material: materials/unlit}}
-- {at: [1, 1, -1], rotate: [0, 0, 30], MeshRenderer: {quad: 4, material: red}})");
+- {at: [1, 1, -1], rotate: [0, 0, 30], MeshRenderer: {quad: 4, material: red}})",
+                GetParam());
     stage.Object("Camera").AddComponent<PostProcess>()->SetFields("{profile: {bloom: {intensity: 1}}}");
     stage.WriteContent("plain.yaml", "{shader: interface}");
     stage.Add(R"(
