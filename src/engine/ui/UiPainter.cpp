@@ -54,6 +54,14 @@ DrawList UiPainter::Paint(const UiCanvas& canvas, Vec2 targetSize)
     for (Ref<SceneObject> above = canvas.object().parent(); above; above = above->parent())
         painter.state.alpha *= GroupAlphaOf(*above);
     painter.PaintObject(canvas.object());
+    // The covers count only the batches that are kept.
+    std::vector<std::size_t> kept(painter.list.batches.size());
+    for (std::size_t index = 0, count = 0; index < kept.size(); ++index) {
+        kept[index] = count;
+        count += !painter.list.batches[index].vertices.empty();
+    }
+    for (DrawCover& cover : painter.list.covers)
+        cover.batch = kept[cover.batch];
     std::erase_if(painter.list.batches, [](const DrawBatch& batch) { return batch.vertices.empty(); });
     return std::move(painter.list);
 }
@@ -99,7 +107,7 @@ void UiPainter::Cover(const Rect& area)
     const Rect pixels{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     const Rect shown = state.clip ? Overlap(pixels, *state.clip) : pixels;
     if (shown.width > 0 && shown.height > 0)
-        list.covers.push_back(shown);
+        list.covers.push_back({shown, list.batches.size() - 1});
 }
 
 float UiPainter::pixelsPerUnit() const

@@ -2,6 +2,8 @@
 
 #include "engine/render/DrawList.h"
 
+#include <cmath>
+
 namespace {
 
 const char* DefineFor(MaskShape mask)
@@ -46,7 +48,46 @@ void CanvasPass::Draw(Painter& painter, const DrawList& list, float depth)
     }
 }
 
-void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth)
+void CanvasPass::DrawCovering(Painter& painter, std::span<const DrawList> lists)
+{
+    // Each batch stands at a depth of its own, nearer the later it comes, and each cover is laid down at the depth of
+    // its batch: a batch then fails the depth test just where a later one covers it.
+    std::size_t total = 0;
+    for (const DrawList& list : lists)
+        total += list.batches.size();
+    const auto depthOf = [&](std::size_t batch) { return 1 - float(batch + 1) / float(total + 2); };
+
+    painter.Clear(Color::Clear(), GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    std::size_t first = 0;
+    for (const DrawList& list : lists) {
+        for (const auto& [area, batch] : list.covers) {
+            const int left = static_cast<int>(std::ceil(area.x)), bottom = static_cast<int>(std::ceil(area.y));
+            const int right = static_cast<int>(std::floor(area.max().x));
+            const int top = static_cast<int>(std::floor(area.max().y));
+            if (left >= right || bottom >= top)
+                continue;
+            glScissor(left, bottom, right - left, top - bottom);
+            glClearDepthf(depthOf(first + batch));
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        first += list.batches.size();
+    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+
+    first = 0;
+    for (const DrawList& list : lists) {
+        for (const DrawBatch& batch : list.batches) {
+            if (batch.clip)
+                ClipTo(*batch.clip);
+            Draw(painter, batch, 2 * depthOf(first++) - 1, true);
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+}
+
+void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth, bool layered)
 {
     scratch.vertices.clear();
     scratch.indices.clear();
@@ -59,6 +100,9 @@ void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth)
     }
     const Material& material = batch.material ? *batch.material : *plain;
     painter.Use(material, {material.mainTexture() ? nullptr : batch.texture, WrapFor(batch), DefineFor(batch.mask)});
+    // Another material's shader may put its own depth on the triangles, and is never hidden.
+    if (layered && batch.material)
+        glDisable(GL_DEPTH_TEST);
     if (batch.mask == MaskShape::TextureAlpha)
         painter.BindTexture(GlProgram::kSecondary, batch.maskTexture, Wrap::Clamp);
     painter.Draw(scratch);

@@ -42,7 +42,7 @@ std::vector<Rect> HiddenByOverlay(std::span<const DrawList> overlay, PixelSize s
     const float inset = kFinishReach * float(size.height) + kFinishReachPixels;
     std::vector<Rect> hidden;
     for (const DrawList& list : overlay) {
-        for (const Rect& cover : list.covers) {
+        for (const auto& [cover, batch] : list.covers) {
             // Whole pixels, so that the scene's mask and the passes' parts meet exactly.
             const float left = std::ceil(std::max(cover.x + inset, 0.0f));
             const float bottom = std::ceil(std::max(cover.y + inset, 0.0f));
@@ -181,8 +181,13 @@ void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bo
 
 void FrameRenderer::DrawOverlay(std::span<const DrawList> overlay)
 {
-    screen->picture().Bind();
     painter.SetFrame({.targetSize = Screen::size()});
+    if (std::ranges::any_of(overlay, [](const DrawList& list) { return !list.covers.empty(); })) {
+        screen->BindPictureWithDepth();
+        canvasPass.DrawCovering(painter, overlay);
+        return;
+    }
+    screen->picture().Bind();
     for (const DrawList& list : overlay)
         canvasPass.Draw(painter, list);
 }

@@ -86,6 +86,13 @@ Image Surface::Read() const
     return image;
 }
 
+void Surface::BindPictureWithDepth()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, scene);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture().texture, 0);
+    glViewport(0, 0, size().width, size().height);
+}
+
 void Surface::BindScene() const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, isMultisampled() ? sampledScene : scene);

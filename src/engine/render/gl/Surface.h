@@ -22,6 +22,8 @@ public:
     void EndScene();
     /// Binds the same buffers as `BeginScene`, with whatever they hold.
     void BindScene() const;
+    /// Binds the picture with a depth buffer of a single sample, for drawing over the finished picture.
+    void BindPictureWithDepth();
 
     /// Replaces the picture with itself as seen through the material, where it shows.
     void Filter(Painter& painter, const Material& material, const std::string& defines = {});
