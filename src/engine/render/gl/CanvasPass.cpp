@@ -2,8 +2,6 @@
 
 #include "engine/render/DrawList.h"
 
-#include <cmath>
-
 namespace {
 
 const char* DefineFor(MaskShape mask)
@@ -57,24 +55,15 @@ void CanvasPass::DrawCovering(Painter& painter, std::span<const DrawList> lists)
         total += list.batches.size();
     const auto depthOf = [&](std::size_t batch) { return 1 - float(batch + 1) / float(total + 2); };
 
-    painter.Clear(Color::Clear(), GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    // With no cover, as in a rehearsal, the depth buffer only has to be there.
+    if (std::ranges::any_of(lists, [](const DrawList& list) { return !list.covers.empty(); }))
+        painter.Clear(Color::Clear(), GL_DEPTH_BUFFER_BIT);
     std::size_t first = 0;
     for (const DrawList& list : lists) {
-        for (const auto& [area, batch] : list.covers) {
-            const int left = static_cast<int>(std::ceil(area.x)), bottom = static_cast<int>(std::ceil(area.y));
-            const int right = static_cast<int>(std::floor(area.max().x));
-            const int top = static_cast<int>(std::floor(area.max().y));
-            if (left >= right || bottom >= top)
-                continue;
-            glScissor(left, bottom, right - left, top - bottom);
-            glClearDepthf(depthOf(first + batch));
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
+        for (const auto& [area, batch] : list.covers)
+            ClearDepthIn(area, depthOf(first + batch));
         first += list.batches.size();
     }
-    glClearDepthf(1);
-    glDisable(GL_SCISSOR_TEST);
 
     first = 0;
     for (const DrawList& list : lists) {

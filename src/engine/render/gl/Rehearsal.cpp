@@ -28,6 +28,8 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
 {
     painter.SetFrame({.targetSize = {1, 1}});
     surface.BindScene();
+    // The driver clears a part of a buffer by drawing, with a program that it compiles the first time.
+    ClearDepthIn({0, 0, 1, 1}, 1);
     for (const auto& material : extras)
         DrawNothing(*material);
     for (const auto& scene : Scenes::all())
@@ -48,7 +50,11 @@ void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSour
 
     if (canvases) {
         surface.picture().Bind();
-        canvasPass.Draw(painter, canvases->SampleGraphics(root));
+        const DrawList graphics = canvases->SampleGraphics(root);
+        canvasPass.Draw(painter, graphics);
+        // Over opaque cards the interface is drawn with a depth test.
+        surface.BindPictureWithDepth();
+        canvasPass.DrawCovering(painter, {&graphics, 1});
     }
 }
 

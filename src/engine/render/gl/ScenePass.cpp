@@ -54,24 +54,6 @@ FrameUniforms UniformsFor(const Camera& camera, const RenderQueue& queue)
     };
 }
 
-/// Sets the depth of those rectangles to the nearest there is, so that no later fragment passes there. The software
-/// renderer tests depth before it shades, so a hidden pixel costs little more than the test.
-void HideFromDepthTest(std::span<const Rect> hidden)
-{
-    if (hidden.empty())
-        return;
-    glEnable(GL_SCISSOR_TEST);
-    glClearDepthf(0);
-    glDepthMask(GL_TRUE);
-    for (const Rect& rect : hidden) {
-        const int left = RoundToInt(rect.x), bottom = RoundToInt(rect.y);
-        glScissor(left, bottom, RoundToInt(rect.max().x) - left, RoundToInt(rect.max().y) - bottom);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    glClearDepthf(1);
-    glDisable(GL_SCISSOR_TEST);
-}
-
 }  // namespace
 
 ScenePass::ScenePass(Painter& painter, CanvasPass& canvasPass)
@@ -93,7 +75,10 @@ void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::
     surface.BeginScene(painter, camera.clearsColor() ? nullptr : copy.get());
     if (camera.clear != ClearMode::Nothing)
         painter.Clear(camera.background, GL_DEPTH_BUFFER_BIT | (camera.clearsColor() ? GL_COLOR_BUFFER_BIT : 0));
-    HideFromDepthTest(hidden);
+    // At the nearest depth no later fragment passes, and the software renderer tests depth before it shades, so a
+    // hidden pixel costs little more than the test.
+    for (const Rect& rect : hidden)
+        ClearDepthIn(rect, 0);
 
     DrawItems(queue.solid);
     scenery.Draw(painter, queue, camera.layers.bits);
