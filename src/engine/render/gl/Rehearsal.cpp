@@ -36,6 +36,11 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
         Rehearse(scene->holder(), surface, canvases);
     for (const auto& [path, scene] : ContentStore::current().templates)
         Rehearse(scene->holder(), surface, canvases);
+    // Over opaque cards the interface is drawn with a depth test. All at once, as each change of target waits for the
+    // drawing threads.
+    surface.BindPictureWithDepth();
+    canvasPass.DrawCovering(painter, graphics);
+    graphics.clear();
 }
 
 void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases)
@@ -50,11 +55,8 @@ void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSour
 
     if (canvases) {
         surface.picture().Bind();
-        const DrawList graphics = canvases->SampleGraphics(root);
-        canvasPass.Draw(painter, graphics);
-        // Over opaque cards the interface is drawn with a depth test.
-        surface.BindPictureWithDepth();
-        canvasPass.DrawCovering(painter, {&graphics, 1});
+        graphics.push_back(canvases->SampleGraphics(root));
+        canvasPass.Draw(painter, graphics.back());
     }
 }
 
