@@ -32,11 +32,18 @@ struct DrawBatch {
     std::shared_ptr<Texture> maskTexture;
 };
 
+/// A part of the target that a batch paints over in opaque colour, hiding whatever was drawn there before it.
+struct DrawCover {
+    Rect area;  // pixels of the target
+    std::size_t batch = 0;
+};
+
 /// One canvas for one frame, back to front.
 struct DrawList {
     std::vector<DrawBatch> batches;
     /// In a camera's list, things nearer than this along its forward axis cover the canvas.
     float planeDistance = 0.0f;
+    std::vector<DrawCover> covers;
 };
 
 /// Whatever turns interface widgets into triangles; see `Graphics::SetDrawListSource`.

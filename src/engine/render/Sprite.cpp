@@ -3,6 +3,8 @@
 #include "engine/render/Svg.h"
 #include "engine/render/Texture.h"
 
+#include <cmath>
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture)
 {
     auto sprite = std::make_shared<Sprite>();
@@ -34,6 +36,24 @@ void Sprite::OnLoaded()
 {
     if (!_texture)
         throw DataError("a sprite needs a texture");
+}
+
+bool Sprite::isOpaqueInside() const
+{
+    if (opaqueInside)
+        return *opaqueInside;
+    const Image& image = _texture->pixels();
+    // Image rows run from the top, the sprite's rectangle from the bottom.
+    const int left = static_cast<int>(std::ceil(_uvRect.x * float(image.width) + _border.x));
+    const int right = static_cast<int>(std::floor(_uvRect.max().x * float(image.width) - _border.z));
+    const int top = static_cast<int>(std::ceil((1 - _uvRect.max().y) * float(image.height) + _border.w));
+    const int bottom = static_cast<int>(std::floor((1 - _uvRect.y) * float(image.height) - _border.y));
+    bool opaque = _border != Vec4{} && left < right && top < bottom;
+    for (int y = std::max(top, 0); opaque && y < std::min(bottom, image.height); ++y)
+        for (int x = std::max(left, 0); opaque && x < std::min(right, image.width); ++x)
+            opaque = image.rgba[4 * (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) + 3] == 255;
+    opaqueInside = opaque;
+    return opaque;
 }
 
 Vec2 Sprite::size() const

@@ -2,6 +2,8 @@
 
 #include "engine/data/Asset.h"
 
+#include <optional>
+
 class Texture;
 
 /// A picture for the interface or a `SpriteRenderer`: a picture file as it stands, or a YAML description of a part of
@@ -21,9 +23,13 @@ public:
     Vec2 size() const;
     /// Left, bottom, right and top, in pixels: what does not stretch when the sprite is sliced.
     Vec4 border() const { return _border; }
+    /// Every pixel of the part between the borders is opaque, so a sliced sprite of full colour hides what lies behind
+    /// its middle. Worked out from the pixels the first time it is asked.
+    bool isOpaqueInside() const;
 
 private:
     std::shared_ptr<Texture> _texture;
     Rect _uvRect{0, 0, 1, 1};
     Vec4 _border;
+    mutable std::optional<bool> opaqueInside;
 };

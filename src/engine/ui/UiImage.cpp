@@ -113,4 +113,7 @@ void UiImage::Paint(UiPainter& painter) const
     for (const ConvexRegion& region : FilledRegions(fill, amount, whole))
         for (const Patch& patch : patches)
             painter.Quad(patch.area, patch.uv, color(), region);
+    // The middle of a sliced card hides the scene behind it, which then need not be drawn there.
+    if (patches.size() == 9 && amount >= 1 && color().a >= 1 && !material() && shownSprite->isOpaqueInside())
+        painter.Cover(patches[4].area);
 }

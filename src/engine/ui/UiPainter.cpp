@@ -54,6 +54,14 @@ DrawList UiPainter::Paint(const UiCanvas& canvas, Vec2 targetSize)
     for (Ref<SceneObject> above = canvas.object().parent(); above; above = above->parent())
         painter.state.alpha *= GroupAlphaOf(*above);
     painter.PaintObject(canvas.object());
+    // The covers count only the batches that are kept.
+    std::vector<std::size_t> kept(painter.list.batches.size());
+    for (std::size_t index = 0, count = 0; index < kept.size(); ++index) {
+        kept[index] = count;
+        count += !painter.list.batches[index].vertices.empty();
+    }
+    for (DrawCover& cover : painter.list.covers)
+        cover.batch = kept[cover.batch];
     std::erase_if(painter.list.batches, [](const DrawBatch& batch) { return batch.vertices.empty(); });
     return std::move(painter.list);
 }
@@ -88,6 +96,18 @@ void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, const Convex
                 {pixel, uv.min() + Scale(point - area.min(), uvPerUnit), color, state.pixelsToMask * pixel});
         }
     }
+}
+
+void UiPainter::Cover(const Rect& area)
+{
+    const Frame& frame = state.toPixels;
+    if (state.alpha < 1 || state.mask != MaskShape::None || frame.right.y != 0 || frame.up.x != 0)
+        return;
+    const Vec2 a = frame * area.min(), b = frame * area.max();
+    const Rect pixels{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const Rect shown = state.clip ? Overlap(pixels, *state.clip) : pixels;
+    if (shown.width > 0 && shown.height > 0)
+        list.covers.push_back({shown, list.batches.size() - 1});
 }
 
 float UiPainter::pixelsPerUnit() const

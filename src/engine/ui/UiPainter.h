@@ -25,6 +25,9 @@ public:
 
     void Use(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material);
     void Quad(const Rect& area, const Rect& uv, Color color, const ConvexRegion& region = {});
+    /// Says that the area is painted over in opaque colour, once its quads are in. Only an upright area that no mask
+    /// or fade touches counts.
+    void Cover(const Rect& area);
     /// What the groups above leave; `Quad` applies it.
     float alpha() const { return state.alpha; }
     float pixelsPerUnit() const;

@@ -3,7 +3,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcess.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "support/Screenshot.h"
 #include "support/TestWorld.h"
 
@@ -299,6 +302,53 @@ TEST(Picture, BloomSpreadsWhatIsBrightAndTheVignetteDarkensCorners)
     EXPECT_GT(shot.At(0.61f, 0.5f).g, 0.5f);
     EXPECT_NEAR(shot.At(0.7f, 0.5f).g, 0.4f, 0.03f);
     EXPECT_LT(shot.At(0.01f, 0.01f).g, 0.1f);
+}
+
+TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatShows)
+{
+    // Bright things under the card's edges, whose glow and smoothed edges reach out past it; a veil under the card and
+    // a plain patch over it.
+    Stage stage(R"(
+- {MeshRenderer: {quad: 7, material: materials/unlit}}
+- {at: [1, 1, -1], rotate: [0, 0, 30], MeshRenderer: {quad: 4, material: red}})",
+                GetParam());
+    stage.Object("Camera").AddComponent<PostProcess>()->SetFields("{profile: {bloom: {intensity: 1}}}");
+    stage.WriteContent("plain.yaml", "{shader: interface}");
+    stage.Add(R"(
+- UiCanvas: {}
+  children:
+    - {UiRect: {size: [1920, 1080]}, UiImage: {color: 0000FF66}}
+    - name: Card
+      UiRect: {size: [1100, 560]}
+      UiImage: {sprite: sprites/ui/panel_raised, color: 2B2D4A}
+      children: [{UiRect: {size: [300, 100]}, UiImage: {color: 00FF00}}]
+    - {name: Faded, at: [0, 400, 0], UiGroup: {alpha: 0.5}, children: [{UiRect: {size: [900, 200]}, UiImage: {sprite: sprites/ui/panel_raised}}]}
+    - {name: Clear, at: [0, -400, 0], UiRect: {size: [900, 200]}, UiImage: {sprite: sprites/ui/panel_raised, color: FFFFFFF0}}
+    - {name: Soft, at: [0, -400, 0], UiRect: {size: [900, 200]}, UiImage: {sprite: sprites/ui/shadow}})");
+    const auto covers = [] {
+        std::vector<DrawList> lists;
+        Engine::Get<UiSystem>().CollectDrawLists(nullptr, Screen::size(), lists);
+        std::vector<std::pair<DrawCover, const DrawBatch*>> all;
+        for (const DrawList& list : lists)
+            for (const DrawCover& cover : list.covers)
+                all.emplace_back(cover, &list.batches.at(cover.batch));
+        return all;
+    };
+    stage.RunFrame();
+    // Only the opaque card counts, and only its middle, inside the round corners.
+    ASSERT_EQ(covers().size(), 1U);
+    const Rect cover = covers()[0].first.area;
+    EXPECT_EQ(covers()[0].second->texture, Content::Load<Sprite>("sprites/ui/panel_raised")->texture());
+    EXPECT_GT(cover.width, 90);
+    EXPECT_LT(cover.width, 1100.0f / 1920 * 200);
+    EXPECT_NEAR(cover.center().x, 100, 1);
+    EXPECT_NEAR(cover.center().y, 100, 1);
+    ASSERT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kGreen)) << "what is on the card shows";
+    const Image spared = Screenshot().image;
+
+    stage.Get<UiImage>("Card").SetMaterial(Content::Load<Material>("plain"));
+    EXPECT_TRUE(covers().empty()) << "a material of its own may let the scene through";
+    EXPECT_EQ(Screenshot().image.rgba, spared.rgba);
 }
 
 TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShows)

@@ -46,7 +46,37 @@ void CanvasPass::Draw(Painter& painter, const DrawList& list, float depth)
     }
 }
 
-void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth)
+void CanvasPass::DrawCovering(Painter& painter, std::span<const DrawList> lists)
+{
+    // Each batch stands at a depth of its own, nearer the later it comes, and each cover is laid down at the depth of
+    // its batch: a batch then fails the depth test just where a later one covers it.
+    std::size_t total = 0;
+    for (const DrawList& list : lists)
+        total += list.batches.size();
+    const auto depthOf = [&](std::size_t batch) { return 1 - float(batch + 1) / float(total + 2); };
+
+    // With no cover, as in a rehearsal, the depth buffer only has to be there.
+    if (std::ranges::any_of(lists, [](const DrawList& list) { return !list.covers.empty(); }))
+        painter.Clear(Color::Clear(), GL_DEPTH_BUFFER_BIT);
+    std::size_t first = 0;
+    for (const DrawList& list : lists) {
+        for (const auto& [area, batch] : list.covers)
+            ClearDepthIn(area, depthOf(first + batch));
+        first += list.batches.size();
+    }
+
+    first = 0;
+    for (const DrawList& list : lists) {
+        for (const DrawBatch& batch : list.batches) {
+            if (batch.clip)
+                ClipTo(*batch.clip);
+            Draw(painter, batch, 2 * depthOf(first++) - 1, true);
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+}
+
+void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth, bool layered)
 {
     scratch.vertices.clear();
     scratch.indices.clear();
@@ -59,6 +89,9 @@ void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth)
     }
     const Material& material = batch.material ? *batch.material : *plain;
     painter.Use(material, {material.mainTexture() ? nullptr : batch.texture, WrapFor(batch), DefineFor(batch.mask)});
+    // Another material's shader may put its own depth on the triangles, and is never hidden.
+    if (layered && batch.material)
+        glDisable(GL_DEPTH_TEST);
     if (batch.mask == MaskShape::TextureAlpha)
         painter.BindTexture(GlProgram::kSecondary, batch.maskTexture, Wrap::Clamp);
     painter.Draw(scratch);

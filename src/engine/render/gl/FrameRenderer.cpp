@@ -32,6 +32,61 @@ std::vector<DrawList> CollectCanvases(DrawListSource* source, const Camera* came
     return lists;
 }
 
+/// The bloom's blur and the edge smoothing read this far around a pixel, as a share of the height and in pixels.
+constexpr float kFinishReach = 0.04f;
+constexpr float kFinishReachPixels = 2;
+
+/// What the overlay hides for good, shrunk so that the finishing pass, which reads around each pixel, still finds the
+/// scene wherever a pixel shows.
+std::vector<Rect> HiddenByOverlay(std::span<const DrawList> overlay, PixelSize size)
+{
+    const float inset = kFinishReach * float(size.height) + kFinishReachPixels;
+    std::vector<Rect> hidden;
+    for (const DrawList& list : overlay) {
+        for (const auto& [cover, batch] : list.covers) {
+            // Whole pixels, so that the scene's mask and the passes' parts meet exactly.
+            const float left = std::ceil(std::max(cover.x + inset, 0.0f));
+            const float bottom = std::ceil(std::max(cover.y + inset, 0.0f));
+            const float right = std::floor(std::min(cover.max().x - inset, float(size.width)));
+            const float top = std::floor(std::min(cover.max().y - inset, float(size.height)));
+            if (left < right && bottom < top)
+                hidden.push_back({left, bottom, right - left, top - bottom});
+        }
+    }
+    return hidden;
+}
+
+/// The rest of the picture, in bands from the bottom up; empty when nothing is hidden.
+std::vector<Rect> Uncovered(std::span<const Rect> hidden, PixelSize size)
+{
+    if (hidden.empty())
+        return {};
+    std::vector<float> edges{0, float(size.height)};
+    for (const Rect& rect : hidden)
+        edges.insert(edges.end(), {rect.y, rect.max().y});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    std::vector<Rect> parts;
+    for (std::size_t band = 1; band < edges.size(); ++band) {
+        const float bottom = edges[band - 1], height = edges[band] - bottom;
+        std::vector<std::pair<float, float>> spans;
+        for (const Rect& rect : hidden)
+            if (rect.y <= bottom && rect.max().y >= edges[band])
+                spans.emplace_back(rect.x, rect.max().x);
+        std::ranges::sort(spans);
+        float x = 0;
+        for (const auto& [from, to] : spans) {
+            if (from > x)
+                parts.push_back({x, bottom, from - x, height});
+            x = std::max(x, to);
+        }
+        if (x < float(size.width))
+            parts.push_back({x, bottom, float(size.width) - x, height});
+    }
+    return parts;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(int samples) : samples(samples) {}
@@ -60,12 +115,16 @@ void FrameRenderer::Render(DrawListSource* canvases)
         painter.Clear(Color::Black(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         screen->EndScene();
     }
+    const std::vector<DrawList> overlay = CollectCanvases(canvases, nullptr);
+    const std::vector<Rect> hidden = HiddenByOverlay(overlay, size);
+    screen->ShowOnly(Uncovered(hidden, size));
     for (const Camera* camera : cameras)
         if (camera->target)
             DrawIntoTexture(*camera, canvases);
         else
-            DrawCamera(*camera, *screen, canvases);
-    DrawOverlay(canvases);
+            DrawCamera(*camera, *screen, canvases, hidden);
+    screen->ShowOnly({});
+    DrawOverlay(overlay);
 
     scenePass.EndFrame();
     painter.cache.DropUnused();
@@ -87,10 +146,11 @@ void FrameRenderer::Present(Rect place)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void FrameRenderer::DrawCamera(const Camera& camera, Surface& surface, DrawListSource* canvases)
+void FrameRenderer::DrawCamera(const Camera& camera, Surface& surface, DrawListSource* canvases,
+                               std::span<const Rect> hidden)
 {
     const int drawCalls = painter.stats.drawCalls;
-    scenePass.Draw(camera, surface, corrections, CollectCanvases(canvases, &camera));
+    scenePass.Draw(camera, surface, corrections, CollectCanvases(canvases, &camera), hidden);
     PostProcessCamera(camera, surface, painter.stats.drawCalls != drawCalls);
 }
 
@@ -143,10 +203,15 @@ void FrameRenderer::ContinueWarmUp(DrawListSource* canvases)
         warmingUp = {};
 }
 
-void FrameRenderer::DrawOverlay(DrawListSource* canvases)
+void FrameRenderer::DrawOverlay(std::span<const DrawList> overlay)
 {
-    screen->picture().Bind();
     painter.SetFrame({.targetSize = Screen::size()});
-    for (const DrawList& list : CollectCanvases(canvases, nullptr))
+    if (std::ranges::any_of(overlay, [](const DrawList& list) { return !list.covers.empty(); })) {
+        screen->BindPictureWithDepth();
+        canvasPass.DrawCovering(painter, overlay);
+        return;
+    }
+    screen->picture().Bind();
+    for (const DrawList& list : overlay)
         canvasPass.Draw(painter, list);
 }

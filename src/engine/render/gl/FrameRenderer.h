@@ -21,11 +21,13 @@ public:
     FrameStats stats() const { return painter.stats; }
 
 private:
-    void DrawCamera(const Camera& camera, Surface& surface, DrawListSource* canvases);
+    /// Leaves out what falls in the `hidden` rectangles of the surface.
+    void DrawCamera(const Camera& camera, Surface& surface, DrawListSource* canvases,
+                    std::span<const Rect> hidden = {});
     void DrawIntoTexture(const Camera& camera, DrawListSource* canvases);
     /// `hasDrawn` tells whether the camera drew anything over its background.
     void PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn);
-    void DrawOverlay(DrawListSource* canvases);
+    void DrawOverlay(std::span<const DrawList> overlay);
     /// Compiles the next shader that the object being warmed up lacks, and forgets the object once it lacks none.
     void ContinueWarmUp(DrawListSource* canvases);
 

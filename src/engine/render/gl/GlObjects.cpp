@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlObjects.h"
 
+#include <cmath>
+
 GLuint CreateGlObject(GlKind kind)
 {
     GLuint name = 0;
@@ -68,6 +70,21 @@ void GlTarget::Bind() const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.width, size.height);
+}
+
+void ClearDepthIn(const Rect& rect, float depth)
+{
+    const int left = static_cast<int>(std::ceil(rect.x)), bottom = static_cast<int>(std::ceil(rect.y));
+    const int right = static_cast<int>(std::floor(rect.max().x)), top = static_cast<int>(std::floor(rect.max().y));
+    if (left >= right || bottom >= top)
+        return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, right - left, top - bottom);
+    glClearDepthf(depth);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void CopyFramebuffer(GLuint from, GLuint to, PixelSize size, GLbitfield buffers)

@@ -54,3 +54,5 @@ struct GlTarget {
 
 /// Copies between two framebuffers of one size, resolving samples if there are any.
 void CopyFramebuffer(GLuint from, GLuint to, PixelSize size, GLbitfield buffers);
+/// Sets the bound depth buffer to `depth` inside the rectangle, in pixels, rounded inwards.
+void ClearDepthIn(const Rect& rect, float depth);

@@ -182,14 +182,25 @@ void Painter::DrawScreen()
     ++stats.triangles;
 }
 
-void Painter::Filter(const GlTarget& from, const GlTarget& to, const Material& material, const std::string& defines)
+void Painter::Filter(const GlTarget& from, const GlTarget& to, const Material& material, const std::string& defines,
+                     std::span<const Rect> parts)
 {
     to.Bind();
     Use(material, {.defines = defines});
     BindTexture(GlProgram::kPicture, from.texture);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    DrawScreen();
+    if (parts.empty()) {
+        DrawScreen();
+        return;
+    }
+    // The software renderer only visits the tiles inside the scissor, so each part costs what its pixels do.
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& part : parts) {
+        glScissor(RoundToInt(part.x), RoundToInt(part.y), RoundToInt(part.width), RoundToInt(part.height));
+        DrawScreen();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::Clear(Color color, GLbitfield buffers)

@@ -47,8 +47,10 @@ public:
     void Draw(const Geometry& geometry);
     /// Covers the target, on the far plane.
     void DrawScreen();
-    /// Replaces all of `to` with the picture `from` as seen through the material.
-    void Filter(const GlTarget& from, const GlTarget& to, const Material& material, const std::string& defines = {});
+    /// Replaces all of `to` with the picture `from` as seen through the material; only the `parts` of it, in pixels,
+    /// when they are given.
+    void Filter(const GlTarget& from, const GlTarget& to, const Material& material, const std::string& defines = {},
+                std::span<const Rect> parts = {});
     void Clear(Color color, GLbitfield buffers);
 
     static constexpr int kAnyNumber = -1;

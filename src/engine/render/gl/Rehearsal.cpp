@@ -28,12 +28,19 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
 {
     painter.SetFrame({.targetSize = {1, 1}});
     surface.BindScene();
+    // The driver clears a part of a buffer by drawing, with a program that it compiles the first time.
+    ClearDepthIn({0, 0, 1, 1}, 1);
     for (const auto& material : extras)
         DrawNothing(*material);
     for (const auto& scene : Scenes::all())
         Rehearse(scene->holder(), surface, canvases);
     for (const auto& [path, scene] : ContentStore::current().templates)
         Rehearse(scene->holder(), surface, canvases);
+    // Over opaque cards the interface is drawn with a depth test. All at once, as each change of target waits for the
+    // drawing threads.
+    surface.BindPictureWithDepth();
+    canvasPass.DrawCovering(painter, graphics);
+    graphics.clear();
 }
 
 void Rehearsal::Run(const SceneObject& root, Surface& surface, DrawListSource* canvases)
@@ -54,7 +61,8 @@ void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSour
 
     if (canvases) {
         surface.picture().Bind();
-        canvasPass.Draw(painter, canvases->SampleGraphics(root));
+        graphics.push_back(canvases->SampleGraphics(root));
+        canvasPass.Draw(painter, graphics.back());
     }
 }
 

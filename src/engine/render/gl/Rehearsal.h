@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/gl/CanvasPass.h"
 #include "engine/render/gl/Surface.h"
 
@@ -26,4 +27,5 @@ private:
 
     Painter& painter;
     CanvasPass& canvasPass;
+    std::vector<DrawList> graphics;  // sampled during a run
 };

@@ -63,7 +63,7 @@ ScenePass::ScenePass(Painter& painter, CanvasPass& canvasPass)
 {}
 
 void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
-                     std::span<const DrawList> canvases)
+                     std::span<const DrawList> canvases, std::span<const Rect> hidden)
 {
     RenderQueue queue(camera.object(), camera.projection(), corrections);
     for (Renderer* renderer : Engine::Get<RenderScene>().renderers)
@@ -75,6 +75,10 @@ void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::
     surface.BeginScene(painter, camera.clearsColor() ? nullptr : copy.get());
     if (camera.clear != ClearMode::Nothing)
         painter.Clear(camera.background, GL_DEPTH_BUFFER_BIT | (camera.clearsColor() ? GL_COLOR_BUFFER_BIT : 0));
+    // At the nearest depth no later fragment passes, and the software renderer tests depth before it shades, so a
+    // hidden pixel costs little more than the test.
+    for (const Rect& rect : hidden)
+        ClearDepthIn(rect, 0);
 
     DrawItems(queue.solid);
     scenery.Draw(painter, queue, camera.layers.bits);

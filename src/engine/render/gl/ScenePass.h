@@ -12,8 +12,9 @@ class ScenePass {
 public:
     ScenePass(Painter& painter, CanvasPass& canvasPass);
 
+    /// Nothing is drawn in the `hidden` rectangles, which something laid over the picture later will cover.
     void Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
-              std::span<const DrawList> canvases);
+              std::span<const DrawList> canvases, std::span<const Rect> hidden = {});
     void EndFrame() { scenery.DropUnused(); }
     /// Draw nothing with the shadows' shader, and with the camera's sky if it has one, as `Draw` would.
     void RehearseShadows(Surface& surface);

@@ -68,7 +68,7 @@ void Surface::EndScene()
 
 void Surface::Filter(Painter& painter, const Material& material, const std::string& defines)
 {
-    painter.Filter(pictures[current], pictures[1 - current], material, defines);
+    painter.Filter(pictures[current], pictures[1 - current], material, defines, shownParts);
     current = 1 - current;
 }
 
@@ -84,6 +84,13 @@ Image Surface::Read() const
     for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4)
         image.rgba[alpha] = 255;
     return image;
+}
+
+void Surface::BindPictureWithDepth()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, scene);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture().texture, 0);
+    glViewport(0, 0, size().width, size().height);
 }
 
 void Surface::BindScene() const

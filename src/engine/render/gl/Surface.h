@@ -22,9 +22,14 @@ public:
     void EndScene();
     /// Binds the same buffers as `BeginScene`, with whatever they hold.
     void BindScene() const;
+    /// Binds the picture with a depth buffer of a single sample, for drawing over the finished picture.
+    void BindPictureWithDepth();
 
-    /// Replaces the picture with itself as seen through the material.
+    /// Replaces the picture with itself as seen through the material, where it shows.
     void Filter(Painter& painter, const Material& material, const std::string& defines = {});
+    /// Limits `Filter` to these parts of the picture, in whole pixels, until it is called again; empty for all of it.
+    /// What lies outside them must be covered before the picture is shown.
+    void ShowOnly(std::vector<Rect> parts) { shownParts = std::move(parts); }
     Image Read() const;
 
 private:
@@ -34,6 +39,7 @@ private:
     GlTarget smallPictures[2];
     GlObject<GlKind::Texture> depth;
     GlObject<GlKind::Framebuffer> scene;
+    std::vector<Rect> shownParts;
 
     // With multisampling the world is drawn here, and `scene` only holds the resolved depth.
     GlObject<GlKind::Renderbuffer> sampledColor;
