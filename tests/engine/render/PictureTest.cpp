@@ -328,17 +328,18 @@ TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatSho
     const auto covers = [] {
         std::vector<DrawList> lists;
         Engine::Get<UiSystem>().CollectDrawLists(nullptr, Screen::size(), lists);
-        std::vector<std::pair<DrawCover, const DrawBatch*>> all;
+        // The lists go with this call, so each cover keeps its batch's picture rather than the batch.
+        std::vector<std::pair<DrawCover, std::shared_ptr<Texture>>> all;
         for (const DrawList& list : lists)
             for (const DrawCover& cover : list.covers)
-                all.emplace_back(cover, &list.batches.at(cover.batch));
+                all.emplace_back(cover, list.batches.at(cover.batch).texture);
         return all;
     };
     stage.RunFrame();
     // Only the opaque card counts, and only its middle, inside the round corners.
     ASSERT_EQ(covers().size(), 1U);
     const Rect cover = covers()[0].first.area;
-    EXPECT_EQ(covers()[0].second->texture, Content::Load<Sprite>("sprites/ui/panel_raised")->texture());
+    EXPECT_EQ(covers()[0].second, Content::Load<Sprite>("sprites/ui/panel_raised")->texture());
     EXPECT_GT(cover.width, 90);
     EXPECT_LT(cover.width, 1100.0f / 1920 * 200);
     EXPECT_NEAR(cover.center().x, 100, 1);
