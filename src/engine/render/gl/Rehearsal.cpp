@@ -35,7 +35,8 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
     for (const auto& material : extras)
         DrawNothing(*material);
     // The driver's compiles free most of what they take, but the allocator keeps it unless told, and what the next
-    // stage takes then comes on top of it: giving it back between the stages lowers the load's highest point.
+    // stage, or the first frame after, takes then comes on top of it: giving it back after each stage lowers the load's
+    // highest point.
     for (const auto& scene : Scenes::all())
         Rehearse(scene->holder(), surface, canvases);
     malloc_trim(0);
@@ -47,6 +48,7 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
     surface.BindPictureWithDepth();
     canvasPass.DrawCovering(painter, graphics);
     graphics.clear();
+    malloc_trim(0);
 }
 
 void Rehearsal::Run(const SceneObject& root, Surface& surface, DrawListSource* canvases)
