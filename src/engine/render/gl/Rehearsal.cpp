@@ -11,6 +11,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 
+#include <malloc.h>
+
 namespace {
 
 /// The texture that takes the place of the material's own.
@@ -32,15 +34,21 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
     ClearDepthIn({0, 0, 1, 1}, 1);
     for (const auto& material : extras)
         DrawNothing(*material);
+    // The driver's compiles free most of what they take, but the allocator keeps it unless told, and what the next
+    // stage, or the first frame after, takes then comes on top of it: giving it back after each stage lowers the load's
+    // highest point.
     for (const auto& scene : Scenes::all())
         Rehearse(scene->holder(), surface, canvases);
+    malloc_trim(0);
     for (const auto& [path, scene] : ContentStore::current().templates)
         Rehearse(scene->holder(), surface, canvases);
+    malloc_trim(0);
     // Over opaque cards the interface is drawn with a depth test. All at once, as each change of target waits for the
     // drawing threads.
     surface.BindPictureWithDepth();
     canvasPass.DrawCovering(painter, graphics);
     graphics.clear();
+    malloc_trim(0);
 }
 
 void Rehearsal::Run(const SceneObject& root, Surface& surface, DrawListSource* canvases)
