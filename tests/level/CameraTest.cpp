@@ -60,15 +60,16 @@ public:
         // A body reaches this far past the volume's edge while it still touches it, and a moment covers the step in
         // which the exit is told.
         constexpr float kReach = 0.75f, kMoment = 0.25f;
+        const RailCamera& rail = party.Get<RailCamera>();
+        const auto walkers = party.Walkers();
         for (Area& area : areas) {
             const Vec3 centre = area.reach->object().TransformPoint(area.reach->center());
             const float radius = area.reach->radius() + kReach;
             const auto isIn = [&](Vec3 place) { return Distance(place, centre) < radius; };
-            const bool isFramed = std::ranges::any_of(area.extent->objectsToFollow, [&](const auto& end) {
-                return party.Get<RailCamera>().IsFollowing(end);
-            });
+            const bool isFramed = std::ranges::any_of(area.extent->objectsToFollow,
+                                                      [&](const auto& end) { return rail.IsFollowing(end); });
             const bool isJustified =
-                std::ranges::any_of(party.Walkers(), [&](const auto& zuplet) { return isIn(zuplet->position()); }) ||
+                std::ranges::any_of(walkers, [&](const auto& zuplet) { return isIn(zuplet->position()); }) ||
                 std::ranges::any_of(rescues, [&](const Rescue& rescue) {
                     return Time::now() - rescue.time < OnAreaEnterExtent::delayTime + kMoment && isIn(rescue.place);
                 });
@@ -319,6 +320,31 @@ TEST(CameraExtents, OverlappingUnfollowVolumesLetGoOfAZupletOnceAndUntilItLeaves
     EXPECT_GT(walker.position().x, -2.5f);
     ASSERT_EQ(party.Object("Stand-ins").childCount(), 1);
     EXPECT_FALSE(party.Object("Stand-ins").child(0).activeSelf());
+}
+
+// A pipe switches a Zuplet's body off inside such a volume without an exit, and the Zuplet has to be framed again where
+// it comes out. A rescue in there switches it off as well, and it must then stay out of the picture.
+TEST(CameraExtents, AnUnfollowVolumeFramesAZupletAgainOnceAPipeTakesItAwayButNotOnceItIsRescued)
+{
+    for (const bool isAtTheExit : {false, true}) {
+        SCOPED_TRACE(isAtTheExit ? "at the exit" : "at the pipe");
+        Filmed party("level", fmt::format(R"(ZupletsLevel: {{_spawnTime: 100}}, set: {{World: {{children: [
+            {{use: traps/tube_start, at: [-6, 0, 0]}}, {{use: traps/tube_exit, at: [6, 0, 0]}},
+            {{use: traps/pipe, name: Near, at: [-3, 0, 0]}}, {{use: traps/pipe, name: Far, at: [3, 0, 0], rotate: 180}},
+            {{Walkway: {{points: [TubeStart, [-4, 0, 0]], branches: [[[4, 0, 0], TubeExit]]}}}},
+            {{name: Blind, UnfollowCharacterTriggers: {{substituteTemplate: !template level/substitute, substitutesParent: Stand-ins}},
+             children: [{{at: [{}, 0, 0], layer: Volume, BoxCollider: {{trigger: true, size: 2}},
+                          UnfollowCharacterTrigger: {{unfollowCharacterTriggers: ..}}}}, {{name: Stand-ins}}]}}]}}}})",
+                                          isAtTheExit ? 6 : -3));
+        SceneObject& walker = party.FirstWalker().object();
+        ASSERT_TRUE(party.RunUntil([&] { return !party.rail().IsFollowing(walker); }));
+        ASSERT_TRUE(party.RunUntil([&] { return walker.position().x > 2; }));
+        if (isAtTheExit)
+            ASSERT_TRUE(party.RunUntil([&] { return party.Rescued() == 1; }));
+        party.RunFor(0.5s);
+        EXPECT_EQ(party.rail().IsFollowing(walker), !isAtTheExit);
+        EXPECT_TRUE(party.RunUntil([&] { return party.Rescued() == 1; }));
+    }
 }
 
 TEST(ScreenEffects, AFadeBlendsTheVignetteSwitchesTheRestAndYieldsToAnotherProfile)
