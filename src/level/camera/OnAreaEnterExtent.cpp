@@ -42,7 +42,7 @@ void OnAreaEnterExtent::OnFrame()
 void OnAreaEnterExtent::OnTriggerEnter(Collider& other)
 {
     const Ref<ZupletPS4> zuplet = CharacterList::CharacterOf(other).As<ZupletPS4>();
-    // One that is dying has already been reported, and would never be taken off the list.
+    // The list turns away one that is dying: its death may already have been told.
     if (!railCamera || !zuplet || !innerZuplets.Add(zuplet))
         return;
     if (insideCount() == 1)
