@@ -2,6 +2,7 @@
 #include "support/game/Solution.h"
 
 #include "creatures/zuplet/ZupletPS4.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcess.h"
@@ -11,6 +12,7 @@
 #include "level/camera/CameraShotsInfo.h"
 #include "level/camera/CameraTraveling.h"
 #include "level/camera/LevelCamera.h"
+#include "level/camera/OnAreaEnterExtent.h"
 #include "level/camera/PostProcessFader.h"
 #include "level/camera/RailCamera.h"
 #include "level/camera/Shake.h"
@@ -37,6 +39,64 @@ public:
     {
         return [this, name, wanted] { return rail().IsFollowing(Object(name)) == wanted; };
     }
+};
+
+/// Watches every extent of a level that is playing, and notes each that the camera frames for longer than a moment
+/// while no Zuplet is in it and none has just been rescued there.
+class ExtentWatch : public Tracked {
+public:
+    explicit ExtentWatch(TestParty& watched) : party(watched)
+    {
+        for (const auto& extent : Scenes::FindAll<OnAreaEnterExtent>())
+            if (!extent->doNotRemove)
+                areas.push_back({extent, extent->GetComponent<SphereCollider>()});
+        party.playing().onZupletRescuedEvent.Subscribe(this, [this](int, ZupletPS4& zuplet) {
+            rescues.push_back({Time::now(), zuplet.position()});
+        });
+    }
+
+    void Look()
+    {
+        // A body reaches this far past the volume's edge while it still touches it, and a moment covers the step in
+        // which the exit is told.
+        constexpr float kReach = 0.75f, kMoment = 0.25f;
+        const RailCamera& rail = party.Get<RailCamera>();
+        const auto walkers = party.Walkers();
+        for (Area& area : areas) {
+            const Vec3 centre = area.reach->object().TransformPoint(area.reach->center());
+            const float radius = area.reach->radius() + kReach;
+            const auto isIn = [&](Vec3 place) { return Distance(place, centre) < radius; };
+            const bool isFramed = std::ranges::any_of(area.extent->objectsToFollow,
+                                                      [&](const auto& end) { return rail.IsFollowing(end); });
+            const bool isJustified =
+                std::ranges::any_of(walkers, [&](const auto& zuplet) { return isIn(zuplet->position()); }) ||
+                std::ranges::any_of(rescues, [&](const Rescue& rescue) {
+                    return Time::now() - rescue.time < OnAreaEnterExtent::delayTime + kMoment && isIn(rescue.place);
+                });
+            area.idle = isFramed && !isJustified ? area.idle + Time::delta() : 0;
+            if (area.idle > kMoment)
+                faults.emplace(area.extent->object().name(),
+                               fmt::format("framed with nobody in it, {:.1f} s into play", Time::now() - start));
+        }
+    }
+
+    std::map<std::string, std::string> faults;
+
+private:
+    struct Area {
+        Ref<OnAreaEnterExtent> extent;
+        Ref<SphereCollider> reach;
+        float idle = 0;  // seconds framed without a reason
+    };
+    struct Rescue {
+        double time;
+        Vec3 place;
+    };
+
+    TestParty& party;
+    const double start = Time::now();
+    std::vector<Area> areas;
+    std::vector<Rescue> rescues;
 };
 
 void ExpectWellFramedToTheEnd(TestParty& party)
@@ -220,6 +280,31 @@ TEST(CameraExtents, FollowTheirObjectsForAsLongAsTheirKindSays)
     EXPECT_EQ(party.Rescued(), 3);
 }
 
+// A pipe or the teleport switches a Zuplet's body off and on again elsewhere, which no volume hears as an exit; cabins
+// move it with its body on, and a death takes it away for good. The traps it left behind drop out of the picture all
+// the same. Left to itself, cold_3 loses its Zuplets in the gap and to the licker.
+TEST(CameraExtents, LetGoOfATrapOnceEveryZupletHasLeftItByWhateverWay)
+{
+    const std::pair<const char*, bool> plays[] = {
+        {"cold_3", true}, {"still_1", true}, {"still_2", true}, {"cold_3", false}};
+    for (const auto& [level, isSolved] : plays) {
+        SCOPED_TRACE(fmt::format("{}{}", level, isSolved ? "" : " unplayed"));
+        TestParty party(level, Players{4});
+        ExtentWatch watch(party);
+        if (isSolved)
+            Solution::Play(party, {});
+        ASSERT_TRUE(party.RunUntil(
+            [&] {
+                watch.Look();
+                return !party.playing().isActiveAndEnabled();
+            },
+            400s));
+        EXPECT_EQ(watch.faults, decltype(watch.faults)());
+        if (!isSolved)
+            EXPECT_GT(party.Dead(), 0);
+    }
+}
+
 TEST(CameraExtents, OverlappingUnfollowVolumesLetGoOfAZupletOnceAndUntilItLeavesBoth)
 {
     Filmed party("crossing", R"(set: {World: {children: [
@@ -235,6 +320,31 @@ TEST(CameraExtents, OverlappingUnfollowVolumesLetGoOfAZupletOnceAndUntilItLeaves
     EXPECT_GT(walker.position().x, -2.5f);
     ASSERT_EQ(party.Object("Stand-ins").childCount(), 1);
     EXPECT_FALSE(party.Object("Stand-ins").child(0).activeSelf());
+}
+
+// A pipe switches a Zuplet's body off inside such a volume without an exit, and the Zuplet has to be framed again where
+// it comes out. A rescue in there switches it off as well, and it must then stay out of the picture.
+TEST(CameraExtents, AnUnfollowVolumeFramesAZupletAgainOnceAPipeTakesItAwayButNotOnceItIsRescued)
+{
+    for (const bool isAtTheExit : {false, true}) {
+        SCOPED_TRACE(isAtTheExit ? "at the exit" : "at the pipe");
+        Filmed party("level", fmt::format(R"(ZupletsLevel: {{_spawnTime: 100}}, set: {{World: {{children: [
+            {{use: traps/tube_start, at: [-6, 0, 0]}}, {{use: traps/tube_exit, at: [6, 0, 0]}},
+            {{use: traps/pipe, name: Near, at: [-3, 0, 0]}}, {{use: traps/pipe, name: Far, at: [3, 0, 0], rotate: 180}},
+            {{Walkway: {{points: [TubeStart, [-4, 0, 0]], branches: [[[4, 0, 0], TubeExit]]}}}},
+            {{name: Blind, UnfollowCharacterTriggers: {{substituteTemplate: !template level/substitute, substitutesParent: Stand-ins}},
+             children: [{{at: [{}, 0, 0], layer: Volume, BoxCollider: {{trigger: true, size: 2}},
+                          UnfollowCharacterTrigger: {{unfollowCharacterTriggers: ..}}}}, {{name: Stand-ins}}]}}]}}}})",
+                                          isAtTheExit ? 6 : -3));
+        SceneObject& walker = party.FirstWalker().object();
+        ASSERT_TRUE(party.RunUntil([&] { return !party.rail().IsFollowing(walker); }));
+        ASSERT_TRUE(party.RunUntil([&] { return walker.position().x > 2; }));
+        if (isAtTheExit)
+            ASSERT_TRUE(party.RunUntil([&] { return party.Rescued() == 1; }));
+        party.RunFor(0.5s);
+        EXPECT_EQ(party.rail().IsFollowing(walker), !isAtTheExit);
+        EXPECT_TRUE(party.RunUntil([&] { return party.Rescued() == 1; }));
+    }
 }
 
 TEST(ScreenEffects, AFadeBlendsTheVignetteSwitchesTheRestAndYieldsToAnotherProfile)

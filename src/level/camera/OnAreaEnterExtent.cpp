@@ -5,7 +5,6 @@
 #include "level/LevelCommon.h"
 #include "level/camera/RailCamera.h"
 #include "level/substates/PlayingSubstate.h"
-#include "traps/CharacterList.h"
 
 void OnAreaEnterExtent::Describe(Fields<OnAreaEnterExtent>& fields)
 {
@@ -22,8 +21,7 @@ void OnAreaEnterExtent::OnBegin()
 {
     if (const Ref<PlayingSubstate> playing = LevelCommon::playingSubstate()) {
         playing->onZupletDeadEvent.Subscribe(this, [this](ZupletPS4& zuplet) { Remove(zuplet); });
-        playing->onZupletRescuedEvent.Subscribe(
-            this, [this](int, ZupletPS4& zuplet) { StartRoutine(CoRemoveLater(zuplet)); });
+        playing->onZupletRescuedEvent.Subscribe(this, [this](int, ZupletPS4& zuplet) { OnRescued(zuplet); });
     }
 }
 
@@ -35,14 +33,19 @@ void OnAreaEnterExtent::OnDeactivate()
     }
 }
 
+void OnAreaEnterExtent::OnFrame()
+{
+    if (!innerZuplets.Prune().empty())
+        UnfollowWhenEmpty();
+}
+
 void OnAreaEnterExtent::OnTriggerEnter(Collider& other)
 {
     const Ref<ZupletPS4> zuplet = CharacterList::CharacterOf(other).As<ZupletPS4>();
-    // One that is dying has already been reported, and would never be taken off the list.
-    if (!railCamera || !CharacterList::IsPresent(zuplet) || std::ranges::count(innerZuplets, zuplet) > 0)
+    // The list turns away one that is dying: its death may already have been told.
+    if (!railCamera || !zuplet || !innerZuplets.Add(zuplet))
         return;
-    innerZuplets.push_back(zuplet);
-    if (innerZuplets.size() == 1)
+    if (insideCount() == 1)
         for (const Ref<SceneObject>& followed : objectsToFollow)
             railCamera->FollowCharacter(followed);
     if (doNotRemove)
@@ -56,14 +59,30 @@ void OnAreaEnterExtent::OnTriggerExit(Collider& other)
 
 void OnAreaEnterExtent::Remove(Ref<ZupletPS4> zuplet)
 {
-    if (std::erase(innerZuplets, zuplet) == 0 || !innerZuplets.empty() || doNotRemove || !railCamera)
+    if (innerZuplets.Remove(zuplet))
+        UnfollowWhenEmpty();
+}
+
+// Its body is already off by now, so it is moved aside before the next prune would drop it.
+void OnAreaEnterExtent::OnRescued(Ref<ZupletPS4> zuplet)
+{
+    if (!innerZuplets.Remove(zuplet))
         return;
-    for (const Ref<SceneObject>& followed : objectsToFollow)
-        railCamera->UnfollowCharacter(followed);
+    rescuedInside.push_back(zuplet);
+    StartRoutine(CoRemoveLater(zuplet));
 }
 
 Routine OnAreaEnterExtent::CoRemoveLater(Ref<ZupletPS4> zuplet)
 {
     co_await Seconds(delayTime);
-    Remove(zuplet);
+    if (std::erase(rescuedInside, zuplet) > 0)
+        UnfollowWhenEmpty();
+}
+
+void OnAreaEnterExtent::UnfollowWhenEmpty()
+{
+    if (insideCount() > 0 || doNotRemove || !railCamera)
+        return;
+    for (const Ref<SceneObject>& followed : objectsToFollow)
+        railCamera->UnfollowCharacter(followed);
 }

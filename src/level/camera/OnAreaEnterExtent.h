@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "traps/CharacterList.h"
 
 class RailCamera;
 class ZupletPS4;
@@ -16,6 +17,7 @@ public:
     void OnCreate() override;
     void OnBegin() override;
     void OnDeactivate() override;
+    void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -25,8 +27,15 @@ public:
 
 private:
     void Remove(Ref<ZupletPS4> zuplet);
+    void OnRescued(Ref<ZupletPS4> zuplet);
     Routine CoRemoveLater(Ref<ZupletPS4> zuplet);
+    std::size_t insideCount() const { return innerZuplets.size() + rescuedInside.size(); }
+    void UnfollowWhenEmpty();
 
-    std::vector<Ref<ZupletPS4>> innerZuplets;
+    /// Those walking about in here. A pipe, a teleport or a death switches a body off without an exit, so the list
+    /// is pruned every frame: one that has gone that way no longer counts, wherever it comes out.
+    CharacterList innerZuplets;
+    /// Those rescued in here, which count for `delayTime` more although their bodies are off.
+    std::vector<Ref<ZupletPS4>> rescuedInside;
     Ref<RailCamera> railCamera;
 };

@@ -1,7 +1,12 @@
 #include "level/camera/UnfollowCharacterTriggers.h"
 
+#include "creatures/CharacterStates.h"
+#include "creatures/states/Dying.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/scene/Scenes.h"
+#include "level/GameState.h"
+#include "level/LevelCommon.h"
+#include "level/ZupletsInGameManager.h"
 #include "level/camera/RailCamera.h"
 #include "traps/CharacterList.h"
 
@@ -32,9 +37,19 @@ void UnfollowCharacterTriggers::OnEntering(SceneObject& zuplet)
 
 void UnfollowCharacterTriggers::OnLeft(SceneObject& zuplet)
 {
-    // Following one that died in there would drag the camera after it for the rest of the level.
-    if (railCamera && !Holds(zuplet) && CharacterList::IsPresent(zuplet.GetComponent<Character>()))
+    if (railCamera && !Holds(zuplet) && IsOutAndAbout(zuplet))
         railCamera->FollowCharacter(zuplet);
+}
+
+// Following one that died or was rescued in there would drag the camera after it for the rest of the level. One on
+// its way through a pipe has its body off, but is still in play.
+bool UnfollowCharacterTriggers::IsOutAndAbout(SceneObject& zuplet)
+{
+    const Ref<ZupletPS4> walker = zuplet.GetComponent<ZupletPS4>();
+    const Ref<GameState> gameState = LevelCommon::gameState();
+    return walker && gameState && !walker->states->IsInState<Dying>() &&
+           std::ranges::count(gameState->zupletsInGameManager->GetAllZupletsInState(ZupletInGameState::Spawned),
+                              walker) > 0;
 }
 
 bool UnfollowCharacterTriggers::Holds(SceneObject& zuplet) const
@@ -61,6 +76,15 @@ void UnfollowCharacterTrigger::Describe(Fields<UnfollowCharacterTrigger>& fields
     fields.Add("unfollowCharacterTriggers", &UnfollowCharacterTrigger::unfollowCharacterTriggers);
 }
 
+void UnfollowCharacterTrigger::OnFrame()
+{
+    for (const Ref<SceneObject>& zuplet : std::vector(unfollowed))
+        if (!zuplet)
+            std::erase(unfollowed, zuplet);
+        else if (!CharacterList::IsPresent(zuplet->GetComponent<Character>()))
+            Drop(*zuplet);
+}
+
 void UnfollowCharacterTrigger::OnTriggerEnter(Collider& other)
 {
     const Ref<ZupletPS4> zuplet = CharacterList::CharacterOf(other).As<ZupletPS4>();
@@ -72,9 +96,14 @@ void UnfollowCharacterTrigger::OnTriggerEnter(Collider& other)
 
 void UnfollowCharacterTrigger::OnTriggerExit(Collider& other)
 {
-    const Ref<ZupletPS4> zuplet = CharacterList::CharacterOf(other).As<ZupletPS4>();
-    if (zuplet && std::erase(unfollowed, Ref<SceneObject>(zuplet->object())) > 0)
-        unfollowCharacterTriggers->OnLeft(zuplet->object());
+    if (const Ref<ZupletPS4> zuplet = CharacterList::CharacterOf(other).As<ZupletPS4>())
+        Drop(zuplet->object());
+}
+
+void UnfollowCharacterTrigger::Drop(SceneObject& zuplet)
+{
+    if (std::erase(unfollowed, Ref<SceneObject>(zuplet)) > 0)
+        unfollowCharacterTriggers->OnLeft(zuplet);
 }
 
 bool UnfollowCharacterTrigger::Holds(SceneObject& zuplet) const

@@ -19,6 +19,7 @@ public:
     void OnLeft(SceneObject& zuplet);
 
 private:
+    static bool IsOutAndAbout(SceneObject& zuplet);
     bool Holds(SceneObject& zuplet) const;
     void showSubstitute(Vec3 place);
 
@@ -34,12 +35,16 @@ class UnfollowCharacterTrigger final : public Component {
 public:
     static void Describe(Fields<UnfollowCharacterTrigger>& fields);
 
+    /// A pipe or a teleport switches a body off without an exit, and it may come out far from here.
+    void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     bool Holds(SceneObject& zuplet) const;
 
 private:
+    void Drop(SceneObject& zuplet);
+
     Ref<UnfollowCharacterTriggers> unfollowCharacterTriggers;
     std::vector<Ref<SceneObject>> unfollowed;
 };
