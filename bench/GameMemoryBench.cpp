@@ -1,4 +1,5 @@
-// A hundred levels in one sitting, with a window: 300 MB at most, and no growth.
+// A hundred levels in one sitting, with a window: 300 MB at most, and no growth. Off screen, only the frames that are
+// looked at are drawn; `TheFirstLevels` compares that with a real window, in which every frame is drawn and shown.
 
 #include "foundation/effects/SceneFader.h"
 #include "progression/GameSession.h"
@@ -55,6 +56,29 @@ void HundredLevels(benchmark::State& state)
     state.counters["librariesMB"] = ResidentMegabytes() - PrivateMegabytes();
 }
 
+/// The highest point comes in a level's rehearsal and first frames, so a few seconds of each of the first levels after
+/// the menu reach it. Run one mode at a time, since the highest point is the process's.
+void TheFirstLevels(benchmark::State& state, WindowMode window)
+{
+    BenchParty party(window);
+    const std::vector<std::string> levels = ShippedLevels();
+    for ([[maybe_unused]] auto _ : state) {
+        for (std::size_t played = 0; played < 4; ++played) {
+            party.StartLevel(levels[played]);
+            party.RunUntilPlaying();
+            Solution::Play(party, {});
+            party.RunFor(10s);
+            Glance(party);
+        }
+    }
+    state.counters["peakMB"] = PeakResidentMegabytes();
+    state.counters["residentMB"] = ResidentMegabytes();
+    state.counters["heapMB"] = HeapMegabytes();
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(TheFirstLevels, offscreen, WindowMode::Offscreen)->Iterations(1)->Unit(benchmark::kSecond);
+// Under Xvfb (`xvfb-run -s '-screen 0 1280x720x24'`) or on a desktop of that size.
+BENCHMARK_CAPTURE(TheFirstLevels, fullscreen, WindowMode::FullScreen)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(HundredLevels)->Iterations(1)->Unit(benchmark::kSecond);

@@ -3,7 +3,6 @@
 #include "Measures.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/data/ContentRoots.h"
-#include "engine/render/Graphics.h"
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
@@ -28,9 +27,9 @@ bool ForEachLevel(const std::string& name, void (*measure)(benchmark::State&, co
     return true;
 }
 
-BenchParty::BenchParty() : TestParty(Players{4})
+BenchParty::BenchParty(WindowMode window) : TestParty(Players{4})
 {
-    Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen);
+    Engine::Get<Graphics>().OpenWindow(window);
     Engine::Get<SoundSystem>().OpenLoopback();
 }
 

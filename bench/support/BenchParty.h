@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Graphics.h"
 #include "support/game/TestParty.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +20,8 @@ class BenchParty : public TestParty {
 public:
     static constexpr double kDrawnFrame = 1.0 / 30;
 
-    BenchParty();
+    /// In a real window every frame is drawn and shown; it needs a display, such as Xvfb's.
+    explicit BenchParty(WindowMode window = WindowMode::Offscreen);
 
     /// Runs a frame and waits for its picture. Gives the milliseconds that both took.
     double DrawFrame();
