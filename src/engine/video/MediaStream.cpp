@@ -46,6 +46,7 @@ namespace {
 
 /// The functions, found by name in the libraries that the headers above belong to.
 struct Decoders {
+    // NOLINTNEXTLINE(bugprone-macro-parentheses): the second use names a member, which brackets would not.
 #define ZUPLETS_POINTER(library, function) decltype(&::function) function = nullptr;
     ZUPLETS_VIDEO_FUNCTIONS(ZUPLETS_POINTER)
 #undef ZUPLETS_POINTER
@@ -64,9 +65,12 @@ const Decoders& Av()
             {"avformat", ZUPLETS_SONAME(avformat, LIBAVFORMAT_VERSION_MAJOR)},
         };
         std::map<std::string_view, void*> handles;
-        for (const auto& [name, soname] : libraries)
-            if (!(handles[name] = dlopen(soname, RTLD_NOW | RTLD_LOCAL)))
+        for (const auto& [name, soname] : libraries) {
+            void* const handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+            if (!handle)
                 return std::nullopt;
+            handles[name] = handle;
+        }
         Decoders decoders;
         bool isWhole = true;
 #define ZUPLETS_FIND(library, function)                                                                                \
