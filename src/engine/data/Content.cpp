@@ -115,13 +115,17 @@ private:
     {
         std::set<std::string> seen;
         std::vector<std::pair<std::string, fs::path>> files;
-        for (const fs::path& root : roots) {
-            std::error_code missing;
-            for (const auto& entry : fs::recursive_directory_iterator(root, missing)) {
-                std::string name = entry.path().lexically_relative(root).generic_string();
-                if (entry.is_regular_file() && name.ends_with(".yaml") && seen.insert(name).second)
-                    files.emplace_back(std::move(name), entry.path());
+        // A folder that cannot be read is left to the main thread, which reports it if it is ever asked for.
+        try {
+            for (const fs::path& root : roots) {
+                std::error_code missing;
+                for (const auto& entry : fs::recursive_directory_iterator(root, missing)) {
+                    std::string name = entry.path().lexically_relative(root).generic_string();
+                    if (entry.is_regular_file() && name.ends_with(".yaml") && seen.insert(name).second)
+                        files.emplace_back(std::move(name), entry.path());
+                }
             }
+        } catch (const fs::filesystem_error&) {
         }
         return files;
     }
