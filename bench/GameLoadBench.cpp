@@ -24,6 +24,7 @@ void StartToJoinCard(benchmark::State& state)
         if (std::system(fmt::format("'{}' --help >/dev/null", (BuildFolder() / "zuplets").string()).c_str()) != 0)
             return state.SkipWithError("the host has not been built");
         TestWorld world;
+        const auto parsing = Content::ParseAhead();
         Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen);
         Engine::Get<SoundSystem>().OpenLoopback();
         ListenOnLoopback();

@@ -66,6 +66,8 @@ void Host(const HostSettings& settings)
                    .seed = std::random_device()(),
                    .localHour = LocalHour,
                    .registerClasses = RegisterGame});
+    // The first scene reads some four hundred files, while the window takes as long to open.
+    const auto parsing = Content::ParseAhead();
     OpenDevices(settings);
     Scenes::LoadNow("boot");
     RunFrames(engine);

@@ -60,6 +60,10 @@ std::vector<std::string> List(std::string_view folder, std::string_view ending =
 std::string ReadFile(std::string_view path);
 /// `path` + ".yaml", parsed once.
 DataNode Data(std::string_view path);
+/// Parses every YAML file of the content on other threads, for a start that reads hundreds of them one by one. `Data`
+/// takes a file's tree from there if it is ready and the file still reads the same, and parses the file itself if not.
+/// What it gives waits for the threads to end when it goes.
+[[nodiscard]] std::shared_ptr<void> ParseAhead();
 
 /// The same instance for every caller.
 template <class T>

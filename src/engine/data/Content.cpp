@@ -3,9 +3,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 
+#include <atomic>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -57,6 +60,101 @@ void FillAsset(Asset& asset, DataNode data)
     }
 }
 
+std::optional<std::string> ReadBytes(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+/// Files parsed on other threads before anybody asked for them, each with the text that it was parsed from.
+class ParsedAhead {
+public:
+    /// Every YAML file below the roots, the first root's where two have the same.
+    std::vector<std::jthread> Start(std::vector<fs::path> roots)
+    {
+        const auto work = std::make_shared<Work>();
+        work->roots = std::move(roots);
+        // A few threads: the machine's other cores are mostly idle while a host starts, and the parsing is short.
+        constexpr unsigned kMostThreads = 3;
+        const unsigned count = std::clamp(std::thread::hardware_concurrency() / 4, 1U, kMostThreads);
+        std::vector<std::jthread> workers;
+        for (unsigned thread = 0; thread < count; ++thread) {
+            workers.emplace_back([this, work] {
+                std::call_once(work->listed, [&] { work->files = ListFiles(work->roots); });
+                for (std::size_t i = work->next++; i < work->files.size(); i = work->next++)
+                    Parse(work->files[i].first, work->files[i].second);
+            });
+        }
+        return workers;
+    }
+
+    std::optional<DataNode> Take(const std::string& fileName, const std::string& text)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = done.find(fileName);
+        if (found == done.end() || found->second.first != text)
+            return std::nullopt;
+        DataNode node = std::move(found->second.second);
+        done.erase(found);
+        return node;
+    }
+
+private:
+    struct Work {
+        std::vector<fs::path> roots;
+        std::once_flag listed;
+        std::vector<std::pair<std::string, fs::path>> files;  // the content's name, and where it is
+        std::atomic<std::size_t> next = 0;
+    };
+
+    static std::vector<std::pair<std::string, fs::path>> ListFiles(const std::vector<fs::path>& roots)
+    {
+        std::set<std::string> seen;
+        std::vector<std::pair<std::string, fs::path>> files;
+        // A folder that cannot be read is left to the main thread, which reports it if it is ever asked for.
+        try {
+            for (const fs::path& root : roots) {
+                std::error_code missing;
+                for (const auto& entry : fs::recursive_directory_iterator(root, missing)) {
+                    std::string name = entry.path().lexically_relative(root).generic_string();
+                    if (entry.is_regular_file() && name.ends_with(".yaml") && seen.insert(name).second)
+                        files.emplace_back(std::move(name), entry.path());
+                }
+            }
+        } catch (const fs::filesystem_error&) {
+        }
+        return files;
+    }
+
+    void Parse(const std::string& fileName, const fs::path& file)
+    {
+        std::optional<std::string> text = ReadBytes(file);
+        if (!text)
+            return;
+        DataNode node;
+        try {
+            node = DataNode::Parse(*text, fileName);
+        } catch (const std::exception&) {
+            return;  // reported when the file is asked for
+        }
+        const std::scoped_lock lock(mutex);
+        done.emplace(fileName, std::pair(*std::move(text), std::move(node)));
+    }
+
+    std::mutex mutex;
+    std::map<std::string, std::pair<std::string, DataNode>> done;
+};
+
+ParsedAhead& Ahead()
+{
+    static ParsedAhead ahead;
+    return ahead;
+}
+
 /// Parsed files are immutable, so the engines that a test program runs in a row can share them.
 DataNode ParseOnce(const std::string& fileName)
 {
@@ -64,7 +162,8 @@ DataNode ParseOnce(const std::string& fileName)
     std::string text = Content::ReadFile(fileName);
     auto& [knownText, node] = parsed[fileName];
     if (!node || knownText != text) {
-        node = DataNode::Parse(text, fileName);
+        std::optional<DataNode> ready = Ahead().Take(fileName, text);
+        node = ready ? *std::move(ready) : DataNode::Parse(text, fileName);
         knownText = std::move(text);
     }
     return node;
@@ -132,14 +231,18 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
     return {paths.begin(), paths.end()};
 }
 
+std::shared_ptr<void> Content::ParseAhead()
+{
+    return std::make_shared<std::vector<std::jthread>>(Ahead().Start(Engine::config().contentRoots));
+}
+
 std::string Content::ReadFile(std::string_view path)
 {
-    std::ifstream file(Find(path).value_or(fs::path()), std::ios::binary);
-    if (!file)
+    const std::optional<fs::path> file = Find(path);
+    std::optional<std::string> bytes = file ? ReadBytes(*file) : std::nullopt;
+    if (!bytes)
         throw DataError(fmt::format("{}: no such file in the content", path));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return *std::move(bytes);
 }
 
 DataNode Content::Data(std::string_view path)

@@ -114,6 +114,21 @@ TEST(ContentMistakes, NameTheFileAndLine)
     }
 }
 
+TEST(Content, ParsedAheadReadsAsTheFileDoesNowAndKeepsItsMistakes)
+{
+    TestWorld world(Probe::Registered());
+    world.WriteContent("kept.yaml", "name: Kept");
+    world.WriteContent("changed.yaml", "name: Before");
+    world.WriteContent("broken.yaml", "name: [");
+    Content::ParseAhead().reset();
+    world.WriteContent("changed.yaml", "name: After");
+
+    EXPECT_EQ(Content::Data("kept")["name"].text(), "Kept");
+    EXPECT_EQ(Content::Data("changed")["name"].text(), "After");
+    EXPECT_THAT([] { Content::Data("broken"); },
+                testing::ThrowsMessage<DataError>(HasSubstr("broken.yaml:1: broken YAML")));
+}
+
 TEST(ContentMistakes, InASceneLeaveTheOldOneRunning)
 {
     TestWorld world(Probe::Registered());
