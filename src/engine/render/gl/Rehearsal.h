@@ -23,6 +23,8 @@ public:
 private:
     void Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases);
     void Rehearse(const Renderer& renderer);
+    /// Draws the sampled interface over a depth buffer, a few dozen graphics at a time.
+    void DrawCoveringInParts();
     void DrawNothing(const Material& material, std::shared_ptr<Texture> texture = nullptr);
 
     Painter& painter;
