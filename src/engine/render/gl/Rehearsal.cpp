@@ -15,8 +15,8 @@
 
 namespace {
 
-/// The driver keeps what a draw needs, some 50 kB of state for each of these, until its drawing threads have done the
-/// work that the draw went into, and it only hands them that work at a flush or a change of target. The 800 or so
+/// The driver keeps some 50 kB of state for each draw until its drawing threads have done the work that the draw went
+/// into, and it only hands them that work at a flush or a change of target. The 800 or so
 /// interface graphics drawn in one piece held 40 MB until the next frame; a flush every few dozen draws keeps it small,
 /// and the rehearsal is no slower for it.
 constexpr std::size_t kDrawsPerFlush = 32;
