@@ -23,9 +23,12 @@ public:
 private:
     void Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases);
     void Rehearse(const Renderer& renderer);
+    /// Draws sampled graphics a few dozen at a time, over a depth buffer when `isCovering`.
+    void DrawInParts(const DrawList& list, bool isCovering);
     void DrawNothing(const Material& material, std::shared_ptr<Texture> texture = nullptr);
 
     Painter& painter;
     CanvasPass& canvasPass;
     std::vector<DrawList> graphics;  // sampled during a run
+    std::size_t unflushedDraws = 0;
 };
