@@ -60,6 +60,10 @@ void HundredLevels(benchmark::State& state)
 /// the menu reach it. Run one mode at a time, since the highest point is the process's.
 void TheFirstLevels(benchmark::State& state, WindowMode window)
 {
+    if (window != WindowMode::Offscreen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("a real window needs a display, such as Xvfb's");
+        return;
+    }
     BenchParty party(window);
     const std::vector<std::string> levels = ShippedLevels();
     for ([[maybe_unused]] auto _ : state) {
@@ -69,11 +73,11 @@ void TheFirstLevels(benchmark::State& state, WindowMode window)
             Solution::Play(party, {});
             party.RunFor(10s);
             Glance(party);
+            state.counters[fmt::format("heapMB@{}", played + 1)] = HeapMegabytes();
+            state.counters[fmt::format("residentMB@{}", played + 1)] = ResidentMegabytes();
         }
     }
     state.counters["peakMB"] = PeakResidentMegabytes();
-    state.counters["residentMB"] = ResidentMegabytes();
-    state.counters["heapMB"] = HeapMegabytes();
 }
 
 }  // namespace
