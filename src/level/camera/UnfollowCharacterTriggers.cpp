@@ -78,11 +78,9 @@ void UnfollowCharacterTrigger::Describe(Fields<UnfollowCharacterTrigger>& fields
 
 void UnfollowCharacterTrigger::OnFrame()
 {
-    for (const Ref<SceneObject>& zuplet : std::vector(unfollowed))
-        if (!zuplet)
-            std::erase(unfollowed, zuplet);
-        else if (!CharacterList::IsPresent(zuplet->GetComponent<Character>()))
-            Drop(*zuplet);
+    for (const Ref<Character>& gone : unfollowed.Prune())
+        if (gone)
+            unfollowCharacterTriggers->OnLeft(gone->object());
 }
 
 void UnfollowCharacterTrigger::OnTriggerEnter(Collider& other)
@@ -91,24 +89,19 @@ void UnfollowCharacterTrigger::OnTriggerEnter(Collider& other)
     if (!zuplet || Holds(zuplet->object()))
         return;
     unfollowCharacterTriggers->OnEntering(zuplet->object());
-    unfollowed.push_back(zuplet->object());
+    unfollowed.Add(zuplet);
 }
 
 void UnfollowCharacterTrigger::OnTriggerExit(Collider& other)
 {
-    if (const Ref<ZupletPS4> zuplet = CharacterList::CharacterOf(other).As<ZupletPS4>())
-        Drop(zuplet->object());
-}
-
-void UnfollowCharacterTrigger::Drop(SceneObject& zuplet)
-{
-    if (std::erase(unfollowed, Ref<SceneObject>(zuplet)) > 0)
-        unfollowCharacterTriggers->OnLeft(zuplet);
+    const Ref<ZupletPS4> zuplet = CharacterList::CharacterOf(other).As<ZupletPS4>();
+    if (zuplet && unfollowed.Remove(zuplet))
+        unfollowCharacterTriggers->OnLeft(zuplet->object());
 }
 
 bool UnfollowCharacterTrigger::Holds(SceneObject& zuplet) const
 {
-    return std::ranges::count(unfollowed, Ref<SceneObject>(zuplet)) > 0;
+    return unfollowed.Contains(zuplet.GetComponent<Character>());
 }
 
 void SubstituteFollowedCharacter::Describe(Fields<SubstituteFollowedCharacter>& fields)

@@ -2,6 +2,7 @@
 
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
+#include "traps/CharacterList.h"
 
 class RailCamera;
 class UnfollowCharacterTrigger;
@@ -43,10 +44,8 @@ public:
     bool Holds(SceneObject& zuplet) const;
 
 private:
-    void Drop(SceneObject& zuplet);
-
     Ref<UnfollowCharacterTriggers> unfollowCharacterTriggers;
-    std::vector<Ref<SceneObject>> unfollowed;
+    CharacterList unfollowed;
 };
 
 /// Glides from where the camera let go of a Zuplet to the middle of the picture.
