@@ -194,10 +194,12 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
     co_await adoptingLoadingScreen;
     SetBackGroundColor(_fadeOverlayImg->color());
     loading->SetActive(true);
-    co_await CoFadeIn(change.fadeTime, true);
-
+    // Built as the loading screen fades in, so that another thread has the rest of the loading screen to compile the
+    // scene's shaders in. A fade stands still for its first frame anyway.
     const std::shared_ptr<SceneLoad> load = Scenes::Load(change.sceneName);
     load->allowActivation = false;
+    co_await MainSystem::asyncUtils()->CoStartRoutinesParallel(CoFadeIn(change.fadeTime, true), CoCompileAhead(load));
+
     state = State::Loading;
     co_await Until([&] { return !IsPlatformBusy() && (load->progress >= kLoadedProgress || load->isDone); });
 
@@ -209,6 +211,14 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
     load->allowActivation = true;
     co_await Scenes::WaitFor(load);
     HideBanner();
+}
+
+Routine SceneFader::CoCompileAhead(std::shared_ptr<SceneLoad> load)
+{
+    co_await Until([&] { return load->progress >= kLoadedProgress || load->isDone; });
+    // The main thread compiling them here would only hold up the fades.
+    if (load->built)
+        Engine::Get<Graphics>().CompileAhead(load->built);
 }
 
 void SceneFader::SetBackGroundColor(Color color)

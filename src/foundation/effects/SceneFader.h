@@ -69,6 +69,8 @@ private:
     Routine CoAdoptLoadingScreen();
     Routine CoFadeToScene(Change change);
     Routine CoLoadBehindLoadingScreen(Change change);
+    /// Once the scene is built, has its shaders compiled on another thread, where there is one.
+    static Routine CoCompileAhead(std::shared_ptr<SceneLoad> load);
 
     Ref<UiImage> _fadeOverlayImg;
     Ref<SceneObject> loading;
