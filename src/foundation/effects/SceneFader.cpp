@@ -201,6 +201,8 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
     co_await MainSystem::asyncUtils()->CoStartRoutinesParallel(CoFadeIn(change.fadeTime, true), CoCompileAhead(load));
 
     state = State::Loading;
+    // The loading screen shows whole for a frame at least, as it did when the scene was built behind it.
+    co_await NextFrame();
     co_await Until([&] { return !IsPlatformBusy() && (load->progress >= kLoadedProgress || load->isDone); });
 
     co_await CoFadeOut(change.fadeTime, true);
