@@ -262,6 +262,7 @@ void ShaderCompiler::Run(const Worker& worker)
         if (++failed == static_cast<int>(workers.size()))
             waiting.clear();
         changed.notify_all();
+        SDL_TLSCleanup();
         return;
     }
     {
@@ -285,4 +286,6 @@ void ShaderCompiler::Run(const Worker& worker)
     }
     glFinish();
     SDL_GL_MakeCurrent(worker.window, nullptr);
+    // SDL keeps what is current in storage of its own for each thread, and frees it by itself only on its own threads.
+    SDL_TLSCleanup();
 }
