@@ -194,8 +194,8 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
     co_await adoptingLoadingScreen;
     SetBackGroundColor(_fadeOverlayImg->color());
     loading->SetActive(true);
-    // Built as the loading screen fades in, so that another thread has the rest of the loading screen to compile the
-    // scene's shaders in. A fade stands still for its first frame anyway.
+    // Built as the loading screen fades in, so that on the first start another thread has the rest of the loading
+    // screen to compile the scene's shaders in. A fade stands still for its first frame anyway.
     const std::shared_ptr<SceneLoad> load = Scenes::Load(change.sceneName);
     load->allowActivation = false;
     co_await MainSystem::asyncUtils()->CoStartRoutinesParallel(CoFadeIn(change.fadeTime, true), CoCompileAhead(load));
@@ -217,6 +217,8 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
 
 Routine SceneFader::CoCompileAhead(std::shared_ptr<SceneLoad> load)
 {
+    if (std::exchange(hasCompiledAhead, true))
+        co_return;
     co_await Until([&] { return load->progress >= kLoadedProgress || load->isDone; });
     // The main thread compiling them here would only hold up the fades.
     if (load->built)

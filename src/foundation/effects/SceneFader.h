@@ -70,7 +70,7 @@ private:
     Routine CoFadeToScene(Change change);
     Routine CoLoadBehindLoadingScreen(Change change);
     /// Once the scene is built, has its shaders compiled on another thread, where there is one.
-    static Routine CoCompileAhead(std::shared_ptr<SceneLoad> load);
+    Routine CoCompileAhead(std::shared_ptr<SceneLoad> load);
 
     Ref<UiImage> _fadeOverlayImg;
     Ref<SceneObject> loading;
@@ -83,6 +83,9 @@ private:
     float targetAlpha = 0;
 
     bool changingScene = false;
+    /// The first scene behind the loading screen has had its shaders compiled ahead. A level has its own rehearsal
+    /// behind the fade, and putting its draws down for the other thread cost its load some 30 ms more of this one.
+    bool hasCompiledAhead = false;
     Ref<Scene> sceneBeingLeft;
     std::optional<Change> queuedChange;
 };
