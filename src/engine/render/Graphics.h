@@ -21,7 +21,7 @@ struct FrameStats {
     int pictures = 0;
     /// Shaders compiled since the window opened, one for each set of definitions.
     int shaders = 0;
-    /// Draws that the compiling thread has made so far.
+    /// Draws that the compiling threads now running have made.
     int compiledAhead = 0;
 };
 

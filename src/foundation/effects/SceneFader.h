@@ -84,7 +84,7 @@ private:
 
     bool changingScene = false;
     /// The first scene behind the loading screen has had its shaders compiled ahead. A level has its own rehearsal
-    /// behind the fade, and putting its draws down for the other thread cost its load some 30 ms more of this one.
+    /// behind the fade, and putting its draws down for the other thread cost its load some 20 ms more of this one.
     bool hasCompiledAhead = false;
     Ref<Scene> sceneBeingLeft;
     std::optional<Change> queuedChange;

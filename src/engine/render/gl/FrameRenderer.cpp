@@ -93,13 +93,17 @@ FrameRenderer::FrameRenderer(int samples) : samples(samples) {}
 
 void FrameRenderer::Render(DrawListSource* canvases)
 {
-
     const PixelSize size{Screen::width(), Screen::height()};
     if (!screen || screen->size() != size)
         screen.emplace(size, samples);
     const bool isNewScene = std::exchange(lastScene, Scenes::active().holder()).get() != &Scenes::active().holder();
     if (isNewScene) {
         painter.cache.DropBulk();
+        // Its contexts keep memory of their own, and a warm-up starts it again.
+        if (compiler && compiler->isIdle()) {
+            painter.compiledElsewhere = nullptr;
+            compiler.reset();
+        }
         malloc_trim(0);
     }
     if (const auto extras = std::exchange(dueRehearsal, std::nullopt))

@@ -17,7 +17,8 @@ public:
     void WarmUp(Ref<SceneObject> root);
     /// Has the compiling thread, if there is one, draw what the object may show; nothing is compiled here for it.
     void CompileAhead(Ref<SceneObject> root) { dueHandOvers.push_back({root, false}); }
-    /// Until this is called with false, the next warm-up starts a thread with a context of its own where it can.
+    /// Until this is called with false, a warm-up starts threads with contexts of their own where it can. They end at
+    /// a change of scene that finds them with nothing to do.
     void AllowCompilingAhead(bool isAllowed);
     /// Waits until the compiling thread has drawn all that it was given.
     void FinishCompilingAhead();

@@ -64,8 +64,8 @@ public:
     /// noted in `heldBack`.
     int newProgramsAllowed = kAnyNumber;
     bool heldBack = false;
-    /// Shaders that this has compiled are cheap to compile again, and are not counted in `newProgramsAllowed` until
-    /// `cheapCompilesUntil`.
+    /// A shader that this has drawn already comes from the driver's cache, so until `cheapCompilesUntil` it may be
+    /// compiled beyond `newProgramsAllowed`.
     const ShaderCompiler* compiledElsewhere = nullptr;
     std::chrono::steady_clock::time_point cheapCompilesUntil;
 

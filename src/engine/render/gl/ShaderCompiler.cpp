@@ -177,7 +177,7 @@ std::unique_ptr<ShaderCompiler> ShaderCompiler::Start()
     if (IsDriverCacheOff())
         return nullptr;
     SDL_Window* const mainWindow = SDL_GL_GetCurrentWindow();
-    const SDL_GLContext mainContext = SDL_GL_GetCurrentContext();
+    SDL_GLContext mainContext = SDL_GL_GetCurrentContext();
     if (!mainWindow || !mainContext)
         return nullptr;
     // Two where there are eight cores or more: the drawing threads have little to do while a fade or a plain screen is
@@ -249,6 +249,12 @@ int ShaderCompiler::drawnCount() const
 {
     const std::scoped_lock lock(mutex);
     return drawn;
+}
+
+bool ShaderCompiler::isIdle() const
+{
+    const std::scoped_lock lock(mutex);
+    return waiting.empty() && busy == 0;
 }
 
 void ShaderCompiler::Run(const Worker& worker)

@@ -73,6 +73,8 @@ public:
     void Finish();
     /// The recipes drawn so far.
     int drawnCount() const;
+    /// Nothing is waiting or being drawn.
+    bool isIdle() const;
 
 private:
     /// A thread, with its context and the window that its context is current on.
