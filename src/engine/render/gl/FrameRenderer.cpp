@@ -231,9 +231,12 @@ void FrameRenderer::HandOver(DrawListSource* canvases)
     for (const auto& [root, lastFirst] : std::exchange(dueHandOvers, {})) {
         if (!compiler || !root)
             continue;
+        // The threads take a warm-up from its end, where the passes come, the costliest to compile, while the main
+        // thread compiles the cheaper interface from the front. An object compiled ahead alone has its sky and passes
+        // first, then what is switched on.
         std::vector<DrawRecipe> recipes;
         painter.recording = &recipes;
-        RehearseObject(*root, canvases);
+        RehearseObject(*root, canvases, !lastFirst);
         painter.recording = nullptr;
         compiler->Add(std::move(recipes), lastFirst);
     }
@@ -247,24 +250,29 @@ void FrameRenderer::ContinueWarmUp(DrawListSource* canvases)
     painter.newProgramsAllowed = 1;
     painter.cheapCompilesUntil = std::chrono::steady_clock::now() + kCheapCompiles;
     painter.heldBack = false;
-    RehearseObject(*warmingUp, canvases);
+    RehearseObject(*warmingUp, canvases, false);
     painter.newProgramsAllowed = Painter::kAnyNumber;
     if (!painter.heldBack)
         warmingUp = {};
 }
 
-void FrameRenderer::RehearseObject(const SceneObject& root, DrawListSource* canvases)
+void FrameRenderer::RehearseObject(const SceneObject& root, DrawListSource* canvases, bool camerasFirst)
 {
-    // Whatever a camera shows, its sky and passes come first; the compiling thread takes them in this order.
-    for (const Ref<Camera>& camera : root.GetComponentsInChildren<Camera>(Search::All)) {
-        scenePass.RehearseSky(*camera, *screen);
-        if (!camera->target)
-            PostProcessCamera(*camera, *screen, true);
-    }
-    if (!root.GetComponentsInChildren<BlobShadow>(Search::All).empty())
-        scenePass.RehearseShadows(*screen);
+    const auto rehearseCameras = [&] {
+        for (const Ref<Camera>& camera : root.GetComponentsInChildren<Camera>(Search::All)) {
+            scenePass.RehearseSky(*camera, *screen);
+            if (!camera->target)
+                PostProcessCamera(*camera, *screen, true);
+        }
+    };
+    if (camerasFirst)
+        rehearseCameras();
     // A recording also takes the interface over a depth buffer, which the thread compiles at no cost to the frame.
     rehearsal.Run(root, *screen, canvases, painter.recording != nullptr);
+    if (!root.GetComponentsInChildren<BlobShadow>(Search::All).empty())
+        scenePass.RehearseShadows(*screen);
+    if (!camerasFirst)
+        rehearseCameras();
 }
 
 void FrameRenderer::DrawOverlay(std::span<const DrawList> overlay)

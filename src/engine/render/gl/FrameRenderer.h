@@ -37,8 +37,9 @@ private:
     void DrawOverlay(std::span<const DrawList> overlay);
     /// Compiles the next shader that the object being warmed up lacks, and forgets the object once it lacks none.
     void ContinueWarmUp(DrawListSource* canvases);
-    /// Draws, with nothing to see, whatever the object may show, its cameras' sky and post-processing included.
-    void RehearseObject(const SceneObject& root, DrawListSource* canvases);
+    /// Draws, with nothing to see, whatever the object may show, its cameras' sky and post-processing included, at the
+    /// start or at the end.
+    void RehearseObject(const SceneObject& root, DrawListSource* canvases, bool camerasFirst);
     /// Gives the compiling thread the draws of the objects that wait for it, starting it if it is not running yet.
     void HandOver(DrawListSource* canvases);
 
