@@ -194,15 +194,23 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
     co_await adoptingLoadingScreen;
     SetBackGroundColor(_fadeOverlayImg->color());
     loading->SetActive(true);
-    // Built as the loading screen fades in, so that on the first start another thread has the rest of the loading
-    // screen to compile the scene's shaders in. A fade stands still for its first frame anyway.
-    const std::shared_ptr<SceneLoad> load = Scenes::Load(change.sceneName);
-    load->allowActivation = false;
-    co_await MainSystem::asyncUtils()->CoStartRoutinesParallel(CoFadeIn(change.fadeTime, true), CoCompileAhead(load));
-
-    state = State::Loading;
-    // The loading screen shows whole for a frame at least, as it did when the scene was built behind it.
-    co_await NextFrame();
+    std::shared_ptr<SceneLoad> load;
+    if (!std::exchange(hasCompiledAhead, true)) {
+        // On the first start the scene is built as the loading screen fades in, so that another thread has the rest of
+        // the loading screen to compile its shaders in. A fade stands still for its first frame anyway.
+        load = Scenes::Load(change.sceneName);
+        load->allowActivation = false;
+        co_await MainSystem::asyncUtils()->CoStartRoutinesParallel(CoFadeIn(change.fadeTime, true),
+                                                                   CoCompileAhead(load));
+        // The loading screen shows whole for a frame at least, as when the scene is built behind it.
+        state = State::Loading;
+        co_await NextFrame();
+    } else {
+        co_await CoFadeIn(change.fadeTime, true);
+        load = Scenes::Load(change.sceneName);
+        load->allowActivation = false;
+        state = State::Loading;
+    }
     co_await Until([&] { return !IsPlatformBusy() && (load->progress >= kLoadedProgress || load->isDone); });
 
     co_await CoFadeOut(change.fadeTime, true);
@@ -217,8 +225,6 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
 
 Routine SceneFader::CoCompileAhead(std::shared_ptr<SceneLoad> load)
 {
-    if (std::exchange(hasCompiledAhead, true))
-        co_return;
     co_await Until([&] { return load->progress >= kLoadedProgress || load->isDone; });
     // The main thread compiling them here would only hold up the fades.
     if (load->built)

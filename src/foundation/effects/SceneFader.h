@@ -83,8 +83,9 @@ private:
     float targetAlpha = 0;
 
     bool changingScene = false;
-    /// The first scene behind the loading screen has had its shaders compiled ahead. A level has its own rehearsal
-    /// behind the fade, and putting its draws down for the other thread cost its load some 20 ms more of this one.
+    /// The first scene behind the loading screen, the start's, has had its shaders compiled ahead. A level has its own
+    /// rehearsal behind the fade, and building it earlier, or putting its draws down for the other thread, made its
+    /// load longer.
     bool hasCompiledAhead = false;
     Ref<Scene> sceneBeingLeft;
     std::optional<Change> queuedChange;
