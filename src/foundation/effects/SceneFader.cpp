@@ -200,9 +200,10 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
         // the loading screen to compile its shaders in. A fade stands still for its first frame anyway.
         load = Scenes::Load(change.sceneName);
         load->allowActivation = false;
-        co_await MainSystem::asyncUtils()->CoStartRoutinesParallel(CoFadeIn(change.fadeTime, true),
-                                                                   CoCompileAhead(load));
-        // The loading screen shows whole for a frame at least, as when the scene is built behind it.
+        StartRoutine(CoCompileAhead(load));
+        co_await CoFadeIn(change.fadeTime, true);
+        // The loading screen shows whole for a frame, as when the scene is built behind it, so that what follows keeps
+        // to the same frames.
         state = State::Loading;
         co_await NextFrame();
     } else {

@@ -135,7 +135,6 @@ private:
             std::tuple{shape.isPowerOfTwoWide, shape.isPowerOfTwoHigh, shape.hasMipmaps, shape.isDepth});
         if (isNew)
             Fill(place->second, shape);
-        glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, place->second);
         const int sampler = std::clamp(kind->sampler, 0, 3);
         glBindSampler(unit, samplers[sampler / 2][sampler % 2]);
@@ -162,7 +161,7 @@ private:
 
     static constexpr int kTargetSize = 6;
 
-    GlObject<GlKind::Sampler> samplers[2][2];
+    Painter::Samplers samplers;
     GlObject<GlKind::Buffer> frameBlock;
     GlObject<GlKind::VertexArray> noVertices;
     GlGeometry stream;
