@@ -30,6 +30,24 @@ void Graphics::WarmUp(Ref<SceneObject> root)
         renderer->WarmUp(root);
 }
 
+void Graphics::CompileAhead(Ref<SceneObject> root)
+{
+    if (renderer)
+        renderer->CompileAhead(root);
+}
+
+void Graphics::AllowCompilingAhead(bool isAllowed)
+{
+    if (renderer)
+        renderer->AllowCompilingAhead(isAllowed);
+}
+
+void Graphics::FinishCompilingAhead()
+{
+    if (renderer)
+        renderer->FinishCompilingAhead();
+}
+
 void Graphics::DrawNow()
 {
     if (!window)

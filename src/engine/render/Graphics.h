@@ -21,6 +21,8 @@ struct FrameStats {
     int pictures = 0;
     /// Shaders compiled since the window opened, one for each set of definitions.
     int shaders = 0;
+    /// Draws that the compiling threads now running have made.
+    int compiledAhead = 0;
 };
 
 /// Draws the cameras and the interface. Until a window is opened it does nothing, and touches neither SDL nor GL.
@@ -44,7 +46,17 @@ public:
     /// Compiles, over the next frames, what the object and its children may show, shown or not, its cameras'
     /// post-processing included. Each frame compiles one more shader at most, so a fade or a plain screen goes on
     /// moving meanwhile, and the object's first frame has nothing left to compile. Replaces one still under way.
+    ///
+    /// Where a second context can be had, a thread of its own draws the same from the next frame on. What it compiles
+    /// goes into the driver's shader cache, and costs the main thread only a few milliseconds then.
     void WarmUp(Ref<SceneObject> root);
+    /// Has only that thread draw what the object may show, for an object that is not yet to be compiled for here:
+    /// whatever it has done when the object first shows, the object's first frame takes from the cache.
+    void CompileAhead(Ref<SceneObject> root);
+    /// On by default. Off, warm-ups compile only on the main thread, as where there is no second context.
+    void AllowCompilingAhead(bool isAllowed);
+    /// Waits until the thread has compiled all that it was given. The game never calls this.
+    void FinishCompilingAhead();
 
     /// Draws the world as it stands, and waits until the picture is finished.
     void DrawNow();

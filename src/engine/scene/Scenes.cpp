@@ -63,6 +63,8 @@ bool SceneDirector::Advance(Pending& request)
     if (!request.scene) {
         Guarded(nullptr, "loading a scene", [&] { request.scene = Build(request.name, SceneFile(request.name)); });
         request.load->progress = 0.9f;
+        if (request.scene)
+            request.load->built = request.scene->holder();
     }
     if (request.scene) {
         if (!request.load->allowActivation)

@@ -30,6 +30,8 @@ struct SceneLoad {
     float progress = 0;
     /// The scene is running, or its content was wrong and the error is in the log.
     bool isDone = false;
+    /// What holds the scene's objects, from when it is built.
+    Ref<SceneObject> built;
 };
 
 /// The loaded scenes. A scene's name is its file under content/scenes, or failing that any content path.

@@ -194,11 +194,24 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
     co_await adoptingLoadingScreen;
     SetBackGroundColor(_fadeOverlayImg->color());
     loading->SetActive(true);
-    co_await CoFadeIn(change.fadeTime, true);
-
-    const std::shared_ptr<SceneLoad> load = Scenes::Load(change.sceneName);
-    load->allowActivation = false;
-    state = State::Loading;
+    std::shared_ptr<SceneLoad> load;
+    if (!std::exchange(hasCompiledAhead, true)) {
+        // On the first start the scene is built as the loading screen fades in, so that another thread has the rest of
+        // the loading screen to compile its shaders in. A fade stands still for its first frame anyway.
+        load = Scenes::Load(change.sceneName);
+        load->allowActivation = false;
+        StartRoutine(CoCompileAhead(load));
+        co_await CoFadeIn(change.fadeTime, true);
+        // The loading screen shows whole for a frame, as when the scene is built behind it, so that what follows keeps
+        // to the same frames.
+        state = State::Loading;
+        co_await NextFrame();
+    } else {
+        co_await CoFadeIn(change.fadeTime, true);
+        load = Scenes::Load(change.sceneName);
+        load->allowActivation = false;
+        state = State::Loading;
+    }
     co_await Until([&] { return !IsPlatformBusy() && (load->progress >= kLoadedProgress || load->isDone); });
 
     co_await CoFadeOut(change.fadeTime, true);
@@ -209,6 +222,14 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
     load->allowActivation = true;
     co_await Scenes::WaitFor(load);
     HideBanner();
+}
+
+Routine SceneFader::CoCompileAhead(std::shared_ptr<SceneLoad> load)
+{
+    co_await Until([&] { return load->progress >= kLoadedProgress || load->isDone; });
+    // The main thread compiling them here would only hold up the fades.
+    if (load->built)
+        Engine::Get<Graphics>().CompileAhead(load->built);
 }
 
 void SceneFader::SetBackGroundColor(Color color)

@@ -69,6 +69,8 @@ private:
     Routine CoAdoptLoadingScreen();
     Routine CoFadeToScene(Change change);
     Routine CoLoadBehindLoadingScreen(Change change);
+    /// Once the scene is built, has its shaders compiled on another thread, where there is one.
+    Routine CoCompileAhead(std::shared_ptr<SceneLoad> load);
 
     Ref<UiImage> _fadeOverlayImg;
     Ref<SceneObject> loading;
@@ -81,6 +83,10 @@ private:
     float targetAlpha = 0;
 
     bool changingScene = false;
+    /// The first scene behind the loading screen, the start's, has had its shaders compiled ahead. A level has its own
+    /// rehearsal behind the fade, and building it earlier, or putting its draws down for the other thread, made its
+    /// load longer.
+    bool hasCompiledAhead = false;
     Ref<Scene> sceneBeingLeft;
     std::optional<Change> queuedChange;
 };

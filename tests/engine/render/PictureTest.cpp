@@ -490,18 +490,40 @@ TEST_P(EitherSmoothing, ARehearsalReachesHiddenThingsAndLeavesNoTrace)
     EXPECT_EQ(Screenshot().image.rgba, before.image.rgba);
 }
 
-TEST_P(EitherSmoothing, AWarmUpCompilesAShaderAFrameUnseenAndLeavesNoneForTheFirstFrame)
-{
-    Stage stage("[{MeshRenderer: {box: 2, material: red}}]", GetParam());
-    stage.Add(R"(
+/// Two materials, the sky, the shadows, and the three passes of the default profile, out of sight.
+constexpr const char* kHiddenStage = R"(
 - name: Hidden
   active: false
   children:
     - {at: [0, 0, -5], Camera: {fieldOfView: 90, clear: Sky}, PostProcess: {}}
     - {MeshRenderer: {box: 1, material: {shader: lit}}}
     - {at: [2, 0, 0], MeshRenderer: {box: 1, material: {shader: tint}}}
-    - {BlobShadow: {radius: 2}})");
-    const auto shaders = [] { return Engine::Get<Graphics>().stats().shaders; };
+    - {BlobShadow: {radius: 2}})";
+
+int CompiledShaders()
+{
+    return Engine::Get<Graphics>().stats().shaders;
+}
+
+int CompiledAhead()
+{
+    return Engine::Get<Graphics>().stats().compiledAhead;
+}
+
+/// With the driver's cache off the game starts no compiling thread, since the main context would compile it all again.
+bool IsDriverCacheOff()
+{
+    const char* value = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    return value && (std::string_view(value) == "true" || std::string_view(value) == "1");
+}
+
+TEST_P(EitherSmoothing, AWarmUpCompilesAShaderAFrameUnseenAndLeavesNoneForTheFirstFrame)
+{
+    Stage stage("[{MeshRenderer: {box: 2, material: red}}]", GetParam());
+    // The main thread alone, as where no second context can be had.
+    Engine::Get<Graphics>().AllowCompilingAhead(false);
+    stage.Add(kHiddenStage);
+    const auto shaders = CompiledShaders;
     const Screenshot before;
     const int first = shaders();
 
@@ -525,6 +547,64 @@ TEST_P(EitherSmoothing, AWarmUpCompilesAShaderAFrameUnseenAndLeavesNoneForTheFir
     const Screenshot shown;
     EXPECT_NE(shown.image.rgba, before.image.rgba);
     EXPECT_EQ(shaders(), warmed);
+}
+
+TEST_P(EitherSmoothing, AThreadCompilesAWarmUpAheadAndTheMainThreadStillLeavesNoneForTheFirstFrame)
+{
+    if (IsDriverCacheOff())
+        GTEST_SKIP() << "no compiling thread without the driver's cache";
+    Stage stage("[{MeshRenderer: {box: 2, material: red}}]", GetParam());
+    stage.WriteContent("faulty.glsl", "this is no shader");
+    stage.Add(kHiddenStage);
+    stage.Add("[{name: Faulty, active: false, MeshRenderer: {box: 1, material: {shader: faulty}}}]");
+    stage.Object("Faulty").SetParent(stage.Object("Hidden"));
+    const Screenshot before;
+    const int first = CompiledShaders();
+
+    stage.ExpectError("does not compile");
+    Engine::Get<Graphics>().WarmUp(stage.Object("Hidden"));
+    EXPECT_EQ(Screenshot().image.rgba, before.image.rgba);
+    // The main thread may have got to the faulty one in that frame already.
+    const int reported = stage.CountLogged("does not compile");
+    Engine::Get<Graphics>().FinishCompilingAhead();
+    // Each material, the sky, the shadows and the three passes, some in more than one kind of target; the faulty one
+    // is tried and dropped without a word from the thread.
+    EXPECT_GE(CompiledAhead(), 7);
+    EXPECT_EQ(stage.CountLogged("does not compile"), reported);
+
+    for (int frame = 0; frame < 20 && CompiledShaders() < first + 8; ++frame)
+        EXPECT_EQ(Screenshot().image.rgba, before.image.rgba) << "frame " << frame;
+    const int warmed = CompiledShaders();
+    EXPECT_GE(warmed - first, 8);
+    EXPECT_EQ(stage.CountLogged("does not compile"), 1);
+
+    stage.Object("Hidden").SetActive(true);
+    stage.RunFrame();
+    EXPECT_NE(Screenshot().image.rgba, before.image.rgba);
+    EXPECT_EQ(CompiledShaders(), warmed);
+}
+
+TEST(Picture, CompilingAheadLeavesTheMainThreadAndThePictureAlone)
+{
+    if (IsDriverCacheOff())
+        GTEST_SKIP() << "no compiling thread without the driver's cache";
+    Stage stage("[{MeshRenderer: {box: 2, material: red}}]");
+    stage.Add(kHiddenStage);
+    const Screenshot before;
+    const int first = CompiledShaders();
+
+    Engine::Get<Graphics>().CompileAhead(stage.Object("Hidden"));
+    EXPECT_EQ(Screenshot().image.rgba, before.image.rgba);
+    Engine::Get<Graphics>().FinishCompilingAhead();
+    EXPECT_GE(CompiledAhead(), 7);
+    EXPECT_EQ(Screenshot().image.rgba, before.image.rgba);
+    EXPECT_EQ(CompiledShaders(), first);
+
+    // Shown, it compiles what it needs as ever.
+    stage.Object("Hidden").SetActive(true);
+    stage.RunFrame();
+    EXPECT_NE(Screenshot().image.rgba, before.image.rgba);
+    EXPECT_GT(CompiledShaders(), first);
 }
 
 TEST(Picture, ALargePictureComesBackAfterAChangeOfScene)

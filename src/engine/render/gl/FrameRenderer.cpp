@@ -99,10 +99,17 @@ void FrameRenderer::Render(DrawListSource* canvases)
     const bool isNewScene = std::exchange(lastScene, Scenes::active().holder()).get() != &Scenes::active().holder();
     if (isNewScene) {
         painter.cache.DropBulk();
+        // Its contexts keep memory of their own, and a warm-up starts it again.
+        if (compiler && compiler->isIdle()) {
+            painter.compiledElsewhere = nullptr;
+            compiler.reset();
+        }
         malloc_trim(0);
     }
     if (const auto extras = std::exchange(dueRehearsal, std::nullopt))
         rehearsal.Run(*screen, canvases, *extras);
+    if (!dueHandOvers.empty())
+        HandOver(canvases);
     if (warmingUp)
         ContinueWarmUp(canvases);
     painter.stats = {};
@@ -134,6 +141,13 @@ void FrameRenderer::Render(DrawListSource* canvases)
     // The allocator would keep the holes that the last scene left for good.
     if (isNewScene)
         malloc_trim(0);
+}
+
+FrameStats FrameRenderer::stats() const
+{
+    FrameStats stats = painter.stats;
+    stats.compiledAhead = compiler ? compiler->drawnCount() : 0;
+    return stats;
 }
 
 void FrameRenderer::Present(Rect place)
@@ -185,22 +199,80 @@ void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bo
             surface.Filter(painter, *material);
 }
 
+void FrameRenderer::WarmUp(Ref<SceneObject> root)
+{
+    warmingUp = root;
+    dueHandOvers.push_back({root, true});
+}
+
+void FrameRenderer::AllowCompilingAhead(bool isAllowed)
+{
+    mayCompileAhead = isAllowed;
+    if (!isAllowed) {
+        painter.compiledElsewhere = nullptr;
+        compiler.reset();
+    }
+}
+
+void FrameRenderer::FinishCompilingAhead()
+{
+    if (compiler)
+        compiler->Finish();
+}
+
+void FrameRenderer::HandOver(DrawListSource* canvases)
+{
+    if (mayCompileAhead && !compiler) {
+        compiler = ShaderCompiler::Start();
+        // Tried once: where there is no second context, the game goes on as before.
+        mayCompileAhead = compiler != nullptr;
+        painter.compiledElsewhere = compiler.get();
+    }
+    for (const auto& [root, lastFirst] : std::exchange(dueHandOvers, {})) {
+        if (!compiler || !root)
+            continue;
+        // The threads take a warm-up from its end, where the passes come, the costliest to compile, while the main
+        // thread compiles the cheaper interface from the front. An object compiled ahead alone has its sky and passes
+        // first, then what is switched on.
+        std::vector<DrawRecipe> recipes;
+        painter.recording = &recipes;
+        RehearseObject(*root, canvases, !lastFirst);
+        painter.recording = nullptr;
+        compiler->Add(std::move(recipes), lastFirst);
+    }
+}
+
 void FrameRenderer::ContinueWarmUp(DrawListSource* canvases)
 {
-    // Drawn before the frame itself, which covers whatever the passes leave in the picture.
+    // Drawn before the frame itself, which covers whatever the passes leave in the picture. Those that the other thread
+    // has compiled come from the driver's cache, and a frame takes as many of them as fit in a few milliseconds.
+    constexpr std::chrono::milliseconds kCheapCompiles{8};
     painter.newProgramsAllowed = 1;
+    painter.cheapCompilesUntil = std::chrono::steady_clock::now() + kCheapCompiles;
     painter.heldBack = false;
-    rehearsal.Run(*warmingUp, *screen, canvases);
-    if (!warmingUp->GetComponentsInChildren<BlobShadow>(Search::All).empty())
-        scenePass.RehearseShadows(*screen);
-    for (const Ref<Camera>& camera : warmingUp->GetComponentsInChildren<Camera>(Search::All)) {
-        scenePass.RehearseSky(*camera, *screen);
-        if (!camera->target)
-            PostProcessCamera(*camera, *screen, true);
-    }
+    RehearseObject(*warmingUp, canvases, false);
     painter.newProgramsAllowed = Painter::kAnyNumber;
     if (!painter.heldBack)
         warmingUp = {};
+}
+
+void FrameRenderer::RehearseObject(const SceneObject& root, DrawListSource* canvases, bool camerasFirst)
+{
+    const auto rehearseCameras = [&] {
+        for (const Ref<Camera>& camera : root.GetComponentsInChildren<Camera>(Search::All)) {
+            scenePass.RehearseSky(*camera, *screen);
+            if (!camera->target)
+                PostProcessCamera(*camera, *screen, true);
+        }
+    };
+    if (camerasFirst)
+        rehearseCameras();
+    // A recording also takes the interface over a depth buffer, which the thread compiles at no cost to the frame.
+    rehearsal.Run(root, *screen, canvases, painter.recording != nullptr);
+    if (!root.GetComponentsInChildren<BlobShadow>(Search::All).empty())
+        scenePass.RehearseShadows(*screen);
+    if (!camerasFirst)
+        rehearseCameras();
 }
 
 void FrameRenderer::DrawOverlay(std::span<const DrawList> overlay)

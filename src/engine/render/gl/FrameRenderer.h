@@ -14,11 +14,18 @@ public:
 
     void Render(DrawListSource* canvases);
     void RehearseNextFrame(Rehearsal::Materials extras) { dueRehearsal = std::move(extras); }
-    void WarmUp(Ref<SceneObject> root) { warmingUp = root; }
+    void WarmUp(Ref<SceneObject> root);
+    /// Has the compiling thread, if there is one, draw what the object may show; nothing is compiled here for it.
+    void CompileAhead(Ref<SceneObject> root) { dueHandOvers.push_back({root, false}); }
+    /// Until this is called with false, a warm-up starts threads with contexts of their own where it can. They end at
+    /// a change of scene that finds them with nothing to do.
+    void AllowCompilingAhead(bool isAllowed);
+    /// Waits until the compiling thread has drawn all that it was given.
+    void FinishCompilingAhead();
     /// Scales the last picture into a part of the window, with black around it.
     void Present(Rect place);
     Image Read() const { return screen->Read(); }
-    FrameStats stats() const { return painter.stats; }
+    FrameStats stats() const;
 
 private:
     /// Leaves out what falls in the `hidden` rectangles of the surface.
@@ -30,6 +37,11 @@ private:
     void DrawOverlay(std::span<const DrawList> overlay);
     /// Compiles the next shader that the object being warmed up lacks, and forgets the object once it lacks none.
     void ContinueWarmUp(DrawListSource* canvases);
+    /// Draws, with nothing to see, whatever the object may show, its cameras' sky and post-processing included, at the
+    /// start or at the end.
+    void RehearseObject(const SceneObject& root, DrawListSource* canvases, bool camerasFirst);
+    /// Gives the compiling thread the draws of the objects that wait for it, starting it if it is not running yet.
+    void HandOver(DrawListSource* canvases);
 
     int samples;
     Painter painter;
@@ -39,6 +51,10 @@ private:
     Rehearsal rehearsal{painter, canvasPass};
     std::optional<Rehearsal::Materials> dueRehearsal;
     Ref<SceneObject> warmingUp;
+    /// With whether the thread should start from the last of its draws, as the main thread compiles the same.
+    std::vector<std::pair<Ref<SceneObject>, bool>> dueHandOvers;
+    bool mayCompileAhead = true;
+    std::unique_ptr<ShaderCompiler> compiler;
     Ref<SceneObject> lastScene;
     RenderQueue::PoseCorrections corrections;
 

@@ -2,10 +2,11 @@
 
 #include "engine/core/Log.h"
 
-GlProgram::GlProgram(std::shared_ptr<Shader> source, const std::string& defines) : shader(std::move(source))
+GlProgram::GlProgram(std::shared_ptr<Shader> source, const std::string& defines, bool reportsErrors)
+    : shader(std::move(source))
 {
-    isUsable = Attach(GL_VERTEX_SHADER, "#define VERTEX\n" + defines) &&
-               Attach(GL_FRAGMENT_SHADER, "#define FRAGMENT\n" + defines) && Link();
+    isUsable = Attach(GL_VERTEX_SHADER, "#define VERTEX\n" + defines, reportsErrors) &&
+               Attach(GL_FRAGMENT_SHADER, "#define FRAGMENT\n" + defines, reportsErrors) && Link(reportsErrors);
     if (!isUsable)
         return;
 
@@ -21,7 +22,7 @@ GlProgram::GlProgram(std::shared_ptr<Shader> source, const std::string& defines)
         properties.push_back({Location(property.name.c_str()), Location((property.name + "_Tiling").c_str())});
 }
 
-bool GlProgram::Attach(GLenum stage, const std::string& defines)
+bool GlProgram::Attach(GLenum stage, const std::string& defines, bool reportsErrors)
 {
     const GLuint part = glCreateShader(stage);
     const char* pieces[] = {"#version 330 core\n", defines.c_str(), shader->source().c_str()};
@@ -32,7 +33,7 @@ bool GlProgram::Attach(GLenum stage, const std::string& defines)
     glGetShaderiv(part, GL_COMPILE_STATUS, &isCompiled);
     if (isCompiled) {
         glAttachShader(name, part);
-    } else {
+    } else if (reportsErrors) {
         char report[1024] = {};
         glGetShaderInfoLog(part, sizeof report, nullptr, report);
         Log::Error("The shader '{}' does not compile: {}", shader->path, report);
@@ -41,7 +42,7 @@ bool GlProgram::Attach(GLenum stage, const std::string& defines)
     return isCompiled;
 }
 
-bool GlProgram::Link()
+bool GlProgram::Link(bool reportsErrors)
 {
     glLinkProgram(name);
     // The stages' syntax trees are freed only once they are detached.
@@ -52,7 +53,7 @@ bool GlProgram::Link()
 
     GLint isLinked = 0;
     glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) {
+    if (!isLinked && reportsErrors) {
         char report[1024] = {};
         glGetProgramInfoLog(name, sizeof report, nullptr, report);
         Log::Error("The shader '{}' does not link: {}", shader->path, report);

@@ -3,7 +3,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GlObjects.h"
 
-/// A shader compiled with one set of definitions. One that fails to compile is logged once and draws nothing.
+/// A shader compiled with one set of definitions. One that fails to compile is logged once, unless told not to, and
+/// draws nothing.
 class GlProgram {
 public:
     /// Texture units. Those of a material's own textures count up from `kFirstMaterialUnit`.
@@ -14,7 +15,9 @@ public:
         GLint tiling = -1;
     };
 
-    GlProgram(std::shared_ptr<Shader> shader, const std::string& defines);
+    /// `reportsErrors` is false off the main thread, where the log may not be written: the main thread reports the same
+    /// error when it compiles the shader itself.
+    GlProgram(std::shared_ptr<Shader> shader, const std::string& defines, bool reportsErrors = true);
 
     GLint Location(const char* uniform) const { return glGetUniformLocation(name, uniform); }
 
@@ -26,6 +29,6 @@ public:
     GLint normalMatrix = -1;
 
 private:
-    bool Attach(GLenum stage, const std::string& defines);
-    bool Link();
+    bool Attach(GLenum stage, const std::string& defines, bool reportsErrors);
+    bool Link(bool reportsErrors);
 };

@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <bit>
+
 namespace {
 
 /// Pictures are mostly drawn a little smaller than they are, where the next mipmap would only blur them.
@@ -53,6 +55,11 @@ Painter::Painter() : white(Texture::Create(Image(1, 1, Color::White())))
 {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
+    SetUpSamplers(samplers);
+}
+
+void Painter::SetUpSamplers(Samplers& samplers)
+{
     for (const Wrap wrap : {Wrap::Repeat, Wrap::Clamp}) {
         for (const bool isSmooth : {false, true}) {
             const GLuint sampler = samplers[static_cast<int>(wrap)][isSmooth];
@@ -74,16 +81,16 @@ void Painter::SetFrame(const FrameUniforms& uniforms)
 void Painter::Use(const Material& material, const DrawOptions& options)
 {
     program = nullptr;
+    if (recording) {
+        StartRecipe(material, options);
+        return;
+    }
     if (const std::shared_ptr<Shader>& shader = material.shader()) {
         const std::string defines = DefinesFor(material, options);
-        const bool isNew = !cache.HasProgram(shader, defines);
-        if (isNew && newProgramsAllowed == 0) {
+        if (!cache.HasProgram(shader, defines) && !MayCompile(*shader, defines))
             heldBack = true;
-        } else {
-            if (isNew && newProgramsAllowed > 0)
-                --newProgramsAllowed;
+        else
             program = &cache.ProgramOf(shader, defines);
-        }
     }
     if (!program || !program->isUsable) {
         program = nullptr;
@@ -92,6 +99,97 @@ void Painter::Use(const Material& material, const DrawOptions& options)
     glUseProgram(program->name);
     ApplyState(material.state);
     SetProperties(material, options);
+}
+
+bool Painter::MayCompile(const Shader& shader, const std::string& defines)
+{
+    if (newProgramsAllowed == kAnyNumber)
+        return true;
+    if (compiledElsewhere && std::chrono::steady_clock::now() < cheapCompilesUntil &&
+        compiledElsewhere->HasCompiled(&shader, defines))
+        return true;
+    if (newProgramsAllowed == 0)
+        return false;
+    --newProgramsAllowed;
+    return true;
+}
+
+void Painter::StartRecipe(const Material& material, const DrawOptions& options)
+{
+    recipe.reset();
+    const std::shared_ptr<Shader>& shader = material.shader();
+    if (!shader)
+        return;
+    // The shader itself is copied only once the draw proves to be new.
+    recipe = DrawRecipe{.original = shader.get(), .shader = shader, .defines = DefinesFor(material, options)};
+    for (const Shader::Property& property : shader->properties()) {
+        if (property.type != Shader::PropertyType::Texture)
+            continue;
+        const bool isOverridden = IsOverridden(property, options);
+        recipe->materialTextures.push_back(isOverridden ? KindOf(options.texture, options.wrap)
+                                                        : KindOf(material.GetTexture(property.name), Wrap::Repeat));
+    }
+    ApplyState(material.state);
+}
+
+void Painter::FinishRecipe(bool coversScreen)
+{
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    if (!recipe || framebuffer == 0)
+        return;
+    DrawRecipe draw = *recipe;
+    GLint depthType = GL_NONE, cullMode = GL_BACK;
+    GLboolean writesDepth = GL_FALSE;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
+    glGetIntegerv(GL_SAMPLES, &draw.samples);
+    glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &writesDepth);
+    draw.hasDepthBuffer = depthType != GL_NONE;
+    draw.blends = glIsEnabled(GL_BLEND);
+    draw.culls = glIsEnabled(GL_CULL_FACE);
+    draw.cullsFront = cullMode == GL_FRONT;
+    draw.testsDepth = glIsEnabled(GL_DEPTH_TEST);
+    draw.writesDepth = writesDepth;
+    draw.scissors = glIsEnabled(GL_SCISSOR_TEST);
+    draw.picture = BoundKind(GlProgram::kPicture);
+    draw.secondary = BoundKind(GlProgram::kSecondary);
+    draw.coversScreen = coversScreen;
+    if (std::ranges::find(*recording, draw) != recording->end())
+        return;
+    draw.shader = std::make_shared<Shader>(*draw.shader);
+    recording->push_back(std::move(draw));
+}
+
+std::optional<TextureKind> Painter::BoundKind(GLuint unit) const
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    GLint texture = 0, width = 0, height = 0, format = 0, lastLevel = 0, secondWidth = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    if (texture == 0)
+        return std::nullopt;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &secondWidth);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &lastLevel);
+    return TextureKind{.isPowerOfTwoWide = std::has_single_bit(unsigned(width)),
+                       .isPowerOfTwoHigh = std::has_single_bit(unsigned(height)),
+                       .hasMipmaps = lastLevel > 0 && secondWidth > 0,
+                       .isDepth = format == GL_DEPTH_COMPONENT32F,
+                       .sampler = boundSamplers[unit]};
+}
+
+TextureKind Painter::KindOf(const std::shared_ptr<Texture>& texture, Wrap wrap) const
+{
+    // As `BindTexture` binds it.
+    const Texture& bound = texture ? *texture : *white;
+    const bool isSmooth = !texture || texture->isSmooth;
+    return {.isPowerOfTwoWide = std::has_single_bit(unsigned(bound.width())),
+            .isPowerOfTwoHigh = std::has_single_bit(unsigned(bound.height())),
+            .hasMipmaps = bound.hasMipmaps && (bound.width() > 1 || bound.height() > 1),
+            .sampler = 2 * static_cast<int>(wrap) + int(isSmooth)};
 }
 
 void Painter::SetProperties(const Material& material, const DrawOptions& options)
@@ -139,6 +237,8 @@ void Painter::BindTexture(GLuint unit, GLuint texture, Wrap wrap, bool isSmooth)
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindSampler(unit, samplers[static_cast<int>(wrap)][isSmooth]);
+    if (unit < GlProgram::kFirstMaterialUnit)
+        boundSamplers[unit] = 2 * static_cast<int>(wrap) + int(isSmooth);
 }
 
 void Painter::BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, Wrap wrap)
@@ -150,6 +250,8 @@ void Painter::BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, 
 
 void Painter::Draw(const GlGeometry& geometry, const Mat4& pose)
 {
+    if (recording)
+        FinishRecipe(false);
     if (!program)
         return;
     glUniformMatrix4fv(program->model, 1, GL_FALSE, pose.data());
@@ -166,16 +268,20 @@ void Painter::Draw(const Geometry& geometry)
 {
     if (geometry.indices.empty())
         return;
+    if (recording)
+        return FinishRecipe(false);
     stream.Upload(geometry, GL_STREAM_DRAW);
     Draw(stream);
 }
 
 void Painter::DrawScreen()
 {
-    if (!program)
+    if (!program && !recording)
         return;
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    if (recording)
+        return FinishRecipe(true);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;

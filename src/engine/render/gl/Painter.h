@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/gl/GpuCache.h"
+#include "engine/render/gl/ShaderCompiler.h"
 
 /// The block "Frame" of shaders/lib/frame.glsl.
 struct FrameUniforms {
@@ -32,7 +33,12 @@ struct DrawOptions {
 /// Turns materials into OpenGL state, draws triangles into whatever is bound, and counts them.
 class Painter {
 public:
+    using Samplers = GlObject<GlKind::Sampler>[2][2];
+
     Painter();
+
+    /// Sets each sampler up for its wrap and smoothness.
+    static void SetUpSamplers(Samplers& samplers);
 
     void SetFrame(const FrameUniforms& uniforms);
     /// Holds for the draws that follow.
@@ -58,17 +64,32 @@ public:
     /// noted in `heldBack`.
     int newProgramsAllowed = kAnyNumber;
     bool heldBack = false;
+    /// A shader that this has drawn already comes from the driver's cache, so until `cheapCompilesUntil` it may be
+    /// compiled beyond `newProgramsAllowed`.
+    const ShaderCompiler* compiledElsewhere = nullptr;
+    std::chrono::steady_clock::time_point cheapCompilesUntil;
+
+    /// While set, nothing is compiled or drawn, and each kind of draw that would have been made is put down in it once.
+    std::vector<DrawRecipe>* recording = nullptr;
 
     GpuCache cache;
     FrameStats stats;
 
 private:
     void SetProperties(const Material& material, const DrawOptions& options);
+    bool MayCompile(const Shader& shader, const std::string& defines);
+    void StartRecipe(const Material& material, const DrawOptions& options);
+    /// Puts down the draw that `StartRecipe` began, as the state now stands.
+    void FinishRecipe(bool coversScreen);
+    std::optional<TextureKind> BoundKind(GLuint unit) const;
+    TextureKind KindOf(const std::shared_ptr<Texture>& texture, Wrap wrap) const;
 
     const GlProgram* program = nullptr;  // null when the one in use did not compile
     GlObject<GlKind::Buffer> frameBlock;
     GlObject<GlKind::VertexArray> noVertices;
-    GlObject<GlKind::Sampler> samplers[2][2];  // by wrap and smoothness
+    Samplers samplers;                                      // by wrap and smoothness
+    int boundSamplers[GlProgram::kFirstMaterialUnit] = {};  // of the units that callers bind themselves
+    std::optional<DrawRecipe> recipe;                       // begun while recording
     GlGeometry stream;
     std::shared_ptr<Texture> white;
 };

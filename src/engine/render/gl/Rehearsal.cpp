@@ -71,10 +71,22 @@ void Rehearsal::DrawInParts(const DrawList& list, bool isCovering)
     unflushedDraws = 0;
 }
 
-void Rehearsal::Run(const SceneObject& root, Surface& surface, DrawListSource* canvases)
+void Rehearsal::Run(const SceneObject& root, Surface& surface, DrawListSource* canvases, bool withCovers)
 {
     painter.SetFrame({.targetSize = {1, 1}});
+    if (withCovers) {
+        // What is switched on comes first, then the interface as a scene's first frame draws it, over opaque cards.
+        surface.BindScene();
+        for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Search::Active))
+            Rehearse(*renderer);
+        if (canvases) {
+            surface.BindPictureWithDepth();
+            DrawInParts(canvases->SampleGraphics(root), true);
+        }
+    }
     Rehearse(root, surface, canvases);
+    // A warm-up runs this every frame, and only a full rehearsal would clear them.
+    graphics.clear();
 }
 
 void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases)

@@ -17,8 +17,9 @@ public:
 
     /// Leaves the surface's picture as it is.
     void Run(Surface& surface, DrawListSource* canvases, const Materials& extras);
-    /// The same for one object and its children.
-    void Run(const SceneObject& root, Surface& surface, DrawListSource* canvases);
+    /// The same for one object and its children, with its interface also drawn over a depth buffer when
+    /// `withCovers`.
+    void Run(const SceneObject& root, Surface& surface, DrawListSource* canvases, bool withCovers);
 
 private:
     void Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases);
