@@ -96,5 +96,4 @@ private:
     int failed = 0;  // workers whose context could not be made current
     int drawn = 0;
     std::set<std::pair<const Shader*, std::string>> compiled;
-    std::thread thread;
 };
