@@ -1,5 +1,5 @@
 // A hundred levels in one sitting, with a window: 300 MB at most, and no growth. Off screen, only the frames that are
-// looked at are drawn; `TheFirstLevels` compares that with a real window, in which every frame is drawn and shown.
+// looked at are drawn; in a real window every frame is drawn and shown, as in play.
 
 #include "foundation/effects/SceneFader.h"
 #include "progression/GameSession.h"
@@ -33,13 +33,30 @@ void PlayThrough(BenchParty& party, const std::string& level)
     Glance(party);
 }
 
-void HundredLevels(benchmark::State& state)
+/// The start of a level: the scene change, the rehearsal and the first frames, where the highest point comes. The
+/// camera's tour of the level and its countdown are left out, since they take longer than the rest together.
+void PlayTheStart(BenchParty& party, const std::string& level)
+{
+    party.StartLevel(level);
+    party.RunFor(3s);
+    Glance(party);
+}
+
+bool HasDisplay(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        return true;
+    state.SkipWithError("a real window needs a display, such as Xvfb's");
+    return false;
+}
+
+/// A hundred levels in the order of the shipped round, with the menu after every twelve.
+void PlayAHundred(benchmark::State& state, BenchParty& party, void (*play)(BenchParty&, const std::string&))
 {
     const std::vector<std::string> levels = ShippedLevels();
-    BenchParty party;
     for ([[maybe_unused]] auto _ : state) {
         for (std::size_t played = 1; played <= 100; ++played) {
-            PlayThrough(party, levels[played % levels.size()]);
+            play(party, levels[played % levels.size()]);
             if (played % levels.size() == 4) {
                 GameSession::instance->GoToMenu();
                 party.RunThroughSceneChange();
@@ -56,14 +73,28 @@ void HundredLevels(benchmark::State& state)
     state.counters["librariesMB"] = ResidentMegabytes() - PrivateMegabytes();
 }
 
+void HundredLevels(benchmark::State& state)
+{
+    BenchParty party;
+    PlayAHundred(state, party, PlayThrough);
+}
+
+/// The same round in a real window, which is as slow as play: whole play-throughs would take hours, so each level is
+/// played only to a little past its start.
+void HundredStartsInAWindow(benchmark::State& state)
+{
+    if (!HasDisplay(state))
+        return;
+    BenchParty party(WindowMode::FullScreen);
+    PlayAHundred(state, party, PlayTheStart);
+}
+
 /// The highest point comes in a level's rehearsal and first frames, so a few seconds of each of the first levels after
 /// the menu reach it. Run one mode at a time, since the highest point is the process's.
 void TheFirstLevels(benchmark::State& state, WindowMode window)
 {
-    if (window != WindowMode::Offscreen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        state.SkipWithError("a real window needs a display, such as Xvfb's");
+    if (window != WindowMode::Offscreen && !HasDisplay(state))
         return;
-    }
     BenchParty party(window);
     const std::vector<std::string> levels = ShippedLevels();
     for ([[maybe_unused]] auto _ : state) {
@@ -86,3 +117,4 @@ BENCHMARK_CAPTURE(TheFirstLevels, offscreen, WindowMode::Offscreen)->Iterations(
 // Under Xvfb (`xvfb-run -s '-screen 0 1280x720x24'`) or on a desktop of that size.
 BENCHMARK_CAPTURE(TheFirstLevels, fullscreen, WindowMode::FullScreen)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(HundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HundredStartsInAWindow)->Iterations(1)->Unit(benchmark::kSecond);

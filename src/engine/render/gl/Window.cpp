@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 namespace {
 
@@ -48,10 +49,23 @@ const char* DisplayDrivers()
     return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
 }
 
+/// Once the driver has freed one large block, malloc raises the size from which it maps blocks of their own to that
+/// block's, up to 32 MB, and the top of the heap that it keeps to twice that. After that the driver's pictures and
+/// buffers, which come and go with every scene and with every frame that a real window draws, are carved out of the
+/// heap, and leave holes there that nothing gives back. Fixed sizes keep the large blocks apart, and give the system
+/// what the top of the heap does not need. Set before the driver starts.
+void KeepLargeBlocksApart()
+{
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // High enough that a frame's own coming and going at the top does not go to the system and back every frame.
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+}
+
 }  // namespace
 
 Window::VideoSubsystem::VideoSubsystem(bool isOffscreen)
 {
+    KeepLargeBlocksApart();
     // The host deals with signals itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : DisplayDrivers(),
