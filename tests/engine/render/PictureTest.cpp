@@ -510,12 +510,31 @@ int CompiledAhead()
     return Engine::Get<Graphics>().stats().compiledAhead;
 }
 
-/// With the driver's cache off the game starts no compiling thread, since the main context would compile it all again.
-bool IsDriverCacheOff()
-{
-    const char* value = std::getenv("MESA_SHADER_CACHE_DISABLE");
-    return value && (std::string_view(value) == "true" || std::string_view(value) == "1");
-}
+/// The game starts no compiling thread where the driver's cache is said to be off. These tests run the threads either
+/// way: with the cache really off, the main thread compiles everything again, which they allow for.
+class CompilingThreadsAllowed {
+public:
+    CompilingThreadsAllowed()
+    {
+        for (auto& [name, value] : saved) {
+            if (const char* set = std::getenv(name))
+                value = set;
+            unsetenv(name);
+        }
+    }
+    ~CompilingThreadsAllowed()
+    {
+        for (const auto& [name, value] : saved)
+            if (value)
+                setenv(name, value->c_str(), 1);
+    }
+    CompilingThreadsAllowed(const CompilingThreadsAllowed&) = delete;
+    CompilingThreadsAllowed& operator=(const CompilingThreadsAllowed&) = delete;
+
+private:
+    std::pair<const char*, std::optional<std::string>> saved[2] = {{"MESA_SHADER_CACHE_DISABLE", std::nullopt},
+                                                                   {"MESA_GLSL_CACHE_DISABLE", std::nullopt}};
+};
 
 TEST_P(EitherSmoothing, AWarmUpCompilesAShaderAFrameUnseenAndLeavesNoneForTheFirstFrame)
 {
@@ -551,8 +570,7 @@ TEST_P(EitherSmoothing, AWarmUpCompilesAShaderAFrameUnseenAndLeavesNoneForTheFir
 
 TEST_P(EitherSmoothing, AThreadCompilesAWarmUpAheadAndTheMainThreadStillLeavesNoneForTheFirstFrame)
 {
-    if (IsDriverCacheOff())
-        GTEST_SKIP() << "no compiling thread without the driver's cache";
+    const CompilingThreadsAllowed threads;
     Stage stage("[{MeshRenderer: {box: 2, material: red}}]", GetParam());
     stage.WriteContent("faulty.glsl", "this is no shader");
     stage.Add(kHiddenStage);
@@ -586,8 +604,7 @@ TEST_P(EitherSmoothing, AThreadCompilesAWarmUpAheadAndTheMainThreadStillLeavesNo
 
 TEST(Picture, CompilingAheadLeavesTheMainThreadAndThePictureAlone)
 {
-    if (IsDriverCacheOff())
-        GTEST_SKIP() << "no compiling thread without the driver's cache";
+    const CompilingThreadsAllowed threads;
     Stage stage("[{MeshRenderer: {box: 2, material: red}}]");
     stage.Add(kHiddenStage);
     const Screenshot before;
