@@ -100,10 +100,8 @@ void FrameRenderer::Render(DrawListSource* canvases)
     if (isNewScene) {
         painter.cache.DropBulk();
         // Its contexts keep memory of their own, and a warm-up starts it again.
-        if (compiler && compiler->isIdle()) {
-            painter.compiledElsewhere = nullptr;
-            compiler.reset();
-        }
+        if (compiler && compiler->isIdle())
+            UseCompiler(nullptr);
         malloc_trim(0);
     }
     if (const auto extras = std::exchange(dueRehearsal, std::nullopt))
@@ -208,10 +206,8 @@ void FrameRenderer::WarmUp(Ref<SceneObject> root)
 void FrameRenderer::AllowCompilingAhead(bool isAllowed)
 {
     mayCompileAhead = isAllowed;
-    if (!isAllowed) {
-        painter.compiledElsewhere = nullptr;
-        compiler.reset();
-    }
+    if (!isAllowed)
+        UseCompiler(nullptr);
 }
 
 void FrameRenderer::FinishCompilingAhead()
@@ -220,13 +216,18 @@ void FrameRenderer::FinishCompilingAhead()
         compiler->Finish();
 }
 
+void FrameRenderer::UseCompiler(std::unique_ptr<ShaderCompiler> started)
+{
+    compiler = std::move(started);
+    painter.compiledElsewhere = compiler.get();
+}
+
 void FrameRenderer::HandOver(DrawListSource* canvases)
 {
     if (mayCompileAhead && !compiler) {
-        compiler = ShaderCompiler::Start();
+        UseCompiler(ShaderCompiler::Start());
         // Tried once: where there is no second context, the game goes on as before.
         mayCompileAhead = compiler != nullptr;
-        painter.compiledElsewhere = compiler.get();
     }
     for (const auto& [root, lastFirst] : std::exchange(dueHandOvers, {})) {
         if (!compiler || !root)

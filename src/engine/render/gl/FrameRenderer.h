@@ -42,6 +42,8 @@ private:
     void RehearseObject(const SceneObject& root, DrawListSource* canvases, bool camerasFirst);
     /// Gives the compiling thread the draws of the objects that wait for it, starting it if it is not running yet.
     void HandOver(DrawListSource* canvases);
+    /// Keeps the painter's view of the compiling threads the same as this one's.
+    void UseCompiler(std::unique_ptr<ShaderCompiler> started);
 
     int samples;
     Painter painter;
