@@ -289,6 +289,23 @@ TEST_P(ShippedLevel, IsWonPerfectlyByAnyTeamAndByASlowOne)
     }
 }
 
+// The physics steps fall differently against the frames depending on how many frames came before the level, and
+// that moves every throw and landing a little. A Zuplet that lands where two ways part at right angles then goes
+// either way.
+TEST_P(ShippedLevel, IsWonPerfectlyWhateverFramesCameBefore)
+{
+    // Five physics steps take six frames.
+    constexpr int kStepPhases = 6;
+    for (int before = 0; before < kStepPhases; ++before) {
+        TestParty party(Players{3});
+        party.RunFrames(before);
+        party.StartLevel(GetParam());
+        party.RunUntilPlaying();
+        Solution::Play(party, {});
+        EXPECT_TRUE(EndsPerfect(party)) << before << " frames before";
+    }
+}
+
 // One phone alone on a slow connection shifts its player against the others, which an even lag never does: a script
 // that works its trap at a fixed moment after another player's then finds that trap not yet moved.
 TEST_P(ShippedLevel, IsWonPerfectlyWhenOnePhoneAloneIsLate)
