@@ -196,6 +196,26 @@ TEST(GameFinished, IsLeftOnlyForAnOuchAndComesBackWithTheSameResult)
     EXPECT_TRUE(IsPlaying(zuplet, "Sob"));
 }
 
+TEST(GameFinished, TurnsSideOnToACameraBehindItAndKeepsFacingOneAhead)
+{
+    // Turned 85 degrees from the walk, towards whichever side the camera is on.
+    const float along = std::cos(85 * kDegToRad);
+    const float across = std::sin(85 * kDegToRad);
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{-10, 2, -3}, {along, 0, -across}},
+        {{-10, 2, 3}, {along, 0, across}},
+        {{10, 2, -3}, Vec3::Right()},
+    };
+    for (const auto& [camera, facing] : cases) {
+        Yard yard(kLane);
+        yard.Add(fmt::format("- {{at: [{}, {}, {}], Camera: {{}}}}", camera.x, camera.y, camera.z));
+        const ZupletPS4& zuplet = yard.Walker({});
+        zuplet.currentState().gameFinished(true);
+        yard.RunFor(1s);
+        EXPECT_TRUE(IsNear(zuplet.object().forward(), facing, 0.05f)) << ToString(camera);
+    }
+}
+
 TEST(Stunned, ItsEndGivesNoColliderBackToAZupletThatIsOutOfPlay)
 {
     const std::function<void(ZupletPS4&)> endings[] = {
