@@ -146,6 +146,18 @@ TEST_F(Generation, ACrowdIsSharedOutByQuota)
               ZupletShape::Sphere);
 }
 
+TEST_F(Generation, AFamilyIsLookedUpOnlyAmongTheThreeThatExist)
+{
+    EXPECT_EQ(factory().GetProceduralConfigsOfFamily(ZupletFamily::Movement).size(),
+              factory().GetProceduralConfigsOfFamilySubtype(ZupletFamilySubType::Move).size() +
+                  factory().GetProceduralConfigsOfFamilySubtype(ZupletFamilySubType::Still).size());
+
+    // A value past the three names no family, so it has no configs; a draw from it still gives a sub-type.
+    const auto unknown = static_cast<ZupletFamily>(3);
+    EXPECT_TRUE(factory().GetProceduralConfigsOfFamily(unknown).empty());
+    EXPECT_EQ(ZupletsFactory::GetRandomSubTypeOf(unknown), ZupletFamilySubType::Move);
+}
+
 TEST_F(Generation, EveryTemplateIsDressedAndHasWhatItsAnimationsMove)
 {
     for (const Enumerator& shape : Enumerators<ZupletShape>()) {

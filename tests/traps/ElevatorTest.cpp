@@ -160,6 +160,19 @@ TEST(TrapElevator, StopsForAPauseAndForALostPhone)
     }
 }
 
+TEST(TrapElevator, StandsStillAndSilentOnceTheLevelIsOverThoughTheWheelTurnsOn)
+{
+    Shaft shaft;
+    shaft.Crank(200, 0.5s);
+    ASSERT_TRUE(shaft.isHumming());
+    shaft.elevator.OnLevelFinished();
+    const Vec3 stop = shaft.platform.position();
+    shaft.Crank(200, 1s);
+    EXPECT_FALSE(shaft.isHumming());
+    EXPECT_EQ(shaft.platform.position(), stop);
+    EXPECT_EQ(shaft.elevator.velocity(shaft.walker()), Vec3());
+}
+
 TEST(TrapElevator, SurvivesWildReportsAndARestartedClock)
 {
     Shaft shaft;

@@ -130,6 +130,8 @@ std::shared_ptr<ProceduralConfig> ZupletsFactory::GetProceduralConfig(ZupletFami
 ZupletsFactory::Configs ZupletsFactory::GetProceduralConfigsOfFamily(ZupletFamily family) const
 {
     Configs all;
+    if (std::ranges::find(kFamilies, family) == std::end(kFamilies))
+        return all;
     for (const Configs& configs : ConfigsOf(family))
         all.insert(all.end(), configs.begin(), configs.end());
     return all;

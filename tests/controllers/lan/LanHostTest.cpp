@@ -290,6 +290,25 @@ TEST(LanHost, PlayersDrainAVirusEventWithSoundDamageOnly)
     EXPECT_THAT(stranger.TakeIds(), ElementsAre(32000, 71));
 }
 
+TEST(LanHost, TheLastPlayerHandedAVirusEventIsAskedToPassItOn)
+{
+    LanParty party("fixtures/controllers/tap_event");
+    auto& event = party.Get<ServerVirusEventsManager>();
+    party.RunFor(2s);
+    party.playing().onGoodJob(2);
+    ASSERT_TRUE(party.RunUntil([&] { return event.virusesPs4.size() == party.seated.size(); }, 5s));
+    party.Exchange();
+    for (UdpPhone* phone : party.seated)
+        phone->TakeIds();
+
+    const RoutineHandle passing = event.StartRoutine(event.ChangeVirusIE());
+    party.Exchange();
+    EXPECT_FALSE(passing.isRunning());
+    const DevicePtr servedLast = ServerInputManager::instance->onlineDevices().back();
+    for (UdpPhone* phone : party.seated)
+        EXPECT_EQ(std::ranges::count(phone->TakeIds(), 72), phone->session == servedLast ? 1 : 0);
+}
+
 TEST(LanHost, AFifthPhoneIsToldSoBeforeItIsClosed)
 {
     LanParty party(4);
