@@ -194,6 +194,21 @@ TEST_F(EffectsTest, AClipLaunchesAndKillsEffectsAtItsChildren)
     EXPECT_FALSE(copy->activeSelf());
 }
 
+TEST_F(EffectsTest, AClipThatNamesNoEffectToKillIsReportedAndPlaysOn)
+{
+    for (const char* error : {"EffectLauncher::KillEffect: effect SceneObject is null",
+                              "Missing effect def in resource 'Bare'", "Missing effect template in resource 'Hollow'"})
+        world.ExpectError(error);
+    world.WriteContent("Bare.yaml", "{}");
+    world.WriteContent("Hollow.yaml", "Effect: {}");
+    Define("Effect: {effectTemplate: .}");
+    AddDancer("{0.1: {KillEffect: ~}, 0.2: {KillParticleSystem: !template Bare}, 0.3: {KillEffect: !template Hollow}, "
+              "0.4: {launchEffect: Test}}",
+              "{name: Feet}");
+    world.RunFor(0.5s);
+    EXPECT_TRUE(effects.GetLaunchedEffect("Test"));
+}
+
 TEST_F(EffectsTest, AClipHidesShowsAndStopsWhatItLaunched)
 {
     Define(R"(
