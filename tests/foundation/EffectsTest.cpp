@@ -181,6 +181,27 @@ effectResources:
     EXPECT_FALSE(copy->activeSelf());
 }
 
+TEST_F(EffectsTest, ASpareCopyIsTakenWithoutLaunchAndUnloadingLeavesNothing)
+{
+    for (const char* error : {"GetEffect: Template 'None' not found.", "Effect Pool 'Test' not found!"})
+        world.ExpectError(error);
+    Define("{Effect: {effectTemplate: .}, SpriteRenderer: {}}");
+    const auto launched = Launch();
+    const auto spare = effects.GetEffectTemplate("Test");
+    ASSERT_TRUE(spare);
+    EXPECT_NE(spare, launched);
+    EXPECT_FALSE(spare->activeSelf());
+    EXPECT_FALSE(effects.GetEffectTemplate("None"));
+    EXPECT_EQ(effects.GetEffectComponentsOfType<SpriteRenderer>().size(), 2u);
+
+    effects.UnloadAll();
+    world.RunFor(0.1s);
+    EXPECT_FALSE(launched);
+    EXPECT_FALSE(spare);
+    EXPECT_FALSE(Launch());
+    effects.KillAllEffects();
+}
+
 TEST_F(EffectsTest, AClipLaunchesAndKillsEffectsAtItsChildren)
 {
     world.ExpectError("[EffectLauncher] Child 'Tail' not found in parent 'Dancer'.");
