@@ -150,6 +150,19 @@ AudioPlayer: {autoPlayedSfx: {_audioClip: sounds/fx/fan_loop, _props: {_loop: tr
     EXPECT_FALSE(isHeard());
 }
 
+TEST_F(EffectsTest, AKilledCopyStopsTheSoundOnAnyOfItsParts)
+{
+    Define(R"(
+active: false
+Effect: {effectTemplate: .}
+AudioPlayer: {}
+children: [{AudioPlayer: {autoPlayedSfx: {_audioClip: sounds/fx/fan_loop, _props: {_loop: true}}}}]
+)");
+    const auto clip = Content::Load<AudioClip>("sounds/fx/fan_loop");
+    effects.KillEffect(Launch());
+    EXPECT_FALSE(MainSystem::audioManager()->IsPlayingSfx(clip));
+}
+
 TEST_F(EffectsTest, MistakesAreReportedAndLoadingGoesOn)
 {
     for (const char* error : {"pack: an effect has no resource", "Missing effect def in resource 'Bare'",
