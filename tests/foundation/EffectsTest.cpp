@@ -150,6 +150,19 @@ AudioPlayer: {autoPlayedSfx: {_audioClip: sounds/fx/fan_loop, _props: {_loop: tr
     EXPECT_FALSE(isHeard());
 }
 
+TEST_F(EffectsTest, AKilledCopyStopsTheSoundOnAnyOfItsParts)
+{
+    Define(R"(
+active: false
+Effect: {effectTemplate: .}
+AudioPlayer: {}
+children: [{AudioPlayer: {autoPlayedSfx: {_audioClip: sounds/fx/fan_loop, _props: {_loop: true}}}}]
+)");
+    const auto clip = Content::Load<AudioClip>("sounds/fx/fan_loop");
+    effects.KillEffect(Launch());
+    EXPECT_FALSE(MainSystem::audioManager()->IsPlayingSfx(clip));
+}
+
 TEST_F(EffectsTest, MistakesAreReportedAndLoadingGoesOn)
 {
     for (const char* error : {"pack: an effect has no resource", "Missing effect def in resource 'Bare'",
@@ -181,6 +194,27 @@ effectResources:
     EXPECT_FALSE(copy->activeSelf());
 }
 
+TEST_F(EffectsTest, ASpareCopyIsTakenWithoutLaunchAndUnloadingLeavesNothing)
+{
+    for (const char* error : {"GetEffect: Template 'None' not found.", "Effect Pool 'Test' not found!"})
+        world.ExpectError(error);
+    Define("{Effect: {effectTemplate: .}, SpriteRenderer: {}}");
+    const auto launched = Launch();
+    const auto spare = effects.GetEffectTemplate("Test");
+    ASSERT_TRUE(spare);
+    EXPECT_NE(spare, launched);
+    EXPECT_FALSE(spare->activeSelf());
+    EXPECT_FALSE(effects.GetEffectTemplate("None"));
+    EXPECT_EQ(effects.GetEffectComponentsOfType<SpriteRenderer>().size(), 2u);
+
+    effects.UnloadAll();
+    world.RunFor(0.1s);
+    EXPECT_FALSE(launched);
+    EXPECT_FALSE(spare);
+    EXPECT_FALSE(Launch());
+    effects.KillAllEffects();
+}
+
 TEST_F(EffectsTest, AClipLaunchesAndKillsEffectsAtItsChildren)
 {
     world.ExpectError("[EffectLauncher] Child 'Tail' not found in parent 'Dancer'.");
@@ -192,6 +226,21 @@ TEST_F(EffectsTest, AClipLaunchesAndKillsEffectsAtItsChildren)
     EXPECT_TRUE(IsNear(copy->position(), {1, 2, 3}));
     world.RunFor(1s);
     EXPECT_FALSE(copy->activeSelf());
+}
+
+TEST_F(EffectsTest, AClipThatNamesNoEffectToKillIsReportedAndPlaysOn)
+{
+    for (const char* error : {"EffectLauncher::KillEffect: effect SceneObject is null",
+                              "Missing effect def in resource 'Bare'", "Missing effect template in resource 'Hollow'"})
+        world.ExpectError(error);
+    world.WriteContent("Bare.yaml", "{}");
+    world.WriteContent("Hollow.yaml", "Effect: {}");
+    Define("Effect: {effectTemplate: .}");
+    AddDancer("{0.1: {KillEffect: ~}, 0.2: {KillParticleSystem: !template Bare}, 0.3: {KillEffect: !template Hollow}, "
+              "0.4: {launchEffect: Test}}",
+              "{name: Feet}");
+    world.RunFor(0.5s);
+    EXPECT_TRUE(effects.GetLaunchedEffect("Test"));
 }
 
 TEST_F(EffectsTest, AClipHidesShowsAndStopsWhatItLaunched)

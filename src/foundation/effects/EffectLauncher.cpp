@@ -6,9 +6,24 @@
 
 namespace {
 
-std::string_view TemplateNameOf(Ref<SceneObject> effect)
+/// Copies are named after the template, not after the resource that the clip names. Empty, with an error, when the
+/// clip names no effect resource with a template: a clip's mistake must not take the host down.
+std::optional<std::string> TemplateNameOf(Ref<SceneObject> effect, std::string_view operation)
 {
-    return effect->GetComponent<Effect>()->effectTemplate->name();
+    if (!effect) {
+        Log::Error("EffectLauncher::{}: effect SceneObject is null", operation);
+        return std::nullopt;
+    }
+    const Ref<Effect> definition = effect->GetComponent<Effect>();
+    if (!definition) {
+        Log::Error("Missing effect def in resource '{}'", effect->name());
+        return std::nullopt;
+    }
+    if (!definition->effectTemplate) {
+        Log::Error("Missing effect template in resource '{}'", effect->name());
+        return std::nullopt;
+    }
+    return definition->effectTemplate->name();
 }
 
 }  // namespace
@@ -49,12 +64,14 @@ void EffectLauncher::OnLaunchEvent(const DataNode& argument)
 
 void EffectLauncher::KillEffect(Ref<SceneObject> effect)
 {
-    MainSystem::effectsManager()->KillEffect(TemplateNameOf(effect));
+    if (const auto name = TemplateNameOf(effect, "KillEffect"))
+        MainSystem::effectsManager()->KillEffect(*name);
 }
 
 void EffectLauncher::KillParticleSystem(Ref<SceneObject> effect)
 {
-    MainSystem::effectsManager()->KillParticleSystem(TemplateNameOf(effect));
+    if (const auto name = TemplateNameOf(effect, "KillParticleSystem"))
+        MainSystem::effectsManager()->KillParticleSystem(*name);
 }
 
 void EffectLauncher::HideEffect(const std::string& effectName)

@@ -32,8 +32,10 @@ void SwitchOff(SceneObject& copy)
     copy.SetActive(false);
     if (const auto tracker = copy.GetComponent<EffectTracker>())
         tracker->_tracksPosition = tracker->_tracksRotation = tracker->_hideWithTrackedObject = false;
-    if (const auto player = copy.GetComponentInChildren<AudioPlayer>(Search::All); player && player->autoPlayedSfx)
-        MainSystem::audioManager()->StopSfx(player->autoPlayedSfx->_audioClip);
+    // The sound may sit on any part of the copy, and a player without one must not hide it.
+    for (const Ref<AudioPlayer>& player : copy.GetComponentsInChildren<AudioPlayer>(Search::All))
+        if (player->autoPlayedSfx)
+            MainSystem::audioManager()->StopSfx(player->autoPlayedSfx->_audioClip);
 }
 
 }  // namespace
