@@ -17,3 +17,18 @@ void Effect::Describe(Fields<Effect>& fields)
     fields.Add("lookAtOffset", &Effect::lookAtOffset);
     fields.Add("_timeToKill", &Effect::_timeToKill);
 }
+
+Ref<Effect> Effect::Of(const SceneObject& resource)
+{
+    Ref<Effect> effect = resource.GetComponent<Effect>();
+    if (!effect)
+        Log::Error("Missing effect def in resource '{}'", resource.name());
+    return effect;
+}
+
+Ref<SceneObject> Effect::TemplateOrReport() const
+{
+    if (!effectTemplate)
+        Log::Error("Missing effect template in resource '{}'", object().name());
+    return effectTemplate;
+}

@@ -8,6 +8,11 @@ class Effect final : public Component {
 public:
     static void Describe(Fields<Effect>& fields);
 
+    /// The definition on an effect resource; none, with an error, where it has none.
+    static Ref<Effect> Of(const SceneObject& resource);
+    /// `effectTemplate`; none, with an error, where it is not set.
+    Ref<SceneObject> TemplateOrReport() const;
+
     Ref<SceneObject> effectTemplate;
     Vec3 launchOffset;        // along the axes of the object that it is launched at
     Vec2 minRandomizeOffset;  // along the world's x and y

@@ -14,16 +14,11 @@ std::optional<std::string> TemplateNameOf(Ref<SceneObject> effect, std::string_v
         Log::Error("EffectLauncher::{}: effect SceneObject is null", operation);
         return std::nullopt;
     }
-    const Ref<Effect> definition = effect->GetComponent<Effect>();
-    if (!definition) {
-        Log::Error("Missing effect def in resource '{}'", effect->name());
+    const Ref<Effect> definition = Effect::Of(*effect);
+    const Ref<SceneObject> model = definition ? definition->TemplateOrReport() : nullptr;
+    if (!model)
         return std::nullopt;
-    }
-    if (!definition->effectTemplate) {
-        Log::Error("Missing effect template in resource '{}'", effect->name());
-        return std::nullopt;
-    }
-    return definition->effectTemplate->name();
+    return model->name();
 }
 
 }  // namespace

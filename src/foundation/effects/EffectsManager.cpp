@@ -66,15 +66,17 @@ void EffectsManager::LoadPack(const EffectPack& pack)
 
 void EffectsManager::LoadEffect(SceneObject& resource, int poolSize)
 {
-    const Ref<Effect> effect = resource.GetComponent<Effect>();
+    const Ref<Effect> effect = Effect::Of(resource);
     if (!effect)
-        return Log::Error("Missing effect def in resource '{}'", resource.name());
+        return;
     if (!effectDefs.emplace(resource.name(), effect).second)
         return Log::Error("[Effect Manager::LoadPack] Effect '{}' is already loaded.", resource.name());
-    if (!effect->effectTemplate)
-        return Log::Error("Missing effect template in resource '{}'", resource.name());
+    // The definition stays known without a pool.
+    const Ref<SceneObject> model = effect->TemplateOrReport();
+    if (!model)
+        return;
 
-    SceneObjectPool pool(effect->effectTemplate, poolSize, effectRoot);
+    SceneObjectPool pool(model, poolSize, effectRoot);
     pool.DoToEveryObject([this](SceneObject& copy) {
         AddToEffectsParent(copy);
         if (traceWithSnitch)
