@@ -46,6 +46,7 @@ void Client::Listen(const Settings& settings)
     language = settings.language;
     siteOrigin =
         fmt::format("{}://{}:{}", settings.secure() ? "https" : "http", AdvertisedHost(settings), server->port());
+    server->Show(siteOrigin);
     fmt::print("Join at {}\n", joinUrl());
     std::fflush(stdout);
 }
@@ -128,7 +129,7 @@ void Client::StorePersistentData(const std::string& key, const Json& value, std:
 
 std::optional<int> Client::Admit(std::string_view hello, const std::string& address, Outlet outlet)
 {
-    const auto verdict = HasRoomFor(address) ? doorman.Check(hello, address) : Refusal{"busy"};
+    const auto verdict = doorman.Check(hello, address, HasRoomFor(address));
     if (const auto* refusal = std::get_if<Refusal>(&verdict)) {
         outlet(fmt::format(R"({{"refused":{{"reason":"{}"}}}})", refusal->reason));
         return std::nullopt;

@@ -115,8 +115,10 @@ template <class Stream>
 class StreamConnection final : public Connection, public std::enable_shared_from_this<StreamConnection<Stream>> {
 public:
     template <class... StreamArguments>
-    StreamConnection(Reception& reception, std::string address, StreamArguments&&... arguments)
-        : Connection(reception, std::move(address)), socket(std::forward<StreamArguments>(arguments)...)
+    StreamConnection(Reception& reception, std::string address, const std::string& shownOrigin,
+                     StreamArguments&&... arguments)
+        : Connection(reception, std::move(address)), shownOrigin(shownOrigin),
+          socket(std::forward<StreamArguments>(arguments)...)
     {}
 
     void Start() override
@@ -188,13 +190,27 @@ private:
             Close();
     }
 
-    /// Browsers always name the page that opens a WebSocket; a peer that names none is not a web page.
+    /// Browsers always name the page that opens a WebSocket; a peer that names none is not a web page. The page must
+    /// have come from an address that this host shows or was reached at: the request's own Host says nothing, since
+    /// a stranger's page whose name has been pointed at this host sends its name there.
     bool ComesFromOurPage() const
     {
         const auto& request = parser->get();
         const auto origin = request.find(http::field::origin);
-        const std::string ours = (kSecure ? "https://" : "http://") + std::string(request[http::field::host]);
-        return origin == request.end() || beast::iequals(origin->value(), ours);
+        if (origin == request.end())
+            return true;
+        ErrorCode error;
+        const Tcp::endpoint local = beast::get_lowest_layer(socket).local_endpoint(error);
+        if (error)
+            return false;
+        const std::string scheme = kSecure ? "https://" : "http://";
+        const std::string port = fmt::format(":{}", local.port());
+        const asio::ip::address address = local.address();
+        std::vector<std::string> ours = {
+            shownOrigin, scheme + (address.is_v6() ? "[" + address.to_string() + "]" : address.to_string()) + port};
+        if (address.is_loopback())
+            ours.push_back(scheme + "localhost" + port);
+        return std::ranges::any_of(ours, [&](const std::string& one) { return beast::iequals(origin->value(), one); });
     }
 
     void Upgrade()
@@ -276,6 +292,7 @@ private:
         beast::get_lowest_layer(socket).close(ignored);
     }
 
+    const std::string& shownOrigin;  // the listener's, which outlives every connection
     websocket::stream<Stream, false> socket;
     beast::flat_buffer input;
     std::optional<http::request_parser<http::empty_body>> parser;
@@ -338,6 +355,7 @@ public:
     }
 
     std::uint16_t port() const { return acceptor.local_endpoint().port(); }
+    void Show(std::string origin) { shownOrigin = std::move(origin); }
 
     void Poll()
     {
@@ -379,11 +397,11 @@ private:
         socket.set_option(Tcp::no_delay(true), error);
         MakeRoomForVisitor();
         if (tls)
-            connections.push_back(
-                std::make_shared<StreamConnection<TlsStream>>(reception, address, std::move(socket), *tls));
+            connections.push_back(std::make_shared<StreamConnection<TlsStream>>(reception, address, shownOrigin,
+                                                                                std::move(socket), *tls));
         else
             connections.push_back(
-                std::make_shared<StreamConnection<Tcp::socket>>(reception, address, std::move(socket)));
+                std::make_shared<StreamConnection<Tcp::socket>>(reception, address, shownOrigin, std::move(socket)));
         connections.back()->Start();
     }
 
@@ -404,6 +422,7 @@ private:
         std::ranges::max_element(visitorsByAddress, {}, socketCount)->second.front()->Close();
     }
 
+    std::string shownOrigin;
     Reception& reception;
     std::optional<asio::ssl::context> tls;
     asio::io_context io{1};
@@ -421,6 +440,11 @@ Server::~Server() = default;
 std::uint16_t Server::port() const
 {
     return listener->port();
+}
+
+void Server::Show(std::string origin)
+{
+    listener->Show(std::move(origin));
 }
 
 void Server::Poll()

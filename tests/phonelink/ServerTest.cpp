@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/data/ContentRoots.h"
 #include "phonelink/Client.h"
 #include "phonelink/Settings.h"
@@ -93,6 +94,11 @@ TEST_F(LinkServer, TurnsAwayOtherPagesAndBrokenRequests)
 {
     for (const std::string& origin : {std::string("http://evil.example"), std::string("null"), link.origin() + "0"})
         EXPECT_FALSE(SocketPhone(world).Upgrade(origin)) << origin;
+    // A stranger's page whose name now leads here names itself in both.
+    const std::string port = link.origin().substr(link.origin().rfind(':'));
+    EXPECT_FALSE(SocketPhone(world).Upgrade("http://evil.example" + port, "evil.example" + port));
+    EXPECT_FALSE(SocketPhone(world).Upgrade("https://127.0.0.1" + port));
+    EXPECT_TRUE(SocketPhone(world).Upgrade("http://localhost" + port, "evil.example" + port));
 
     for (const std::string& request :
          {std::string("\x16\x03\x01 rubbish\r\n\r\n"), "GET / HTTP/1.1\r\nX: " + std::string(20'000, 'x'),
@@ -135,6 +141,51 @@ TEST_F(LinkServer, SlowsDownOnlyTheOneWhoKeepsGuessing)
     EXPECT_EQ(guess(link.code()), Refused("slow"));
     RunFor(1s);
     EXPECT_EQ(guess(link.code()), kWelcome);
+}
+
+// Each wrong code that the door checks is one chance in a million, and the two allowances together let through at
+// most 20 + 4 wrong codes at once and then one every 4 s plus one every 10 s, however many addresses they come from:
+// 24 + 3600 / 4 + 3600 / 10 = 1,284 an hour, a chance under 0.13 % an hour of finding the code, and
+// 24 + 14,400 / 4 + 14,400 / 10 = 5,064 in a four-hour party, a chance just over 0.5 % (even counting that every
+// wrong code rules one out, 5,064 / (1,000,000 - 5,064) stays under 0.51 %).
+TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheSharedAllowance)
+{
+    using phonelink::Doorman;
+    const auto wrongGuessesIn = [](double seconds) {
+        return Doorman::kShared.GuessesIn(seconds) + Doorman::kReserve.GuessesIn(seconds);
+    };
+    const double fourHours = 4 * 3600;
+    EXPECT_LT(wrongGuessesIn(3600) / Doorman::kCodeCount, 0.0013);
+    EXPECT_LT(wrongGuessesIn(fourHours) / (Doorman::kCodeCount - wrongGuessesIn(fourHours)), 0.01);
+
+    const std::string wrongCode = fmt::format("{:06}", (std::stoi(link.code()) + 1) % 1'000'000);
+    const auto attackerAddress = [](int number) { return fmt::format("127.1.{}.{}", number / 200, number % 200 + 1); };
+    int attempts = 0;
+    int wrongAnswers = 0;
+    const double start = Time::unscaledNow();
+    const auto attack = [&](Duration duration) {
+        RunFor(duration, [&] {
+            const Json answer =
+                SocketPhone(world, attackerAddress(attempts++ % 1000).c_str()).Hello(99, "Eve", wrongCode);
+            EXPECT_THAT(answer, AnyOf(Refused("code"), Refused("slow")));
+            wrongAnswers += answer == Refused("code");
+        });
+    };
+    attack(30s);
+    // Once the guessers' addresses have all been turned away, the reserve is only for others: the right code from a
+    // new address gets in at once, and from a guessing one it waits.
+    EXPECT_EQ(SocketPhone(world, "127.0.0.9").Hello(2), kWelcome);
+    EXPECT_EQ(SocketPhone(world, "127.1.0.1").Hello(3), Refused("slow"));
+    attack(30s);
+    EXPECT_EQ(SocketPhone(world, "127.0.0.10").Hello(4), kWelcome);
+    // A phone that was let in before comes back even from a guessing address.
+    EXPECT_EQ(SocketPhone(world, "127.1.0.1").Hello(2), kWelcome);
+
+    const double elapsed = Time::unscaledNow() - start;
+    EXPECT_GT(attempts, 20 * wrongGuessesIn(elapsed)) << "too few guesses to test the allowance";
+    EXPECT_LE(wrongAnswers, wrongGuessesIn(elapsed));
+    // The reserve is for newcomers, so the guessers get the shared allowance's steady rate and no more.
+    EXPECT_GE(wrongAnswers, Doorman::kShared.GuessesIn(elapsed) - 2);
 }
 
 TEST_F(LinkServer, WaitsFiveSecondsForAHelloEvenFromAPeerThatPings)
