@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace phonelink {
@@ -25,6 +26,7 @@ constexpr std::size_t kMaxDevices = 128;
 constexpr int kMaxDevicesPerAddress = 16;
 // While the host stalls it reads no sockets, which must not count as the phones' silence.
 constexpr float kLongestFrameSeconds = 0.5f;
+constexpr double kSecondsBetweenDropLines = 1;
 
 std::string AdvertisedHost(const Settings& settings)
 {
@@ -32,6 +34,13 @@ std::string AdvertisedHost(const Settings& settings)
         return HostAddress();
     const bool isIpv6 = settings.address.find(':') != std::string::npos;
     return isIpv6 ? "[" + settings.address + "]" : settings.address;
+}
+
+/// A number for the id must be a whole one; any other type is left for the game to turn down.
+bool IsMessage(const Json& frame)
+{
+    const auto id = frame.find("id");
+    return id != frame.end() && (!id->is_number_float() || std::trunc(id->get<double>()) == id->get<double>());
 }
 
 }  // namespace
@@ -146,18 +155,19 @@ void Client::Receive(int deviceId, std::string_view frame)
     if (!IsPresent(deviceId))
         return;
     Json message = ParseFrame(frame);
-    if (message.contains("id"))
+    if (IsMessage(message))
         Post([this, deviceId, message = std::move(message)] { onMessage(deviceId, message); });
     else if (const auto name = FindText(message, "profile", "name"))
         Rename(deviceId, CleanNickname(*name));
     else
-        Log::Warning("[PHONELINK] Dropped a frame from device {} that is no message", deviceId);
+        CountDroppedFrame(deviceId);
 }
 
 void Client::Depart(int deviceId)
 {
     if (!IsPresent(deviceId))
         return;
+    TellDroppedFrames(deviceId);
     // The game may still ask who it was while it hears that device's last messages.
     devices.at(deviceId).hasLeft = true;
     Post([this, deviceId] {
@@ -179,6 +189,11 @@ void Client::BeginFrame()
         server->Advance(seconds);
     }
     doorman.Advance(Time::unscaledDelta());
+    for (auto& [deviceId, device] : devices) {
+        device.sinceDropLine += Time::unscaledDelta();
+        if (device.sinceDropLine >= kSecondsBetweenDropLines)
+            TellDroppedFrames(deviceId);
+    }
 
     // Everything else waits a frame, by when the first scene has begun and subscribed.
     if (!std::exchange(isReady, true)) {
@@ -216,6 +231,29 @@ bool Client::HasRoomFor(const std::string& address) const
 {
     const auto isThere = [&](const auto& entry) { return !entry.second.hasLeft && entry.second.address == address; };
     return devices.size() < kMaxDevices && std::ranges::count_if(devices, isThere) < kMaxDevicesPerAddress;
+}
+
+// A phone that sends rubbish on end must not fill the log: after one line, the rest are counted for a second.
+void Client::CountDroppedFrame(int deviceId)
+{
+    Device& device = devices.at(deviceId);
+    if (device.sinceDropLine < kSecondsBetweenDropLines) {
+        ++device.unloggedDrops;
+        return;
+    }
+    Log::Warning("[PHONELINK] Dropped a frame from device {} that is no message", deviceId);
+    device.sinceDropLine = 0;
+}
+
+void Client::TellDroppedFrames(int deviceId)
+{
+    Device& device = devices.at(deviceId);
+    if (device.unloggedDrops == 0)
+        return;
+    Log::Warning("[PHONELINK] Dropped {} more frames from device {} that were no messages", device.unloggedDrops,
+                 deviceId);
+    device.unloggedDrops = 0;
+    device.sinceDropLine = 0;
 }
 
 void Client::Rename(int deviceId, std::string nickname)

@@ -92,6 +92,8 @@ private:
         bool isPremium = false;
         bool hasLeft = false;
         bool isRenamePending = false;
+        int unloggedDrops = 0;
+        double sinceDropLine = 1e9;  // seconds
     };
 
     struct Letter {
@@ -102,6 +104,9 @@ private:
     const Device* FindDevice(int deviceId) const;
     bool IsPresent(int deviceId) const;
     bool HasRoomFor(const std::string& address) const;
+    void CountDroppedFrame(int deviceId);
+    /// Logs the dropped frames that have not been logged yet.
+    void TellDroppedFrames(int deviceId);
     void Rename(int deviceId, std::string nickname);
     void RequireReady() const;
     void Post(std::function<void()> notice) { notices.push_back(std::move(notice)); }

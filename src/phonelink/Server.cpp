@@ -43,6 +43,63 @@ constexpr double kMessagesPerSecond = 300;
 constexpr double kMessageBurst = 1000;
 constexpr auto kPollBudget = std::chrono::milliseconds(4);
 
+/// The stream under a WebSocket, counting what it reads. The WebSocket reads through the empty pieces of a message
+/// without a word, so these bytes are how such pieces come to count against the peer's rate.
+template <class Next>
+class CountingStream {
+public:
+    using executor_type = typename Next::executor_type;
+    using next_layer_type = Next;
+
+    template <class... Arguments>
+    explicit CountingStream(Arguments&&... arguments) : next(std::forward<Arguments>(arguments)...)
+    {}
+
+    executor_type get_executor() { return next.get_executor(); }
+    Next& next_layer() { return next; }
+    const Next& next_layer() const { return next; }
+    std::size_t bytesRead() const { return *count; }
+
+    template <class Buffers, class Handler>
+    void async_read_some(const Buffers& buffers, Handler&& handler)
+    {
+        next.async_read_some(buffers, [count = count, handler = std::forward<Handler>(handler)](
+                                          ErrorCode error, std::size_t bytes) mutable {
+            *count += bytes;
+            std::move(handler)(error, bytes);
+        });
+    }
+
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler)
+    {
+        next.async_write_some(buffers, std::forward<Handler>(handler));
+    }
+
+    friend void teardown(beast::role_type role, CountingStream& stream, ErrorCode& error)
+    {
+        using websocket::teardown;
+        teardown(role, stream.next, error);
+    }
+
+    template <class Handler>
+    friend void async_teardown(beast::role_type role, CountingStream& stream, Handler&& handler)
+    {
+        using websocket::async_teardown;
+        async_teardown(role, stream.next, std::forward<Handler>(handler));
+    }
+
+private:
+    Next next;
+    std::shared_ptr<std::size_t> count = std::make_shared<std::size_t>(0);  // outlives a pending read
+};
+
+/// What a peer's frame takes on the wire beyond its payload: two bytes, the length, and the mask.
+std::size_t FrameOverhead(std::size_t payloadBytes)
+{
+    return payloadBytes < 126 ? 6 : 8;
+}
+
 /// One peer's socket and its limits, whatever runs over it.
 class Connection {
 public:
@@ -58,6 +115,9 @@ public:
     void Advance(double seconds)
     {
         allowance = std::min(kMessageBurst, allowance + seconds * kMessagesPerSecond);
+        CountUnheardFrames();
+        if (allowance < 0)
+            Close();
         secondsLeft -= seconds;
         sincePing += seconds;
         if (secondsLeft <= 0) {
@@ -80,6 +140,16 @@ public:
 protected:
     virtual void Ping() = 0;
     virtual void CloseSocket() = 0;
+    /// Since the connection was opened, in the WebSocket's own form.
+    virtual std::size_t bytesRead() const = 0;
+
+    /// From now on, the bytes that no heard frame accounts for are taken for the smallest frames that they could be.
+    void StartCountingFrames()
+    {
+        accountedBytes = bytesRead();
+        isCountingFrames = true;
+    }
+    void Account(std::size_t payloadBytes) { accountedBytes += payloadBytes + FrameOverhead(payloadBytes); }
 
     /// Whether to go on after an operation has completed.
     bool Survives(ErrorCode error)
@@ -104,7 +174,18 @@ protected:
     double secondsLeft = kHelloSeconds;
 
 private:
+    void CountUnheardFrames()
+    {
+        if (!isCountingFrames || closed)
+            return;
+        const std::size_t frames = (bytesRead() - accountedBytes) / FrameOverhead(0);
+        accountedBytes += frames * FrameOverhead(0);
+        allowance -= static_cast<double>(frames);
+    }
+
     std::string peerAddress;
+    std::size_t accountedBytes = 0;
+    bool isCountingFrames = false;
     double allowance = kMessageBurst;
     double sincePing = 0;
     bool closed = false;
@@ -124,7 +205,8 @@ public:
     void Start() override
     {
         if constexpr (kSecure)
-            socket.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&StreamConnection::ReadRequest));
+            socket.next_layer().next_layer().async_handshake(asio::ssl::stream_base::server,
+                                                             Then(&StreamConnection::ReadRequest));
         else
             ReadRequest();
     }
@@ -223,8 +305,17 @@ private:
         input.clear();
         socket.read_message_max(kMaxFrameBytes);
         socket.auto_fragment(false);
-        socket.control_callback([this](websocket::frame_type, beast::string_view) { Heard(); });
-        socket.async_accept(parser->get(), Then(&StreamConnection::ReadFrame));
+        socket.control_callback([this](websocket::frame_type, beast::string_view payload) {
+            Account(payload.size());
+            Heard();
+        });
+        socket.async_accept(parser->get(), Then(&StreamConnection::OnAccepted));
+    }
+
+    void OnAccepted()
+    {
+        StartCountingFrames();
+        ReadFrame();
     }
 
     void ReadFrame() { socket.async_read(input, Then(&StreamConnection::OnFrame)); }
@@ -233,6 +324,7 @@ private:
     {
         if (!socket.got_text())
             Close();
+        Account(input.size());
         if (!Heard())
             return;
         const std::string frame = beast::buffers_to_string(input.data());
@@ -293,7 +385,9 @@ private:
     }
 
     const std::string& shownOrigin;  // the listener's, which outlives every connection
-    websocket::stream<Stream, false> socket;
+    std::size_t bytesRead() const override { return socket.next_layer().bytesRead(); }
+
+    websocket::stream<CountingStream<Stream>, false> socket;
     beast::flat_buffer input;
     std::optional<http::request_parser<http::empty_body>> parser;
     http::response<http::string_body> response;

@@ -221,13 +221,21 @@ TEST_F(LinkServer, DropsBrokenFramesAndKeepsThePhone)
                                               "56",
                                               R"({"other":1})",
                                               R"({"id":1e999})",
+                                              R"({"id":88.5})",
                                               R"({"profile":{"name":7}})",
                                               R"({"id":56,"deep":)" + std::string(2000, '[') + std::string(2000, ']') +
                                                   "}"};
     for (const std::string& frame : rubbish)
         phone.SendFrame(frame);
     EXPECT_TRUE(IsServed(phone));
-    EXPECT_EQ(world.CountLogged("Dropped a frame"), std::ssize(rubbish));
+    EXPECT_EQ(world.CountLogged("Dropped a frame"), 1);
+    RunFor(1.1s);
+    EXPECT_EQ(world.CountLogged(fmt::format("Dropped {} more frames from device", rubbish.size() - 1)), 1);
+
+    // A phone that keeps it up is heard in one line a second.
+    RunFor(5s, [&] { phone.SendFrame("56"); });
+    EXPECT_TRUE(IsServed(phone));
+    EXPECT_THAT(world.CountLogged("Dropped"), AllOf(Ge(6), Le(8)));
 }
 
 TEST_F(LinkServer, ClosesOnFramesThatNoPageSends)
@@ -252,13 +260,19 @@ TEST_F(LinkServer, ClosesOnFramesThatNoPageSends)
 
 TEST_F(LinkServer, CutsOffAFloodButNotTwoBusyThumbs)
 {
-    for (const auto opcode : {SocketPhone::kText, SocketPhone::kPing}) {
+    // The last is an empty piece of a message that never ends, which every frame of it keeps open.
+    for (const int opcode : {int{SocketPhone::kText}, int{SocketPhone::kPing}, 0}) {
         SocketPhone phone(world);
         ASSERT_EQ(phone.Hello(2), kWelcome);
+        if (opcode == 0)
+            phone.Write({"\x01\x80\0\0\0\0", 6});
         const auto sendEachFrame = [&](int count, Duration duration) {
             RunFor(duration, [&] {
                 for (int i = 0; i < count; ++i)
-                    phone.SendFrame(R"({"id":53})", opcode);
+                    if (opcode == 0)
+                        phone.Write({"\x00\x80\0\0\0\0", 6});
+                    else
+                        phone.SendFrame(R"({"id":53})", static_cast<SocketPhone::Opcode>(opcode));
                 phone.Pump();
             });
         };
@@ -328,6 +342,8 @@ TEST(LinkOverTls, ServesThePageAndAdmitsPhones)
 
     EXPECT_THAT(SocketPhone(world).Get("/"), HasSubstr("200 OK"));
     EXPECT_EQ(SocketPhone(world).Hello(1), kWelcome);
+    const std::string origin = Engine::Get<phonelink::Client>().origin();
+    EXPECT_FALSE(SocketPhone(world).Upgrade("http" + origin.substr(origin.find(':'))));
 }
 
 }  // namespace
