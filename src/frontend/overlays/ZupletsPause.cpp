@@ -204,6 +204,12 @@ void ZupletsPause::RemoveDisconnectionsAndGoToMenu()
     GameSession::instance->GoToMenu();
 }
 
+void ZupletsPause::RemoveDisconnectionsAndAwaitResult()
+{
+    RemoveDisconnections();
+    Input().SendWaitingScreen(true);
+}
+
 void ZupletsPause::RemoveDisconnectionsAndContinue()
 {
     RemoveDisconnections();
