@@ -135,6 +135,23 @@ TEST(Pause, RefusesALoneRestartUntilSomebodyJoins)
     EXPECT_FALSE(party.Shows("Disconnection"));
 }
 
+TEST(Pause, TakesTheNoticeOfTooFewPlayersDownWhenOneComesBack)
+{
+    PlayingParty party;
+    party.Press(0, msg::kPause);
+    party.Leave(0);
+    party.Press(1, msg::kRestart);
+    EXPECT_TRUE(party.Shows("NotEnoughPlayers"));
+
+    party.Rejoin(0);
+    party.RunFrame();
+    EXPECT_FALSE(party.Shows("NotEnoughPlayers"));
+    EXPECT_TRUE(party.Shows("PauseMenu"));
+    party.Press(1, msg::kRestart);
+    party.RunIntoNewLevel();
+    EXPECT_EQ(party.input().numActivePlayers(), 2);
+}
+
 TEST(Disconnection, APhoneComesBackToItsSeatAndControls)
 {
     PlayingParty party;

@@ -1,7 +1,7 @@
 #include "MenuParty.h"
+#include "creatures/generation/ProceduralBase.h"
 #include "engine/data/ContentRoots.h"
 #include "engine/device/DataFolder.h"
-#include "creatures/generation/ProceduralBase.h"
 #include "engine/ui/UiText.h"
 #include "foundation/effects/SceneFader.h"
 #include "frontend/rewards/HubNewZuplet.h"
