@@ -27,6 +27,7 @@ constexpr int kMaxDevicesPerAddress = 16;
 // While the host stalls it reads no sockets, which must not count as the phones' silence.
 constexpr float kLongestFrameSeconds = 0.5f;
 constexpr double kSecondsBetweenDropLines = 1;
+constexpr double kHangUpSeconds = 1;
 
 std::string AdvertisedHost(const Settings& settings)
 {
@@ -68,6 +69,12 @@ std::string Client::joinUrl() const
 void Client::Message(int deviceId, const Json& message)
 {
     outbox.push_back({deviceId, message.dump(-1, ' ', false, Json::error_handler_t::replace)});
+}
+
+void Client::HangUpSoon(int deviceId)
+{
+    if (IsPresent(deviceId) && devices.at(deviceId).hangUpIn < 0)
+        devices.at(deviceId).hangUpIn = kHangUpSeconds;
 }
 
 std::string Client::GetUID(int deviceId) const
@@ -194,6 +201,7 @@ void Client::BeginFrame()
         if (device.sinceDropLine >= kSecondsBetweenDropLines)
             TellDroppedFrames(deviceId);
     }
+    HangUpTheTurnedAway();
 
     // Everything else waits a frame, by when the first scene has begun and subscribed.
     if (!std::exchange(isReady, true)) {
@@ -231,6 +239,18 @@ bool Client::HasRoomFor(const std::string& address) const
 {
     const auto isThere = [&](const auto& entry) { return !entry.second.hasLeft && entry.second.address == address; };
     return devices.size() < kMaxDevices && std::ranges::count_if(devices, isThere) < kMaxDevicesPerAddress;
+}
+
+void Client::HangUpTheTurnedAway()
+{
+    std::vector<int> due;
+    for (auto& [deviceId, device] : devices)
+        if (device.hangUpIn >= 0 && (device.hangUpIn -= Time::unscaledDelta()) < 0)
+            due.push_back(deviceId);
+    // A phone inside the process holds no socket, and leaves when it likes.
+    for (const int deviceId : due)
+        if (server)
+            server->HangUp(deviceId);
 }
 
 // A phone that sends rubbish on end must not fill the log: after one line, the rest are counted for a second.

@@ -109,6 +109,7 @@ public:
     const std::string& address() const { return peerAddress; }
     bool isClosed() const { return closed; }
     bool isVisitor() const { return !closed && !deviceId; }
+    bool isDevice(int id) const { return deviceId == id; }
 
     virtual void Start() = 0;
 
@@ -451,6 +452,13 @@ public:
     std::uint16_t port() const { return acceptor.local_endpoint().port(); }
     void Show(std::string origin) { shownOrigin = std::move(origin); }
 
+    void HangUp(int deviceId)
+    {
+        for (const auto& connection : connections)
+            if (connection->isDevice(deviceId))
+                connection->Close();
+    }
+
     void Poll()
     {
         if (!accepting)
@@ -539,6 +547,11 @@ std::uint16_t Server::port() const
 void Server::Show(std::string origin)
 {
     listener->Show(std::move(origin));
+}
+
+void Server::HangUp(int deviceId)
+{
+    listener->HangUp(deviceId);
 }
 
 void Server::Poll()

@@ -20,6 +20,9 @@ public:
     /// The address that players are shown, such as "http://192.168.1.20:7420", from which the page may open a link.
     void Show(std::string origin);
 
+    /// Closes the socket of that admitted phone, if it is still open.
+    void HangUp(int deviceId);
+
     /// Does the socket work that is ready, without waiting.
     void Poll();
     /// Lets time pass for pings, time-outs and rate limits.

@@ -315,6 +315,34 @@ TEST_F(LinkServer, IdleSocketsCannotCrowdOutPlayers)
     EXPECT_TRUE(crowd.front().isClosed());
 }
 
+TEST_F(LinkServer, LetsTurnedAwayPhonesGoAndKeepsRoomForOnesWelcomedBefore)
+{
+    // The game tells a phone that there is no seat for it, and the link lets it go a moment later.
+    SocketPhone turnedAway(world);
+    ASSERT_EQ(turnedAway.Hello(2), kWelcome);
+    link.Message(joined.at(1), {{"id", 66}});
+    link.HangUpSoon(joined.at(1));
+    EXPECT_FALSE(IsClosedAfter(0.5s, turnedAway));
+    EXPECT_THAT(turnedAway.frames, ElementsAre(Json{{"id", 66}}));
+    EXPECT_TRUE(IsClosedAfter(0.7s, turnedAway));
+
+    std::optional<SocketPhone> seated(std::in_place, world);
+    ASSERT_EQ(seated->Hello(3), kWelcome);
+    seated.reset();
+    RunFor(0.1s);
+    ASSERT_THAT(left, SizeIs(2));
+
+    // Eight addresses fill the room, with the bystander.
+    std::list<SocketPhone> crowd;
+    for (int person = 100; person < 227; ++person) {
+        const std::string address = fmt::format("127.0.{}.1", person % 8 + 1);
+        ASSERT_EQ(crowd.emplace_back(world, address.c_str()).Hello(person), kWelcome) << person;
+    }
+    EXPECT_EQ(SocketPhone(world, "127.0.0.20").Hello(4), Refused("busy"));
+    EXPECT_EQ(SocketPhone(world, "127.0.0.20").Hello(3), kWelcome);
+    EXPECT_EQ(SocketPhone(world, "127.0.1.1").Hello(2), kWelcome);
+}
+
 TEST_F(LinkServer, SaysWhyItCannotListen)
 {
     const auto port = static_cast<std::uint16_t>(std::stoi(link.origin().substr(link.origin().rfind(':') + 1)));

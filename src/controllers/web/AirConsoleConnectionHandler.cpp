@@ -25,6 +25,8 @@ DevicePtr FindByDeviceId(const ServerInputManager& hub, int deviceId)
 void TurnAway(int deviceId)
 {
     Engine::Get<phonelink::Client>().Message(deviceId, WriteJson(MsgEvtNotAllowedConnection()));
+    // Its page calls again by itself, and meanwhile the socket must not keep a place.
+    Engine::Get<phonelink::Client>().HangUpSoon(deviceId);
     if (const auto overlay = SimplePauseScreen::instance)
         overlay->OnDeviceTurnedAway();
 }
