@@ -144,7 +144,7 @@ protected:
     /// Since the connection was opened, in the WebSocket's own form.
     virtual std::size_t bytesRead() const = 0;
 
-    /// From now on, the bytes that no heard frame accounts for are taken for the smallest frames that they could be.
+    /// From now on, the bytes that no heard frame accounts for count as the smallest frames that they could be.
     void StartCountingFrames()
     {
         accountedBytes = bytesRead();
@@ -175,17 +175,22 @@ protected:
     double secondsLeft = kHelloSeconds;
 
 private:
+    /// Bytes that have been read but not heard of are either a message still on its way in or pieces that nobody
+    /// hears of. They are charged for as the smallest frames until they are heard of, and then given back.
     void CountUnheardFrames()
     {
         if (!isCountingFrames || closed)
             return;
-        const std::size_t frames = (bytesRead() - accountedBytes) / FrameOverhead(0);
-        accountedBytes += frames * FrameOverhead(0);
-        allowance -= static_cast<double>(frames);
+        const std::size_t read = bytesRead();
+        const std::size_t unheard = read > accountedBytes ? read - accountedBytes : 0;
+        const auto frames = static_cast<double>(unheard / FrameOverhead(0));
+        allowance = std::min(kMessageBurst, allowance - (frames - unheardFrames));
+        unheardFrames = frames;
     }
 
     std::string peerAddress;
     std::size_t accountedBytes = 0;
+    double unheardFrames = 0;  // charged for so far
     bool isCountingFrames = false;
     double allowance = kMessageBurst;
     double sincePing = 0;
