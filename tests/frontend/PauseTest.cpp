@@ -13,6 +13,7 @@
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -244,6 +245,8 @@ TEST(Disconnection, AfterAWinTheVoteKeepsTheResultAndALateJoinerPlaysNext)
     party.Press(2, msg::kVoteAfterLevel);
     EXPECT_FALSE(party.Shows("Disconnection"));
     EXPECT_EQ(party.phone(1).screen(), msg::kResult);
+    party.RunFor(1s);
+    Screenshot().Save("result_after_vote");
 
     party.SendFromAll(msg::kReady);
     ASSERT_TRUE(party.RunUntil([&] { return late.screen() == msg::kControls; }, 90s));
@@ -283,6 +286,8 @@ TEST(Disconnection, APhoneThatDropsJustBeforeTheWinCostsNoWin)
     EXPECT_EQ(bestScore(), GameSession::instance->score.GetTotal());
     EXPECT_GT(bestScore(), 0);
     EXPECT_TRUE(ReadWholeFile(party.dataFolder() / "platform.json") != stored);
+    party.RunFrame();
+    Screenshot().Save("vote_during_win");
 
     party.Press(0, msg::kVote);
     party.Press(1, msg::kVote);
@@ -292,6 +297,8 @@ TEST(Disconnection, APhoneThatDropsJustBeforeTheWinCostsNoWin)
     ASSERT_TRUE(party.RunUntilResult());
     EXPECT_EQ(GameSession::instance->levelStatus, LevelResult::Completed);
     EXPECT_EQ(party.phone(1).screen(), msg::kResult);
+    party.RunFor(1s);
+    Screenshot().Save("result_after_vote");
 
     party.SendFromAll(msg::kReady);
     ASSERT_TRUE(party.RunUntil([&] { return party.phone(0).screen() == msg::kControls; }, 90s));
