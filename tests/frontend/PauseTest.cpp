@@ -293,7 +293,7 @@ TEST(Disconnection, APhoneThatDropsJustBeforeTheWinCostsNoWin)
     party.Press(1, msg::kVote);
     EXPECT_FALSE(party.Shows("Disconnection"));
     EXPECT_FALSE(SceneFader::instance->isChangingScene());
-    EXPECT_EQ(party.phone(0).screen(), msg::kWait);
+    EXPECT_EQ(party.phone(0).screen(), msg::kControls);
     ASSERT_TRUE(party.RunUntilResult());
     EXPECT_EQ(GameSession::instance->levelStatus, LevelResult::Completed);
     EXPECT_EQ(party.phone(1).screen(), msg::kResult);

@@ -79,8 +79,6 @@ void DisconnectionScreen::ContinueClicked()
     if (input.states->currentState == input.states->playing && !GameSession::instance->isWinKept)
         return zupletsPause->RemoveDisconnectionsAndRestartLevel();
     object().SetActive(false);
-    if (input.states->currentState == input.states->playing)
-        return zupletsPause->RemoveDisconnectionsAndAwaitResult();
     zupletsPause->RemoveDisconnectionsAndContinue();
 }
 

@@ -204,12 +204,6 @@ void ZupletsPause::RemoveDisconnectionsAndGoToMenu()
     GameSession::instance->GoToMenu();
 }
 
-void ZupletsPause::RemoveDisconnectionsAndAwaitResult()
-{
-    RemoveDisconnections();
-    Input().SendWaitingScreen(true);
-}
-
 void ZupletsPause::RemoveDisconnectionsAndContinue()
 {
     RemoveDisconnections();

@@ -30,8 +30,6 @@ public:
     void RemoveDisconnectionsAndRestartLevel();
     void RemoveDisconnectionsAndGoToMenu();
     void RemoveDisconnectionsAndContinue();
-    /// For a won level whose result is still to come: the phones look at the TV meanwhile.
-    void RemoveDisconnectionsAndAwaitResult();
 
     Ref<PauseScreen> pauseScreen;
 
