@@ -27,7 +27,7 @@ constexpr std::size_t kMaxGuessers = 10'000;
 std::string RandomCode()
 {
     std::random_device source;
-    return fmt::format("{:06}", std::uniform_int_distribution(0, 999'999)(source));
+    return fmt::format("{:06}", std::uniform_int_distribution(0, Doorman::kCodeCount - 1)(source));
 }
 
 bool IsToken(std::string_view text)

@@ -31,13 +31,13 @@ struct GuessAllowance {
 /// Owns the join code and judges each phone's hello. The token goes no further than here.
 ///
 /// Wrong codes are paid for out of one allowance that every address shares, so that no number of addresses can try
-/// more codes than it lets through. An address that has never given a wrong code may also draw on a small reserve
-/// of its own, which addresses turned away before cannot touch: a phone that types the right code still gets in while
-/// others guess. A token that has been welcomed before is let back in whatever the allowances hold.
+/// more codes than it lets through. An address that has not been turned away may also draw on a small reserve of its
+/// own, which addresses turned away before cannot touch: a phone that types the right code still gets in while others
+/// guess. A token that has been welcomed before is let back in whatever the allowances hold.
 class Doorman {
 public:
-    static constexpr int kCodeDigits = 6;
-    static constexpr double kCodeCount = 1e6;
+    /// Codes are six digits.
+    static constexpr int kCodeCount = 1'000'000;
     static constexpr GuessAllowance kShared{20, 4};
     static constexpr GuessAllowance kReserve{4, 10};
 
