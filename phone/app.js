@@ -1,3 +1,4 @@
+import { HelpPages } from './help.js';
 import * as identity from './identity.js';
 import { el, icon } from './lib/dom.js';
 import { vibrate } from './lib/device.js';
@@ -27,6 +28,7 @@ export class App {
     #router = new Router((Screen, state) => this.#show(Screen, state));
     #screen = null;
     #inLevel = false;
+    #help = new HelpPages();
     #player = null;
     #quietRetries = 0;
     #seatLabel = el('span', 'seat');
@@ -40,7 +42,7 @@ export class App {
         this.#notice.setAttribute('role', 'status');
         this.#seatLabel.append(icon('player'));
         root.append(el('header', '', el('div', 'player', this.#seatLabel, this.#nameLabel), this.#tools));
-        root.append(this.#main, this.#notice);
+        root.append(this.#main, this.#help.element, this.#notice);
         // Leaving in the middle of a level, with the back gesture say, costs the others a player: the browser asks.
         addEventListener('beforeunload', (event) => {
             if (this.#inLevel) event.preventDefault();
@@ -64,6 +66,11 @@ export class App {
         this.#player = player;
         this.#nameLabel.textContent = player.name;
         this.#link.open({ code: player.code, token: identity.token(), name: player.name });
+    }
+
+    openHelp() {
+        releaseAll();
+        this.#help.open();
     }
 
     send(id, members = {}) {
@@ -138,6 +145,8 @@ export class App {
             this.#main.replaceChildren(this.#screen.element);
             this.#tools.replaceChildren(...this.#screen.tools);
             document.body.dataset.screen = this.#screen.name;
+            // The help stays open over a screen that offers it, such as a waiting screen sent again or a new master's menu.
+            if (!this.#screen.tools.some((tool) => tool.dataset.action === 'help')) this.#help.close();
             if (Screen === ControlsScreen) this.#inLevel = true;
             else if (!IN_LEVEL_TOO.has(Screen)) this.#inLevel = false;
         }

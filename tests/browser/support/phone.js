@@ -85,6 +85,14 @@ export class Phone {
         return this.page.getByText(words).first().waitFor();
     }
 
+    /** The title of the help page on show, or null while the help is closed. */
+    helpTitle() {
+        return this.page.evaluate(() => {
+            const help = document.querySelector('.help');
+            return help && !help.hidden ? help.querySelector('.page:not([hidden]) h1').textContent : null;
+        });
+    }
+
     button(action) {
         return this.page.locator(`[data-action="${action}"]`);
     }
