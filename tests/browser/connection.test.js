@@ -22,13 +22,14 @@ test('a wrong code asks again, and the right one typed in survives a reload', as
 test('a dropped phone says so, comes back as the same player, and waits out its own old socket', async (t) => {
     const { phone, host } = await join(t);
     host.send(from.seat(0), from.controls('tap'));
+    await phone.shows('controls');
     await phone.touch(phone.widget(2));
     await phone.setOffline(true);
     await phone.reads('Reconnecting');
     await phone.screenshot('reconnecting');
 
     const tooEarly = await echo.connectionAfter(() => phone.setOffline(false));
-    const back = await echo.connectionAfter(() => tooEarly.send({ id: 66 }));
+    const back = (await echo.connectionAfter(() => tooEarly.send({ id: 66 }))).skip(60);
     assert.equal(back.uid, host.uid);
     await phone.shows('controls');
     back.send(from.seat(0), from.controls('tap'));

@@ -1,15 +1,20 @@
 #include "controllers/ServerInputManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRawImage.h"
 #include "engine/ui/UiText.h"
 #include "level/controls_usage/ControlsUsage.h"
 #include "level/controls_usage/DeviceExample.h"
 #include "level/controls_usage/Player.h"
+#include "level/hud/PlayerIndicator.h"
 #include "progression/GameSession.h"
 #include "support/Screenshot.h"
 #include "support/UiChecks.h"
 #include "support/game/TestParty.h"
 #include "traps/Trap.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -150,6 +155,35 @@ TEST(ControlsOverview, APlayerWithoutAControlGetsOnlyAPhoto)
     ServerInputManager::instance->onPlayerProfile(player);
     EXPECT_EQ(PanelOf(party, 0).GetComponentInChildren<UiRawImage>()->texture(), player->playerProfile.profilePhoto);
     EXPECT_EQ(TextProblems(party.Object("ControlsUsage")), std::vector<std::string>{});
+}
+
+TEST(ControlMarks, APhonesTwoTapsWearDifferentMarksOnTheirBadgesAndInTheOverview)
+{
+    TestParty party(Players{2});
+    StartLesson(party, "");
+    ASSERT_TRUE(party.RunUntil([&] { return ShowsOverview(party); }));
+    for (const Ref<PlayerIndicator>& badge : Scenes::FindAll<PlayerIndicator>(Search::All))
+        badge->Show();
+    party.RunFor(2.6s);
+    Screenshot().Save("controls-marks");
+    const auto markOn = [](const SceneObject& holder, const char* slot) -> std::string {
+        const SceneObject& mark = *holder.FindDescendant(slot);
+        const auto& sprite = mark.Find("Icon")->GetComponent<UiImage>()->sprite();
+        return mark.activeSelf() && sprite ? sprite->path : "";
+    };
+    for (const TestPhone& phone : party.phones) {
+        const int seat = ServerInputManager::instance->deviceConnections.at(phone.uid())->playerIndex;
+        // In the order of the phone's widgets, which the page marks star, moon and bolt.
+        const Json roles = Json::parse(phone.Last(52)["playerRoles"].get<std::string>());
+        std::vector<std::string> badges, overview;
+        for (std::size_t place = 0; place < roles.size(); ++place) {
+            const Trap& gate = party.Get<Trap>(fmt::format("Gate{}", roles[place]["controlIndex"].get<int>()));
+            badges.push_back(markOn(gate.playerIndicator->object(), "RightMark"));
+            overview.push_back(markOn(PanelOf(party, seat), place == 0 ? "LeftMark" : "RightMark"));
+        }
+        EXPECT_THAT(badges, testing::ElementsAre("sprites/ui/marks/star", "sprites/ui/marks/moon"));
+        EXPECT_EQ(overview, badges);
+    }
 }
 
 }  // namespace

@@ -109,6 +109,13 @@ export class Phone {
         );
     }
 
+    /** The mark that each widget wears, as {controlIndex, mark}, in the page's order. */
+    marks() {
+        return this.page.locator('.widget').evaluateAll((all) =>
+            all.map(({ dataset }) => ({ controlIndex: Number(dataset.control), mark: dataset.mark })),
+        );
+    }
+
     widget(controlIndex) {
         return this.page.locator(`.widget[data-control="${controlIndex}"] .face`);
     }
