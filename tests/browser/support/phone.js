@@ -49,6 +49,14 @@ export class Phone {
         return tab;
     }
 
+    /** Reloads the page, saying yes should the browser ask whether to leave it. */
+    async reload() {
+        const agree = (dialog) => dialog.type() === 'beforeunload' && dialog.accept();
+        this.page.on('dialog', agree);
+        await this.page.reload();
+        this.page.off('dialog', agree);
+    }
+
     /** Tries to close the page as a player leaving would. True if the browser asked first, and the player stayed. */
     async leave() {
         const asked = this.page.waitForEvent('dialog').then(async (dialog) => {
