@@ -20,7 +20,7 @@ const RETRY_MS = 2000;
 // After a drop our own old socket holds the seat for up to four seconds; that is not worth a "game full".
 const QUIET_RETRIES = 3;
 // Screens that a level may show over its controls, so that it is not over yet.
-const IN_LEVEL_TOO = new Set([PauseScreen, SoundScreen, CreditsScreen, VoteScreen, FullScreen]);
+const IN_LEVEL_TOO = new Set([PauseScreen, SoundScreen, CreditsScreen, VoteScreen]);
 
 /** The page as a whole: joins the game, wears the player's colour, and shows one screen at a time. */
 export class App {
@@ -145,7 +145,7 @@ export class App {
             this.#main.replaceChildren(this.#screen.element);
             this.#tools.replaceChildren(...this.#screen.tools);
             document.body.dataset.screen = this.#screen.name;
-            // The help stays open over a screen that offers it, such as a waiting screen sent again or a new master's menu.
+            // The help stays open over a screen that offers it too, as when the master's menu follows a waiting screen.
             if (!this.#screen.tools.some((tool) => tool.dataset.action === 'help')) this.#help.close();
             if (Screen === ControlsScreen) this.#inLevel = true;
             else if (!IN_LEVEL_TOO.has(Screen)) this.#inLevel = false;

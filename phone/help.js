@@ -14,15 +14,17 @@ const PAGES = [
 export class HelpPages {
     element = el('section', 'help');
     #index = 0;
-    #pages = PAGES.map(({ title, caption, art }) =>
-        el('article', 'page', el('div', 'picture-frame', art()), el('h1', '', text(title)), el('p', 'caption', text(caption))),
-    );
+    #pages = PAGES.map(({ title, caption, art }) => {
+        const words = [el('h1', '', text(title)), el('p', 'caption', text(caption))];
+        return el('article', 'page', el('div', 'picture-frame', art()), ...words);
+    });
     #dots = PAGES.map(() => el('span', 'dot'));
     #previous = button({ ...PREVIOUS, action: 'help-previous', press: () => this.#turn(-1) });
     #next = button({ ...NEXT, action: 'help-next', press: () => this.#turn(1) });
 
     constructor() {
-        const close = button({ action: 'close-help', sprite: 'back', term: 'PHONE_BACK', look: 'round back', press: () => this.close() });
+        const appearance = { action: 'close-help', sprite: 'back', term: 'PHONE_BACK', look: 'round back' };
+        const close = button({ ...appearance, press: () => this.close() });
         const heading = el('header', '', close, el('h2', '', text('IDS_HELP')));
         this.element.append(heading, el('div', 'pages', ...this.#pages));
         this.element.append(el('footer', '', this.#previous, el('div', 'dots', ...this.#dots), this.#next));

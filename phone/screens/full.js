@@ -1,7 +1,7 @@
 import { mascot } from '../lib/dom.js';
 import { Screen } from './screen.js';
 
-/** Every seat is taken, or this phone's own seat is, by another tab. The page keeps asking, so there is nothing to press. */
+/** Every seat is taken, or this phone's own is, by another tab. The page keeps asking, so there is nothing to press. */
 export class FullScreen extends Screen {
     constructor(app) {
         super(app, 'full');

@@ -48,7 +48,7 @@ test('a phone turned away from a full game keeps asking until it has a seat', as
     await phone.shows('waiting');
 });
 
-test('a page opened again takes its seat back untouched, and a second tab says that the phone already plays', async (t) => {
+test('a page opened again takes its seat back untouched, and a second tab says that it already plays', async (t) => {
     const { phone, host } = await join(t);
     host.send(from.seat(1), from.waiting(false));
     await phone.shows('waiting');

@@ -35,7 +35,9 @@ const BUTTONS = [
     ['selection before any prop', from.selector({ master: false, unlockedPropIds: [] }), {
         settings: { id: 88 }, left: browse(false), right: browse(true), confirm: { id: 78 },
     }],
-    ['pause menu', from.pauseMenu, { help: HELP, continue: { id: 88 }, restart: { id: 91 }, sound: { id: 94 }, exit: { id: 92 } }],
+    ['pause menu', from.pauseMenu, {
+        help: HELP, continue: { id: 88 }, restart: { id: 91 }, sound: { id: 94 }, exit: { id: 92 },
+    }],
     ['settings', from.settings, { help: HELP, continue: { id: 88 }, sound: { id: 94 }, credits: { id: 107 } }],
     ['paused by another', from.pausedByOther, { help: HELP, continue: { id: 88 } }],
     ['sound', from.sound(3, 10), {

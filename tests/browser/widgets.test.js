@@ -138,10 +138,10 @@ test('two widgets of one kind wear different marks, and each lights only its own
     ]);
     await phone.screenshot('two-taps');
     const finger = await phone.touch(phone.widget(SECOND));
-    await host.expect({ id: 56, controlIndex: SECOND, seqNumber: 0, status: true, justPressed: true }, light(SECOND, true));
+    const press = (seqNumber, down) => ({ id: 56, controlIndex: SECOND, seqNumber, status: down, justPressed: down });
+    await host.expect(press(0, true), light(SECOND, true));
     await finger.lift();
-    await host.expect({ id: 56, controlIndex: SECOND, seqNumber: 1, status: false, justPressed: false },
-        light(SECOND, false));
+    await host.expect(press(1, false), light(SECOND, false));
 });
 
 test('sequence numbers wrap from 32767 to 0', async (t) => {
