@@ -28,7 +28,11 @@ export class App {
     #router = new Router((Screen, state) => this.#show(Screen, state));
     #screen = null;
     #inLevel = false;
-    #help = new HelpPages();
+    // The screen under the help is kept up to date, but out of sight and out of reach.
+    #help = new HelpPages((isOpen) => {
+        this.#main.hidden = isOpen;
+        this.#tools.hidden = isOpen;
+    });
     #player = null;
     #quietRetries = 0;
     #seatLabel = el('span', 'seat');

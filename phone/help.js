@@ -21,8 +21,11 @@ export class HelpPages {
     #dots = PAGES.map(() => el('span', 'dot'));
     #previous = button({ ...PREVIOUS, action: 'help-previous', press: () => this.#turn(-1) });
     #next = button({ ...NEXT, action: 'help-next', press: () => this.#turn(1) });
+    #onToggle;
 
-    constructor() {
+    /** `onToggle(isOpen)` is told whenever the help opens or closes. */
+    constructor(onToggle) {
+        this.#onToggle = onToggle;
         const appearance = { action: 'close-help', sprite: 'back', term: 'PHONE_BACK', look: 'round back' };
         const close = button({ ...appearance, press: () => this.close() });
         const heading = el('header', '', close, el('h2', '', text('IDS_HELP')));
@@ -40,10 +43,13 @@ export class HelpPages {
         this.#index = 0;
         this.#showPage();
         this.element.hidden = false;
+        this.#onToggle(true);
     }
 
     close() {
+        if (this.element.hidden) return;
         this.element.hidden = true;
+        this.#onToggle(false);
     }
 
     // Past the last page the help closes, as on the television.
