@@ -67,6 +67,8 @@ async function playFirstLevel(phone) {
     await phone.shows('controls');
     const widgets = await phone.widgets();
     assert.deepEqual(widgets.map(({ name }) => name), ['tap', 'tap']);
+    assert.deepEqual((await phone.marks()).map(({ mark }) => mark), ['star', 'moon']);
+    await phone.screenshot('first-level-two-taps');
     for (const { controlIndex } of widgets) await phone.tap(phone.widget(controlIndex));
     const finger = await phone.touch(phone.button('fast-forward'));
     await phone.shows('result', LEVEL_MS);
@@ -133,7 +135,7 @@ test('the page follows the real host through the side screens, a reload, a pause
 
     await ben.shows('controls', LEVEL_MS);
     const widgets = await ben.widgets();
-    await ben.page.reload();
+    await ben.reload();
     await ben.shows('controls');
     assert.deepEqual(await ben.widgets(), widgets);
     await walk(ben, [['pause', 'pause'], ['continue', 'controls']]);

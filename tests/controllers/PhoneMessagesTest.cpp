@@ -90,6 +90,8 @@ TEST(PhoneMessages, EachPhaseHearsItsOwnAndOnlyFromWhoMaySendThem)
         TestPhone secondTab("Ann");
         EXPECT_THAT(party.HeardOfEverythingFrom(secondTab), IsEmpty());
         EXPECT_THAT(secondTab.TakeIds(), ElementsAre(66));
+        // Its page says that this phone is already playing, not that the game is full.
+        EXPECT_EQ(secondTab.Last(66), (Json{{"id", 66}, {"playing", true}}));
         secondTab.Leave();
 
         party.hub.Pause();

@@ -26,16 +26,54 @@ export class Phone {
         const phone = new Phone();
         const context = await browser.newContext({ viewport, locale, isMobile: true, hasTouch: true });
         context.setDefaultTimeout(PATIENCE_MS);
-        phone.page = await context.newPage();
-        phone.page.on('pageerror', (error) => phone.faults.push(error.message));
-        phone.page.on('response', (response) => response.status() >= 400 && phone.faults.push(response.url()));
-        phone.#touchscreen = await context.newCDPSession(phone.page);
-        await phone.page.goto(url);
+        await phone.#load(context, url);
         return phone;
     }
 
     close() {
         return this.page.context().close();
+    }
+
+    /** Closes the page, asking it first as the browser would, and opens its address again in a new tab. */
+    async reopen() {
+        const url = this.page.url();
+        await this.page.close({ runBeforeUnload: true });
+        await this.#load(this.page.context(), url);
+    }
+
+    /** Another tab of the same browser on the page's address: the same phone, with its own page. */
+    async openTab() {
+        const tab = new Phone();
+        tab.faults = this.faults;
+        await tab.#load(this.page.context(), this.page.url());
+        return tab;
+    }
+
+    /** Reloads the page, saying yes should the browser ask whether to leave it. */
+    async reload() {
+        const agree = (dialog) => dialog.type() === 'beforeunload' && dialog.accept();
+        this.page.on('dialog', agree);
+        await this.page.reload();
+        this.page.off('dialog', agree);
+    }
+
+    /** Tries to close the page as a player leaving would. True if the browser asked first, and the player stayed. */
+    async leave() {
+        const asked = this.page.waitForEvent('dialog').then(async (dialog) => {
+            await dialog.dismiss();
+            return dialog.type() === 'beforeunload';
+        });
+        const closed = this.page.waitForEvent('close').then(() => false);
+        await this.page.close({ runBeforeUnload: true });
+        return Promise.race([asked, closed]);
+    }
+
+    async #load(context, url) {
+        this.page = await context.newPage();
+        this.page.on('pageerror', (error) => this.faults.push(error.message));
+        this.page.on('response', (response) => response.status() >= 400 && this.faults.push(response.url()));
+        this.#touchscreen = await context.newCDPSession(this.page);
+        await this.page.goto(url);
     }
 
     /** Fills in the first screen and submits it; the code only if the scanned one is not wanted. */
@@ -55,6 +93,14 @@ export class Phone {
         return this.page.getByText(words).first().waitFor();
     }
 
+    /** The title of the help page on show, or null while the help is closed. */
+    helpTitle() {
+        return this.page.evaluate(() => {
+            const help = document.querySelector('.help');
+            return help && !help.hidden ? help.querySelector('.page:not([hidden]) h1').textContent : null;
+        });
+    }
+
     button(action) {
         return this.page.locator(`[data-action="${action}"]`);
     }
@@ -68,6 +114,13 @@ export class Phone {
     widgets() {
         return this.page.locator('.widget').evaluateAll((all) =>
             all.map(({ dataset }) => ({ name: dataset.widget, controlIndex: Number(dataset.control) })),
+        );
+    }
+
+    /** The mark that each widget wears, as {controlIndex, mark}, in the page's order. */
+    marks() {
+        return this.page.locator('.widget').evaluateAll((all) =>
+            all.map(({ dataset }) => ({ controlIndex: Number(dataset.control), mark: dataset.mark })),
         );
     }
 
