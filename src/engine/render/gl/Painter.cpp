@@ -44,6 +44,20 @@ std::string DefinesFor(const Material& material, const DrawOptions& options)
     return defines;
 }
 
+/// Which of a material's switches its program is compiled with: the blend mode in the lowest two bits, then a bit for
+/// each property that `IsGiven`. Empty for a shader with too many properties to fit.
+std::optional<std::uint64_t> SwitchesOf(const Material& material, const DrawOptions& options)
+{
+    const auto& properties = material.shader()->properties();
+    if (properties.size() > 60)
+        return std::nullopt;
+    std::uint64_t switches = static_cast<std::uint64_t>(material.state.blend);
+    for (std::size_t i = 0; i < properties.size(); ++i)
+        if (IsGiven(properties[i], material, options))
+            switches |= std::uint64_t{4} << i;
+    return switches;
+}
+
 }  // namespace
 
 Painter::Painter() : white(Texture::Create(Image(1, 1, Color::White())))
@@ -82,7 +96,7 @@ void Painter::Use(const Material& material, const DrawOptions& options)
         return;
     }
     if (const std::shared_ptr<Shader>& shader = material.shader()) {
-        const std::string defines = DefinesFor(material, options);
+        const std::string& defines = KnownDefinesFor(material, options);
         if (!cache.HasProgram(shader, defines) && !MayCompile(*shader, defines))
             heldBack = true;
         else
@@ -310,4 +324,22 @@ void Painter::Clear(Color color, GLbitfield buffers)
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     GlState::DepthMask(true);
     glClear(buffers);
+}
+
+const std::string& Painter::KnownDefinesFor(const Material& material, const DrawOptions& options)
+{
+    const std::optional<std::uint64_t> switches = SwitchesOf(material, options);
+    if (!switches) {
+        spareDefines = DefinesFor(material, options);
+        return spareDefines;
+    }
+    const std::shared_ptr<Shader>& shader = material.shader();
+    const auto isSame = [&](const KnownDefines& known) {
+        return known.switches == *switches && !known.shader.owner_before(shader) &&
+               !shader.owner_before(known.shader) && known.extra == options.defines;
+    };
+    if (const auto found = std::ranges::find_if(knownDefines, isSame); found != knownDefines.end())
+        return found->defines;
+    std::erase_if(knownDefines, [](const KnownDefines& known) { return known.shader.expired(); });
+    return knownDefines.emplace_back(shader, *switches, options.defines, DefinesFor(material, options)).defines;
 }
