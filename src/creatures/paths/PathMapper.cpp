@@ -237,7 +237,7 @@ const Way& PathMapper::WayBetween(WayPoint& from, WayPoint& to)
 {
     FoundWay& found = foundWays[{&from, &to}];
     if (found.frame != frame) {
-        found.way = pathManager->GetWay(from, to);
+        pathManager->GetWay(from, to, found.way);
         found.frame = frame;
     }
     return found.way;
