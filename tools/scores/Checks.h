@@ -10,7 +10,7 @@ namespace scores {
 
 /// The loudness, as heard, that every file of a group keeps to, so that none of them is buried or stands out.
 struct LoudnessWindow {
-    std::string_view group;  // `music`, or a folder or bank under `sounds`
+    std::string_view group;    // `music`, or a folder or bank under `sounds`
     double quietest, loudest;  // LUFS
 };
 

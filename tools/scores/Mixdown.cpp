@@ -12,12 +12,12 @@
 namespace scores {
 namespace {
 
-constexpr double kReverbTime = 1.4;  // seconds to fall by 60 dB
+constexpr double kReverbTime = 1.4;        // seconds to fall by 60 dB
 constexpr double kLimiterReach = 0.002;    // seconds
 constexpr double kLimiterRecovery = 0.03;  // seconds to recover most of the way
-constexpr double kMostLimiting = 8.0;      // decibels that a peak may be held down
-constexpr double kSeamTime = 0.06;      // seconds after a loop's seam in which a swell would be heard
-constexpr double kEnvelopeWindow = 0.01;  // seconds
+constexpr double kMostLimiting = 10.0;     // decibels that a peak may be held down
+constexpr double kSeamTime = 0.06;         // seconds after a loop's seam in which a swell would be heard
+constexpr double kEnvelopeWindow = 0.01;   // seconds
 constexpr float kPeakLimit = 0.8f;
 constexpr float kSilence = 0.0005f;
 
@@ -127,7 +127,8 @@ void LimitPeaks(Channels& channels)
     float recovering = 1.0f;
     for (size_t i = 0; i < length; ++i) {
         const size_t first = i > reach ? i - reach : 0;
-        const float lowest = *std::min_element(allowed.begin() + first, allowed.begin() + std::min(length, i + reach + 1));
+        const float lowest =
+            *std::min_element(allowed.begin() + first, allowed.begin() + std::min(length, i + reach + 1));
         recovering = std::min(lowest, recovering + (1.0f - recovering) * recovery);
         held[i] = recovering;
     }

@@ -178,8 +178,8 @@ void AddNoise(Samples& out, const Instrument& instrument, std::span<const Moment
 
 Samples Synthesize(const Instrument& played, const Note& note, double loopLength)
 {
-    const bool isDrone = loopLength > 0.0 && note.glide.size() == 1 && played.vibrato.depth == 0.0f &&
-                         note.length >= 0.99 * loopLength;
+    const bool isDrone =
+        loopLength > 0.0 && note.glide.size() == 1 && played.vibrato.depth == 0.0f && note.length >= 0.99 * loopLength;
     // A drone's release wraps round onto its own attack, in phase: shaped alike, the two add up to a steady level.
     Instrument instrument = played;
     if (isDrone && instrument.release > 0.0f)

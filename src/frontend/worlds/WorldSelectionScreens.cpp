@@ -2,9 +2,9 @@
 
 #include "engine/data/Required.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiImage.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
-#include "engine/ui/UiImage.h"
 #include "frontend/WrapIndex.h"
 #include "frontend/worlds/WorldSelectionForeground.h"
 #include "platform/video/IVideoPlayer.h"
