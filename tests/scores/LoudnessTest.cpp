@@ -75,6 +75,20 @@ TEST(Mixdown, AShortSharpEffectIsLevelledAsLoudAsALongOneUnderThePeakLimit)
     }
 }
 
+TEST(Mixdown, ASongIsVoicedForSmallSpeakersAndStillLoopsWithoutAStep)
+{
+    Score song = Read("{tempo: 120, loop: true, chords: C F, tracks: [{play: bass, octave: 2, notes: 1*4 3*4},"
+                      " {play: marimba, notes: 1 3 5 3 1 3 5 3}, {play: shaker, volume: 0.2, notes: x x_}]}");
+    const Channels voiced = Mixdown(song);
+    song.isSong = false;
+    const Channels plain = Mixdown(song);
+    const Balance before = BalanceOf(plain, kSampleRate), after = BalanceOf(voiced, kSampleRate);
+    EXPECT_LT(after.bass, before.bass / 3);
+    EXPECT_GT(after.air, before.air * 2);
+    const Samples& samples = voiced[0];
+    EXPECT_NEAR(samples.front(), 2 * samples.back() - samples[samples.size() - 2], 0.002f);
+}
+
 TEST(Checks, FailASoundOutsideItsGroupsWindow)
 {
     const Score quiet = Read("{volume: 0.3, tracks: [{play: flute, notes: C5*4}]}");

@@ -1,6 +1,7 @@
 #include "scores/Loudness.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -41,6 +42,17 @@ Biquad LowCut(int rate)
     const double k = std::tan(std::numbers::pi * kCentre / rate);
     const double a0 = 1.0 + k / kQ + k * k;
     return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / kQ + k * k) / a0};
+}
+
+/// Second-order Butterworth sections, as a sound's balance is measured through them.
+Biquad Butterworth(int rate, double corner, bool highPass)
+{
+    const double k = std::tan(std::numbers::pi * corner / rate);
+    const double a0 = 1.0 + std::numbers::sqrt2 * k + k * k;
+    const double a1 = 2.0 * (k * k - 1.0) / a0, a2 = (1.0 - std::numbers::sqrt2 * k + k * k) / a0;
+    if (highPass)
+        return {1.0 / a0, -2.0 / a0, 1.0 / a0, a1, a2};
+    return {k * k / a0, 2.0 * k * k / a0, k * k / a0, a1, a2};
 }
 
 /// The weighted square of each sample. A loop's filters first run through it once, so that its start hears its end.
@@ -128,6 +140,25 @@ double Loudness::OfStretch(const std::vector<float>& leftRight, int rate)
         for (double power : WeightedPower(channel, rate, false))
             sum += power;
     return ToLUFS(channels[0].empty() ? 0 : sum / static_cast<double>(channels[0].size()));
+}
+
+Balance BalanceOf(const std::vector<std::vector<float>>& channels, int rate)
+{
+    constexpr double kDeepBass = 100.0, kAir = 4000.0;  // Hz
+    double total = 1e-12, bass = 0, air = 0;
+    for (const auto& channel : channels) {
+        // Two sections in a row make the bands' edges steep enough to tell them apart.
+        std::array<Biquad, 2> lows = {Butterworth(rate, kDeepBass, false), Butterworth(rate, kDeepBass, false)};
+        std::array<Biquad, 2> highs = {Butterworth(rate, kAir, true), Butterworth(rate, kAir, true)};
+        for (float sample : channel) {
+            const double low = lows[1].Filter(lows[0].Filter(sample));
+            const double high = highs[1].Filter(highs[0].Filter(sample));
+            total += static_cast<double>(sample) * sample;
+            bass += low * low;
+            air += high * high;
+        }
+    }
+    return {bass / total, air / total};
 }
 
 }  // namespace scores

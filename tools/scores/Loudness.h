@@ -31,4 +31,11 @@ private:
     std::vector<double> _windows;
 };
 
+/// How a sound's power divides between the deep bass that small speakers barely play and the air above 4 kHz.
+struct Balance {
+    double bass;  // share of the power below 100 Hz
+    double air;   // share above 4 kHz
+};
+Balance BalanceOf(const std::vector<std::vector<float>>& channels, int rate);
+
 }  // namespace scores

@@ -3,11 +3,13 @@
 #include "scores/Loudness.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace scores {
 namespace {
@@ -16,6 +18,9 @@ constexpr double kReverbTime = 1.4;        // seconds to fall by 60 dB
 constexpr double kLimiterReach = 0.002;    // seconds
 constexpr double kLimiterRecovery = 0.03;  // seconds to recover most of the way
 constexpr double kMostLimiting = 10.0;     // decibels that a peak may be held down
+constexpr double kBassCut = 90.0;          // Hz
+constexpr double kAirCorner = 4000.0;      // Hz
+constexpr double kAirLift = 6.0;           // dB
 constexpr double kSeamTime = 0.06;         // seconds after a loop's seam in which a swell would be heard
 constexpr double kEnvelopeWindow = 0.01;   // seconds
 constexpr float kPeakLimit = 0.8f;
@@ -183,6 +188,57 @@ void SetLoudness(Channels& channels, const Score& score)
     }
 }
 
+/// One second-order section.
+struct Section {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    float Filter(float x)
+    {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = std::exchange(x1, x);
+        y2 = std::exchange(y1, y);
+        return static_cast<float>(y);
+    }
+};
+
+/// Takes away the deep bass, which small speakers turn into a rattle or leave out.
+Section BassCut()
+{
+    const double k = std::tan(std::numbers::pi * kBassCut / kSampleRate);
+    const double a0 = 1.0 + std::numbers::sqrt2 * k + k * k;
+    return {1.0 / a0, -2.0 / a0, 1.0 / a0, 2.0 * (k * k - 1.0) / a0, (1.0 - std::numbers::sqrt2 * k + k * k) / a0};
+}
+
+/// Lifts everything above some 5 kHz, for air.
+Section AirShelf()
+{
+    const double k = std::tan(std::numbers::pi * kAirCorner / kSampleRate);
+    const double gain = std::pow(10.0, kAirLift / 20.0);
+    const double a0 = 1.0 + std::numbers::sqrt2 * k + k * k;
+    return {(gain + std::sqrt(2.0 * gain) * k + k * k) / a0, 2.0 * (k * k - gain) / a0,
+            (gain - std::sqrt(2.0 * gain) * k + k * k) / a0, 2.0 * (k * k - 1.0) / a0,
+            (1.0 - std::numbers::sqrt2 * k + k * k) / a0};
+}
+
+/// Voices a song for a television. A loop is filtered twice round, so that its start carries on from its end.
+void VoiceForSmallSpeakers(Channels& channels, bool loop)
+{
+    for (Samples& channel : channels) {
+        std::array<Section, 3> sections = {BassCut(), BassCut(), AirShelf()};
+        const auto filter = [&](float sample) {
+            for (Section& section : sections)
+                sample = section.Filter(sample);
+            return sample;
+        };
+        if (loop)
+            for (float sample : channel)
+                filter(sample);
+        for (float& sample : channel)
+            sample = filter(sample);
+    }
+}
+
 /// An inaudible tail would only keep an effect channel busy.
 void TrimSilence(Channels& channels)
 {
@@ -252,6 +308,8 @@ Channels Mixdown(const Score& score)
         if (score.loop)
             WrapTail(channels[channel], SampleCount(score.length));
     }
+    if (score.isSong)
+        VoiceForSmallSpeakers(channels, score.loop);
     SetLoudness(channels, score);
     if (!score.loop)
         TrimSilence(channels);
