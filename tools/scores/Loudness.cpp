@@ -1,27 +1,14 @@
 #include "scores/Loudness.h"
 
+#include "scores/Filter.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace scores {
 namespace {
-
-/// One second-order section, in direct form.
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-
-    double Filter(double x)
-    {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = std::exchange(x1, x);
-        y2 = std::exchange(y1, y);
-        return y;
-    }
-};
 
 /// A shelf of +4 dB above about 1.7 kHz, for the head's effect on what reaches the ear.
 Biquad HeadShelf(int rate)
@@ -42,17 +29,6 @@ Biquad LowCut(int rate)
     const double k = std::tan(std::numbers::pi * kCentre / rate);
     const double a0 = 1.0 + k / kQ + k * k;
     return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / kQ + k * k) / a0};
-}
-
-/// Second-order Butterworth sections, as a sound's balance is measured through them.
-Biquad Butterworth(int rate, double corner, bool highPass)
-{
-    const double k = std::tan(std::numbers::pi * corner / rate);
-    const double a0 = 1.0 + std::numbers::sqrt2 * k + k * k;
-    const double a1 = 2.0 * (k * k - 1.0) / a0, a2 = (1.0 - std::numbers::sqrt2 * k + k * k) / a0;
-    if (highPass)
-        return {1.0 / a0, -2.0 / a0, 1.0 / a0, a1, a2};
-    return {k * k / a0, 2.0 * k * k / a0, k * k / a0, a1, a2};
 }
 
 /// The weighted square of each sample. A loop's filters first run through it once, so that its start hears its end.
@@ -148,8 +124,8 @@ Balance BalanceOf(const std::vector<std::vector<float>>& channels, int rate)
     double total = 1e-12, bass = 0, air = 0;
     for (const auto& channel : channels) {
         // Two sections in a row make the bands' edges steep enough to tell them apart.
-        std::array<Biquad, 2> lows = {Butterworth(rate, kDeepBass, false), Butterworth(rate, kDeepBass, false)};
-        std::array<Biquad, 2> highs = {Butterworth(rate, kAir, true), Butterworth(rate, kAir, true)};
+        std::array<Biquad, 2> lows = {LowPass(rate, kDeepBass), LowPass(rate, kDeepBass)};
+        std::array<Biquad, 2> highs = {HighPass(rate, kAir), HighPass(rate, kAir)};
         for (float sample : channel) {
             const double low = lows[1].Filter(lows[0].Filter(sample));
             const double high = highs[1].Filter(highs[0].Filter(sample));

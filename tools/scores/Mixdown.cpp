@@ -1,5 +1,6 @@
 #include "scores/Mixdown.h"
 
+#include "scores/Filter.h"
 #include "scores/Loudness.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <map>
 #include <numbers>
 #include <numeric>
-#include <utility>
 
 namespace scores {
 namespace {
@@ -188,48 +188,19 @@ void SetLoudness(Channels& channels, const Score& score)
     }
 }
 
-/// One second-order section.
-struct Section {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-
-    float Filter(float x)
-    {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = std::exchange(x1, x);
-        y2 = std::exchange(y1, y);
-        return static_cast<float>(y);
-    }
-};
-
-/// Takes away the deep bass, which small speakers turn into a rattle or leave out.
-Section BassCut()
-{
-    const double k = std::tan(std::numbers::pi * kBassCut / kSampleRate);
-    const double a0 = 1.0 + std::numbers::sqrt2 * k + k * k;
-    return {1.0 / a0, -2.0 / a0, 1.0 / a0, 2.0 * (k * k - 1.0) / a0, (1.0 - std::numbers::sqrt2 * k + k * k) / a0};
-}
-
-/// Lifts everything above some 5 kHz, for air.
-Section AirShelf()
-{
-    const double k = std::tan(std::numbers::pi * kAirCorner / kSampleRate);
-    const double gain = std::pow(10.0, kAirLift / 20.0);
-    const double a0 = 1.0 + std::numbers::sqrt2 * k + k * k;
-    return {(gain + std::sqrt(2.0 * gain) * k + k * k) / a0, 2.0 * (k * k - gain) / a0,
-            (gain - std::sqrt(2.0 * gain) * k + k * k) / a0, 2.0 * (k * k - 1.0) / a0,
-            (1.0 - std::numbers::sqrt2 * k + k * k) / a0};
-}
-
-/// Voices a song for a television. A loop is filtered twice round, so that its start carries on from its end.
+/// Voices a song for a television: small speakers turn the deep bass into a rattle or leave it out, and a lift of the
+/// treble gives it air. A loop is filtered twice round, so that its start carries on from its end.
 void VoiceForSmallSpeakers(Channels& channels, bool loop)
 {
     for (Samples& channel : channels) {
-        std::array<Section, 3> sections = {BassCut(), BassCut(), AirShelf()};
+        // Two cuts in a row fall away steeply enough to spare the bass line above them.
+        std::array<Biquad, 3> sections = {HighPass(kSampleRate, kBassCut), HighPass(kSampleRate, kBassCut),
+                                          HighShelf(kSampleRate, kAirCorner, kAirLift)};
         const auto filter = [&](float sample) {
-            for (Section& section : sections)
-                sample = section.Filter(sample);
-            return sample;
+            double filtered = sample;
+            for (Biquad& section : sections)
+                filtered = section.Filter(filtered);
+            return static_cast<float>(filtered);
         };
         if (loop)
             for (float sample : channel)
