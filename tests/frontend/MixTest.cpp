@@ -4,6 +4,7 @@
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 #include "scores/Loudness.h"
+#include "traps/Trap.h"
 
 #include <gmock/gmock.h>
 
@@ -157,33 +158,73 @@ TEST(Mix, SoundsAreHeardAsLoudAsTheyWereLevelled)
     EXPECT_NEAR(Loudness(Channels(ears.heard), kRate).integrated(), -24, 1);
 }
 
-TEST(Mix, EveryTapLandingRescueAndLossStandsOverTheMusic)
+/// The level's tap controls, each by one trap that it works, with whoever holds it.
+std::vector<std::pair<std::string, Holder>> TapControls(TestParty& party)
 {
-    // Each control in turn, far enough apart that every tap finds its trap at rest.
-    const std::vector<std::string> traps = {"Fork", "First", "Merge", "HomeBridge"};
-    std::vector<std::string> heardSounds;
-    const auto play = [&](bool music) {
-        TestParty party("move_2", Players{2});
+    std::vector<std::pair<std::string, Holder>> controls;
+    for (const Ref<Trap>& trap : Scenes::FindAll<Trap>()) {
+        const auto device = trap->holder();
+        if (!device || trap->_controlType != WidgetType::Tap)
+            continue;
+        for (int phone = 0; phone < 2; ++phone) {
+            const Holder holder{party.phone(phone), trap->controlIndex};
+            const bool isKnown = std::ranges::any_of(controls, [&](const auto& known) {
+                return &known.second.phone == &holder.phone && known.second.control == holder.control;
+            });
+            if (party.phone(phone).uid() == device->uid && !isKnown)
+                controls.emplace_back(trap->object().name(), holder);
+        }
+    }
+    return controls;
+}
+
+struct Stretch {
+    const char* level;
+    std::vector<std::string> happenings;  // sounds that must come up on their own, and moves that must be made
+};
+
+void PrintTo(const Stretch& stretch, std::ostream* out)
+{
+    *out << stretch.level;
+}
+
+class MixInLevel : public testing::TestWithParam<Stretch> {};
+
+TEST_P(MixInLevel, EveryTapLandingRescueAndLossStandsOverTheMusic)
+{
+    const auto play = [](bool music) {
+        TestParty party(GetParam().level, Players{2});
         Ears ears(party);
         Ears::HearOnly(music);
         ears.Watch({"sounds/fx/land", "sounds/jingles/rescued", "sounds/jingles/lose"});
         ears.Listen(1s);
-        for (int turn = 0; turn < 16; ++turn) {
-            const std::string& trap = traps[turn % traps.size()];
+        const auto controls = TapControls(party);
+        // Each control in turn, far enough apart that every tap finds its trap at rest.
+        for (int turn = 0; turn < 16 && party.phone(0).screen() == msg::kControls; ++turn) {
+            const auto& [trap, holder] = controls.at(turn % controls.size());
             ears.Note("tap on " + trap);
-            party.HolderOf(trap).Tap();
+            holder.Tap();
             ears.Listen(2.5s);
         }
-        party.phone(0).Send(msg::kPause);
-        ears.Listen(1s);
-        ears.Press("resume", msg::kPause);
+        if (party.phone(0).screen() == msg::kControls) {
+            party.phone(0).Send(msg::kPause);
+            ears.Listen(1s);
+            ears.Press("resume", msg::kPause);
+        }
         return ears;
     };
     const std::vector<Heard> rises = RisesOverMusic(play);
     EXPECT_THAT(rises, testing::Each(StandsOut()));
-    for (const char* sound : {"sounds/fx/land", "sounds/jingles/rescued", "sounds/jingles/lose"})
+    for (const std::string& sound : GetParam().happenings)
         EXPECT_THAT(rises, testing::Contains(testing::Field(&Heard::what, sound)));
 }
+
+// A level of each world, which between them have most kinds of trap that a tap works.
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, MixInLevel,
+    testing::Values(Stretch{"move_2", {"sounds/fx/land", "sounds/jingles/rescued", "sounds/jingles/lose", "resume"}},
+                    Stretch{"heat_1", {"sounds/jingles/lose"}}, Stretch{"cold_1", {"sounds/jingles/lose"}},
+                    Stretch{"still_1", {"sounds/jingles/lose"}}));
 
 TEST(Mix, EveryMenuMoveStandsOverTheMusic)
 {
