@@ -1,6 +1,7 @@
 #include "MenuParty.h"
 
 #include "engine/audio/SoundSystem.h"
+#include "engine/input/InputSystem.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 #include "scores/Loudness.h"
@@ -60,6 +61,17 @@ public:
     {
         Note(std::move(what));
         party.phone(0).Send(id, std::move(members));
+        Listen(1s);
+    }
+
+    /// A key of the host's own, pressed and let go.
+    void Type(std::string what, KeyCode key)
+    {
+        Note(std::move(what));
+        for (const bool isDown : {true, false}) {
+            Engine::Get<InputSystem>().SetKey(key, isDown);
+            Listen(2);
+        }
         Listen(1s);
     }
 
@@ -248,6 +260,7 @@ TEST(Mix, EveryMenuMoveStandsOverTheMusic)
         ears.Press("choose a level", msg::kLevel, {{"data", Json{{"level", 1}}.dump()}});
         ears.Press("back from the worlds", msg::kBack);
         ears.Press("open the settings", msg::kPause);
+        ears.Type("mark the next entry on the host", KeyCode::DownArrow);
         ears.Press("open the volumes", msg::kSoundScreen);
         // A step of the effects' volume would let them into the music's hearing.
         if (!music) {
