@@ -26,3 +26,9 @@ bool ShippedLevel::IsFirst() const
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, testing::ValuesIn(ListedLevels()),
                          [](const auto& level) { return level.param; });
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelControl,
+                         testing::Combine(testing::ValuesIn(ListedLevels()), testing::Range(0, kShippedControls)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });

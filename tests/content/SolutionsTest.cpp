@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kZuplets = 4, kSeeds = 3, kControls = 4;
+constexpr int kZuplets = 4, kSeeds = 3, kControls = kShippedControls;
 
 bool IsInPlay()
 {
@@ -308,17 +308,16 @@ TEST_P(ShippedLevel, IsWonPerfectlyWhateverFramesCameBefore)
 
 // One phone alone on a slow connection shifts its player against the others, which an even lag never does: a script
 // that works its trap at a fixed moment after another player's then finds that trap not yet moved.
-TEST_P(ShippedLevel, IsWonPerfectlyWhenOnePhoneAloneIsLate)
+TEST_P(ShippedLevelControl, IsWonPerfectlyWhenItsPhoneAloneIsLate)
 {
     constexpr float kLag = 0.6f;
-    std::uint64_t seed = 7;
-    for (int control = 0; control < kControls; ++control)
-        // With two, the late phone holds a second control, which lags beside the first.
-        for (const int players : {4, 4, 2}) {
-            TestParty party(GetParam(), Players{players}, {.seed = ++seed});
-            Solution::Play(party, {.lag = kLag, .lateControl = control});
-            EXPECT_TRUE(EndsPerfect(party)) << players << " players, control " << control << " late, seed " << seed;
-        }
+    std::uint64_t seed = 7 + 3 * control();
+    // With two, the late phone holds a second control, which lags beside the first.
+    for (const int players : {4, 4, 2}) {
+        TestParty party(level(), Players{players}, {.seed = ++seed});
+        Solution::Play(party, {.lag = kLag, .lateControl = control()});
+        EXPECT_TRUE(EndsPerfect(party)) << players << " players, seed " << seed;
+    }
 }
 
 TEST_P(ShippedLevel, IsLostWhenNobodyPlays)
