@@ -329,7 +329,8 @@ TEST_P(ShippedLevel, IsLostWhenNobodyPlays)
 }
 
 // A control that only fetches the last seed would leave its holder idle for most of the level. So past the first level,
-// which forgives, a control left idle has to cost a Zuplet, and the solution works each control again and again.
+// which forgives, a control left idle has to cost a Zuplet, and past the first world, where a stray tap may cost no
+// more than one Zuplet and so a level asks for few, the solution works each control again and again.
 TEST_P(ShippedLevel, NeedsEveryControlThroughout)
 {
     for (int control = 0; control < kControls; ++control) {
@@ -342,7 +343,7 @@ TEST_P(ShippedLevel, NeedsEveryControlThroughout)
             EXPECT_LT(party.Rescued(), kZuplets) << "without control " << control << ": " << ended.message();
     }
 
-    if (IsFirst())
+    if (IsInFirstWorld())
         return;
     constexpr int kEnoughWork = 3;
     TestParty party(GetParam(), Players{4});

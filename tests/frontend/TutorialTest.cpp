@@ -92,7 +92,8 @@ TEST_P(TutorialCard, WorksARealTrapAndThenLetsTheLevelOpen)
 
 INSTANTIATE_TEST_SUITE_P(EachWidget, TutorialCard,
                          testing::Values(Lesson{"tap", "Leaf"}, Lesson{"spin", "Platform"}, Lesson{"slide", "Pad"},
-                                         Lesson{"turn", "Beam"}, Lesson{"horizon", "Shaft"}, Lesson{"bounce", "Sheet"}),
+                                         Lesson{"turn", "Beam"}, Lesson{"horizon", "Shaft"}, Lesson{"bounce", "Sheet"},
+                                         Lesson{"arrow", "Pointer"}, Lesson{"drawbridge", "InPlank"}),
                          [](const auto& info) { return std::string(info.param.card); });
 
 TEST(TutorialCards, AreShownOnceInASitting)

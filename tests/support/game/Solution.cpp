@@ -4,6 +4,7 @@
 #include "creatures/paths/PathFinder.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "traps/Trap.h"
+#include "traps/flow/TrapArrow.h"
 
 namespace {
 
@@ -12,6 +13,36 @@ constexpr int kSpin = 53, kSlide = 54, kTap = 56, kTurn = 98, kJolt = 99;
 constexpr float kReportInterval = 1.0f / 30;
 constexpr float kTapLength = 0.08f;
 constexpr int kJoltStrength = 50;
+/// Seconds in which a player sees that a trap of theirs moved when it should not have.
+constexpr float kReaction = 1.0f;
+/// How far a stray touch pulls a spring: enough for a hop, not for a throw.
+constexpr float kStrayPull = 0.25f;
+constexpr float kStraySpin = 45;  // degrees
+
+/// The traps that form one control.
+std::vector<Ref<Trap>> TrapsOf(int control)
+{
+    std::vector<Ref<Trap>> traps;
+    for (const auto& trap : Scenes::FindAll<Trap>())
+        if (trap->IsTrapEnabled() && trap->controlIndex == control)
+            traps.push_back(trap);
+    return traps;
+}
+
+bool CanChange(const std::vector<Ref<Trap>>& traps)
+{
+    return std::ranges::all_of(traps, [](const auto& trap) { return trap->canChangeState(); });
+}
+
+/// What a trap shows to its player, so that they can tell when it is back the way it was.
+std::vector<const void*> LookOf(const std::vector<Ref<Trap>>& traps)
+{
+    std::vector<const void*> look;
+    for (const auto& trap : traps)
+        if (const auto arrow = trap.As<TrapArrow>())
+            look.push_back(arrow->activeConnectedWaypoint ? &*arrow->activeConnectedWaypoint : nullptr);
+    return look;
+}
 
 }  // namespace
 
@@ -23,6 +54,8 @@ Solution& Solution::Play(TestParty& party, Handicap handicap)
     const DataNode scripts = Content::Data("scenes/" + Scenes::active().name() + ".solution");
     for (const DataNode& script : scripts.items())
         solution.StartRoutine(solution.RunSteps(script));
+    for (const Stray& stray : handicap.strays)
+        solution.StartRoutine(solution.Slip(stray));
     return solution;
 }
 
@@ -34,7 +67,11 @@ void Solution::OnFrame()
 
 void Solution::Send(const DataNode& trap, int id, Json members)
 {
-    const Holder holder = party->HolderOf(trap.text());
+    Send(party->HolderOf(trap.text()), id, std::move(members));
+}
+
+void Solution::Send(const Holder& holder, int id, Json members)
+{
     if (holder.control == handicap.idleControl)
         return;
     // When one phone lags alone, its letters are overtaken by the others', so they are kept in order of arrival.
@@ -137,6 +174,67 @@ Routine Solution::Pull(DataNode step)
     while (step["until"] && !Holds(step["until"]))
         co_await NextFrame();
     report(depth, false, true);
+}
+
+// A tap is put back by tapping until the trap is as it was: once for a gate or a bridge, round the other ways for an
+// arrow. A spring is only nudged, which needs no putting back.
+Routine Solution::Slip(Stray stray)
+{
+    co_await Seconds(stray.at);
+    const std::vector<Ref<Trap>> traps = TrapsOf(stray.control);
+    const auto phone = std::ranges::find_if(party->phones, [&](const TestPhone& each) {
+        return !traps.empty() && traps.front()->holder() && traps.front()->holder()->uid == each.uid();
+    });
+    if (phone == party->phones.end())
+        co_return;
+    const Holder holder{*phone, stray.control};
+    const auto tap = [&] {
+        Send(holder, kTap, {{"status", true}, {"justPressed", true}});
+        Send(holder, kTap, {{"status", false}, {"justPressed", false}});
+    };
+    switch (traps.front()->_controlType) {
+    case WidgetType::Tap: {
+        // A tap that the trap refuses changes nothing, and so needs no putting back.
+        if (!CanChange(traps))
+            co_return;
+        const auto before = LookOf(traps);
+        tap();
+        co_await Seconds(kReaction + LagOf(holder));
+        const int ways = before.empty() ? 2 : 3;
+        for (int turn = 1; turn < ways && (before.empty() || LookOf(traps) != before); ++turn) {
+            co_await Until([&] { return CanChange(traps); });
+            tap();
+            co_await Seconds(kReaction + LagOf(holder));
+        }
+        break;
+    }
+    case WidgetType::Slide:
+        Send(holder, kSlide, {{"pressing", true}, {"justPressed", true}, {"justReleased", false}, {"compression", 0}});
+        Send(holder, kSlide,
+             {{"pressing", true}, {"justPressed", false}, {"justReleased", false}, {"compression", kStrayPull}});
+        co_await Seconds(kTapLength);
+        Send(holder, kSlide,
+             {{"pressing", false}, {"justPressed", false}, {"justReleased", true}, {"compression", kStrayPull}});
+        break;
+    case WidgetType::Spin:
+        // A flick of the wheel, and the same flick back.
+        for (const float delta : {kStraySpin, -kStraySpin}) {
+            Send(holder, kSpin, {{"timestamp", Time::unscaledNow()}, {"pressed", true}, {"delta", delta}});
+            Send(holder, kSpin, {{"timestamp", Time::unscaledNow()}, {"pressed", false}, {"delta", 0}});
+            co_await Seconds(kReaction + LagOf(holder));
+        }
+        break;
+    case WidgetType::Gyroscope:
+        for (const int direction : {1, -1}) {
+            co_await Until([&] { return CanChange(traps); });
+            Send(holder, kTurn, {{"direction", direction}});
+            Send(holder, kJolt, {{"angularVelocityAverage", kJoltStrength}});
+            co_await Seconds(kReaction + LagOf(holder));
+        }
+        break;
+    default:
+        Send(holder, kJolt, {{"angularVelocityAverage", kJoltStrength}});
+    }
 }
 
 bool Solution::Holds(const DataNode& condition) const

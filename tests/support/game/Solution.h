@@ -8,6 +8,13 @@
 /// would. It lives in the level's scene, and ends with it.
 class Solution final : public Component {
 public:
+    /// A touch that a player did not mean, on one control, so many seconds into play. Its player puts the trap back
+    /// as soon as it will move again, a moment later.
+    struct Stray {
+        int control;
+        float at;
+    };
+
     struct Handicap {
         /// Seconds from a player's decision to its arrival at the host.
         float lag = 0;
@@ -15,6 +22,7 @@ public:
         std::optional<int> lateControl;
         /// Nobody touches this control.
         std::optional<int> idleControl;
+        std::vector<Stray> strays;
     };
 
     /// Starts the solution of the level that is in play.
@@ -38,11 +46,13 @@ private:
     Routine Tap(DataNode step);
     Routine Spin(DataNode step);
     Routine Pull(DataNode step);
+    Routine Slip(Stray stray);
     bool Holds(const DataNode& condition) const;
     int CountNear(const DataNode& condition, const DataNode& place) const;
     SceneObject& Find(const DataNode& name) const;
     void Begin(const DataNode& trap) { onTrapWorked(Find(trap)); }
     void Send(const DataNode& trap, int id, Json members);
+    void Send(const Holder& holder, int id, Json members);
     float LagOf(const Holder& holder) const;
 
     TestParty* party = nullptr;
