@@ -97,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(EachWidget, TutorialCard,
                                          Lesson{"turn", "Beam"}, Lesson{"horizon", "Shaft"}, Lesson{"bounce", "Sheet"},
                                          Lesson{"arrow", "Pointer"}, Lesson{"drawbridge", "InPlank"},
                                          Lesson{"ferry", "Deck"}, Lesson{"items", "Puppet"},
-                                         Lesson{"bridge", "NearHalf"}, Lesson{"block", "Brick"}),
+                                         Lesson{"bridge", "NearHalf"}, Lesson{"block", "Brick"},
+                                         Lesson{"antivirus", "Puppet"}, Lesson{"extra_speed", "Puppet"},
+                                         Lesson{"special_seed", "Puppet"}, Lesson{"teleport", "Puppet"},
+                                         Lesson{"extra_life", "Puppet"}, Lesson{"hammer", "Puppet"},
+                                         Lesson{"belt", "OutRoller"}, Lesson{"block_vertical", "Brick"},
+                                         Lesson{"cabin", "Arrival"}, Lesson{"fan", "Blades"}),
                          [](const auto& info) { return std::string(info.param.card); });
 
 TEST(TutorialCards, AreShownOnceInASitting)
