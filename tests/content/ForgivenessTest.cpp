@@ -1,6 +1,7 @@
 #include "ShippedLevels.h"
 #include "support/game/Solution.h"
 
+#include "creatures/zuplet/ZupletPS4.h"
 #include "engine/core/Random.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
@@ -17,6 +18,7 @@ struct Outcome {
     bool isPerfect = false;
     int lost = 0;
     double length = 0;  // seconds of play
+    std::string deaths;
 };
 
 /// Plays the level's solution with that handicap until the level ends.
@@ -24,17 +26,25 @@ Outcome Play(const std::string& level, int players, std::uint64_t seed, const So
 {
     TestParty party(level, Players{players}, {.seed = seed});
     const double start = Time::now();
+    std::string deaths;
+    party.playing().onZupletDeadEvent.Subscribe([&](ZupletPS4& zuplet) {
+        deaths += fmt::format(" one died at {} after {:.1f} s;", ToString(zuplet.position()), Time::now() - start);
+    });
     Solution::Play(party, handicap);
     const bool hasEnded = party.RunUntil(
         [] { return !LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>(); }, 400s);
     const double length = Time::now() - start;
+    party.playing().onZupletDeadEvent.Clear();
+    for (const auto& zuplet : party.Walkers())
+        deaths += fmt::format(" one is still at {};", ToString(zuplet->position()));
     EXPECT_TRUE(hasEnded) << level << " never ends";
     EXPECT_TRUE(party.RunUntilResult());
     const GameSession& session = *GameSession::instance;
     return {.isWon = session.levelStatus == LevelResult::Completed,
             .isPerfect = party.Rescued() == kZuplets && session.numRescuedSeeds == kSeeds,
             .lost = kZuplets - party.Rescued(),
-            .length = length};
+            .length = length,
+            .deaths = deaths};
 }
 
 std::string Describe(const std::vector<Solution::Stray>& strays)
@@ -106,7 +116,7 @@ TEST_P(FirstWorldParty, IsWonWithAStrayTapOnEachControlAndWithEveryPhoneASecondL
             strays.push_back({control, dice.Range(0.0f, static_cast<float>(length))});
         const Outcome outcome = Play(level, players, seed, {.strays = strays});
         EXPECT_TRUE(outcome.isWon) << "seed " << seed << ", " << outcome.lost << " lost after stray taps on"
-                                   << Describe(strays);
+                                   << Describe(strays) << outcome.deaths;
     }
     EXPECT_TRUE(Play(level, players, 2, {.lag = 1.0f}).isPerfect) << "every phone a second late";
 }

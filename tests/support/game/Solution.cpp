@@ -34,14 +34,13 @@ bool CanChange(const std::vector<Ref<Trap>>& traps)
     return std::ranges::all_of(traps, [](const auto& trap) { return trap->canChangeState(); });
 }
 
-/// What a trap shows to its player, so that they can tell when it is back the way it was.
-std::vector<const void*> LookOf(const std::vector<Ref<Trap>>& traps)
+/// How many taps bring the control round to where it was: an arrow turns through its branches, the rest flip.
+int WaysOf(const std::vector<Ref<Trap>>& traps)
 {
-    std::vector<const void*> look;
     for (const auto& trap : traps)
         if (const auto arrow = trap.As<TrapArrow>())
-            look.push_back(arrow->activeConnectedWaypoint ? &*arrow->activeConnectedWaypoint : nullptr);
-    return look;
+            return std::max(1, arrow->wayCount());
+    return 2;
 }
 
 }  // namespace
@@ -62,7 +61,18 @@ Solution& Solution::Play(TestParty& party, Handicap handicap)
 void Solution::OnFrame()
 {
     for (; !inFlight.empty() && inFlight.front().arrival <= Time::unscaledNow(); inFlight.pop_front())
-        inFlight.front().holder.Send(inFlight.front().id, inFlight.front().members);
+        Deliver(inFlight.front());
+}
+
+void Solution::Deliver(const Letter& letter)
+{
+    const int control = letter.holder.control;
+    if (letter.id == kTap && letter.members.value("justPressed", false) && slipping.contains(control)) {
+        const bool isTaken = CanChange(TrapsOf(control));
+        if (letter.isStray == isTaken)
+            ++offBy[control];
+    }
+    letter.holder.Send(letter.id, letter.members);
 }
 
 void Solution::Send(const DataNode& trap, int id, Json members)
@@ -70,14 +80,14 @@ void Solution::Send(const DataNode& trap, int id, Json members)
     Send(party->HolderOf(trap.text()), id, std::move(members));
 }
 
-void Solution::Send(const Holder& holder, int id, Json members)
+void Solution::Send(const Holder& holder, int id, Json members, bool isStray)
 {
     if (holder.control == handicap.idleControl)
         return;
     // When one phone lags alone, its letters are overtaken by the others', so they are kept in order of arrival.
     const double arrival = Time::unscaledNow() + LagOf(holder);
     const auto later = std::ranges::upper_bound(inFlight, arrival, {}, &Letter::arrival);
-    inFlight.insert(later, {arrival, holder, id, std::move(members)});
+    inFlight.insert(later, {arrival, holder, id, std::move(members), isStray});
 }
 
 float Solution::LagOf(const Holder& holder) const
@@ -189,23 +199,26 @@ Routine Solution::Slip(Stray stray)
         co_return;
     const Holder holder{*phone, stray.control};
     const auto tap = [&] {
-        Send(holder, kTap, {{"status", true}, {"justPressed", true}});
-        Send(holder, kTap, {{"status", false}, {"justPressed", false}});
+        Send(holder, kTap, {{"status", true}, {"justPressed", true}}, true);
+        Send(holder, kTap, {{"status", false}, {"justPressed", false}}, true);
     };
     switch (traps.front()->_controlType) {
     case WidgetType::Tap: {
         // A tap that the trap refuses changes nothing, and so needs no putting back.
         if (!CanChange(traps))
             co_return;
-        const auto before = LookOf(traps);
+        slipping.insert(stray.control);
         tap();
         co_await Seconds(kReaction + LagOf(holder));
-        const int ways = before.empty() ? 2 : 3;
-        for (int turn = 1; turn < ways && (before.empty() || LookOf(traps) != before); ++turn) {
+        // It is tapped round until it is as the solution has it, which may also take making up for a tap of the
+        // solution's that the trap refused while it moved.
+        const int ways = WaysOf(traps);
+        for (int turn = 0; turn < 2 * ways && offBy[stray.control] % ways != 0; ++turn) {
             co_await Until([&] { return CanChange(traps); });
             tap();
             co_await Seconds(kReaction + LagOf(holder));
         }
+        slipping.erase(stray.control);
         break;
     }
     case WidgetType::Slide:

@@ -39,6 +39,7 @@ private:
         Holder holder;
         int id;
         Json members;
+        bool isStray = false;
     };
 
     Routine RunSteps(DataNode steps);
@@ -52,10 +53,16 @@ private:
     SceneObject& Find(const DataNode& name) const;
     void Begin(const DataNode& trap) { onTrapWorked(Find(trap)); }
     void Send(const DataNode& trap, int id, Json members);
-    void Send(const Holder& holder, int id, Json members);
+    void Send(const Holder& holder, int id, Json members, bool isStray = false);
+    /// Keeps count of the taps that leave a control otherwise than its player meant.
+    void Deliver(const Letter& letter);
     float LagOf(const Holder& holder) const;
 
     TestParty* party = nullptr;
     Handicap handicap;
     std::list<Letter> inFlight;
+    /// By control: the taps that stray touches and their putting back made, with those of the solution that the trap
+    /// refused meanwhile. An odd count leaves the trap the other way round from what the solution expects.
+    std::map<int, int> offBy;
+    std::set<int> slipping;
 };
