@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int kZuplets = 4, kSeeds = 3, kControls = 4;
+/// The first level shows a card for each of its traps and for its pick-ups before it opens.
+constexpr Duration kOpeningLimit = 60s;
 
 bool IsInPlay()
 {
@@ -361,10 +363,12 @@ TEST_P(ShippedLevel, KeepsTheActionInViewForOneToTwoAndAHalfMinutes)
     party.StartLevel(GetParam());
     party.RunFrames(2);
     Onlooker onlooker(party);
-    ASSERT_TRUE(party.RunUntil([&] {
-        onlooker.LookAtOpening();
-        return IsInPlay();
-    }));
+    ASSERT_TRUE(party.RunUntil(
+        [&] {
+            onlooker.LookAtOpening();
+            return IsInPlay();
+        },
+        kOpeningLimit));
     party.RunFrame();
 
     const double start = Time::now();
@@ -385,10 +389,12 @@ TEST_P(ShippedLevel, OpensWithEachBadgeClearOfTheOthersAndOfOtherTraps)
         TestParty party(Players{players});
         party.StartLevel(GetParam());
         BadgeWatch watch(party);
-        ASSERT_TRUE(party.RunUntil([&] {
-            watch.Look();
-            return IsInPlay();
-        }));
+        ASSERT_TRUE(party.RunUntil(
+            [&] {
+                watch.Look();
+                return IsInPlay();
+            },
+            kOpeningLimit));
         EXPECT_EQ(watch.Faults(), std::vector<std::string>()) << players << " players";
         EXPECT_EQ(watch.shown.size(), Scenes::FindAll<PlayerIndicator>().size())
             << "badges shown, " << players << " players";

@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(EachWidget, TutorialCard,
                                          Lesson{"special_seed", "Puppet"}, Lesson{"teleport", "Puppet"},
                                          Lesson{"extra_life", "Puppet"}, Lesson{"hammer", "Puppet"},
                                          Lesson{"belt", "OutRoller"}, Lesson{"block_vertical", "Brick"},
-                                         Lesson{"cabin", "Arrival"}, Lesson{"fan", "Blades"}),
+                                         Lesson{"cabin", "Arrival"}, Lesson{"fan", "Blades"}, Lesson{"licker", "Puppet"},
+                                         Lesson{"stomper", "Puppet"}, Lesson{"snot", "Puppet"}, Lesson{"fly", "Puppet"}),
                          [](const auto& info) { return std::string(info.param.card); });
 
 TEST(TutorialCards, AreShownOnceInASitting)
