@@ -31,8 +31,8 @@ Outcome Play(const std::string& level, int players, std::uint64_t seed, const So
         deaths += fmt::format(" one died at {} after {:.1f} s;", ToString(zuplet.position()), Time::now() - start);
     });
     Solution::Play(party, handicap);
-    const bool hasEnded = party.RunUntil(
-        [] { return !LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>(); }, 400s);
+    const bool hasEnded =
+        party.RunUntil([] { return !LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>(); }, 400s);
     const double length = Time::now() - start;
     party.playing().onZupletDeadEvent.Clear();
     for (const auto& zuplet : party.Walkers())
@@ -91,8 +91,8 @@ TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
             }
         }
     const float window = NarrowestWindow(GetParam(), kPlayers);
-    std::cout << fmt::format("{}: narrowest window {:.1f} s, one stray tap costs up to {} (at{})\n", GetParam(),
-                             window, worst, worstAt);
+    std::cout << fmt::format("{}: narrowest window {:.1f} s, one stray tap costs up to {} (at{})\n", GetParam(), window,
+                             worst, worstAt);
     if (IsInFirstWorld()) {
         EXPECT_LE(worst, 1) << "a stray tap on" << worstAt;
         EXPECT_GE(window, 1.0f);

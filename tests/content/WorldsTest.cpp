@@ -202,8 +202,9 @@ TEST_F(Worlds, EachWidgetComesWithACardInTheFirstLevelThatHasIt)
 {
     using enum WidgetType;
     // The name by which a card's phone shows the widget.
-    const std::map<WidgetType, std::string> nameOf{{Tap, "tap"},       {Slide, "slide"},     {Spin, "spin"},
-                                                   {Gyroscope, "turn"}, {AccelBall, "bounce"}, {AccelHorizon, "horizon"}};
+    const std::map<WidgetType, std::string> nameOf{{Tap, "tap"},          {Slide, "slide"},
+                                                   {Spin, "spin"},        {Gyroscope, "turn"},
+                                                   {AccelBall, "bounce"}, {AccelHorizon, "horizon"}};
     std::set<WidgetType> known;
     for (const std::string& level : Levels()) {
         SCOPED_TRACE(level);
@@ -218,9 +219,10 @@ TEST_F(Worlds, EachWidgetComesWithACardInTheFirstLevelThatHasIt)
                 due.insert(widget);
         }
         std::set<std::string> shown;
+        // A card of an item or a virus has no phone, and so names no widget.
         for (const std::string& path : uses)
-            if (path.starts_with("tutorials/"))
-                shown.insert(Content::Data(path)["with"]["widget"].text());
+            if (const DataNode widget = Content::Data(path)["with"]["widget"]; path.starts_with("tutorials/") && widget)
+                shown.insert(widget.text());
         for (const WidgetType widget : due)
             EXPECT_TRUE(shown.contains(nameOf.at(widget))) << "no card shows the " << nameOf.at(widget) << " widget";
         if (isFirstLevel)

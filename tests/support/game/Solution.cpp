@@ -245,8 +245,7 @@ Routine Solution::Slip(Stray stray)
             co_await Seconds(kReaction + LagOf(holder));
         }
         break;
-    default:
-        Send(holder, kJolt, {{"angularVelocityAverage", kJoltStrength}});
+    default: Send(holder, kJolt, {{"angularVelocityAverage", kJoltStrength}});
     }
 }
 
@@ -263,9 +262,17 @@ bool Solution::Holds(const DataNode& condition) const
 int Solution::CountNear(const DataNode& condition, const DataNode& place) const
 {
     std::vector<Ref<SceneObject>> watched;
-    if (condition["who"])
-        watched.emplace_back(Find(condition["who"]));
-    else
+    if (const DataNode who = condition["who"]) {
+        // A virus that a stray touch let die is gone for good; a name that was never there is a mistake in the file.
+        try {
+            watched.emplace_back(Find(who));
+            met.insert(who.text());
+        } catch (const std::exception&) {
+            if (!met.contains(who.text()))
+                throw;
+            return 0;
+        }
+    } else
         for (const auto& zuplet : party->Walkers())
             watched.emplace_back(zuplet->object());
 

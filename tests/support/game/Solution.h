@@ -65,4 +65,6 @@ private:
     /// refused meanwhile. An odd count leaves the trap the other way round from what the solution expects.
     std::map<int, int> offBy;
     std::set<int> slipping;
+    /// The objects that the solution has watched, by name.
+    mutable std::set<std::string> met;
 };
