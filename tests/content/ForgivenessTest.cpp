@@ -84,10 +84,10 @@ TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
             // One moment in each fifth of the play, so that no stretch of it goes untried.
             const float at = static_cast<float>((moment + dice.Value()) * length / kMoments);
             const std::vector<Solution::Stray> strays{{control, at}};
-            const int lost = Play(GetParam(), kPlayers, 3, {.strays = strays}).lost;
-            if (lost > worst) {
-                worst = lost;
-                worstAt = Describe(strays);
+            const Outcome outcome = Play(GetParam(), kPlayers, 3, {.strays = strays});
+            if (outcome.lost > worst) {
+                worst = outcome.lost;
+                worstAt = Describe(strays) + outcome.deaths;
             }
         }
     const float window = NarrowestWindow(GetParam(), kPlayers);
