@@ -7,6 +7,8 @@ class ShippedLevel : public testing::TestWithParam<std::string> {
 protected:
     /// The first level of the game, which is allowed to be more forgiving than the rest.
     bool IsFirst() const;
+    /// In the first world a stray tap may cost little, and every window is wide.
+    bool IsInFirstWorld() const;
 };
 
 /// Every shipped level has this many controls.
@@ -19,3 +21,6 @@ protected:
     const std::string& level() const { return std::get<0>(GetParam()); }
     int control() const { return std::get<1>(GetParam()); }
 };
+
+/// The levels of the first world.
+std::vector<std::string> FirstWorldLevels();
