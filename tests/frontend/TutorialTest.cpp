@@ -226,7 +226,7 @@ TEST(ControlMarks, APhonesTwoTapsWearDifferentMarksOnTheirBadgesAndInTheOverview
     const std::vector<std::string> pageMarks = PageMarks();
     ASSERT_GE(pageMarks.size(), 2u);
     TestParty party(Players{2});
-    StartLesson(party, "");
+    StartLesson(party, {});
     ASSERT_TRUE(party.RunUntil([&] { return ShowsOverview(party); }));
     for (const Ref<PlayerIndicator>& badge : Scenes::FindAll<PlayerIndicator>(Search::All))
         badge->Show();
