@@ -298,6 +298,11 @@ private:
             shownOrigin, scheme + (address.is_v6() ? "[" + address.to_string() + "]" : address.to_string()) + port};
         if (address.is_loopback())
             ours.push_back(scheme + "localhost" + port);
+        // A browser leaves the scheme's own port out of the name of the page.
+        if (local.port() == (kSecure ? 443 : 80))
+            for (std::size_t i = 0, count = ours.size(); i < count; ++i)
+                if (ours[i].ends_with(port))
+                    ours.push_back(ours[i].substr(0, ours[i].size() - port.size()));
         return std::ranges::any_of(ours, [&](const std::string& one) { return beast::iequals(origin->value(), one); });
     }
 

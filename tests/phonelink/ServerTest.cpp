@@ -356,6 +356,21 @@ TEST_F(LinkServer, SaysWhyItCannotListen)
     }
 }
 
+// Only a host that may take the scheme's own port can show this, which takes root.
+TEST(LinkOnPort80, TakesAPageNamedWithoutThePort)
+{
+    TestWorld world;
+    try {
+        Engine::Get<phonelink::Client>().Listen({.address = "127.0.0.1", .port = 80});
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << "port 80 is not to be had here: " << error.what();
+    }
+    EXPECT_TRUE(SocketPhone(world).Upgrade("http://127.0.0.1"));
+    EXPECT_TRUE(SocketPhone(world).Upgrade("http://127.0.0.1:80"));
+    EXPECT_FALSE(SocketPhone(world).Upgrade("http://127.0.0.1:8080"));
+    EXPECT_FALSE(SocketPhone(world).Upgrade("https://127.0.0.1"));
+}
+
 TEST(LinkOverTls, ServesThePageAndAdmitsPhones)
 {
     TestWorld world;
