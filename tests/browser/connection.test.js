@@ -13,7 +13,7 @@ test('a wrong code asks again, and the right one typed in survives a reload', as
     const first = await echo.connectionAfter(() => phone.join('Robin', code));
     await phone.shows('waiting');
 
-    const second = await echo.connectionAfter(() => phone.page.reload());
+    const second = await echo.connectionAfter(() => phone.reload());
     assert.deepEqual([second.uid, second.name], [first.uid, 'Robin']);
     const { host: stranger } = await join(t);
     assert.notEqual(stranger.uid, first.uid);
@@ -32,7 +32,7 @@ test('a dropped phone says so, comes back as the same player, and waits out its 
     assert.equal(back.uid, host.uid);
     await phone.shows('controls');
     back.send(from.seat(0), from.controls('tap'));
-    await phone.page.waitForSelector('.reconnecting', { state: 'hidden' });
+    await phone.waitFor('.reconnecting', { state: 'hidden' });
 
     await phone.tap(phone.widget(2));
     const reports = await back.takeUntil((report) => !report.status);

@@ -65,14 +65,14 @@ for (const locale of ['en-GB', 'de-AT', 'es-ES', 'fr-CA', 'it-IT', 'pt-BR']) {
         for (const [orientation, viewport] of Object.entries({ portrait: PORTRAIT, landscape: LANDSCAPE })) {
             const phone = await scan(t, { locale, viewport });
             async function inspect(view, selector) {
-                await phone.page.waitForSelector(selector);
-                await phone.page.evaluate(() => document.fonts.ready);
-                flaws.push(...(await phone.page.evaluate(findFlaws)).map((flaw) => `${orientation} ${view}: ${flaw}`));
+                await phone.waitFor(selector);
+                await phone.evaluate(async () => void (await document.fonts.ready));
+                flaws.push(...(await phone.evaluate(findFlaws)).map((flaw) => `${orientation} ${view}: ${flaw}`));
                 await phone.screenshot(`${locale}-${orientation}-${view}`);
             }
 
             await inspect('join', '.join');
-            assert.equal(await phone.page.getAttribute('html', 'lang'), locale.slice(0, 2));
+            assert.equal(await phone.attribute('html', 'lang'), locale.slice(0, 2));
             const turnedAway = await echo.connectionAfter(() => phone.join('Robin'));
             const host = await echo.connectionAfter(async () => {
                 turnedAway.send({ id: 66 });
