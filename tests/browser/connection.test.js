@@ -39,6 +39,28 @@ test('a dropped phone says so, comes back as the same player, and waits out its 
     assert.deepEqual(reports.map((report) => report.status), [true, false]);
 });
 
+test('a page that comes back from the background with its socket closed unannounced dials again', async (t) => {
+    const { phone, host } = await join(t);
+    host.send(from.seat(0), from.controls('tap'));
+    await phone.shows('controls');
+    await phone.evaluate(() => {
+        const { send } = WebSocket.prototype;
+        WebSocket.prototype.send = function (data) {
+            window.linkSocket = this;
+            return send.call(this, data);
+        };
+    });
+    await phone.tap(phone.widget(2));
+    const back = await echo.connectionAfter(() =>
+        phone.evaluate(() => {
+            linkSocket.onclose = null;
+            linkSocket.close();
+            dispatchEvent(new PageTransitionEvent('pageshow', { persisted: true }));
+        }),
+    );
+    assert.equal(back.uid, host.uid);
+});
+
 test('a phone turned away from a full game keeps asking until it has a seat', async (t) => {
     const { phone, host } = await join(t);
     const retry = await echo.connectionAfter(() => host.send({ id: 66 }));

@@ -59,6 +59,18 @@ function findFlaws() {
     return flaws;
 }
 
+// What a small phone that shrinks the page for its on-screen keyboard leaves of it.
+const KEYBOARD_UP = { width: 360, height: 380 };
+
+test('the join form stays whole above an on-screen keyboard', async (t) => {
+    for (const locale of ['en-GB', 'de-AT']) {
+        const phone = await scan(t, { locale, viewport: KEYBOARD_UP });
+        await phone.evaluate(async () => void (await document.fonts.ready));
+        await phone.screenshot(`${locale}-keyboard-join`);
+        assert.deepEqual(await phone.evaluate(findFlaws), [], locale);
+    }
+});
+
 for (const locale of ['en-GB', 'de-AT', 'es-ES', 'fr-CA', 'it-IT', 'pt-BR']) {
     test(`every screen fits a small phone either way up, in ${locale}`, async (t) => {
         const flaws = [];

@@ -217,6 +217,18 @@ export class Phone {
     /** Saves a picture if ZUPLETS_SCREENSHOT_DIR names a folder for it; the engine's name ends the file's. */
     async screenshot(name) {
         const folder = process.env.ZUPLETS_SCREENSHOT_DIR;
-        if (folder) await this.#tab.screenshot(path.join(folder, `${name}-${engine.name}.png`));
+        if (!folder) return;
+        // As the screen stands once it has come in: moving pictures differ from one shot to the next.
+        await this.evaluate(async () => {
+            for (const animation of document.getAnimations()) {
+                try {
+                    animation.finish();
+                } catch {
+                    animation.cancel(); // one that never ends
+                }
+            }
+            await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        });
+        await this.#tab.screenshot(path.join(folder, `${name}-${engine.name}.png`));
     }
 }
