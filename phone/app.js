@@ -1,3 +1,4 @@
+import { HelpPages } from './help.js';
 import * as identity from './identity.js';
 import { el, icon } from './lib/dom.js';
 import { vibrate } from './lib/device.js';
@@ -6,19 +7,32 @@ import { releaseAll } from './lib/touch.js';
 import { Link } from './link.js';
 import { Msg, Refusal } from './protocol.js';
 import { Router } from './router.js';
+import { ControlsScreen } from './screens/controls.js';
+import { CreditsScreen } from './screens/credits.js';
 import { FullScreen } from './screens/full.js';
 import { JoinScreen } from './screens/join.js';
+import { PauseScreen } from './screens/pause.js';
+import { SoundScreen } from './screens/sound.js';
+import { VoteScreen } from './screens/vote.js';
 import { WaitingScreen } from './screens/waiting.js';
 
 const RETRY_MS = 2000;
 // After a drop our own old socket holds the seat for up to four seconds; that is not worth a "game full".
 const QUIET_RETRIES = 3;
+// Screens that a level may show over its controls, so that it is not over yet.
+const IN_LEVEL_TOO = new Set([PauseScreen, SoundScreen, CreditsScreen, VoteScreen]);
 
 /** The page as a whole: joins the game, wears the player's colour, and shows one screen at a time. */
 export class App {
     #link = new Link(this);
     #router = new Router((Screen, state) => this.#show(Screen, state));
     #screen = null;
+    #inLevel = false;
+    // The screen under the help is kept up to date, but out of sight and out of reach.
+    #help = new HelpPages((isOpen) => {
+        this.#main.hidden = isOpen;
+        this.#tools.hidden = isOpen;
+    });
     #player = null;
     #quietRetries = 0;
     #seatLabel = el('span', 'seat');
@@ -32,13 +46,19 @@ export class App {
         this.#notice.setAttribute('role', 'status');
         this.#seatLabel.append(icon('player'));
         root.append(el('header', '', el('div', 'player', this.#seatLabel, this.#nameLabel), this.#tools));
-        root.append(this.#main, this.#notice);
+        root.append(this.#main, this.#help.element, this.#notice);
+        // Leaving in the middle of a level, with the back gesture say, costs the others a player: the browser asks.
+        addEventListener('beforeunload', (event) => {
+            if (this.#inLevel) event.preventDefault();
+        });
     }
 
     start() {
         const name = identity.savedName();
         const code = identity.scannedCode() || identity.joinedCode();
         if (name && code && code === identity.joinedCode()) {
+            // A page that was closed a moment ago may find its own old socket still holding the seat.
+            this.#quietRetries = 1;
             this.#show(WaitingScreen, { messageID: 'PHONE_RECONNECTING' });
             this.join({ name, code });
         } else {
@@ -50,6 +70,11 @@ export class App {
         this.#player = player;
         this.#nameLabel.textContent = player.name;
         this.#link.open({ code: player.code, token: identity.token(), name: player.name });
+    }
+
+    openHelp() {
+        releaseAll();
+        this.#help.open();
     }
 
     send(id, members = {}) {
@@ -80,7 +105,7 @@ export class App {
 
     onMessage(message) {
         if (message.id === Msg.NotAllowedConnection) {
-            this.#waitForSeat();
+            this.#waitForSeat(message.playing === true);
             return;
         }
         this.#notice.hidden = true;
@@ -89,14 +114,15 @@ export class App {
         else this.#router.route(message);
     }
 
-    #waitForSeat() {
+    // `playing` means that this player's seat is taken by another tab or window of this phone.
+    #waitForSeat(playing) {
         this.#link.redialAfter(RETRY_MS);
         if (this.#quietRetries > 0) {
             this.#quietRetries--;
             this.onLost();
         } else {
             this.#notice.hidden = true;
-            this.#show(FullScreen, {});
+            this.#show(FullScreen, { playing });
         }
     }
 
@@ -123,6 +149,10 @@ export class App {
             this.#main.replaceChildren(this.#screen.element);
             this.#tools.replaceChildren(...this.#screen.tools);
             document.body.dataset.screen = this.#screen.name;
+            // The help stays open over a screen that offers it too, as when the master's menu follows a waiting screen.
+            if (!this.#screen.tools.some((tool) => tool.dataset.action === 'help')) this.#help.close();
+            if (Screen === ControlsScreen) this.#inLevel = true;
+            else if (!IN_LEVEL_TOO.has(Screen)) this.#inLevel = false;
         }
         this.#screen.update(state);
     }

@@ -1,5 +1,6 @@
-// What the phone remembers about its player. The token and the name are for good; the code is for this tab only, so
-// that a reload goes straight back into the game while a new scan offers to change the name.
+// What the phone remembers about its player. The token and the name are for good. The code of the last game joined is
+// kept too, so that the same address opened again, in a reload or a new tab, goes straight back into that game, while
+// the scan of a new game's code offers to change the name.
 
 const fallback = new Map(); // for browsers that deny storage
 
@@ -31,15 +32,17 @@ export function token() {
 }
 
 export const savedName = () => read('localStorage', 'zuplets.name');
-export const joinedCode = () => read('sessionStorage', 'zuplets.code');
+export const joinedCode = () => read('sessionStorage', 'zuplets.code') || read('localStorage', 'zuplets.code');
 export const scannedCode = () => new URLSearchParams(location.search).get('code') ?? '';
 
 export function rememberJoin({ name, code }) {
     write('localStorage', 'zuplets.name', name);
     write('sessionStorage', 'zuplets.code', code);
+    write('localStorage', 'zuplets.code', code);
     history.replaceState(null, '', `?code=${code}`);
 }
 
 export function forgetCode() {
     write('sessionStorage', 'zuplets.code', '');
+    write('localStorage', 'zuplets.code', '');
 }

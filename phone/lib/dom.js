@@ -3,7 +3,8 @@
 import { text } from './texts.js';
 import { onHold, onPress } from './touch.js';
 
-const spriteUrl = (name) => `/sprites/phone/${name}.svg`;
+// A bare name is one of the page's own sprites; a path names any of the game's.
+const spriteUrl = (name) => (name.includes('/') ? `/${name}.svg` : `/sprites/phone/${name}.svg`);
 
 export function el(tag, className = '', ...children) {
     const element = document.createElement(tag);

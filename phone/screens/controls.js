@@ -44,9 +44,13 @@ export class ControlsScreen extends Screen {
         releaseAll();
         this.#closeWidgets();
         this.#roles = roles;
-        this.#widgets = roles
-            .filter((role) => role.widgetType in WIDGETS)
-            .map((role) => new WIDGETS[role.widgetType](this.app, role.controlIndex));
+        this.#widgets = [];
+        roles.forEach(({ controlIndex, widgetType }, place) => {
+            if (!(widgetType in WIDGETS)) return;
+            const widget = new WIDGETS[widgetType](this.app, controlIndex);
+            widget.mark(place);
+            this.#widgets.push(widget);
+        });
         const panels = this.#widgets.map((widget) => widget.element);
         this.element.replaceChildren(...(panels.length > 0 ? panels : [idlePanel()]));
     }

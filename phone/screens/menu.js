@@ -7,7 +7,7 @@ export class MenuScreen extends Screen {
     constructor(app) {
         super(app, 'menu');
         const entry = (appearance, option) => this.sender(appearance, Msg.OptionSelected, { option, clicked: true });
-        this.tools = [this.settingsTool()];
+        this.tools = [this.helpTool(), this.settingsTool()];
         this.layOut(
             mascot('happy'),
             entry({ action: 'play', sprite: 'play', term: 'PHONE_PLAY', look: 'primary' }, MainMenuOption.Play),

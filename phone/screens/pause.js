@@ -17,6 +17,7 @@ export class PauseScreen extends Screen {
 
     constructor(app) {
         super(app, 'pause');
+        this.tools = [this.helpTool()];
         this.layOut(mascot('sleepy'), ...this.#buttons);
     }
 

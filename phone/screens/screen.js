@@ -50,6 +50,12 @@ export class Screen {
         return this.sender({ action: 'back', sprite: 'back', term: 'PHONE_BACK', look: 'round back' }, id, members);
     }
 
+    /** Opens "How to play" on the phone itself. */
+    helpTool() {
+        const appearance = { action: 'help', sprite: 'help', term: 'IDS_HELP', look: 'round' };
+        return button({ ...appearance, press: () => this.app.openHelp() });
+    }
+
     settingsTool() {
         const appearance = { action: 'settings', sprite: 'settings', term: 'PHONE_SETTINGS', look: 'round' };
         return this.sender(appearance, Msg.TogglePause);

@@ -8,6 +8,7 @@ export class WaitingScreen extends Screen {
 
     constructor(app) {
         super(app, 'waiting');
+        this.tools = [this.helpTool()];
         this.layOut(el('div', 'either', this.#mascot, this.#television));
     }
 

@@ -1,9 +1,16 @@
-import { el } from '../lib/dom.js';
+import { el, icon } from '../lib/dom.js';
 import { text } from '../lib/texts.js';
+import { onHold } from '../lib/touch.js';
+import { Msg } from '../protocol.js';
 
 /** How often a widget that is being dragged reports to the host. */
 export const REPORT_MS = 33;
 const MAX_SEQ_NUMBER = 32767;
+/**
+ * A control's mark, by its place among the player's roles. The television puts the same one beside the trap that the
+ * control works, so that two widgets of one kind are told apart by shape, whatever the colour.
+ */
+export const MARKS = ['star', 'moon', 'bolt'];
 
 /** One control of the level. The whole panel is the target, since the player's eyes are on the television. */
 export class Widget {
@@ -24,6 +31,17 @@ export class Widget {
     /** Aborts when the widget leaves the screen. */
     get signal() {
         return this.#lifetime.signal;
+    }
+
+    /** Shows the mark of the `place`-th role, and lights the control's badges on the television while it is held. */
+    mark(place) {
+        const name = MARKS[place % MARKS.length];
+        const badge = el('div', 'mark', icon(`sprites/ui/marks/${name}`));
+        badge.dataset.mark = name;
+        this.element.append(badge);
+        this.element.dataset.mark = name;
+        const light = (status) => this.#app.send(Msg.ShowPlayerIndicators, { controlID: this.#controlIndex, status });
+        onHold(this.element, { start: () => light(true), end: () => light(false) });
     }
 
     send(id, members) {

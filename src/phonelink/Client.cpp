@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace phonelink {
@@ -25,6 +26,8 @@ constexpr std::size_t kMaxDevices = 128;
 constexpr int kMaxDevicesPerAddress = 16;
 // While the host stalls it reads no sockets, which must not count as the phones' silence.
 constexpr float kLongestFrameSeconds = 0.5f;
+constexpr double kSecondsBetweenDropLines = 1;
+constexpr double kHangUpSeconds = 1;
 
 std::string AdvertisedHost(const Settings& settings)
 {
@@ -32,6 +35,13 @@ std::string AdvertisedHost(const Settings& settings)
         return HostAddress();
     const bool isIpv6 = settings.address.find(':') != std::string::npos;
     return isIpv6 ? "[" + settings.address + "]" : settings.address;
+}
+
+/// A number for the id must be a whole one; any other type is left for the game to turn down.
+bool IsMessage(const Json& frame)
+{
+    const auto id = frame.find("id");
+    return id != frame.end() && (!id->is_number_float() || std::trunc(id->get<double>()) == id->get<double>());
 }
 
 }  // namespace
@@ -46,6 +56,7 @@ void Client::Listen(const Settings& settings)
     language = settings.language;
     siteOrigin =
         fmt::format("{}://{}:{}", settings.secure() ? "https" : "http", AdvertisedHost(settings), server->port());
+    server->Show(siteOrigin);
     fmt::print("Join at {}\n", joinUrl());
     std::fflush(stdout);
 }
@@ -58,6 +69,12 @@ std::string Client::joinUrl() const
 void Client::Message(int deviceId, const Json& message)
 {
     outbox.push_back({deviceId, message.dump(-1, ' ', false, Json::error_handler_t::replace)});
+}
+
+void Client::HangUpSoon(int deviceId)
+{
+    if (IsPresent(deviceId) && devices.at(deviceId).hangUpIn < 0)
+        devices.at(deviceId).hangUpIn = kHangUpSeconds;
 }
 
 std::string Client::GetUID(int deviceId) const
@@ -128,7 +145,7 @@ void Client::StorePersistentData(const std::string& key, const Json& value, std:
 
 std::optional<int> Client::Admit(std::string_view hello, const std::string& address, Outlet outlet)
 {
-    const auto verdict = HasRoomFor(address) ? doorman.Check(hello, address) : Refusal{"busy"};
+    const auto verdict = doorman.Check(hello, address, HasRoomFor(address));
     if (const auto* refusal = std::get_if<Refusal>(&verdict)) {
         outlet(fmt::format(R"({{"refused":{{"reason":"{}"}}}})", refusal->reason));
         return std::nullopt;
@@ -145,18 +162,19 @@ void Client::Receive(int deviceId, std::string_view frame)
     if (!IsPresent(deviceId))
         return;
     Json message = ParseFrame(frame);
-    if (message.contains("id"))
+    if (IsMessage(message))
         Post([this, deviceId, message = std::move(message)] { onMessage(deviceId, message); });
     else if (const auto name = FindText(message, "profile", "name"))
         Rename(deviceId, CleanNickname(*name));
     else
-        Log::Warning("[PHONELINK] Dropped a frame from device {} that is no message", deviceId);
+        CountDroppedFrame(deviceId);
 }
 
 void Client::Depart(int deviceId)
 {
     if (!IsPresent(deviceId))
         return;
+    TellDroppedFrames(deviceId);
     // The game may still ask who it was while it hears that device's last messages.
     devices.at(deviceId).hasLeft = true;
     Post([this, deviceId] {
@@ -178,6 +196,12 @@ void Client::BeginFrame()
         server->Advance(seconds);
     }
     doorman.Advance(Time::unscaledDelta());
+    for (auto& [deviceId, device] : devices) {
+        device.sinceDropLine += Time::unscaledDelta();
+        if (device.sinceDropLine >= kSecondsBetweenDropLines)
+            TellDroppedFrames(deviceId);
+    }
+    HangUpTheTurnedAway();
 
     // Everything else waits a frame, by when the first scene has begun and subscribed.
     if (!std::exchange(isReady, true)) {
@@ -215,6 +239,41 @@ bool Client::HasRoomFor(const std::string& address) const
 {
     const auto isThere = [&](const auto& entry) { return !entry.second.hasLeft && entry.second.address == address; };
     return devices.size() < kMaxDevices && std::ranges::count_if(devices, isThere) < kMaxDevicesPerAddress;
+}
+
+void Client::HangUpTheTurnedAway()
+{
+    std::vector<int> due;
+    for (auto& [deviceId, device] : devices)
+        if (device.hangUpIn >= 0 && (device.hangUpIn -= Time::unscaledDelta()) < 0)
+            due.push_back(deviceId);
+    // A phone inside the process holds no socket, and leaves when it likes.
+    for (const int deviceId : due)
+        if (server)
+            server->HangUp(deviceId);
+}
+
+// A phone that sends rubbish on end must not fill the log: after one line, the rest are counted for a second.
+void Client::CountDroppedFrame(int deviceId)
+{
+    Device& device = devices.at(deviceId);
+    if (device.sinceDropLine < kSecondsBetweenDropLines) {
+        ++device.unloggedDrops;
+        return;
+    }
+    Log::Warning("[PHONELINK] Dropped a frame from device {} that is no message", deviceId);
+    device.sinceDropLine = 0;
+}
+
+void Client::TellDroppedFrames(int deviceId)
+{
+    Device& device = devices.at(deviceId);
+    if (device.unloggedDrops == 0)
+        return;
+    Log::Warning("[PHONELINK] Dropped {} more frames from device {} that were no messages", device.unloggedDrops,
+                 deviceId);
+    device.unloggedDrops = 0;
+    device.sinceDropLine = 0;
 }
 
 void Client::Rename(int deviceId, std::string nickname)

@@ -38,6 +38,9 @@ public:
 
     /// Does nothing for a device that has left.
     void Message(int deviceId, const Json& message);
+    /// Closes the device's socket a second from now, once what it has been sent is on its way: for a phone that has
+    /// been told there is no seat for it, whose page calls again by itself, and which must not keep a place meanwhile.
+    void HangUpSoon(int deviceId);
 
     // These give an empty text for a device whose departure has been announced.
     std::string GetUID(int deviceId) const;
@@ -92,6 +95,9 @@ private:
         bool isPremium = false;
         bool hasLeft = false;
         bool isRenamePending = false;
+        double hangUpIn = -1;  // seconds; none when negative
+        int unloggedDrops = 0;
+        double sinceDropLine = 1e9;  // seconds
     };
 
     struct Letter {
@@ -102,6 +108,10 @@ private:
     const Device* FindDevice(int deviceId) const;
     bool IsPresent(int deviceId) const;
     bool HasRoomFor(const std::string& address) const;
+    void HangUpTheTurnedAway();
+    void CountDroppedFrame(int deviceId);
+    /// Logs the dropped frames that have not been logged yet.
+    void TellDroppedFrames(int deviceId);
     void Rename(int deviceId, std::string nickname);
     void RequireReady() const;
     void Post(std::function<void()> notice) { notices.push_back(std::move(notice)); }

@@ -21,12 +21,13 @@ constexpr std::size_t kUidBytes = 16;
 constexpr int kFreeGuesses = 5;
 constexpr double kLongestWaitSeconds = 30;
 constexpr double kMemorySeconds = 300;
+constexpr std::size_t kMaxGuessers = 10'000;
 
 // Not the engine's random stream, which a seed makes predictable.
 std::string RandomCode()
 {
     std::random_device source;
-    return fmt::format("{:06}", std::uniform_int_distribution(0, 999'999)(source));
+    return fmt::format("{:06}", std::uniform_int_distribution(0, Doorman::kCodeCount - 1)(source));
 }
 
 bool IsToken(std::string_view text)
@@ -48,28 +49,45 @@ std::string UidOf(std::string_view token)
 
 Doorman::Doorman() : joinCode(RandomCode()) {}
 
-std::variant<Identity, Refusal> Doorman::Check(std::string_view hello, const std::string& address)
+std::variant<Identity, Refusal> Doorman::Check(std::string_view hello, const std::string& address, bool hasRoom)
 {
-    // Even the right code has to wait, or the answer would still tell a guesser when to stop.
-    if (MustWait(address))
-        return Refusal{"slow"};
-
     const Json frame = ParseFrame(hello);
     const auto code = FindText(frame, "hello", "code");
     const auto token = FindText(frame, "hello", "token");
     if (!code || !token || !IsToken(*token))
         return Refusal{"hello"};
+    std::string uid = UidOf(*token);
+    const bool isWelcomedBefore = std::ranges::find(welcomedUids, uid) != welcomedUids.end();
+    double* allowance = nullptr;
+    if (!isWelcomedBefore) {
+        if (!hasRoom)
+            return Refusal{"busy"};
+        // Even the right code has to wait, or the answer would still tell a guesser when to stop.
+        if (MustWait(address) || !(allowance = Allowance(address))) {
+            Remember(address);
+            return Refusal{"slow"};
+        }
+    }
     if (*code != joinCode) {
-        Guesser& guesser = guessers[address];
+        if (allowance)
+            --*allowance;
+        Guesser& guesser = Remember(address);
         ++guesser.wrongGuesses;
         guesser.sinceLastGuess = 0;
         return Refusal{"code"};
     }
-    return Identity{UidOf(*token), CleanNickname(FindText(frame, "hello", "name").value_or(""))};
+    if (!isWelcomedBefore) {
+        if (welcomedUids.size() == kRememberedPhones)
+            welcomedUids.pop_front();
+        welcomedUids.push_back(uid);
+    }
+    return Identity{std::move(uid), CleanNickname(FindText(frame, "hello", "name").value_or(""))};
 }
 
 void Doorman::Advance(double seconds)
 {
+    shared = std::min(kShared.burst, shared + seconds / kShared.secondsPerGuess);
+    reserve = std::min(kReserve.burst, reserve + seconds / kReserve.secondsPerGuess);
     for (auto& [address, guesser] : guessers)
         guesser.sinceLastGuess += seconds;
     std::erase_if(guessers, [](const auto& entry) { return entry.second.sinceLastGuess > kMemorySeconds; });
@@ -82,6 +100,21 @@ bool Doorman::MustWait(const std::string& address) const
         return false;
     const Guesser& guesser = found->second;
     return guesser.sinceLastGuess < std::min(kLongestWaitSeconds, std::exp2(guesser.wrongGuesses - kFreeGuesses));
+}
+
+double* Doorman::Allowance(const std::string& address)
+{
+    if (shared >= 1)
+        return &shared;
+    return reserve >= 1 && !guessers.contains(address) ? &reserve : nullptr;
+}
+
+Doorman::Guesser& Doorman::Remember(const std::string& address)
+{
+    // A flood of new addresses that were only turned away is forgotten first: the allowances hold all the same.
+    if (guessers.size() >= kMaxGuessers && !guessers.contains(address))
+        std::erase_if(guessers, [](const auto& entry) { return entry.second.wrongGuesses == 0; });
+    return guessers[address];
 }
 
 }  // namespace phonelink

@@ -43,6 +43,63 @@ constexpr double kMessagesPerSecond = 300;
 constexpr double kMessageBurst = 1000;
 constexpr auto kPollBudget = std::chrono::milliseconds(4);
 
+/// The stream under a WebSocket, counting what it reads. The WebSocket reads through the empty pieces of a message
+/// without a word, so these bytes are how such pieces come to count against the peer's rate.
+template <class Next>
+class CountingStream {
+public:
+    using executor_type = typename Next::executor_type;
+    using next_layer_type = Next;
+
+    template <class... Arguments>
+    explicit CountingStream(Arguments&&... arguments) : next(std::forward<Arguments>(arguments)...)
+    {}
+
+    executor_type get_executor() { return next.get_executor(); }
+    Next& next_layer() { return next; }
+    const Next& next_layer() const { return next; }
+    std::size_t bytesRead() const { return *count; }
+
+    template <class Buffers, class Handler>
+    void async_read_some(const Buffers& buffers, Handler&& handler)
+    {
+        next.async_read_some(buffers, [count = count, handler = std::forward<Handler>(handler)](
+                                          ErrorCode error, std::size_t bytes) mutable {
+            *count += bytes;
+            std::move(handler)(error, bytes);
+        });
+    }
+
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler)
+    {
+        next.async_write_some(buffers, std::forward<Handler>(handler));
+    }
+
+    friend void teardown(beast::role_type role, CountingStream& stream, ErrorCode& error)
+    {
+        using websocket::teardown;
+        teardown(role, stream.next, error);
+    }
+
+    template <class Handler>
+    friend void async_teardown(beast::role_type role, CountingStream& stream, Handler&& handler)
+    {
+        using websocket::async_teardown;
+        async_teardown(role, stream.next, std::forward<Handler>(handler));
+    }
+
+private:
+    Next next;
+    std::shared_ptr<std::size_t> count = std::make_shared<std::size_t>(0);  // outlives a pending read
+};
+
+/// What a peer's frame takes on the wire beyond its payload: two bytes, the length, and the mask.
+std::size_t FrameOverhead(std::size_t payloadBytes)
+{
+    return payloadBytes < 126 ? 6 : 8;
+}
+
 /// One peer's socket and its limits, whatever runs over it.
 class Connection {
 public:
@@ -52,12 +109,16 @@ public:
     const std::string& address() const { return peerAddress; }
     bool isClosed() const { return closed; }
     bool isVisitor() const { return !closed && !deviceId; }
+    bool isDevice(int id) const { return deviceId == id; }
 
     virtual void Start() = 0;
 
     void Advance(double seconds)
     {
         allowance = std::min(kMessageBurst, allowance + seconds * kMessagesPerSecond);
+        CountUnheardFrames();
+        if (allowance < 0)
+            Close();
         secondsLeft -= seconds;
         sincePing += seconds;
         if (secondsLeft <= 0) {
@@ -80,6 +141,16 @@ public:
 protected:
     virtual void Ping() = 0;
     virtual void CloseSocket() = 0;
+    /// Since the connection was opened, in the WebSocket's own form.
+    virtual std::size_t bytesRead() const = 0;
+
+    /// From now on, the bytes that no heard frame accounts for count as the smallest frames that they could be.
+    void StartCountingFrames()
+    {
+        accountedBytes = bytesRead();
+        isCountingFrames = true;
+    }
+    void Account(std::size_t payloadBytes) { accountedBytes += payloadBytes + FrameOverhead(payloadBytes); }
 
     /// Whether to go on after an operation has completed.
     bool Survives(ErrorCode error)
@@ -104,7 +175,23 @@ protected:
     double secondsLeft = kHelloSeconds;
 
 private:
+    /// Bytes that have been read but not heard of are either a message still on its way in or pieces that nobody
+    /// hears of. They are charged for as the smallest frames until they are heard of, and then given back.
+    void CountUnheardFrames()
+    {
+        if (!isCountingFrames || closed)
+            return;
+        const std::size_t read = bytesRead();
+        const std::size_t unheard = read > accountedBytes ? read - accountedBytes : 0;
+        const auto frames = static_cast<double>(unheard / FrameOverhead(0));
+        allowance = std::min(kMessageBurst, allowance - (frames - unheardFrames));
+        unheardFrames = frames;
+    }
+
     std::string peerAddress;
+    std::size_t accountedBytes = 0;
+    double unheardFrames = 0;  // charged for so far
+    bool isCountingFrames = false;
     double allowance = kMessageBurst;
     double sincePing = 0;
     bool closed = false;
@@ -115,14 +202,17 @@ template <class Stream>
 class StreamConnection final : public Connection, public std::enable_shared_from_this<StreamConnection<Stream>> {
 public:
     template <class... StreamArguments>
-    StreamConnection(Reception& reception, std::string address, StreamArguments&&... arguments)
-        : Connection(reception, std::move(address)), socket(std::forward<StreamArguments>(arguments)...)
+    StreamConnection(Reception& reception, std::string address, const std::string& shownOrigin,
+                     StreamArguments&&... arguments)
+        : Connection(reception, std::move(address)), shownOrigin(shownOrigin),
+          socket(std::forward<StreamArguments>(arguments)...)
     {}
 
     void Start() override
     {
         if constexpr (kSecure)
-            socket.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&StreamConnection::ReadRequest));
+            socket.next_layer().next_layer().async_handshake(asio::ssl::stream_base::server,
+                                                             Then(&StreamConnection::ReadRequest));
         else
             ReadRequest();
     }
@@ -188,13 +278,27 @@ private:
             Close();
     }
 
-    /// Browsers always name the page that opens a WebSocket; a peer that names none is not a web page.
+    /// Browsers always name the page that opens a WebSocket; a peer that names none is not a web page. The page must
+    /// have come from an address that this host shows or was reached at: the request's own Host says nothing, since
+    /// a stranger's page whose name has been pointed at this host sends its name there.
     bool ComesFromOurPage() const
     {
         const auto& request = parser->get();
         const auto origin = request.find(http::field::origin);
-        const std::string ours = (kSecure ? "https://" : "http://") + std::string(request[http::field::host]);
-        return origin == request.end() || beast::iequals(origin->value(), ours);
+        if (origin == request.end())
+            return true;
+        ErrorCode error;
+        const Tcp::endpoint local = beast::get_lowest_layer(socket).local_endpoint(error);
+        if (error)
+            return false;
+        const std::string scheme = kSecure ? "https://" : "http://";
+        const std::string port = fmt::format(":{}", local.port());
+        const asio::ip::address address = local.address();
+        std::vector<std::string> ours = {
+            shownOrigin, scheme + (address.is_v6() ? "[" + address.to_string() + "]" : address.to_string()) + port};
+        if (address.is_loopback())
+            ours.push_back(scheme + "localhost" + port);
+        return std::ranges::any_of(ours, [&](const std::string& one) { return beast::iequals(origin->value(), one); });
     }
 
     void Upgrade()
@@ -207,8 +311,17 @@ private:
         input.clear();
         socket.read_message_max(kMaxFrameBytes);
         socket.auto_fragment(false);
-        socket.control_callback([this](websocket::frame_type, beast::string_view) { Heard(); });
-        socket.async_accept(parser->get(), Then(&StreamConnection::ReadFrame));
+        socket.control_callback([this](websocket::frame_type, beast::string_view payload) {
+            Account(payload.size());
+            Heard();
+        });
+        socket.async_accept(parser->get(), Then(&StreamConnection::OnAccepted));
+    }
+
+    void OnAccepted()
+    {
+        StartCountingFrames();
+        ReadFrame();
     }
 
     void ReadFrame() { socket.async_read(input, Then(&StreamConnection::OnFrame)); }
@@ -217,6 +330,7 @@ private:
     {
         if (!socket.got_text())
             Close();
+        Account(input.size());
         if (!Heard())
             return;
         const std::string frame = beast::buffers_to_string(input.data());
@@ -276,7 +390,10 @@ private:
         beast::get_lowest_layer(socket).close(ignored);
     }
 
-    websocket::stream<Stream, false> socket;
+    const std::string& shownOrigin;  // the listener's, which outlives every connection
+    std::size_t bytesRead() const override { return socket.next_layer().bytesRead(); }
+
+    websocket::stream<CountingStream<Stream>, false> socket;
     beast::flat_buffer input;
     std::optional<http::request_parser<http::empty_body>> parser;
     http::response<http::string_body> response;
@@ -338,6 +455,14 @@ public:
     }
 
     std::uint16_t port() const { return acceptor.local_endpoint().port(); }
+    void Show(std::string origin) { shownOrigin = std::move(origin); }
+
+    void HangUp(int deviceId)
+    {
+        for (const auto& connection : connections)
+            if (connection->isDevice(deviceId))
+                connection->Close();
+    }
 
     void Poll()
     {
@@ -379,11 +504,11 @@ private:
         socket.set_option(Tcp::no_delay(true), error);
         MakeRoomForVisitor();
         if (tls)
-            connections.push_back(
-                std::make_shared<StreamConnection<TlsStream>>(reception, address, std::move(socket), *tls));
+            connections.push_back(std::make_shared<StreamConnection<TlsStream>>(reception, address, shownOrigin,
+                                                                                std::move(socket), *tls));
         else
             connections.push_back(
-                std::make_shared<StreamConnection<Tcp::socket>>(reception, address, std::move(socket)));
+                std::make_shared<StreamConnection<Tcp::socket>>(reception, address, shownOrigin, std::move(socket)));
         connections.back()->Start();
     }
 
@@ -404,6 +529,7 @@ private:
         std::ranges::max_element(visitorsByAddress, {}, socketCount)->second.front()->Close();
     }
 
+    std::string shownOrigin;
     Reception& reception;
     std::optional<asio::ssl::context> tls;
     asio::io_context io{1};
@@ -421,6 +547,16 @@ Server::~Server() = default;
 std::uint16_t Server::port() const
 {
     return listener->port();
+}
+
+void Server::Show(std::string origin)
+{
+    listener->Show(std::move(origin));
+}
+
+void Server::HangUp(int deviceId)
+{
+    listener->HangUp(deviceId);
 }
 
 void Server::Poll()

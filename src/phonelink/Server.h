@@ -17,6 +17,11 @@ public:
     ~Server();
 
     std::uint16_t port() const;
+    /// The address that players are shown, such as "http://192.168.1.20:7420", from which the page may open a link.
+    void Show(std::string origin);
+
+    /// Closes the socket of that admitted phone, if it is still open.
+    void HangUp(int deviceId);
 
     /// Does the socket work that is ready, without waiting.
     void Poll();

@@ -181,6 +181,7 @@ void GameSession::ResetLevelState()
     zupletsRescuedShapes.clear();
     _generatedZuplet = nullptr;
     zupletGiven = false;
+    isWinKept = false;
     levelStatus = LevelResult::Unresolved;
     numRescuedSeeds = 0;
     numKilledViruses = 0;
@@ -193,12 +194,18 @@ void GameSession::ResetLevelState()
     }
 }
 
+void GameSession::KeepWin()
+{
+    if (std::exchange(isWinKept, true) || !world || !IsSessionActive())
+        return;
+    ++levelsWonThisSession;
+    UpdateSaveGame();
+}
+
 void GameSession::LevelFinished()
 {
-    if (world && IsSessionActive() && levelStatus == LevelResult::Completed) {
-        ++levelsWonThisSession;
-        UpdateSaveGame();
-    }
+    if (levelStatus == LevelResult::Completed)
+        KeepWin();
     ServerInputManager::instance->EndLevel();
     LevelCommon::Get()->levelControls->EndLevel();
 }

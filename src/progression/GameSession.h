@@ -58,6 +58,9 @@ public:
     // A level's result
 
     void ResetLevelState();
+    /// Scores and saves a won level at once, before its cinematic, so that nothing that ends the level meanwhile can
+    /// lose the win. Only the first call in a level does anything; the result itself is only told when it ends.
+    void KeepWin();
     void LevelFinished();
     void UpdateSaveGame();
     std::array<int, kZupletShapeCount> GetStickersProgress() const;
@@ -87,6 +90,8 @@ public:
 
     /// The rewards of this level have been started.
     bool zupletGiven = false;
+    /// This level's win has been scored and saved.
+    bool isWinKept = false;
     std::vector<ZupletShape> unlockedStickerShapes;
     // As they stood before this level's result was saved.
     std::array<int, kZupletShapeCount> prevStickerProgress{};

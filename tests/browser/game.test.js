@@ -67,6 +67,8 @@ async function playFirstLevel(phone) {
     await phone.shows('controls');
     const widgets = await phone.widgets();
     assert.deepEqual(widgets.map(({ name }) => name), ['tap', 'tap']);
+    assert.deepEqual((await phone.marks()).map(({ mark }) => mark), ['star', 'moon']);
+    await phone.screenshot('first-level-two-taps');
     for (const { controlIndex } of widgets) await phone.tap(phone.widget(controlIndex));
     const finger = await phone.touch(phone.button('fast-forward'));
     await phone.shows('result', LEVEL_MS);

@@ -95,6 +95,12 @@ for (const locale of ['en-GB', 'de-AT', 'es-ES', 'fr-CA', 'it-IT', 'pt-BR']) {
                 host.send(...messages);
                 await inspect(view, selector);
             }
+            host.send(from.waiting(false));
+            await phone.press('help');
+            for (let page = 0; page < 4; page++) {
+                await inspect(`help-${page}`, `.help[data-page="${page}"]`);
+                await phone.press('help-next');
+            }
         }
         assert.deepEqual(flaws, []);
     });

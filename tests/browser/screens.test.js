@@ -11,9 +11,12 @@ const level = (number) => ({ id: 101, data: `{"level":${number}}` });
 const browse = (bRight) => ({ id: 80, playerUID: -1, zupletSelected: -1, bRight });
 const volume = (type, value) => ({ id: 93, type, value });
 
+// The help is the page's own and tells the host nothing; it has a test of its own.
+const HELP = null;
+
 // What the host sends, then every button that this offers with what it sends back.
 const BUTTONS = [
-    ['main menu', from.mainMenu, { settings: { id: 88 }, play: option(0, true), album: option(1, true) }],
+    ['main menu', from.mainMenu, { help: HELP, settings: { id: 88 }, play: option(0, true), album: option(1, true) }],
     ['world', from.world(2, true), {
         back: { id: 95 }, settings: { id: 88 }, previous: option(1, false), next: option(3, false),
         'level-0': level(0), 'level-1': level(1), play: option(2, true),
@@ -32,9 +35,11 @@ const BUTTONS = [
     ['selection before any prop', from.selector({ master: false, unlockedPropIds: [] }), {
         settings: { id: 88 }, left: browse(false), right: browse(true), confirm: { id: 78 },
     }],
-    ['pause menu', from.pauseMenu, { continue: { id: 88 }, restart: { id: 91 }, sound: { id: 94 }, exit: { id: 92 } }],
-    ['settings', from.settings, { continue: { id: 88 }, sound: { id: 94 }, credits: { id: 107 } }],
-    ['paused by another', from.pausedByOther, { continue: { id: 88 } }],
+    ['pause menu', from.pauseMenu, {
+        help: HELP, continue: { id: 88 }, restart: { id: 91 }, sound: { id: 94 }, exit: { id: 92 },
+    }],
+    ['settings', from.settings, { help: HELP, continue: { id: 88 }, sound: { id: 94 }, credits: { id: 107 } }],
+    ['paused by another', from.pausedByOther, { help: HELP, continue: { id: 88 } }],
     ['sound', from.sound(3, 10), {
         back: { id: 95 }, 'music-minus': volume(0, -1), 'music-plus': volume(0, 1),
         'sfx-minus': volume(1, -1), 'sfx-plus': volume(1, 1),
@@ -58,9 +63,51 @@ test('each screen offers just its buttons, and each sends its message', async (t
             host.send(message);
             await expectOffered(phone, Object.keys(buttons));
             for (const [action, answer] of Object.entries(buttons)) {
+                if (answer === HELP) continue;
                 await phone.press(action);
                 await host.expect(...[answer].flat());
             }
+        });
+    }
+});
+
+const HELP_TITLES = {
+    'en-GB': ['Get them home', 'Work together', 'Bring your friends', 'Gather seeds'],
+    'de-DE': ['Bringt sie heim', 'Spielt zusammen', 'Holt Freunde dazu', 'Sammelt Samen'],
+};
+
+test('how to play opens on the phone from its menu, waiting and pause screens, and pages through', async (t) => {
+    for (const [locale, titles] of Object.entries(HELP_TITLES)) {
+        await t.test(locale, async () => {
+            const { phone, host } = await join(t, { locale });
+            for (const screen of [from.waiting(false), from.mainMenu, from.pauseMenu]) {
+                host.send(screen);
+                await phone.press('help');
+                assert.equal(await phone.helpTitle(), titles[0]);
+                await phone.press('close-help');
+                assert.equal(await phone.helpTitle(), null);
+            }
+
+            await phone.press('help');
+            await phone.screenshot(`help-${locale}-0`);
+            const seen = [await phone.helpTitle()];
+            for (let page = 1; page < titles.length; page++) {
+                await phone.press('help-next');
+                seen.push(await phone.helpTitle());
+                await phone.screenshot(`help-${locale}-${page}`);
+            }
+            assert.deepEqual(seen, titles);
+            host.send(from.pauseMenu); // sent again, as the host does after any join
+            await phone.press('help-previous');
+            assert.equal(await phone.helpTitle(), titles[2]);
+            await phone.press('help-next');
+            await phone.press('help-next');
+            assert.equal(await phone.helpTitle(), null, 'past the last page it closes');
+
+            await phone.press('help');
+            host.send(from.controls('tap'));
+            await phone.shows('controls');
+            assert.equal(await phone.helpTitle(), null, 'a level that starts takes the screen');
         });
     }
 });

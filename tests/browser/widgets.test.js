@@ -18,8 +18,13 @@ const spring = (seqNumber, compression, flags) => ({
 });
 const RELEASED = { pressing: false, justReleased: true };
 
-async function play(t, widgets, options) {
+const LIGHT = 60;
+const light = (controlID, status) => ({ id: LIGHT, controlID, status });
+
+/** Shows the widgets. Unless asked, the test does not read the badges that they light while held. */
+async function play(t, widgets, { lights = false, ...options } = {}) {
     const { phone, host } = await join(t, options);
+    if (!lights) host.skip(LIGHT);
     host.send(from.seat(0), from.controls(...widgets));
     await phone.shows('controls');
     return { phone, host };
@@ -126,16 +131,32 @@ test(
     'fast forward and show-my-traps last while they are held, and a hidden page lets go of everything',
     FOUR_FINGERS,
     async (t) => {
-        const { phone, host } = await play(t, ['tap', 'slide']);
+        const { phone, host } = await play(t, ['tap', 'slide'], { lights: true });
         const hurry = (status) => ({ id: 67, type: 1, status });
-        const indicators = (status) => [FIRST, SECOND].map((controlID) => ({ id: 60, controlID, status }));
+        const indicators = (status) => [FIRST, SECOND].map((controlID) => light(controlID, status));
         for (const action of ['fast-forward', 'show-traps']) await phone.touch(phone.button(action));
         for (const control of [FIRST, SECOND]) await phone.touch(phone.widget(control));
-        await host.expect(hurry(true), ...indicators(true), tap(0, true), spring(0, 0, { justPressed: true }));
+        await host.expect(hurry(true), ...indicators(true), tap(0, true), light(FIRST, true),
+            spring(0, 0, { justPressed: true }), light(SECOND, true));
         await phone.hide();
-        await host.expect(hurry(false), ...indicators(false), tap(1, false), spring(1, 0, RELEASED));
+        await host.expect(hurry(false), ...indicators(false), tap(1, false), light(FIRST, false),
+            spring(1, 0, RELEASED), light(SECOND, false));
     },
 );
+
+test('two widgets of one kind wear different marks, and each lights only its own badges while held', async (t) => {
+    const { phone, host } = await play(t, ['tap', 'tap'], { lights: true });
+    assert.deepEqual(await phone.marks(), [
+        { controlIndex: FIRST, mark: 'star' },
+        { controlIndex: SECOND, mark: 'moon' },
+    ]);
+    await phone.screenshot('two-taps');
+    const finger = await phone.touch(phone.widget(SECOND));
+    const press = (seqNumber, down) => ({ id: 56, controlIndex: SECOND, seqNumber, status: down, justPressed: down });
+    await host.expect(press(0, true), light(SECOND, true));
+    await finger.lift();
+    await host.expect(press(1, false), light(SECOND, false));
+});
 
 test('sequence numbers wrap from 32767 to 0', async (t) => {
     const { phone } = await join(t);

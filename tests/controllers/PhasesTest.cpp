@@ -225,6 +225,18 @@ TEST(RealSockets, FourPhonesGetTheirColoursAndAFifthIsTurnedAway)
     SocketPhone fifth(world);
     ASSERT_TRUE(fifth.Hello(5).contains("welcome"));
     EXPECT_EQ(fifth.Await().dump(), R"({"id":66})");
+    // Its page calls again by itself, and meanwhile it takes no place.
+    EXPECT_FALSE(fifth.isClosed());
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            fifth.Pump();
+            return fifth.isClosed();
+        },
+        2s));
+    for (SocketPhone& phone : phones) {
+        phone.Pump();
+        EXPECT_FALSE(phone.isClosed());
+    }
 }
 
 }  // namespace

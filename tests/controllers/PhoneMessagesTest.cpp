@@ -90,6 +90,8 @@ TEST(PhoneMessages, EachPhaseHearsItsOwnAndOnlyFromWhoMaySendThem)
         TestPhone secondTab("Ann");
         EXPECT_THAT(party.HeardOfEverythingFrom(secondTab), IsEmpty());
         EXPECT_THAT(secondTab.TakeIds(), ElementsAre(66));
+        // Its page says that this phone is already playing, not that the game is full.
+        EXPECT_EQ(secondTab.Last(66), (Json{{"id", 66}, {"playing", true}}));
         secondTab.Leave();
 
         party.hub.Pause();
@@ -100,14 +102,20 @@ TEST(PhoneMessages, EachPhaseHearsItsOwnAndOnlyFromWhoMaySendThem)
     }
 }
 
-TEST(PhoneMessages, AMalformedOneCostsOneLogLineAndChangesNothing)
+TEST(PhoneMessages, MalformedOnesChangeNothingAndCostALogLineASecond)
 {
     ListeningHub party(Phase::Selection);
     party.ann.Send(80, {{"playerUID", 0}, {"bRight", true}});
     party.ann.Send(Json{{"id", "95"}});
     party.ann.Send(95 + 65536);
+    party.ann.Send(Json{{"id", 95.5}});
     EXPECT_THAT(party.TakeHeard(), IsEmpty());
-    EXPECT_EQ(party.world.CountLogged("Dropped a message"), 3);
+    EXPECT_EQ(party.world.CountLogged("Dropped a message"), 1);
+    party.world.RunFor(1.1s);
+    party.ann.Send(Json{{"id", "95"}});
+    EXPECT_THAT(party.TakeHeard(), IsEmpty());
+    EXPECT_EQ(party.world.CountLogged("Dropped a message from player 1 (and 2 more since the last line)"), 1);
+    EXPECT_EQ(party.world.CountLogged("Dropped a frame"), 1);
 }
 
 TEST(PhoneMessages, ConfirmingKeepsTheBrowsedCreatureAndTheLastOneStartsTheLevel)

@@ -100,6 +100,25 @@ TEST_F(SceneFaderTest, MusicStartedDuringTheFadeDoesNotHoldItUp)
     EXPECT_FALSE(audio.AnyMusicIsBeingPlayed());
 }
 
+TEST_F(SceneFaderTest, NoFlatScreenLastsHalfASecondEvenOnASlowMachine)
+{
+    AudioManager& audio = *MainSystem::audioManager();
+    audio.PlayMusic(Content::Load<AudioClip>("music/menu"));
+    world.RunFor(2s);
+    // A host that draws ten frames a second, as one without a graphics card does.
+    constexpr double kSlowFrame = 0.1;
+    double flat = 0, longestFlat = 0;
+    fader.FadeToScene("first");
+    while (fader.isChangingScene() && Time::unscaledNow() < 60) {
+        world.RunFrame(kSlowFrame);
+        flat = cover() == 1 ? flat + kSlowFrame : 0;
+        longestFlat = std::max(longestFlat, flat);
+    }
+    EXPECT_EQ(Scenes::active().name(), "first");
+    EXPECT_FALSE(audio.AnyMusicIsBeingPlayed());
+    EXPECT_LE(longestFlat, 0.5) << "seconds of a plain colour";
+}
+
 TEST_F(SceneFaderTest, AMissingSceneOrColourTableDoesNotLockTheFader)
 {
     world.ExpectError("nowhere");

@@ -1,11 +1,19 @@
 #include "MenuParty.h"
 
+#include "controllers/phases/ServerStates.h"
+
+#include "engine/device/DataFolder.h"
 #include "engine/ui/UiText.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/effects/SceneFader.h"
 #include "level/LevelCommon.h"
+#include "level/substates/GameSubstates.h"
+#include "level/substates/WinGameSubstate.h"
+#include "progression/GameProgression.h"
 #include "progression/GameSession.h"
+#include "progression/WorldServer.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -128,6 +136,23 @@ TEST(Pause, RefusesALoneRestartUntilSomebodyJoins)
     EXPECT_FALSE(party.Shows("Disconnection"));
 }
 
+TEST(Pause, TakesTheNoticeOfTooFewPlayersDownWhenOneComesBack)
+{
+    PlayingParty party;
+    party.Press(0, msg::kPause);
+    party.Leave(0);
+    party.Press(1, msg::kRestart);
+    EXPECT_TRUE(party.Shows("NotEnoughPlayers"));
+
+    party.Rejoin(0);
+    party.RunFrame();
+    EXPECT_FALSE(party.Shows("NotEnoughPlayers"));
+    EXPECT_TRUE(party.Shows("PauseMenu"));
+    party.Press(1, msg::kRestart);
+    party.RunIntoNewLevel();
+    EXPECT_EQ(party.input().numActivePlayers(), 2);
+}
+
 TEST(Disconnection, APhoneComesBackToItsSeatAndControls)
 {
     PlayingParty party;
@@ -220,11 +245,65 @@ TEST(Disconnection, AfterAWinTheVoteKeepsTheResultAndALateJoinerPlaysNext)
     party.Press(2, msg::kVoteAfterLevel);
     EXPECT_FALSE(party.Shows("Disconnection"));
     EXPECT_EQ(party.phone(1).screen(), msg::kResult);
+    party.RunFor(1s);
+    Screenshot().Save("result_after_vote");
 
     party.SendFromAll(msg::kReady);
     ASSERT_TRUE(party.RunUntil([&] { return late.screen() == msg::kControls; }, 90s));
     EXPECT_EQ(GameSession::instance->levelIdx, 1);
     EXPECT_EQ(party.input().numActivePlayers(), 3);
+}
+
+TEST(Disconnection, APhoneThatDropsJustBeforeTheWinCostsNoWin)
+{
+    const auto isWon = [] { return Scenes::Find<GameSubstates>()->IsInState<WinGameSubstate>(); };
+    const auto bestScore = [] {
+        return GameProgression::instance->GetLevelBestScore(*GameSession::instance->world->worldBase, 0);
+    };
+    const auto openDoors = [](PlayingParty& party) {
+        party.HolderOf("FirstDoor").Tap();
+        party.HolderOf("SecondDoor").Tap();
+        return Time::now();
+    };
+    double secondsToWin = 0;
+    {
+        PlayingParty rehearsal(Players{3});
+        const double start = openDoors(rehearsal);
+        ASSERT_TRUE(rehearsal.RunUntil(isWon, 200s));
+        secondsToWin = Time::now() - start;
+    }
+
+    PlayingParty party(Players{3});
+    const double start = openDoors(party);
+    ASSERT_TRUE(party.RunUntil([&] { return Time::now() - start >= secondsToWin - 1.5; }, 200s));
+    ASSERT_FALSE(isWon());
+    const auto stored = ReadWholeFile(party.dataFolder() / "platform.json");
+    party.Leave(2);
+    ASSERT_TRUE(party.RunUntil([&] { return party.Shows("Disconnection"); }));
+    // The vote is called during the cinematic, and the win is already stored.
+    EXPECT_TRUE(isWon());
+    EXPECT_EQ(party.input().states->currentState, party.input().states->playing);
+    EXPECT_EQ(bestScore(), GameSession::instance->score.GetTotal());
+    EXPECT_GT(bestScore(), 0);
+    EXPECT_TRUE(ReadWholeFile(party.dataFolder() / "platform.json") != stored);
+    party.RunFrame();
+    Screenshot().Save("vote_during_win");
+
+    party.Press(0, msg::kVote);
+    party.Press(1, msg::kVote);
+    EXPECT_FALSE(party.Shows("Disconnection"));
+    EXPECT_FALSE(SceneFader::instance->isChangingScene());
+    EXPECT_EQ(party.phone(0).screen(), msg::kControls);
+    ASSERT_TRUE(party.RunUntilResult());
+    EXPECT_EQ(GameSession::instance->levelStatus, LevelResult::Completed);
+    EXPECT_EQ(party.phone(1).screen(), msg::kResult);
+    party.RunFor(1s);
+    Screenshot().Save("result_after_vote");
+
+    party.SendFromAll(msg::kReady);
+    ASSERT_TRUE(party.RunUntil([&] { return party.phone(0).screen() == msg::kControls; }, 90s));
+    EXPECT_EQ(GameSession::instance->levelIdx, 1);
+    EXPECT_EQ(party.input().numActivePlayers(), 2);
 }
 
 TEST(Disconnection, ADesertedLevelWaitsForItsPlayersUntilSomebodyNewWantsToPlay)

@@ -1,5 +1,7 @@
 #include "MenuParty.h"
 #include "creatures/generation/ProceduralBase.h"
+#include "engine/data/ContentRoots.h"
+#include "engine/device/DataFolder.h"
 #include "engine/ui/UiText.h"
 #include "foundation/effects/SceneFader.h"
 #include "frontend/rewards/HubNewZuplet.h"
@@ -44,6 +46,14 @@ protected:
         session().SetGeneratedZuplet(progression().RewardNewZuplet(shape, ZupletFamilySubType::Move));
     }
 
+    /// Puts in a copy of a file of the content that lacks one line.
+    void WriteWithout(const std::string& file, const std::string& line)
+    {
+        std::string text = ReadWholeFile(SourceFolder() / "content" / file).value();
+        ASSERT_NE(text.find(line + "\n"), text.npos) << line;
+        WriteContent(file, text.erase(text.find(line + "\n"), line.size() + 1));
+    }
+
     [[nodiscard]] bool RunUntilCounter(std::string_view counter, std::string_view text)
     {
         const auto label = Part(fmt::format("{}/Text", counter)).GetComponent<UiText>();
@@ -85,6 +95,28 @@ TEST_F(Rewards, AThirdWinShowsTheStickerAndTheNewbornAndPlayGoesOn)
     RunUntilPlaying();
     EXPECT_EQ(session().levelIdx, 3);
     EXPECT_EQ(phone(1).screen(), msg::kControls);
+}
+
+TEST_F(Rewards, AStickerShowThatBreaksDownStillLeadsOn)
+{
+    WriteWithout("rewards/new_sticker.yaml",
+                 "    - {filled: sprites/rewards/sphere_filled, border: sprites/rewards/sphere_border}");
+    ExpectError("NewSticker on \"Rewards/NewSticker\" failed in a routine");
+    session().unlockedStickerShapes = {ZupletShape::Sphere};
+    OpenRewards();
+    EXPECT_TRUE(RunUntil([] { return !isInRewards(); }, 20s));
+    EXPECT_EQ(session().levelIdx, 1);
+}
+
+TEST_F(Rewards, ANewbornWithoutACameraRigStillLeadsOn)
+{
+    WriteWithout("rewards/new_zuplet.yaml", "    NewZupletCamera: {newZuplet: .., cameraParentAnimatorWrapper: ., "
+                                            "animatedCameraInterpolator: BirthCamera, zoomOutCameraShot: WideShot}");
+    ExpectError("no camera rig");
+    Hatch(ZupletShape::Sphere);
+    OpenRewards();
+    EXPECT_TRUE(RunUntil([] { return !isInRewards(); }, 20s));
+    EXPECT_EQ(session().levelIdx, 1);
 }
 
 TEST_F(Rewards, StickersAreCountedUpOneByOneAndTheLastOfAllIsATrophy)

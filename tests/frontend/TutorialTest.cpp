@@ -1,15 +1,25 @@
 #include "controllers/ServerInputManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRawImage.h"
 #include "engine/ui/UiText.h"
 #include "level/controls_usage/ControlsUsage.h"
 #include "level/controls_usage/DeviceExample.h"
 #include "level/controls_usage/Player.h"
+#include "level/hud/PlayerIndicator.h"
 #include "progression/GameSession.h"
 #include "support/Screenshot.h"
 #include "support/UiChecks.h"
 #include "support/game/TestParty.h"
 #include "traps/Trap.h"
+
+#include "engine/data/ContentRoots.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
 
 namespace {
 
@@ -150,6 +160,54 @@ TEST(ControlsOverview, APlayerWithoutAControlGetsOnlyAPhoto)
     ServerInputManager::instance->onPlayerProfile(player);
     EXPECT_EQ(PanelOf(party, 0).GetComponentInChildren<UiRawImage>()->texture(), player->playerProfile.profilePhoto);
     EXPECT_EQ(TextProblems(party.Object("ControlsUsage")), std::vector<std::string>{});
+}
+
+/// The marks as the controller page lists them, by a control's place among the player's roles.
+std::vector<std::string> PageMarks()
+{
+    std::ifstream file(SourceFolder() / "phone/widgets/widget.js");
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    std::smatch list;
+    std::vector<std::string> marks;
+    if (!std::regex_search(page, list, std::regex(R"(export const MARKS = \[([^\]]*)\])")))
+        return marks;
+    const std::string names = list[1];
+    const std::regex quoted("'(\\w+)'");
+    for (auto name = std::sregex_iterator(names.begin(), names.end(), quoted); name != std::sregex_iterator(); ++name)
+        marks.push_back("sprites/ui/marks/" + (*name)[1].str());
+    return marks;
+}
+
+TEST(ControlMarks, APhonesTwoTapsWearDifferentMarksOnTheirBadgesAndInTheOverview)
+{
+    const std::vector<std::string> pageMarks = PageMarks();
+    ASSERT_GE(pageMarks.size(), 2u);
+    TestParty party(Players{2});
+    StartLesson(party, "");
+    ASSERT_TRUE(party.RunUntil([&] { return ShowsOverview(party); }));
+    for (const Ref<PlayerIndicator>& badge : Scenes::FindAll<PlayerIndicator>(Search::All))
+        badge->Show();
+    party.RunFor(2.6s);
+    Screenshot().Save("controls-marks");
+    const auto markOn = [](const SceneObject& holder, const char* slot) -> std::string {
+        const SceneObject& mark = *holder.FindDescendant(slot);
+        const auto& sprite = mark.Find("Icon")->GetComponent<UiImage>()->sprite();
+        return mark.activeSelf() && sprite ? sprite->path : "";
+    };
+    for (const TestPhone& phone : party.phones) {
+        const int seat = ServerInputManager::instance->deviceConnections.at(phone.uid())->playerIndex;
+        // In the order of the phone's widgets, each of which the page marks by its place.
+        const Json roles = Json::parse(phone.Last(52)["playerRoles"].get<std::string>());
+        std::vector<std::string> badges, overview;
+        for (std::size_t place = 0; place < roles.size(); ++place) {
+            const Trap& gate = party.Get<Trap>(fmt::format("Gate{}", roles[place]["controlIndex"].get<int>()));
+            badges.push_back(markOn(gate.playerIndicator->object(), "RightMark"));
+            overview.push_back(markOn(PanelOf(party, seat), place == 0 ? "LeftMark" : "RightMark"));
+        }
+        EXPECT_EQ(badges, std::vector(pageMarks.begin(), pageMarks.begin() + 2));
+        EXPECT_NE(badges[0], badges[1]);
+        EXPECT_EQ(overview, badges);
+    }
 }
 
 }  // namespace

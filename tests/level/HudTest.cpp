@@ -297,6 +297,19 @@ TEST(PlayerIndicators, APhoneShowsAndHidesOnlyItsOwnBadge)
     }
 }
 
+TEST(PlayerIndicators, APressRightAfterALetGoKeepsTheBadgeUp)
+{
+    Hud party;
+    party.RunUntilPlaying();
+    const Holder holder = party.HolderOf("Door");
+    for (const bool status : {true, false, true}) {
+        holder.phone.Send(kShowMyTraps, {{"controlID", holder.control}, {"status", status}});
+        party.RunFor(0.1s);
+    }
+    party.RunFor(1s);
+    EXPECT_TRUE(party.Get<Trap>("Door").playerIndicator->isShown());
+}
+
 TEST(PlayerIndicators, ATrapOfTwoPlayersShowsBothAndAPadGetsItsHint)
 {
     Hud party("set: {Door/Trap._combinedTraps: [Bridge]}");

@@ -4,6 +4,7 @@
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiImage.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/effects/SceneFader.h"
@@ -168,6 +169,29 @@ TEST(LevelFlow, TheFirstLevelIsLostUntouchedAndThenWonAndLeftForTheSecond)
     Screenshot().Save("level_play");
     expectResult(LevelResult::Completed, "level_score");
     EXPECT_EQ(Scenes::active().name(), "move_2");
+}
+
+TEST(LevelFlow, BetweenTwoLevelsNoPlainColourShowsForHalfASecondEvenOnASlowHost)
+{
+    TestParty party(Players{2});
+    party.StartLevels({"fixtures/stroll", "fixtures/crossing"});
+    ASSERT_TRUE(party.RunUntilResult());
+    party.RunFor(6s);
+    ASSERT_TRUE(MainSystem::audioManager()->AnyMusicIsBeingPlayed());
+    party.SendFromAll(kReady);
+    // Ten frames a second, as a host without a graphics card draws them.
+    constexpr double kSlowFrame = 0.1;
+    const UiImage& overlay = party.Get<UiImage>("FadeOverlay");
+    double flat = 0, longestFlat = 0;
+    bool changing = false;
+    for (int frame = 0; frame < 600 && (!changing || SceneFader::instance->isChangingScene()); ++frame) {
+        party.RunFrame(kSlowFrame);
+        changing = changing || SceneFader::instance->isChangingScene();
+        flat = overlay.color().a >= 1 ? flat + kSlowFrame : 0;
+        longestFlat = std::max(longestFlat, flat);
+    }
+    EXPECT_EQ(Scenes::active().name(), "fixtures/crossing");
+    EXPECT_LE(longestFlat, 0.5) << "seconds of a plain colour";
 }
 
 TEST(LevelFlow, ARepeatedReadyDuringTheFadeMovesOnOnlyOnce)

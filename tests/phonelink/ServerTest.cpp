@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/data/ContentRoots.h"
 #include "phonelink/Client.h"
 #include "phonelink/Settings.h"
@@ -93,6 +94,11 @@ TEST_F(LinkServer, TurnsAwayOtherPagesAndBrokenRequests)
 {
     for (const std::string& origin : {std::string("http://evil.example"), std::string("null"), link.origin() + "0"})
         EXPECT_FALSE(SocketPhone(world).Upgrade(origin)) << origin;
+    // A stranger's page whose name now leads here names itself in both.
+    const std::string port = link.origin().substr(link.origin().rfind(':'));
+    EXPECT_FALSE(SocketPhone(world).Upgrade("http://evil.example" + port, "evil.example" + port));
+    EXPECT_FALSE(SocketPhone(world).Upgrade("https://127.0.0.1" + port));
+    EXPECT_TRUE(SocketPhone(world).Upgrade("http://localhost" + port, "evil.example" + port));
 
     for (const std::string& request :
          {std::string("\x16\x03\x01 rubbish\r\n\r\n"), "GET / HTTP/1.1\r\nX: " + std::string(20'000, 'x'),
@@ -137,6 +143,51 @@ TEST_F(LinkServer, SlowsDownOnlyTheOneWhoKeepsGuessing)
     EXPECT_EQ(guess(link.code()), kWelcome);
 }
 
+// Each wrong code that the door checks is one chance in a million, and the two allowances together let through at
+// most 20 + 4 wrong codes at once and then one every 4 s plus one every 10 s, however many addresses they come from:
+// 24 + 3600 / 4 + 3600 / 10 = 1,284 an hour, a chance under 0.13 % an hour of finding the code, and
+// 24 + 14,400 / 4 + 14,400 / 10 = 5,064 in a four-hour party, a chance just over 0.5 % (even counting that every
+// wrong code rules one out, 5,064 / (1,000,000 - 5,064) stays under 0.51 %).
+TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheSharedAllowance)
+{
+    using phonelink::Doorman;
+    const auto wrongGuessesIn = [](double seconds) {
+        return Doorman::kShared.GuessesIn(seconds) + Doorman::kReserve.GuessesIn(seconds);
+    };
+    const double fourHours = 4 * 3600;
+    EXPECT_LT(wrongGuessesIn(3600) / Doorman::kCodeCount, 0.0013);
+    EXPECT_LT(wrongGuessesIn(fourHours) / (Doorman::kCodeCount - wrongGuessesIn(fourHours)), 0.01);
+
+    const std::string wrongCode = fmt::format("{:06}", (std::stoi(link.code()) + 1) % 1'000'000);
+    const auto attackerAddress = [](int number) { return fmt::format("127.1.{}.{}", number / 200, number % 200 + 1); };
+    int attempts = 0;
+    int wrongAnswers = 0;
+    const double start = Time::unscaledNow();
+    const auto attack = [&](Duration duration) {
+        RunFor(duration, [&] {
+            const Json answer =
+                SocketPhone(world, attackerAddress(attempts++ % 1000).c_str()).Hello(99, "Eve", wrongCode);
+            EXPECT_THAT(answer, AnyOf(Refused("code"), Refused("slow")));
+            wrongAnswers += answer == Refused("code");
+        });
+    };
+    attack(30s);
+    // Once the guessers' addresses have all been turned away, the reserve is only for others: the right code from a
+    // new address gets in at once, and from a guessing one it waits.
+    EXPECT_EQ(SocketPhone(world, "127.0.0.9").Hello(2), kWelcome);
+    EXPECT_EQ(SocketPhone(world, "127.1.0.1").Hello(3), Refused("slow"));
+    attack(30s);
+    EXPECT_EQ(SocketPhone(world, "127.0.0.10").Hello(4), kWelcome);
+    // A phone that was let in before comes back even from a guessing address.
+    EXPECT_EQ(SocketPhone(world, "127.1.0.1").Hello(2), kWelcome);
+
+    const double elapsed = Time::unscaledNow() - start;
+    EXPECT_GT(attempts, 20 * wrongGuessesIn(elapsed)) << "too few guesses to test the allowance";
+    EXPECT_LE(wrongAnswers, wrongGuessesIn(elapsed));
+    // The reserve is for newcomers, so the guessers get the shared allowance's steady rate and no more.
+    EXPECT_GE(wrongAnswers, Doorman::kShared.GuessesIn(elapsed) - 2);
+}
+
 TEST_F(LinkServer, WaitsFiveSecondsForAHelloEvenFromAPeerThatPings)
 {
     SocketPhone mute(world);
@@ -170,13 +221,21 @@ TEST_F(LinkServer, DropsBrokenFramesAndKeepsThePhone)
                                               "56",
                                               R"({"other":1})",
                                               R"({"id":1e999})",
+                                              R"({"id":88.5})",
                                               R"({"profile":{"name":7}})",
                                               R"({"id":56,"deep":)" + std::string(2000, '[') + std::string(2000, ']') +
                                                   "}"};
     for (const std::string& frame : rubbish)
         phone.SendFrame(frame);
     EXPECT_TRUE(IsServed(phone));
-    EXPECT_EQ(world.CountLogged("Dropped a frame"), std::ssize(rubbish));
+    EXPECT_EQ(world.CountLogged("Dropped a frame"), 1);
+    RunFor(1.1s);
+    EXPECT_EQ(world.CountLogged(fmt::format("Dropped {} more frames from device", rubbish.size() - 1)), 1);
+
+    // A phone that keeps it up is heard in one line a second.
+    RunFor(5s, [&] { phone.SendFrame("56"); });
+    EXPECT_TRUE(IsServed(phone));
+    EXPECT_THAT(world.CountLogged("Dropped"), AllOf(Ge(6), Le(8)));
 }
 
 TEST_F(LinkServer, ClosesOnFramesThatNoPageSends)
@@ -201,13 +260,19 @@ TEST_F(LinkServer, ClosesOnFramesThatNoPageSends)
 
 TEST_F(LinkServer, CutsOffAFloodButNotTwoBusyThumbs)
 {
-    for (const auto opcode : {SocketPhone::kText, SocketPhone::kPing}) {
+    // The last is an empty piece of a message that never ends, which every frame of it keeps open.
+    for (const int opcode : {int{SocketPhone::kText}, int{SocketPhone::kPing}, 0}) {
         SocketPhone phone(world);
         ASSERT_EQ(phone.Hello(2), kWelcome);
+        if (opcode == 0)
+            phone.Write({"\x01\x80\0\0\0\0", 6});
         const auto sendEachFrame = [&](int count, Duration duration) {
             RunFor(duration, [&] {
                 for (int i = 0; i < count; ++i)
-                    phone.SendFrame(R"({"id":53})", opcode);
+                    if (opcode == 0)
+                        phone.Write({"\x00\x80\0\0\0\0", 6});
+                    else
+                        phone.SendFrame(R"({"id":53})", static_cast<SocketPhone::Opcode>(opcode));
                 phone.Pump();
             });
         };
@@ -250,6 +315,34 @@ TEST_F(LinkServer, IdleSocketsCannotCrowdOutPlayers)
     EXPECT_TRUE(crowd.front().isClosed());
 }
 
+TEST_F(LinkServer, LetsTurnedAwayPhonesGoAndKeepsRoomForOnesWelcomedBefore)
+{
+    // The game tells a phone that there is no seat for it, and the link lets it go a moment later.
+    SocketPhone turnedAway(world);
+    ASSERT_EQ(turnedAway.Hello(2), kWelcome);
+    link.Message(joined.at(1), {{"id", 66}});
+    link.HangUpSoon(joined.at(1));
+    EXPECT_FALSE(IsClosedAfter(0.5s, turnedAway));
+    EXPECT_THAT(turnedAway.frames, ElementsAre(Json{{"id", 66}}));
+    EXPECT_TRUE(IsClosedAfter(0.7s, turnedAway));
+
+    std::optional<SocketPhone> seated(std::in_place, world);
+    ASSERT_EQ(seated->Hello(3), kWelcome);
+    seated.reset();
+    RunFor(0.1s);
+    ASSERT_THAT(left, SizeIs(2));
+
+    // Eight addresses fill the room, with the bystander.
+    std::list<SocketPhone> crowd;
+    for (int person = 100; person < 227; ++person) {
+        const std::string address = fmt::format("127.0.{}.1", person % 8 + 1);
+        ASSERT_EQ(crowd.emplace_back(world, address.c_str()).Hello(person), kWelcome) << person;
+    }
+    EXPECT_EQ(SocketPhone(world, "127.0.0.20").Hello(4), Refused("busy"));
+    EXPECT_EQ(SocketPhone(world, "127.0.0.20").Hello(3), kWelcome);
+    EXPECT_EQ(SocketPhone(world, "127.0.1.1").Hello(2), kWelcome);
+}
+
 TEST_F(LinkServer, SaysWhyItCannotListen)
 {
     const auto port = static_cast<std::uint16_t>(std::stoi(link.origin().substr(link.origin().rfind(':') + 1)));
@@ -277,6 +370,8 @@ TEST(LinkOverTls, ServesThePageAndAdmitsPhones)
 
     EXPECT_THAT(SocketPhone(world).Get("/"), HasSubstr("200 OK"));
     EXPECT_EQ(SocketPhone(world).Hello(1), kWelcome);
+    const std::string origin = Engine::Get<phonelink::Client>().origin();
+    EXPECT_FALSE(SocketPhone(world).Upgrade("http" + origin.substr(origin.find(':'))));
 }
 
 }  // namespace

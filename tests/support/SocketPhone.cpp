@@ -79,19 +79,20 @@ SocketPhone::~SocketPhone()
     close(descriptor);
 }
 
-std::string SocketPhone::Get(const std::string& target, const std::string& extraHeaders)
+std::string SocketPhone::Get(const std::string& target, const std::string& extraHeaders, std::string host)
 {
-    Write(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n{}\r\n", target, HostOf(linkOrigin), extraHeaders));
+    Write(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n{}\r\n", target, host.empty() ? HostOf(linkOrigin) : host,
+                      extraHeaders));
     PumpUntil([this] { return IsWholeResponse(input); });
     return std::exchange(input, {});
 }
 
-bool SocketPhone::Upgrade(std::string origin)
+bool SocketPhone::Upgrade(std::string origin, std::string host)
 {
     const std::string headers = fmt::format("Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
                                             "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nOrigin: {}\r\n",
                                             origin.empty() ? linkOrigin : origin);
-    isWebSocket = Get("/link", headers).starts_with("HTTP/1.1 101");
+    isWebSocket = Get("/link", headers, std::move(host)).starts_with("HTTP/1.1 101");
     return isWebSocket;
 }
 

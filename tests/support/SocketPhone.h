@@ -23,10 +23,10 @@ public:
     SocketPhone(const SocketPhone&) = delete;
     ~SocketPhone();
 
-    /// The whole response, head and body.
-    std::string Get(const std::string& target, const std::string& extraHeaders = "");
+    /// The whole response, head and body. The Host is the link's unless given another.
+    std::string Get(const std::string& target, const std::string& extraHeaders = "", std::string host = "");
     /// Claims to come from the link's own page unless given another origin. False when turned away.
-    bool Upgrade(std::string origin = "");
+    bool Upgrade(std::string origin = "", std::string host = "");
     /// Upgrades, says hello and gives the answer. The same `person` is the same token.
     Json Hello(int person, const std::string& name = "Ann", std::string code = "");
 

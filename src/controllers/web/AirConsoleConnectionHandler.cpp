@@ -22,9 +22,16 @@ DevicePtr FindByDeviceId(const ServerInputManager& hub, int deviceId)
     return nullptr;
 }
 
-void TurnAway(int deviceId)
+/// `isPlaying` tells the page that the seat is its own player's, held by another tab of the same phone, and not that
+/// the game is full. Only the page reads it; the record itself stays as other controllers know it.
+void TurnAway(int deviceId, bool isPlaying)
 {
-    Engine::Get<phonelink::Client>().Message(deviceId, WriteJson(MsgEvtNotAllowedConnection()));
+    Json refusal = WriteJson(MsgEvtNotAllowedConnection());
+    if (isPlaying)
+        refusal["playing"] = true;
+    Engine::Get<phonelink::Client>().Message(deviceId, refusal);
+    // Its page calls again by itself, and meanwhile the socket must not keep a place.
+    Engine::Get<phonelink::Client>().HangUpSoon(deviceId);
     if (const auto overlay = SimplePauseScreen::instance)
         overlay->OnDeviceTurnedAway();
 }
@@ -57,7 +64,7 @@ void AirConsoleConnectionHandler::OnConnect(int device_id)
     else if (isPlayer && !hub().connectedDevices.contains(uid))
         ReconnectDevice(uid, device_id);
     else
-        TurnAway(device_id);
+        TurnAway(device_id, isPlayer || isLate);
 }
 
 void AirConsoleConnectionHandler::ConnectDevice(const std::string& uid, int id, int playerIndex)

@@ -66,6 +66,12 @@ void AirConsoleDeviceConnection::SendZupletSkinInfo(const std::shared_ptr<Zuplet
         screens->ShowZuplet(shared_from_this(), skinToSend, nZuplet);
 }
 
+void AirConsoleDeviceConnection::Kick()
+{
+    PhoneConnection::Kick();
+    Engine::Get<phonelink::Client>().HangUpSoon(id);
+}
+
 void AirConsoleDeviceConnection::Send(const MessageBase& message) const
 {
     Link().Message(id, WriteJson(message));

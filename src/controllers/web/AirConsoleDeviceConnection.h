@@ -18,6 +18,8 @@ public:
     void SendShowZupletSelector() override;
     /// The page cannot draw creatures, so the television shows it instead.
     void SendZupletSkinInfo(const std::shared_ptr<ZupletSkin>& skinToSend, int nZuplet) override;
+    /// The page calls again by itself, so the link lets this call go.
+    void Kick() override;
 
 private:
     void Send(const MessageBase& message) const override;

@@ -3,6 +3,7 @@
 #include "controllers/ServerInputManager.h"
 #include "controllers/protocol/Message.h"
 #include "controllers/web/AirConsoleServerState.h"
+#include "engine/core/Time.h"
 #include "phonelink/Client.h"
 
 bool AirConsoleServerStates::IsPremium(const DeviceConnection& device) const
@@ -22,6 +23,21 @@ void AirConsoleServerStates::OnMessage(int fromDeviceID, const Json& data)
     try {
         currentState.As<AirConsoleServerState>()->OnMessage(sender, data);
     } catch (const MalformedMessage& fault) {
-        Log::Warning("[CONTROLLERS] Dropped a message from player {}: {}", sender->playerIndex + 1, fault.what());
+        LogDropped(*sender, fault.what());
     }
+}
+
+// A phone that sends rubbish on end must not fill the log: a line a second at most, which counts the rest.
+void AirConsoleServerStates::LogDropped(const DeviceConnection& sender, std::string_view fault)
+{
+    constexpr double kSecondsBetweenLines = 1;
+    Drops& drops = dropsByPlayer[sender.uid];
+    if (Time::unscaledNow() - drops.lastLine < kSecondsBetweenLines) {
+        ++drops.unlogged;
+        return;
+    }
+    const std::string more =
+        drops.unlogged > 0 ? fmt::format(" (and {} more since the last line)", drops.unlogged) : "";
+    Log::Warning("[CONTROLLERS] Dropped a message from player {}{}: {}", sender.playerIndex + 1, more, fault);
+    drops = {Time::unscaledNow(), 0};
 }

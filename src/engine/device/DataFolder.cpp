@@ -74,6 +74,25 @@ void DataFolder::Prepare(const fs::path& folder)
     }
 }
 
+namespace {
+
+/// A rename lives in the folder, so until the folder is on the disk too a power cut can bring the old file back.
+void SyncFolderOf(const fs::path& file)
+{
+    const int folder = open(fs::absolute(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        throw Failure("write", file);
+    // Some file systems cannot sync a folder at all, and say so; what they store is as safe as they make it.
+    if (fsync(folder) != 0 && errno != EINVAL) {
+        const std::system_error failure = Failure("write", file);
+        close(folder);
+        throw failure;
+    }
+    close(folder);
+}
+
+}  // namespace
+
 void WriteFileAtomically(const fs::path& file, std::string_view bytes)
 {
     fs::create_directories(fs::absolute(file).parent_path());
@@ -83,13 +102,20 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes)
         throw Failure("write", file);
 
     const File out(fdopen(descriptor, "wb"), &std::fclose);
-    const bool isWritten = out && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out.get()) == 1) &&
+    if (!out) {
+        const std::system_error failure = Failure("write", file);
+        close(descriptor);
+        unlink(draft.c_str());
+        throw failure;
+    }
+    const bool isWritten = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out.get()) == 1) &&
                            std::fflush(out.get()) == 0 && fsync(descriptor) == 0;
     if (!isWritten || std::rename(draft.c_str(), file.c_str()) != 0) {
         const std::system_error failure = Failure("write", file);
         unlink(draft.c_str());
         throw failure;
     }
+    SyncFolderOf(file);
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& file)

@@ -172,15 +172,21 @@ Routine SceneFader::CoFadeToScene(Change change)
     sceneBeingLeft = Scenes::active();
     HideBanner();
     SetBackGroundColor(GetDayNightBackgroundColor());
-    co_await MainSystem::asyncUtils()->CoStartRoutinesParallel(CoFadeOut(change.fadeTime, true), CoSilence());
+    // The music takes a second to die away, longer than the picture. Waited for before the loading screen, it left a
+    // plain colour on the screen for that long, and for some seconds on a host that draws few frames; so the loading
+    // screen comes up meanwhile, and only the new scene waits for the silence.
+    RoutineHandle silencing = StartRoutine(CoSilence());
+    co_await CoFadeOut(change.fadeTime, true);
 
     EnableHostInput(false);
     onFadeOutFinishedEvent();
     SetSceneRootObjectsActive(Scenes::active().name(), false);
-    if (change.showLoadingScene)
-        co_await CoLoadBehindLoadingScreen(change);
-    else
+    if (change.showLoadingScene) {
+        co_await CoLoadBehindLoadingScreen(change, silencing);
+    } else {
+        co_await silencing;
         co_await Scenes::WaitFor(Scenes::Load(change.sceneName));
+    }
 
     co_await CoFadeIn(change.fadeTime, true);
     onFadeInFinishedEvent();
@@ -189,7 +195,7 @@ Routine SceneFader::CoFadeToScene(Change change)
         StartRoutine(CoFadeToScene(*next));
 }
 
-Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
+Routine SceneFader::CoLoadBehindLoadingScreen(Change change, RoutineHandle silencing)
 {
     co_await adoptingLoadingScreen;
     SetBackGroundColor(_fadeOverlayImg->color());
@@ -213,6 +219,7 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change)
         state = State::Loading;
     }
     co_await Until([&] { return !IsPlatformBusy() && (load->progress >= kLoadedProgress || load->isDone); });
+    co_await silencing;
 
     co_await CoFadeOut(change.fadeTime, true);
     EnableHostInput(false);

@@ -68,7 +68,7 @@ private:
     Routine CoFadeOutAndIn(Callback<> callback, bool disableInput);
     Routine CoAdoptLoadingScreen();
     Routine CoFadeToScene(Change change);
-    Routine CoLoadBehindLoadingScreen(Change change);
+    Routine CoLoadBehindLoadingScreen(Change change, RoutineHandle silencing);
     /// Once the scene is built, has its shaders compiled on another thread, where there is one.
     Routine CoCompileAhead(std::shared_ptr<SceneLoad> load);
 

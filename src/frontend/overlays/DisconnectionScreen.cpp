@@ -7,6 +7,7 @@
 #include "frontend/overlays/VotingPlayers.h"
 #include "frontend/overlays/WaitingPlayerNotification.h"
 #include "frontend/overlays/ZupletsPause.h"
+#include "progression/GameSession.h"
 
 void DisconnectionScreen::Describe(Fields<DisconnectionScreen>& fields)
 {
@@ -73,8 +74,9 @@ void DisconnectionScreen::ContinueClicked()
     if (!activeInput || input.numPresent() < ServerInputManager::k_MinPlayersToStart)
         return;
     activeInput = false;
-    // The controls were dealt among the old party, so a level that is under way starts over.
-    if (input.states->currentState == input.states->playing)
+    // The controls were dealt among the old party, so a level that is under way starts over. One that has been won
+    // stays won: its cinematic plays out, and the party goes on from the result.
+    if (input.states->currentState == input.states->playing && !GameSession::instance->isWinKept)
         return zupletsPause->RemoveDisconnectionsAndRestartLevel();
     object().SetActive(false);
     zupletsPause->RemoveDisconnectionsAndContinue();

@@ -60,6 +60,14 @@ void PauseScreen::GoToMenu()
         zupletsPause->RemoveDisconnectionsAndGoToMenu();
 }
 
+// While the game is paused its phases hear of a phone that comes back only when the pause ends, so the notice
+// looks for itself.
+void PauseScreen::OnFrame()
+{
+    if (notEnoughPlayers->activeSelf() && HasEnoughPlayers())
+        notEnoughPlayers->SetActive(false);
+}
+
 void PauseScreen::OnDeviceReconnected(const DevicePtr&)
 {
     if (HasEnoughPlayers())

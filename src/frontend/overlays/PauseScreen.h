@@ -14,6 +14,7 @@ public:
 
     void OnActivate() override;
     void OnDeactivate() override;
+    void OnFrame() override;
 
     void Show();
     /// With too few players to start, it only says so.

@@ -59,14 +59,28 @@ void NewSticker::Describe(Fields<NewSticker>& fields)
 void NewSticker::Show(std::shared_ptr<World> world, std::vector<ZupletShape> shapes)
 {
     MainSystem::audioManager()->StopMusic();
+    isShowing = true;
     if (shapes.empty()) {
-        onShowStickerFinishedEvent();
+        Finish();
     } else {
         object().SetActive(true);
         Colorize(*world);
-        StartRoutine(CoShowSticker(std::move(world), std::move(shapes)));
+        show = StartRoutine(CoShowSticker(std::move(world), std::move(shapes)));
     }
     CheckStickerFreakTrophy();
+}
+
+// A mistake in the content that stops the show, which the log has told of, must not keep the players waiting here.
+void NewSticker::OnFrame()
+{
+    if (isShowing && !show.isRunning())
+        Finish();
+}
+
+void NewSticker::Finish()
+{
+    if (std::exchange(isShowing, false))
+        onShowStickerFinishedEvent();
 }
 
 void NewSticker::Colorize(const World& world)
@@ -109,7 +123,7 @@ Routine NewSticker::CoShowSticker(std::shared_ptr<World> world, std::vector<Zupl
         co_await While(
             [&] { return counter.isRunning() || banner.isRunning() || animatorWrapper->GetNormalizedTime() < 1; });
     }
-    onShowStickerFinishedEvent();
+    Finish();
 }
 
 Routine NewSticker::CoShowNumStickers(int number)

@@ -29,10 +29,13 @@ public:
     static void Describe(Fields<NewSticker>& fields);
 
     void Show(std::shared_ptr<World> world, std::vector<ZupletShape> shapes);
+    void OnFrame() override;
 
     Event<> onShowStickerFinishedEvent;
 
 private:
+    /// Raises the event once a show.
+    void Finish();
     void Colorize(const World& world);
     void StartSticker(const World& world, ZupletShape shape);
     Routine CoShowSticker(std::shared_ptr<World> world, std::vector<ZupletShape> shapes);
@@ -51,4 +54,6 @@ private:
     float secondsToShowNewStickerText = 3;
     float secondsToHideNewStickerText = 5;  // once it is shown
     std::string newStickerIDS;              // the banner's term
+    RoutineHandle show;
+    bool isShowing = false;
 };

@@ -6,6 +6,7 @@
 #include "creatures/visuals/ZupletFX.h"
 #include "creatures/visuals/ZupletTrail.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiText.h"
@@ -59,6 +60,10 @@ void NewZuplet::OnBegin()
     if (const auto rig = camera ? camera->GetComponentInChildren<AnimatorControllerWrapper>() : nullptr) {
         rig->SubscribeBehaviourEvent(NewZupletCamera::kState, BehaviourEvent::StateLoop,
                                      {this, &NewZuplet::OnCameraAnimationFinished});
+    } else {
+        // The camera's move is what ends the show, and the players must not wait for one that never comes.
+        Log::Error("[REWARDS] The new creature has no camera rig with an animator, so its show ends without the move");
+        fadeOut = StartRoutine(CoFadeOut());
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "level/controls_usage/ControlsUsage.h"
 #include "level/controls_usage/Player.h"
+#include "level/hud/ControlMark.h"
 #include "level/hud/PlayerPhoto.h"
 
 namespace ControlsUsage {
@@ -77,14 +79,20 @@ void Device::Describe(Fields<Device>& fields)
     fields.Add("deviceExample", &Device::deviceExample);
     fields.Add("backgroundImage", &Device::backgroundImage);
     fields.Add("deviceBackgrounds", &Device::deviceBackgrounds);
+    fields.Add("marks", &Device::marks);
+    fields.Add("markIcons", &Device::markIcons);
 }
 
 void Device::SetDeviceConnection(const DeviceConnection& deviceConnection)
 {
     const auto& roles = deviceConnection.roles;
     backgroundImage->SetColor(PlayerColorOf(deviceConnection.playerIndex));
-    for (std::size_t i = 0; i < roles.size(); ++i)
+    for (std::size_t i = 0; i < roles.size(); ++i) {
         deviceBackgrounds.at(i)->SetRole(roles[i], static_cast<int>(i));
+        auto mark = ControlMark(marks, deviceConnection, roles[i].controlIndex);
+        if (mark && i < markIcons.size() && markIcons[i])
+            ShowControlMark(*markIcons[i], std::move(mark));
+    }
     SetBool("Horizontal", roles.size() > 1);
     SetBool("Gyroscope", std::ranges::any_of(roles, IsTurned));
     SetBool("AccelBall", std::ranges::any_of(roles, IsShaken));

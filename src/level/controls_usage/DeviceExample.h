@@ -5,6 +5,7 @@
 
 class Animator;
 class DeviceConnection;
+class Sprite;
 class UiImage;
 class UiText;
 
@@ -73,6 +74,9 @@ public:
 private:
     Ref<UiImage> backgroundImage;
     std::vector<Ref<DeviceBackground>> deviceBackgrounds;
+    /// The phone's marks of its controls, one per role, as its widgets and the traps' badges show them.
+    std::vector<std::shared_ptr<Sprite>> marks;
+    std::vector<Ref<UiImage>> markIcons;
 };
 
 class DescriptionTexts final : public AnimatedPiece {

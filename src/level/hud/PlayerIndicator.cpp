@@ -70,8 +70,14 @@ bool PlayerIndicator::isShown() const
 void PlayerIndicator::Show()
 {
     Animator& animator = *playerIndicatorImage->animator;
-    if (animator.object().activeSelf())
+    if (animator.object().activeSelf()) {
+        // A phone shows a badge while its widget is held, so a quick second press may find it on its way out.
+        if (animator.GetBool(kHide)) {
+            animator.SetBool(kHide, false);
+            animator.Play(kIntroState);
+        }
         return;
+    }
     animator.object().SetActive(true);
     // It may have been told to hide before it was ever shown.
     animator.SetBool(kHide, false);

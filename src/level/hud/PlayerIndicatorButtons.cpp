@@ -3,6 +3,7 @@
 #include "controllers/pads/KeyPadDeviceConnection.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiImage.h"
+#include "level/hud/ControlMark.h"
 #include "level/hud/PlayerIndicatorImage.h"
 #include "level/hud/PlayerPhoto.h"
 #include "traps/Trap.h"
@@ -38,14 +39,21 @@ void PlayerIndicatorButtons::Describe(Fields<PlayerIndicatorButtons>& fields)
     fields.Add("buttons", &PlayerIndicatorButtons::buttons);
     fields.Add("ps4Icons", &PlayerIndicatorButtons::ps4Icons);
     fields.Add("xboxIcons", &PlayerIndicatorButtons::xboxIcons);
+    fields.Add("marks", &PlayerIndicatorButtons::marks);
+    fields.Add("markIcons", &PlayerIndicatorButtons::markIcons);
 }
 
 void PlayerIndicatorButtons::SetDeviceConnection(const DeviceConnection& deviceConnection, const Trap& trap,
                                                  bool forceLeft)
 {
     const auto* pad = dynamic_cast<const KeyPadDeviceConnection*>(&deviceConnection);
-    if (!pad)
+    if (!pad) {
+        // A second trap of the same player goes to the left, as a pad's second hint does.
+        const Ref<UiImage>& icon = markIcons.at(forceLeft ? kLeft : kRight);
+        if (auto mark = ControlMark(marks, deviceConnection, trap.controlIndex); mark && icon)
+            ShowControlMark(*icon, std::move(mark));
         return;
+    }
     const auto& iconsOfMake = pad->joystick->vendor == JoystickVendor::PS4 ? ps4Icons : xboxIcons;
     if (!iconsOfMake)
         return;

@@ -25,12 +25,12 @@ public:
     Ref<UiImage> image;
 };
 
-/// Beside a pad player's photo: what to press to work the trap.
+/// Beside a pad player's photo: what to press to work the trap. Beside a phone player's: the mark of the control that
+/// works it, as the phone shows it on the widget.
 class PlayerIndicatorButtons final : public Component {
 public:
     static void Describe(Fields<PlayerIndicatorButtons>& fields);
 
-    /// Does nothing for a phone.
     void SetDeviceConnection(const DeviceConnection& deviceConnection, const Trap& trap, bool forceLeft);
     void SetSprite(std::size_t sideIndex, std::shared_ptr<Sprite> sprite, Color color);
 
@@ -38,4 +38,6 @@ private:
     Ref<PlayerIndicatorImage> playerIndicatorImage;
     std::array<Ref<PlayerIndicatorButton>, 2> buttons;  // left, right
     std::shared_ptr<ButtonIconsSet> ps4Icons, xboxIcons;
+    std::vector<std::shared_ptr<Sprite>> marks;
+    std::array<Ref<UiImage>, 2> markIcons;  // left, right
 };

@@ -47,14 +47,25 @@ void FinishingGameSubstate::PrepareSceneToFinishLevel()
     onPrepareFinish();
 }
 
+void FinishingGameSubstate::KeepWin()
+{
+    GameSession& session = *GameSession::instance;
+    if (session.isWinKept)
+        return;
+    // A level that was opened on its own saves nothing.
+    if (session.world)
+        RecordProps(true);
+    session.KeepWin();
+}
+
 void FinishingGameSubstate::LevelFinished()
 {
     const bool won = gameSubstates->playingSubstate->PlayerWon();
     GameSession::instance->levelStatus = won ? LevelResult::Completed : LevelResult::Failed;
-
-    // A level that was opened on its own saves nothing.
-    if (GameSession::instance->world)
-        RecordProps(won);
+    if (won)
+        KeepWin();
+    else if (GameSession::instance->world)
+        RecordProps(false);
     if (won)
         for (const auto& straggler : gameState->zupletsInGameManager->GetAllZupletsInState(ZupletInGameState::Spawned))
             Destroy(straggler->object());

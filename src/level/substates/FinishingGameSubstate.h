@@ -12,6 +12,8 @@ public:
 
 protected:
     void PrepareSceneToFinishLevel();
+    /// Scores and saves the win, the props that were found with it too, ahead of the level's end.
+    void KeepWin();
     void LevelFinished();
 
     template <class Kind>

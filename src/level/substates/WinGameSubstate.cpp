@@ -30,6 +30,8 @@ void WinGameSubstate::Describe(Fields<WinGameSubstate>& fields)
 void WinGameSubstate::OnActivate()
 {
     FinishingGameSubstate::OnActivate();
+    // A phone may drop during the cinematic, and the vote that follows may end the level.
+    KeepWin();
     StartRoutine(CoWin());
 }
 

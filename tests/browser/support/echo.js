@@ -26,12 +26,19 @@ class Connection {
     #echo;
     #deviceId;
     #taken = 0;
+    #skipped = new Set();
 
     constructor(echo, deviceId, uid, name) {
         this.#echo = echo;
         this.#deviceId = deviceId;
         this.uid = uid;
         this.name = name;
+    }
+
+    /** Leaves messages of that id out of what the test reads, such as the badges that a held widget lights. */
+    skip(id) {
+        this.#skipped.add(id);
+        return this;
     }
 
     send(...messages) {
@@ -56,7 +63,8 @@ class Connection {
 
     #unread() {
         const sent = this.#echo.events.filter((event) => event.from === this.#deviceId);
-        return sent.slice(this.#taken).map((event) => event.message);
+        const messages = sent.map((event) => event.message).filter((message) => !this.#skipped.has(message.id));
+        return messages.slice(this.#taken);
     }
 }
 

@@ -39,24 +39,54 @@ const OFFERED = inPage(`
 /** A player's phone, with storage of its own. It knows nothing of the host: it looks at the page and touches it. */
 export class Phone {
     #tab;
+    #isTab = false;
     #nextFingerId = 0;
 
     static async open(browser, url, { viewport = PORTRAIT, locale = 'en-GB' } = {}) {
         const phone = new Phone();
         phone.#tab = await browser.open({ viewport, locale });
-        await phone.#tab.goto(url);
-        // Some engines return from a navigation before the page's modules have run.
-        await phone.waitFor('.screen');
+        await phone.#load(url);
         return phone;
     }
 
-    /** Uncaught exceptions of the page, and files of it that the host did not have. Complete once closed. */
+    /** Uncaught exceptions of the page, and files of it that the host did not have; one list for all of its tabs. */
     get faults() {
         return this.#tab.faults;
     }
 
+    /** Closes the phone's browser, or this tab of it. The faults are complete once it is closed. */
     close() {
-        return this.#tab.close();
+        return this.#isTab ? this.#tab.closeTab() : this.#tab.close();
+    }
+
+    /** Closes the page, asking it first as the browser would, and opens its address again in a new tab. */
+    async reopen() {
+        const url = await this.#tab.url();
+        // The new tab first, since a browser that loses its last window may end its session.
+        const next = await this.#tab.newTab();
+        await this.#tab.closeTab();
+        this.#tab = next;
+        await this.#load(url);
+    }
+
+    /** Another tab of the same browser on the page's address: the same phone, with its own page. */
+    async openTab() {
+        const tab = new Phone();
+        tab.#tab = await this.#tab.newTab();
+        tab.#isTab = true;
+        await tab.#load(await this.#tab.url());
+        return tab;
+    }
+
+    /** Tries to close the page as a player leaving would. True if the browser asked first, and the player stayed. */
+    leave() {
+        return this.#tab.leave();
+    }
+
+    async #load(url) {
+        await this.#tab.goto(url);
+        // Some engines return from a navigation before the page's modules have run.
+        await this.waitFor('.screen');
     }
 
     /** Runs `script(argument)` in the page, and gives what it returns. */
@@ -117,6 +147,14 @@ export class Phone {
         return until(() => this.evaluate(probe, [pattern.source, pattern.flags]), () => `the words ${words}`);
     }
 
+    /** The title of the help page on show, or null while the help is closed. */
+    helpTitle() {
+        return this.evaluate(() => {
+            const help = document.querySelector('.help');
+            return help && !help.hidden ? help.querySelector('.page:not([hidden]) h1').textContent : null;
+        });
+    }
+
     button(action) {
         return `[data-action="${action}"]`;
     }
@@ -136,6 +174,16 @@ export class Phone {
             [...document.querySelectorAll('.widget')].map(({ dataset }) => ({
                 name: dataset.widget,
                 controlIndex: Number(dataset.control),
+            })),
+        );
+    }
+
+    /** The mark that each widget wears, as {controlIndex, mark}, in the page's order. */
+    marks() {
+        return this.evaluate(() =>
+            [...document.querySelectorAll('.widget')].map(({ dataset }) => ({
+                controlIndex: Number(dataset.control),
+                mark: dataset.mark,
             })),
         );
     }
@@ -198,8 +246,10 @@ export class Phone {
         return delay(milliseconds);
     }
 
-    reload() {
-        return this.#tab.reload();
+    /** Reloads the page, saying yes should the browser ask whether to leave it. */
+    async reload() {
+        await this.#tab.reload();
+        await this.waitFor('.screen');
     }
 
     setOffline(offline) {

@@ -17,28 +17,62 @@ export async function launch() {
     };
 }
 
+/** A page. Those of one phone share its context, and so its storage and its faults. */
 class Tab {
-    faults = [];
+    faults;
     #page;
     #cdp;
     #fingers = new Map();
 
     static async open(browser, { viewport, locale }) {
-        const tab = new Tab();
         const context = await browser.newContext({ viewport, locale, isMobile: true, hasTouch: true });
+        return Tab.#in(context, []);
+    }
+
+    static async #in(context, faults) {
+        const tab = new Tab();
+        tab.faults = faults;
         tab.#page = await context.newPage();
-        tab.#page.on('pageerror', (error) => tab.faults.push(error.message));
-        tab.#page.on('response', (response) => response.status() >= 400 && tab.faults.push(response.url()));
+        tab.#page.on('pageerror', (error) => faults.push(error.message));
+        tab.#page.on('response', (response) => response.status() >= 400 && faults.push(response.url()));
         tab.#cdp = await context.newCDPSession(tab.#page);
         return tab;
+    }
+
+    newTab() {
+        return Tab.#in(this.#page.context(), this.faults);
+    }
+
+    url() {
+        return this.#page.url();
     }
 
     goto(url) {
         return this.#page.goto(url);
     }
 
-    reload() {
-        return this.#page.reload();
+    /** Reloads, saying yes should the page ask whether to leave it. */
+    async reload() {
+        const agree = (dialog) => dialog.type() === 'beforeunload' && dialog.accept();
+        this.#page.on('dialog', agree);
+        await this.#page.reload();
+        this.#page.off('dialog', agree);
+    }
+
+    /** Closes the page as a player would. True if the page asked first, and the player stayed. */
+    async leave() {
+        const asked = this.#page.waitForEvent('dialog').then(async (dialog) => {
+            await dialog.dismiss();
+            return dialog.type() === 'beforeunload';
+        });
+        const closed = this.#page.waitForEvent('close').then(() => false);
+        await this.#page.close({ runBeforeUnload: true });
+        return Promise.race([asked, closed]);
+    }
+
+    /** Closes this page, unless the phone has been closed meanwhile. */
+    async closeTab() {
+        if (!this.#page.isClosed()) await this.#page.close({ runBeforeUnload: true });
     }
 
     evaluate(script, argument) {

@@ -32,28 +32,66 @@ export async function launch() {
     };
 }
 
+/** A page. Those of one phone share its context, and so its storage and its faults. */
 class Tab {
-    faults = [];
+    faults;
     #context;
+    #viewport;
     #page;
     #fingers = new Map();
 
     static async open(browser, { viewport }) {
+        return Tab.#in(await browser.createBrowserContext(), viewport, []);
+    }
+
+    static async #in(context, viewport, faults) {
         const tab = new Tab();
-        tab.#context = await browser.createBrowserContext();
-        tab.#page = await tab.#context.newPage();
+        tab.faults = faults;
+        tab.#context = context;
+        tab.#viewport = viewport;
+        tab.#page = await context.newPage();
         await tab.#page.setViewport({ ...viewport, isMobile: true, hasTouch: true });
-        tab.#page.on('pageerror', (error) => SOCKET_TROUBLE.test(error.message) || tab.faults.push(error.message));
-        tab.#page.on('response', (response) => response.status() >= 400 && tab.faults.push(response.url()));
+        tab.#page.on('pageerror', (error) => SOCKET_TROUBLE.test(error.message) || faults.push(error.message));
+        tab.#page.on('response', (response) => response.status() >= 400 && faults.push(response.url()));
         return tab;
+    }
+
+    newTab() {
+        return Tab.#in(this.#context, this.#viewport, this.faults);
+    }
+
+    url() {
+        return this.#page.url();
     }
 
     goto(url) {
         return this.#page.goto(url);
     }
 
-    reload() {
-        return this.#page.reload();
+    /** Reloads, saying yes should the page ask whether to leave it. */
+    async reload() {
+        const agree = (dialog) => dialog.type() === 'beforeunload' && dialog.accept();
+        this.#page.on('dialog', agree);
+        await this.#page.reload();
+        this.#page.off('dialog', agree);
+    }
+
+    /** Closes the page as a player would. True if the page asked first, and the player stayed. */
+    async leave() {
+        const asked = new Promise((resolve) =>
+            this.#page.once('dialog', async (dialog) => {
+                await dialog.dismiss();
+                resolve(dialog.type() === 'beforeunload');
+            }),
+        );
+        const closed = new Promise((resolve) => this.#page.once('close', () => resolve(false)));
+        await this.#page.close({ runBeforeUnload: true });
+        return Promise.race([asked, closed]);
+    }
+
+    /** Closes this page, unless the phone has been closed meanwhile. */
+    async closeTab() {
+        if (!this.#page.isClosed()) await this.#page.close({ runBeforeUnload: true });
     }
 
     evaluate(script, argument) {

@@ -123,26 +123,17 @@ class Relay {
     }
 }
 
-class Tab {
+/** One phone: its screen, driver, browser and relay. Its windows are the phone's tabs, with one storage. */
+class Session {
     faults = [];
+    route = '';
+    relay = null;
+    closed = false;
     #children = [];
     #driver = '';
-    #session = '';
-    #relay = null;
-    #pointers = new Map(); // finger -> pointer
+    #window = '';
 
-    static async open({ viewport, locale }) {
-        const tab = new Tab();
-        try {
-            await tab.#start(viewport, locale);
-        } catch (error) {
-            await tab.close();
-            throw error;
-        }
-        return tab;
-    }
-
-    async #start(viewport, locale) {
+    async start(viewport, locale) {
         const { server, display } = await screen({ width: viewport.width, height: viewport.height + TOOLBAR_PX });
         this.#children.push(server);
         const env = { ...process.env, DISPLAY: display, LANG: compiledLocale(locale), LOCPATH: LOCALES };
@@ -156,15 +147,12 @@ class Tab {
             await delay(20);
         }
         const options = { binary: BROWSER, args: ['--automation'] };
-        const { sessionId } = await this.#call('POST', '/session', {
-            capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': options } },
-        });
-        this.#session = `/session/${sessionId}`;
-        const size = await this.evaluate(() => [innerWidth, innerHeight]);
-        if (String(size) !== String([viewport.width, viewport.height])) {
-            const wanted = `${viewport.width},${viewport.height}`;
-            throw new Error(`The page is ${size}, not ${wanted}: is the toolbar's height right?`);
-        }
+        // A page that asks before it is left is left all the same by a reload.
+        const capabilities = { 'webkitgtk:browserOptions': options, unhandledPromptBehavior: 'accept' };
+        const { sessionId } = await this.call('POST', '/session', { capabilities: { alwaysMatch: capabilities } });
+        this.route = `/session/${sessionId}`;
+        this.#window = await this.call('GET', `${this.route}/window`);
+        return this.#window;
     }
 
     async #ready() {
@@ -175,7 +163,7 @@ class Tab {
         }
     }
 
-    async #call(method, route, body) {
+    async call(method, route, body) {
         const response = await fetch(this.#driver + route, {
             method,
             headers: { 'content-type': 'application/json' },
@@ -186,25 +174,106 @@ class Tab {
         return value;
     }
 
+    /** Commands go to the window in front, so a tab brings its own to the front first. */
+    async use(window) {
+        if (window === this.#window) return;
+        await this.call('POST', `${this.route}/window`, { handle: window });
+        this.#window = window;
+    }
+
+    async newWindow() {
+        const { handle } = await this.call('POST', `${this.route}/window/new`, { type: 'tab' });
+        return handle;
+    }
+
+    async closeWindow(window) {
+        await this.use(window);
+        await this.call('DELETE', `${this.route}/window`);
+        this.#window = '';
+    }
+
+    async close() {
+        this.closed = true;
+        if (this.route) await this.call('DELETE', this.route).catch(() => {});
+        this.relay?.close();
+        for (const child of this.#children.reverse()) await stop(child);
+    }
+}
+
+/** A window of the phone's browser. */
+class Tab {
+    #session;
+    #window;
+    #pointers = new Map(); // finger -> pointer
+
+    constructor(session, window) {
+        this.#session = session;
+        this.#window = window;
+    }
+
+    static async open({ viewport, locale }) {
+        const session = new Session();
+        try {
+            const tab = new Tab(session, await session.start(viewport, locale));
+            const size = await tab.evaluate(() => [innerWidth, innerHeight]);
+            if (String(size) !== String([viewport.width, viewport.height])) {
+                const wanted = `${viewport.width},${viewport.height}`;
+                throw new Error(`The page is ${size}, not ${wanted}: is the toolbar's height right?`);
+            }
+            return tab;
+        } catch (error) {
+            await session.close();
+            throw error;
+        }
+    }
+
+    get faults() {
+        return this.#session.faults;
+    }
+
+    async newTab() {
+        return new Tab(this.#session, await this.#session.newWindow());
+    }
+
+    async url() {
+        return this.#call('GET', '/url');
+    }
+
     async goto(url) {
-        this.#relay ??= await Relay.open(new URL(url));
+        this.#session.relay ??= await Relay.open(new URL(url));
         const relayed = new URL(url);
-        relayed.port = this.#relay.port;
-        await this.#call('POST', `${this.#session}/url`, { url: relayed.href });
+        relayed.port = this.#session.relay.port;
+        await this.#call('POST', '/url', { url: relayed.href });
         await this.#hook();
     }
 
     async reload() {
         await this.#collect();
-        await this.#call('POST', `${this.#session}/refresh`, {});
+        await this.#call('POST', '/refresh', {});
         await this.#hook();
     }
 
-    evaluate(script, argument = null) {
-        return this.#call('POST', `${this.#session}/execute/sync`, {
-            script: `return (${script})(arguments[0])`,
-            args: [argument],
+    /**
+     * The driver closes a window without asking the page, so the page is asked as the browser would: by a
+     * beforeunload event, which it cancels to keep the player. Then the window stays, whatever the answer.
+     */
+    leave() {
+        return this.evaluate(() => {
+            const event = new Event('beforeunload', { cancelable: true });
+            dispatchEvent(event);
+            return event.defaultPrevented;
         });
+    }
+
+    /** Closes this window, unless the phone has been closed meanwhile. */
+    async closeTab() {
+        if (this.#session.closed) return;
+        await this.#collect().catch(() => {});
+        await this.#session.closeWindow(this.#window);
+    }
+
+    evaluate(script, argument = null) {
+        return this.#call('POST', '/execute/sync', { script: `return (${script})(arguments[0])`, args: [argument] });
     }
 
     down(id, x, y) {
@@ -225,26 +294,27 @@ class Tab {
     }
 
     setOffline(offline) {
-        this.#relay.setOffline(offline);
+        this.#session.relay.setOffline(offline);
     }
 
     async screenshot(file) {
-        const png = await this.#call('GET', `${this.#session}/screenshot`);
-        writeFileSync(file, Buffer.from(png, 'base64'));
+        writeFileSync(file, Buffer.from(await this.#call('GET', '/screenshot'), 'base64'));
     }
 
+    /** Closes the phone: every tab of it. */
     async close() {
-        if (this.#session) {
-            await this.#collect().catch(() => {});
-            await this.#call('DELETE', this.#session).catch(() => {});
-        }
-        this.#relay?.close();
-        for (const child of this.#children.reverse()) await stop(child);
+        await this.#collect().catch(() => {});
+        await this.#session.close();
+    }
+
+    async #call(method, route, body) {
+        await this.#session.use(this.#window);
+        return this.#session.call(method, this.#session.route + route, body);
     }
 
     #act(pointer, ...actions) {
         const source = { type: 'pointer', id: pointer, parameters: { pointerType: pointer }, actions };
-        return this.#call('POST', `${this.#session}/actions`, { actions: [source] });
+        return this.#call('POST', '/actions', { actions: [source] });
     }
 
     // There is no console channel, so a hook in the page gathers its faults until the next navigation.
