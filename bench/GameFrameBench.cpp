@@ -1,6 +1,7 @@
-// A frame without drawing, in each level from the start of play to its result. It may cost four times Bullet's own
-// share, and must run 60 times faster than real time.
+// A frame without drawing, in each level from the start of play to its result. It may cost three times Bullet's own
+// share, must run 60 times faster than real time, and allocates nothing in steady play.
 
+#include "support/Allocations.h"
 #include "support/BenchParty.h"
 #include "support/Measures.h"
 #include "support/game/Solution.h"
@@ -62,6 +63,7 @@ void WithoutDrawing(benchmark::State& state, const std::string& level)
 {
     BulletSampler sampler;
     double frames = 0;
+    std::vector<double> allocations;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         auto party = std::make_unique<TestParty>(level, Players{4});
@@ -70,7 +72,7 @@ void WithoutDrawing(benchmark::State& state, const std::string& level)
 
         sampler.Start();
         for (; !BenchParty::hasResult(); ++frames)
-            party->RunFrame();
+            allocations.push_back(static_cast<double>(AllocationsDuring([&] { party->RunFrame(); })));
         sampler.Stop();
 
         state.PauseTiming();
@@ -81,6 +83,9 @@ void WithoutDrawing(benchmark::State& state, const std::string& level)
     state.counters["frame"] = Counter(frames, Counter::kIsRate | Counter::kInvert);
     state.counters["gameSeconds"] = Counter(frames * TestWorld::kFrame, Counter::kIsRate);
     state.counters["timesBullet"] = 1 / sampler.share();
+    // A steady frame's: creatures that come out, die or change their state may allocate in theirs.
+    state.counters["allocations"] = Quantile(allocations, 0.5);
+    state.counters["allocationsP90"] = Quantile(allocations, 0.9);
 }
 
 const bool kIsRegistered = ForEachLevel("WithoutDrawing", WithoutDrawing, 3);

@@ -1,29 +1,80 @@
-// Whole frames at 1280 by 720 in every scene. Each must hold 30 a second in software on 8 cores.
+// Whole frames at 1280 by 720 in every scene. Each must hold 30 a second in software on 8 cores, and so cost no more
+// than eight lit and textured screens.
 
 #include "engine/render/Graphics.h"
 #include "foundation/effects/SceneFader.h"
 #include "platform/save/SaveHandler.h"
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
+#include "support/Allocations.h"
 #include "support/BenchParty.h"
 #include "support/Measures.h"
 #include "support/Screenshot.h"
 #include "support/game/Solution.h"
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kOption = 76, kPause = 88;
 
+/// Of the whole process: each is a page that the system had to find and clear.
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+/// Runs a frame and waits for its picture; gives the processor time of all threads, in milliseconds.
+double ProcessorTimeOfFrame(TestWorld& world)
+{
+    return ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID, [&] {
+        world.RunFrame();
+        Engine::Get<Graphics>().DrawNow();
+    });
+}
+
+/// The processor time of one lit and textured screen at 1280 by 720, drawn by the same renderer with the same threads
+/// in the same run: a wall that fills the picture, less the same frame without it, where a speck keeps the camera's
+/// passes running. The scenes' costs are given as a count of these, which holds from one machine to the next where
+/// milliseconds do not.
+double ScreenMilliseconds()
+{
+    static const double measured = [] {
+        TestWorld world("fixtures/full_screen");
+        Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen);
+        SceneObject& wall = world.Object("Wall");
+        const auto medianFrame = [&](bool isShown) {
+            wall.SetActive(isShown);
+            for (int frame = 0; frame < 5; ++frame)
+                ProcessorTimeOfFrame(world);
+            std::vector<double> frames(15);
+            std::ranges::generate(frames, [&] { return ProcessorTimeOfFrame(world); });
+            return Quantile(frames, 0.5);
+        };
+        return medianFrame(true) - medianFrame(false);
+    }();
+    return measured;
+}
+
 /// Times a short run of frames here and there, since drawing every frame of every scene would take half an hour.
 class Tour : public BenchParty {
 public:
-    explicit Tour(benchmark::State& state) : state(state) {}
+    /// `screen` is measured before, since it needs an engine of its own.
+    Tour(benchmark::State& state, double screen) : state(state), screen(screen) {}
 
     ~Tour() override
     {
         state.counters["fps"] = 1000 / Mean(stops);
         state.counters["slowestFps"] = 1000 / Quantile(stops, 1);
         state.counters["cpuMs"] = Mean(processor);
+        state.counters["screens"] = Mean(processor) / screen;
+        state.counters["slowestScreens"] = Quantile(processor, 1) / screen;
+        state.counters["screenMs"] = screen;
+        // On the main thread, outside the driver.
+        state.counters["allocations"] = Quantile(allocations, 0.5);
+        state.counters["pageFaults"] = Quantile(pageFaults, 0.5);
         state.counters["drawCalls"] = most.drawCalls;
         state.counters["triangles"] = most.triangles;
     }
@@ -37,10 +88,18 @@ public:
         for (int frame = 0; frame < kSettlingFrames; ++frame)
             DrawFrame();
         std::vector<double> frames(kTimedFrames);
-        processor.push_back(
-            ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID,
-                                  [&] { std::ranges::generate(frames, [this] { return DrawFrame(); }); }) /
-            kTimedFrames);
+        const long faultsBefore = PageFaults();
+        processor.push_back(ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID,
+                                                  [&] {
+                                                      std::ranges::generate(frames, [this] {
+                                                          double spent = 0;
+                                                          allocations.push_back(static_cast<double>(
+                                                              AllocationsDuring([&] { spent = DrawFrame(); })));
+                                                          return spent;
+                                                      });
+                                                  }) /
+                            kTimedFrames);
+        pageFaults.push_back(static_cast<double>(PageFaults() - faultsBefore) / kTimedFrames);
         stops.push_back(Quantile(frames, 0.5));
 
         const FrameStats stats = Engine::Get<Graphics>().stats();
@@ -54,7 +113,10 @@ public:
 
 private:
     benchmark::State& state;
+    double screen;
     std::vector<double> stops;
+    std::vector<double> allocations;
+    std::vector<double> pageFaults;
     std::vector<double> processor;
     FrameStats most;
 };
@@ -62,7 +124,7 @@ private:
 void Level(benchmark::State& state, const std::string& level)
 {
     for ([[maybe_unused]] auto _ : state) {
-        Tour tour(state);
+        Tour tour(state, ScreenMilliseconds());
         tour.StartLevel(level);
         tour.StopAfter(2s);
         tour.RunUntilPlaying();
@@ -150,7 +212,7 @@ void Credits(Tour& tour)
 void Elsewhere(benchmark::State& state, void (*open)(Tour&), int stops, Duration interval)
 {
     for ([[maybe_unused]] auto _ : state) {
-        Tour tour(state);
+        Tour tour(state, ScreenMilliseconds());
         open(tour);
         for (int stop = 0; stop < stops; ++stop)
             tour.StopAfter(interval);

@@ -125,8 +125,13 @@ std::vector<Ref<ZupletPS4>> ZupletsInGameManager::GetAllZupletsInState(ZupletInG
 {
     std::vector<Ref<ZupletPS4>> zuplets;
     for (int i = 0; i < GetNumZupletsInState(state); ++i)
-        zuplets.push_back(ParentOf(state)->child(i).GetComponent<ZupletPS4>());
+        zuplets.push_back(GetZupletInState(state, i));
     return zuplets;
+}
+
+Ref<ZupletPS4> ZupletsInGameManager::GetZupletInState(ZupletInGameState state, int index) const
+{
+    return ParentOf(state)->child(index).GetComponent<ZupletPS4>();
 }
 
 int ZupletsInGameManager::GetNumTotalZupletsIngame() const
@@ -136,7 +141,9 @@ int ZupletsInGameManager::GetNumTotalZupletsIngame() const
 
 bool ZupletsInGameManager::EveryZupletIsReadyToBeStunned() const
 {
-    for (const auto& zuplet : GetAllZupletsInState(ZupletInGameState::Spawned)) {
+    // Asked every frame, so it goes through them without gathering them first.
+    for (int i = 0; i < GetNumZupletsInState(ZupletInGameState::Spawned); ++i) {
+        const Ref<ZupletPS4> zuplet = GetZupletInState(ZupletInGameState::Spawned, i);
         const auto isNear = [&](const Ref<TubeExit>& exit) {
             return Distance(exit->position(), zuplet->position()) <= kExitClearance;
         };

@@ -27,6 +27,8 @@ public:
     int GetNumZupletsInState(ZupletInGameState state) const;
     /// The one that has been in it longest; empty when there is none.
     Ref<ZupletPS4> GetZupletInState(ZupletInGameState state) const;
+    /// By the time they have been in it, from 0 to `GetNumZupletsInState`; for going through them without a list.
+    Ref<ZupletPS4> GetZupletInState(ZupletInGameState state, int index) const;
     std::vector<Ref<ZupletPS4>> GetAllZupletsInState(ZupletInGameState state) const;
     /// Those whose fate is still open.
     int GetNumTotalZupletsIngame() const;

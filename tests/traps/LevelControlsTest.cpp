@@ -36,7 +36,7 @@ std::string Dummy(std::string_view widget, int controlId = 0)
     constexpr std::string_view kLauncher = "{{_launcher: !template effects/TrapPuff, _transToLaunch: [., ..], _sfx: "
                                            "sounds/fx/{}, _tintMode: ParticleSystemStartColor}}";
     return fmt::format("- {{name: Dummy, Trap: {{_controlId: {}, _controlType: {}, _inputFxLaunchers: [{}, {}]}}}}\n",
-                       controlId, widget, fmt::format(kLauncher, "fan_loop"), fmt::format(kLauncher, "motor_loop"));
+                       controlId, widget, fmt::format(kLauncher, "fan_loop"), fmt::format(kLauncher, "shake_loop"));
 }
 
 std::vector<Ref<ParticleEmitter>> RunningEffects(const TestWorld& world)

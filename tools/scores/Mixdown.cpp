@@ -1,17 +1,28 @@
 #include "scores/Mixdown.h"
 
+#include "scores/Filter.h"
+#include "scores/Loudness.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <numbers>
+#include <numeric>
 
 namespace scores {
 namespace {
 
-constexpr double kReverbTime = 1.4;  // seconds to fall by 60 dB
-constexpr size_t kLoudnessWindow = kSampleRate / 10;
-constexpr double kLoudness = 0.17;  // RMS of the loudest window at volume 1
+constexpr double kReverbTime = 1.4;        // seconds to fall by 60 dB
+constexpr double kLimiterReach = 0.002;    // seconds
+constexpr double kLimiterRecovery = 0.03;  // seconds to recover most of the way
+constexpr double kMostLimiting = 10.0;     // decibels that a peak may be held down
+constexpr double kBassCut = 90.0;          // Hz
+constexpr double kAirCorner = 4000.0;      // Hz
+constexpr double kAirLift = 6.0;           // dB
+constexpr double kSeamTime = 0.06;         // seconds after a loop's seam in which a swell would be heard
+constexpr double kEnvelopeWindow = 0.01;   // seconds
 constexpr float kPeakLimit = 0.8f;
 constexpr float kSilence = 0.0005f;
 
@@ -95,32 +106,108 @@ void WrapTail(Samples& samples, size_t length)
     samples.resize(length);
 }
 
-double LoudestWindow(const Samples& samples)
+float Peak(const Channels& channels)
 {
-    double energy = 0.0;
-    double loudest = 0.0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        energy += static_cast<double>(samples[i]) * samples[i];
-        if (i >= kLoudnessWindow)
-            energy -= static_cast<double>(samples[i - kLoudnessWindow]) * samples[i - kLoudnessWindow];
-        loudest = std::max(loudest, energy);
-    }
-    return std::sqrt(loudest / kLoudnessWindow);
-}
-
-void SetLoudness(Channels& channels, float volume)
-{
-    double loudness = 1e-9;
     float peak = 1e-9f;
-    for (const Samples& channel : channels) {
-        loudness = std::max(loudness, LoudestWindow(channel));
+    for (const Samples& channel : channels)
         for (float sample : channel)
             peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+/// Holds the peaks under the limit with a gain that dips a moment before each of them and recovers smoothly, so that a
+/// short, sharp effect can be as loud as a long one.
+void LimitPeaks(Channels& channels)
+{
+    const size_t reach = SampleCount(kLimiterReach);
+    const size_t length = channels[0].size();
+    std::vector<float> allowed(length, 1.0f);
+    for (const Samples& channel : channels)
+        for (size_t i = 0; i < length; ++i)
+            allowed[i] = std::min(allowed[i], kPeakLimit / std::max(std::abs(channel[i]), kPeakLimit));
+
+    // Each gain is below what every sample within its reach allows; averaging over the reach then keeps it so.
+    std::vector<float> held(length);
+    const auto recovery = static_cast<float>(1.0 - std::exp(-1.0 / (kLimiterRecovery * kSampleRate)));
+    float recovering = 1.0f;
+    for (size_t i = 0; i < length; ++i) {
+        const size_t first = i > reach ? i - reach : 0;
+        const float lowest =
+            *std::min_element(allowed.begin() + first, allowed.begin() + std::min(length, i + reach + 1));
+        recovering = std::min(lowest, recovering + (1.0f - recovering) * recovery);
+        held[i] = recovering;
     }
-    const float gain = std::min(static_cast<float>(volume * kLoudness / loudness), kPeakLimit / peak);
+    for (size_t i = 0; i < length; ++i) {
+        const size_t first = i > reach ? i - reach : 0;
+        const size_t last = std::min(length, i + reach + 1);
+        const float gain = std::accumulate(held.begin() + first, held.begin() + last, 0.0f) / (last - first);
+        for (Samples& channel : channels)
+            channel[i] *= gain;
+    }
+}
+
+void Scale(Channels& channels, double decibels)
+{
+    const auto gain = static_cast<float>(std::pow(10.0, decibels / 20.0));
     for (Samples& channel : channels)
         for (float& sample : channel)
             sample *= gain;
+}
+
+/// Limits a loop as it repeats, so that the gain runs on over the seam.
+void LimitLoopPeaks(Channels& channels)
+{
+    const size_t length = channels[0].size();
+    for (Samples& channel : channels) {
+        Samples thrice = channel;
+        for (int copy = 0; copy < 2; ++copy)
+            thrice.insert(thrice.end(), channel.begin(), channel.end());
+        channel = std::move(thrice);
+    }
+    LimitPeaks(channels);
+    for (Samples& channel : channels)
+        channel = Samples(channel.begin() + static_cast<std::ptrdiff_t>(length),
+                          channel.begin() + static_cast<std::ptrdiff_t>(2 * length));
+}
+
+/// Brings the sound to its loudness. Limiting takes some of it away, so each try starts from what the last one gave.
+void SetLoudness(Channels& channels, const Score& score)
+{
+    const double wanted = kEffectLoudness + 20.0 * std::log10(std::max(score.volume, 1e-6f));
+    const Channels dry = channels;
+    const double mostGain = 20.0 * std::log10(kPeakLimit / Peak(dry)) + kMostLimiting;
+    double gain = wanted - HeardLoudness(channels, score.loop);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        gain = std::min(gain, mostGain);
+        channels = dry;
+        Scale(channels, gain);
+        if (Peak(channels) <= kPeakLimit)
+            return;
+        score.loop ? LimitLoopPeaks(channels) : LimitPeaks(channels);
+        gain += wanted - HeardLoudness(channels, score.loop);
+    }
+}
+
+/// Voices a song for a television: small speakers turn the deep bass into a rattle or leave it out, and a lift of the
+/// treble gives it air. A loop is filtered twice round, so that its start carries on from its end.
+void VoiceForSmallSpeakers(Channels& channels, bool loop)
+{
+    for (Samples& channel : channels) {
+        // Two cuts in a row fall away steeply enough to spare the bass line above them.
+        std::array<Biquad, 3> sections = {HighPass(kSampleRate, kBassCut), HighPass(kSampleRate, kBassCut),
+                                          HighShelf(kSampleRate, kAirCorner, kAirLift)};
+        const auto filter = [&](float sample) {
+            double filtered = sample;
+            for (Biquad& section : sections)
+                filtered = section.Filter(filtered);
+            return static_cast<float>(filtered);
+        };
+        if (loop)
+            for (float sample : channel)
+                filter(sample);
+        for (float& sample : channel)
+            sample = filter(sample);
+    }
 }
 
 /// An inaudible tail would only keep an effect channel busy.
@@ -142,7 +229,41 @@ void AppendLittleEndian(std::string& bytes, size_t value, int size)
         bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
+/// The power of each short window, in decibels, both channels together.
+std::vector<double> Envelope(const Channels& channels)
+{
+    const size_t window = SampleCount(kEnvelopeWindow);
+    std::vector<double> levels;
+    for (size_t start = 0; start + window <= channels[0].size(); start += window) {
+        double sum = 1e-12;
+        for (const Samples& channel : channels)
+            for (size_t i = start; i < start + window; ++i)
+                sum += static_cast<double>(channel[i]) * channel[i];
+        levels.push_back(10.0 * std::log10(sum / static_cast<double>(window)));
+    }
+    return levels;
+}
+
 }  // namespace
+
+double HeardLoudness(const Channels& channels, bool loop)
+{
+    const Loudness loudness(channels, kSampleRate, loop);
+    // A centred mono source reaches both speakers, each at the pan law's share.
+    const double speakers = channels.size() == 1 ? kMonoOnSpeakers : 0.0;
+    return (loop ? loudness.integrated() : loudness.loudest()) + speakers;
+}
+
+double SeamSwell(const Channels& channels)
+{
+    const std::vector<double> envelope = Envelope(channels);
+    const auto seam = static_cast<size_t>(kSeamTime / kEnvelopeWindow);
+    if (envelope.size() <= 2 * seam)
+        return 0.0;
+    const double afterSeam = *std::max_element(envelope.begin(), envelope.begin() + seam);
+    const double elsewhere = *std::max_element(envelope.begin() + seam, envelope.end());
+    return afterSeam - elsewhere;
+}
 
 Channels Mixdown(const Score& score)
 {
@@ -158,7 +279,9 @@ Channels Mixdown(const Score& score)
         if (score.loop)
             WrapTail(channels[channel], SampleCount(score.length));
     }
-    SetLoudness(channels, score.volume);
+    if (score.isSong)
+        VoiceForSmallSpeakers(channels, score.loop);
+    SetLoudness(channels, score);
     if (!score.loop)
         TrimSilence(channels);
     return channels;

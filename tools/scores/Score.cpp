@@ -192,6 +192,7 @@ Score ReadScore(const YAML::Node& node, std::string name)
     score.name = std::move(name);
     score.length = frame.songSteps() * frame.step;
     score.loop = node["loop"] && node["loop"].as<bool>();
+    score.isSong = !frame.chords.empty();
     score.reverb = Number(node["reverb"], 0.0f, 0.0f, 1.0f);
     score.volume = Number(node["volume"], 1.0f, 0.0f, 2.0f);
     for (const YAML::Node& track : tracks)

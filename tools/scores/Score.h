@@ -28,6 +28,7 @@ struct Score {
     bool loop = false;
     float reverb = 0.0f;
     float volume = 1.0f;
+    bool isSong = false;  // it has chords, and is voiced for a television's small speakers
 };
 
 /// Reads the one score or the bank of named scores in a YAML text (docs/sound.md).

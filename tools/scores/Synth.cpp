@@ -176,15 +176,21 @@ void AddNoise(Samples& out, const Instrument& instrument, std::span<const Moment
 
 }  // namespace
 
-Samples Synthesize(const Instrument& instrument, const Note& note, double loopLength)
+Samples Synthesize(const Instrument& played, const Note& note, double loopLength)
 {
+    const bool isDrone =
+        loopLength > 0.0 && note.glide.size() == 1 && played.vibrato.depth == 0.0f && note.length >= 0.99 * loopLength;
+    // A drone's release wraps round onto its own attack, in phase: shaped alike, the two add up to a steady level.
+    Instrument instrument = played;
+    if (isDrone && instrument.release > 0.0f)
+        instrument.release = instrument.attack;
+
     const auto blocks = static_cast<size_t>(std::ceil(Duration(instrument, note) / kBlockTime));
     std::vector<Moment> moments;
     for (size_t block = 0; block <= blocks; ++block)
         moments.push_back(MomentAt(instrument, note, static_cast<double>(block) * kBlockTime));
     moments.back().level = 0.0;
 
-    const bool isDrone = note.glide.size() == 1 && instrument.vibrato.depth == 0.0f && note.length >= 0.99 * loopLength;
     Samples out(blocks * kBlock);
     for (const Overtone& overtone : instrument.overtones)
         AddOvertone(out, instrument, overtone, moments, isDrone ? loopLength : 0.0);

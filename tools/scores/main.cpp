@@ -1,7 +1,8 @@
-// Renders a YAML score, or a bank of them, to WAV. The build runs it for every file under content/sounds and
-// content/music; docs/sound.md describes the format.
+// Renders a YAML score, or a bank of them, to WAV, and fails a sound that is too loud or too quiet for its group or a
+// loop that swells at its seam. The build runs it for every file under content/sounds and content/music, and then once
+// more to fail a rendered sound that no content plays. docs/sound.md describes the format.
 
-#include "scores/Mixdown.h"
+#include "scores/Checks.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,25 +45,61 @@ void Render(const fs::path& source, const std::string& stem, const fs::path& lis
     const std::vector<scores::Score> bank = scores::ReadScores(ReadFile(source), source.string());
     RemoveListedFiles(list);
     std::string written;
+    const std::string group = scores::GroupOf(source.string());
     for (const scores::Score& score : bank) {
         const std::string path = stem + (score.name.empty() ? "" : "/" + score.name) + ".wav";
-        WriteFile(path, scores::EncodeWav(scores::Mixdown(score)));
+        const scores::Channels channels = scores::Mixdown(score);
+        scores::CheckRendered(score, channels, group);
+        WriteFile(path, scores::EncodeWav(channels));
         written += path + "\n";
     }
     WriteFile(list, written);
+}
+
+/// Fails when a rendered sound, listed by the renders in `lists`, is named nowhere in the content outside the scores.
+void CheckPlayed(const fs::path& content, const fs::path& generated, const std::vector<std::string>& lists,
+                 const fs::path& stamp)
+{
+    std::vector<std::string> sounds;
+    for (const std::string& list : lists) {
+        std::ifstream file(list);
+        for (std::string line; std::getline(file, line);)
+            if (line.ends_with(".wav"))
+                sounds.push_back(fs::relative(line, generated).replace_extension().generic_string());
+    }
+    std::vector<std::string> texts;
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
+        const std::string place = fs::relative(entry.path(), content).generic_string();
+        if (entry.path().extension() == ".yaml" && !place.starts_with("sounds/") && !place.starts_with("music/"))
+            texts.push_back(ReadFile(entry.path()));
+    }
+    const std::vector<std::string> unplayed = scores::Unplayed(sounds, texts);
+    if (!unplayed.empty()) {
+        std::string names;
+        for (const std::string& name : unplayed)
+            names += " " + name;
+        throw std::runtime_error("nothing plays" + names + ": use them or delete them");
+    }
+    WriteFile(stamp, "");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
+    const bool checksPlayed = argc >= 5 && std::string_view(argv[1]) == "--played";
+    if (argc != 4 && !checksPlayed) {
         std::cerr << "usage: render_score SCORE.yaml STEM LIST\n"
-                     "Writes STEM.wav, or STEM/NAME.wav for each sound of a bank, and their paths to LIST.\n";
+                     "Writes STEM.wav, or STEM/NAME.wav for each sound of a bank, and their paths to LIST.\n"
+                     "       render_score --played CONTENT GENERATED STAMP LIST...\n"
+                     "Fails when content names none of the listed sounds, which are under GENERATED.\n";
         return 2;
     }
     try {
-        Render(argv[1], argv[2], argv[3]);
+        if (checksPlayed)
+            CheckPlayed(argv[2], argv[3], {argv + 5, argv + argc}, argv[4]);
+        else
+            Render(argv[1], argv[2], argv[3]);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << "\n";
         return 1;

@@ -2,6 +2,14 @@
 
 std::vector<Ref<WayPoint>> AStarWaypointPathFinder::FindPath(WayPoint& src, WayPoint& target)
 {
+    std::vector<Ref<WayPoint>> path;
+    FindPath(src, target, path);
+    return path;
+}
+
+void AStarWaypointPathFinder::FindPath(WayPoint& src, WayPoint& target, std::vector<Ref<WayPoint>>& path)
+{
+    path.clear();
     _target = &target;
     nodes.assign(1, {-1, &src});
 
@@ -16,7 +24,8 @@ std::vector<Ref<WayPoint>> AStarWaypointPathFinder::FindPath(WayPoint& src, WayP
     if (&last == _target) {
         if (_trace)
             Log::Info("[A*PathFinding] Path found with {} iterations", iterations);
-        return GetPathToNode(current);
+        GetPathToNode(current, path);
+        return;
     }
     if (_trace && iterations == _maxIterations) {
         Log::Info("[A*PathFinding] Too much iterations ({}): {}->{}. Last node: {}", iterations, src.name(),
@@ -24,7 +33,6 @@ std::vector<Ref<WayPoint>> AStarWaypointPathFinder::FindPath(WayPoint& src, WayP
     } else if (_trace) {
         Log::Info("[A*PathFinding] No path: {}->{}. Iterations: {}", src.name(), target.name(), iterations);
     }
-    return {};
 }
 
 void AStarWaypointPathFinder::Expand(int node)
@@ -41,11 +49,9 @@ bool AStarWaypointPathFinder::IsCandidate(const WayPoint& waypoint) const
     return std::none_of(nodes.begin(), nodes.end(), [&](const Node& node) { return node._waypoint == &waypoint; });
 }
 
-std::vector<Ref<WayPoint>> AStarWaypointPathFinder::GetPathToNode(int node) const
+void AStarWaypointPathFinder::GetPathToNode(int node, std::vector<Ref<WayPoint>>& path) const
 {
-    std::vector<Ref<WayPoint>> path;
     for (; node >= 0; node = nodes[node]._prevNode)
         path.push_back(nodes[node]._waypoint);
     std::reverse(path.begin(), path.end());
-    return path;
 }

@@ -9,6 +9,8 @@ public:
 
     /// Both ends included; empty when there is no route.
     std::vector<Ref<WayPoint>> FindPath(WayPoint& src, WayPoint& target);
+    /// The same into `path`, whose storage is kept.
+    void FindPath(WayPoint& src, WayPoint& target, std::vector<Ref<WayPoint>>& path);
 
     bool _trace = false;
 
@@ -20,7 +22,7 @@ private:
 
     void Expand(int node);
     bool IsCandidate(const WayPoint& waypoint) const;
-    std::vector<Ref<WayPoint>> GetPathToNode(int node) const;
+    void GetPathToNode(int node, std::vector<Ref<WayPoint>>& path) const;
 
     // With equal steps and no heuristic the open list is a queue, so one list serves: the closed nodes, then the open.
     std::vector<Node> nodes;

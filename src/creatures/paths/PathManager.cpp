@@ -133,6 +133,11 @@ std::vector<Ref<WayPoint>> PathManager::GetWay(WayPoint& from, WayPoint& to)
     return astarWPPathFinder.FindPath(from, to);
 }
 
+void PathManager::GetWay(WayPoint& from, WayPoint& to, std::vector<Ref<WayPoint>>& way)
+{
+    astarWPPathFinder.FindPath(from, to, way);
+}
+
 std::vector<Ref<WayPoint>> PathManager::GetSourceWaypointsOf(Ref<WayPoint> targetWP) const
 {
     std::vector<Ref<WayPoint>> sources;

@@ -25,6 +25,8 @@ public:
     Ref<WayPoint> GetNearestWayPoint(Vec3 point, WayPoint::WalkableBy walkOverWayPointType,
                                      Ref<Character> character) const;
     std::vector<Ref<WayPoint>> GetWay(WayPoint& from, WayPoint& to);
+    /// The same into `way`, whose storage is kept.
+    void GetWay(WayPoint& from, WayPoint& to, std::vector<Ref<WayPoint>>& way);
     /// The waypoints that link to this one.
     std::vector<Ref<WayPoint>> GetSourceWaypointsOf(Ref<WayPoint> targetWP) const;
 

@@ -158,6 +158,7 @@ void PathMapper::RemoveMap(Maps& maps, const Character& character)
 
 void PathMapper::OnFrame()
 {
+    ++frame;
     UpdateMaps(zupletMaps);
     UpdateMaps(virusMaps);
 }
@@ -219,8 +220,8 @@ void PathMapper::ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to)
     // Whoever comes to the same waypoint along a one-way link has to give way, not this walker.
     if (to.pathFinder->_targetWayPoint == &target && !target.LinksTo(to.pathFinder->_srcWayPoint))
         return;
-    const Way way1 = pathManager->GetWay(target, *to.segment.wp1);
-    const Way way2 = pathManager->GetWay(target, *to.segment.wp2);
+    const Way& way1 = WayBetween(target, *to.segment.wp1);
+    const Way& way2 = WayBetween(target, *to.segment.wp2);
     const Way& way = GetShortestWay(way1, way2);
     if (way.empty())
         return;
@@ -230,4 +231,20 @@ void PathMapper::ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to)
                            PlanarManhattan(from.nearestPoint, target.position()) + CalculateWayDistance(way) +
                            PlanarManhattan(way.back()->position(), to.nearestPoint);
     from.Record(isAhead, distance, to.trans);
+}
+
+const Way& PathMapper::WayBetween(WayPoint& from, WayPoint& to)
+{
+    FoundWay& found = foundWays[{&from, &to}];
+    if (found.frame != frame) {
+        pathManager->GetWay(from, to, found.way);
+        found.frame = frame;
+    }
+    return found.way;
+}
+
+std::size_t PathMapper::WayEndsHash::operator()(const std::pair<const WayPoint*, const WayPoint*>& ends) const
+{
+    const std::hash<const WayPoint*> hash;
+    return hash(ends.first) * 31 + hash(ends.second);
 }

@@ -56,8 +56,22 @@ private:
     void UpdateZupletMapDistances(const Maps& maps, CharacterMap& characterMap);
     void ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to);
     bool IsClosedEnd(Ref<WayPoint> wayPoint) const;
+    const std::vector<Ref<WayPoint>>& WayBetween(WayPoint& from, WayPoint& to);
+
+    /// A way found in the frame of that number. Walkers that share a target ask for the same ways, and the network
+    /// stays as it is within a frame, so each is searched once a frame rather than once for each pair of walkers.
+    struct FoundWay {
+        std::vector<Ref<WayPoint>> way;
+        int frame = -1;
+    };
+    struct WayEndsHash {
+        std::size_t operator()(const std::pair<const WayPoint*, const WayPoint*>& ends) const;
+    };
 
     Ref<PathManager> pathManager;
     Maps zupletMaps, virusMaps;
     std::vector<Ref<WayPoint>> nearJumpBlockWPs;
+    // Only looked up, never walked through, so the order of the table does not matter.
+    std::unordered_map<std::pair<const WayPoint*, const WayPoint*>, FoundWay, WayEndsHash> foundWays;
+    int frame = 0;
 };

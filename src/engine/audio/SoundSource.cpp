@@ -38,13 +38,14 @@ void SoundSource::Play()
     if (!mainClip || !BeginPlaying())
         return;
     main.clip = mainClip;
+    main.startedAt = Engine::Get<SoundSystem>().handedOver;
     isStarted = true;
 }
 
 void SoundSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale)
 {
     if (clip && BeginPlaying())
-        oneShots.push_back({std::move(clip), volumeScale});
+        oneShots.push_back({std::move(clip), volumeScale, 0, nullptr, Engine::Get<SoundSystem>().handedOver});
 }
 
 void SoundSource::Stop()
@@ -90,6 +91,8 @@ void SoundSource::Rewind()
 void SoundSource::Advance(double seconds, SoundOutput* device)
 {
     const auto ends = [&, step = seconds * rate()](Playback& playback, bool loops) {
+        if (playback.startedAt == Engine::Get<SoundSystem>().handedOver)
+            return false;
         playback.position += step;
         const double length = playback.clip->length();
         if (playback.position < length)

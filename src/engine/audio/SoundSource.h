@@ -58,6 +58,9 @@ private:
         float volume = 1;
         double position = 0;
         std::unique_ptr<Voice> voice;
+        /// The sound system's count of frames handed to the device when it started. A sound started early in a frame
+        /// has not been heard by that frame's start, so that frame must not move it on.
+        std::uint64_t startedAt = 0;
     };
 
     bool isBusy() const { return isStarted || !oneShots.empty(); }

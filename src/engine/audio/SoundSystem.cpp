@@ -38,6 +38,7 @@ void SoundSystem::BeginFrame()
 
 void SoundSystem::PrepareDraw()
 {
+    ++handedOver;
     if (!output)
         return;
     for (const Ref<SoundSource>& source : sources)

@@ -31,4 +31,5 @@ private:
 
     std::unique_ptr<SoundOutput> output;
     std::vector<Ref<SoundSource>> sources;
+    std::uint64_t handedOver = 0;  // frames whose sounds have gone to the device, or would have with one open
 };

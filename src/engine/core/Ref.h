@@ -80,6 +80,17 @@ public:
     Ref(U& target) : Ref(&target)
     {}
 
+    /// For a target whose tracked object is already known, as the component searches have it: finding that object
+    /// from an interface would take a cast.
+    Ref(T* target, const Tracked& tracked)
+    {
+        if (target && tracked.slot != 0) {
+            pointer = target;
+            slot = tracked.slot;
+            generation = detail::slots[slot].generation;
+        }
+    }
+
     template <class U>
         requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
     Ref(const Ref<U>& other) : pointer(other.get()), slot(other.slot), generation(other.generation)

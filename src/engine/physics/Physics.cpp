@@ -20,9 +20,12 @@ using ShapeTests::Placed;
 /// An endless ray has to end somewhere, and single precision suffers if that is too far.
 constexpr float kMaxDistance = 1000.0f;
 
-std::vector<ColliderProxy*> Candidates(const btDbvtVolume& region, LayerMask mask, Triggers triggers)
+/// The colliders whose boxes meet `region`. The storage is kept from one query to the next, since the creatures ask
+/// dozens of them in each step; no query runs inside another.
+const std::vector<ColliderProxy*>& Candidates(const btDbvtVolume& region, LayerMask mask, Triggers triggers)
 {
-    std::vector<ColliderProxy*> found;
+    thread_local std::vector<ColliderProxy*> found;
+    found.clear();
     Engine::Get<PhysicsWorld>().colliders().Find(region, found);
     std::erase_if(found, [&](const ColliderProxy* proxy) {
         return !mask.Contains(proxy->layer()) || (triggers == Triggers::Ignore && proxy->collider.isTrigger());
@@ -103,7 +106,7 @@ std::vector<Collider*> OverlapCapsule(Vec3 a, Vec3 b, float radius, LayerMask ma
     return Overlap({capsule, btTransform(turn, ToBullet(a + b) * 0.5f)}, mask, triggers);
 }
 
-std::vector<BlendedPose> BlendedPoses()
+const std::vector<BlendedPose>& BlendedPoses()
 {
     return Engine::Get<PhysicsWorld>().BlendedPoses();
 }

@@ -48,7 +48,8 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, 
 std::vector<Collider*> OverlapCapsule(Vec3 a, Vec3 b, float radius, LayerMask mask = LayerMask::All(),
                                       Triggers triggers = Triggers::Ignore);
 
-/// The world poses in which to draw the bodies that moved in the last step, parents before their children.
-std::vector<BlendedPose> BlendedPoses();
+/// The world poses in which to draw the bodies that moved in the last step, parents before their children. The list
+/// holds until the next call.
+const std::vector<BlendedPose>& BlendedPoses();
 
 }  // namespace Physics

@@ -317,7 +317,9 @@ std::vector<Described*> SceneObject::FindAllBelow(detail::ComponentTest test, Se
 
 void SceneObject::CollectBelow(detail::ComponentTest test, Search search, std::vector<Described*>& found) const
 {
-    std::ranges::copy(FindAllOwn(test), std::back_inserter(found));
+    for (const auto& component : ownedComponents)
+        if (test(*component))
+            found.push_back(component.get());
     for (const auto& child : ownedChildren)
         if (search == Search::All || child->isActive)
             child->CollectBelow(test, search, found);

@@ -4,6 +4,10 @@
 #include "engine/math/Mat4.h"
 #include "engine/scene/Layers.h"
 
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+
 class Component;
 class Scene;
 
@@ -18,19 +22,54 @@ namespace detail {
 /// The searches handle components as their base class, which is complete here.
 using ComponentTest = bool (*)(const Described& component);
 
+/// Where the `T` inside a component of a given class lies, from the start of its `Described` part; kNotA when it
+/// has none. Learnt once for each class, since a cast that walks the class tree compares type names as text, and the
+/// typed searches run all through every frame.
+inline constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+
+template <class T>
+std::ptrdiff_t OffsetOf(const Described& component)
+{
+    // Keyed by the class only, for lookups: the results never depend on the order of the table.
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
+    const auto [place, isNew] = known.try_emplace(&typeid(component), kNotA);
+    if (isNew) {
+        if (const T* cast = dynamic_cast<const T*>(&component))
+            place->second = reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(&component);
+    }
+    return place->second;
+}
+
 template <class T>
 bool IsA(const Described& component)
 {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    return OffsetOf<T>(component) != kNotA;
+}
+
+/// The component as a `T`, or null when it is none.
+template <class T>
+T* As(Described* component)
+{
+    if (!component)
+        return nullptr;
+    const std::ptrdiff_t offset = OffsetOf<T>(*component);
+    return offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
 }
 
 template <class T>
 std::vector<Ref<T>> AllAs(const std::vector<Described*>& components)
 {
     std::vector<Ref<T>> found;
+    found.reserve(components.size());
     for (Described* component : components)
-        found.push_back(dynamic_cast<T*>(component));
+        found.push_back(Ref<T>(As<T>(component), *component));
     return found;
+}
+
+template <class T>
+Ref<T> AsRef(Described* component)
+{
+    return component ? Ref<T>(As<T>(component), *component) : Ref<T>();
 }
 
 }  // namespace detail
@@ -136,7 +175,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const
     {
-        return dynamic_cast<T*>(FindOwn(&detail::IsA<T>));
+        return detail::AsRef<T>(FindOwn(&detail::IsA<T>));
     }
     template <class T>
     std::vector<Ref<T>> GetComponents() const
@@ -146,7 +185,7 @@ public:
     template <class T>
     Ref<T> GetComponentInChildren(Search search = Search::Active) const
     {
-        return dynamic_cast<T*>(FindBelow(&detail::IsA<T>, search));
+        return detail::AsRef<T>(FindBelow(&detail::IsA<T>, search));
     }
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::Active) const
@@ -156,7 +195,7 @@ public:
     template <class T>
     Ref<T> GetComponentInParents() const
     {
-        return dynamic_cast<T*>(FindAbove(&detail::IsA<T>));
+        return detail::AsRef<T>(FindAbove(&detail::IsA<T>));
     }
 
     Described* FindOwn(detail::ComponentTest test) const;

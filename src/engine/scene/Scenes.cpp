@@ -153,6 +153,14 @@ std::vector<Described*> Scenes::FindComponents(detail::ComponentTest test, Searc
     return found;
 }
 
+Described* Scenes::FindComponent(detail::ComponentTest test, Search search)
+{
+    for (const auto& scene : all())
+        if (Described* found = scene->holder().FindBelow(test, search))
+            return found;
+    return nullptr;
+}
+
 Ref<SceneObject> Scenes::FindObject(std::string_view path, Search search)
 {
     const std::string_view name = path.substr(0, path.find('/'));

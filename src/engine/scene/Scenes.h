@@ -55,6 +55,8 @@ std::span<const std::unique_ptr<Scene>> all();
 Event<Scene&, LoadMode>& onSceneLoaded();
 
 std::vector<Described*> FindComponents(detail::ComponentTest test, Search search);
+/// The first of those, without gathering the rest.
+Described* FindComponent(detail::ComponentTest test, Search search);
 
 template <class T>
 std::vector<Ref<T>> FindAll(Search search = Search::Active)
@@ -65,8 +67,7 @@ std::vector<Ref<T>> FindAll(Search search = Search::Active)
 template <class T>
 Ref<T> Find(Search search = Search::Active)
 {
-    const auto found = FindComponents(&detail::IsA<T>, search);
-    return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
+    return detail::AsRef<T>(FindComponent(&detail::IsA<T>, search));
 }
 
 /// The first object of that name at any depth; "Door/Leaf" goes on from there by child names.

@@ -1,6 +1,8 @@
 #include "frontend/album/AlbumServer.h"
 
 #include "controllers/protocol/MenuMessages.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
 #include "frontend/album/Album.h"
 #include "frontend/menu/ZupletsMenu.h"
 
@@ -10,6 +12,7 @@ void AlbumServer::Describe(Fields<AlbumServer>& fields)
 {
     fields.Add("zupletsMenu", &AlbumServer::zupletsMenu);
     fields.Add("stickersAlbum", &AlbumServer::stickersAlbum);
+    fields.Add("backSfx", &AlbumServer::backSfx);
 }
 
 void AlbumServer::Init()
@@ -31,7 +34,7 @@ void AlbumServer::ShowTrophies()
 void AlbumServer::OnOptionSelected(const MsgOptionSelected& msg)
 {
     switch (static_cast<AlbumOption>(msg.option)) {
-    case AlbumOption::BackToMenu: return zupletsMenu->BackToMenu();
+    case AlbumOption::BackToMenu: MainSystem::audioManager()->PlaySfx(backSfx); return zupletsMenu->BackToMenu();
     case AlbumOption::StickersTag: ShowStickers(); break;
     case AlbumOption::TrophiesTag: ShowTrophies(); break;
     case AlbumOption::NextItem: currAlbum->SelectNext(); break;

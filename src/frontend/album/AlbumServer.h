@@ -5,6 +5,7 @@
 #include "frontend/StateHandler.h"
 
 class Album;
+class AudioClip;
 class StickersAlbum;
 class ZupletsMenu;
 
@@ -32,6 +33,7 @@ public:
 private:
     Ref<ZupletsMenu> zupletsMenu;
     Ref<StickersAlbum> stickersAlbum;
+    std::shared_ptr<AudioClip> backSfx;
 
     Ref<Album> currAlbum;
 };

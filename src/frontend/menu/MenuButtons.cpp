@@ -1,6 +1,8 @@
 #include "frontend/menu/MenuButtons.h"
 
 #include "controllers/protocol/MenuMessages.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,11 +10,14 @@ void MenuButtons::Describe(Fields<MenuButtons>& fields)
 {
     fields.Add("index", &MenuButtons::index);
     fields.Add("clickedOptionEvent", &MenuButtons::clickedOptionEvent);
+    fields.Add("highlightSfx", &MenuButtons::highlightSfx);
     fields.Operation("SetButtonActive", &MenuButtons::SetButtonActive);
 }
 
 void MenuButtons::OnOptionSelected(const MsgOptionSelected& msg)
 {
+    if (msg.option != index && !msg.clicked && MainSystem::instance)
+        MainSystem::audioManager()->PlaySfx(highlightSfx);
     SetButtonActive(msg.option);
     if (msg.clicked)
         clickedOptionEvent.Invoke();

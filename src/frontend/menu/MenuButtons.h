@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "frontend/StateHandler.h"
 
+class AudioClip;
 struct MsgOptionSelected;
 
 /// The numbers are those that the phone sends.
@@ -29,4 +30,5 @@ public:
 
 private:
     ActionList clickedOptionEvent;
+    std::shared_ptr<AudioClip> highlightSfx;  // another button marked
 };

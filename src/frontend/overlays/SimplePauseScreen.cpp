@@ -1,6 +1,8 @@
 #include "frontend/overlays/SimplePauseScreen.h"
 
 #include "controllers/ServerInputManager.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/time/TimeScaler.h"
 #include "frontend/overlays/SoundUIScreen.h"
 
@@ -10,6 +12,13 @@ void SimplePauseScreen::Describe(Fields<SimplePauseScreen>& fields)
 {
     fields.Add("pauseScreenObject", &SimplePauseScreen::pauseScreenObject);
     fields.Add("soundScreen", &SimplePauseScreen::soundScreen);
+    fields.Add("closeSfx", &SimplePauseScreen::closeSfx);
+}
+
+void SimplePauseScreen::PlayCloseSfx() const
+{
+    if (showing && MainSystem::instance)
+        MainSystem::audioManager()->PlaySfx(closeSfx);
 }
 
 void SimplePauseScreen::ShowPrincipalScreen()

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "frontend/StateHandler.h"
 
+class AudioClip;
 class SoundUIScreen;
 
 /// The overlay of a scene that players can pause. It stops game time while one of its screens is up, and tells the
@@ -43,4 +44,9 @@ public:
     bool showing = false;
     Ref<SceneObject> pauseScreenObject;
     Ref<SoundUIScreen> soundScreen;
+    /// Played when the overlay goes away and the game or the menu carries on.
+    std::shared_ptr<AudioClip> closeSfx;
+
+protected:
+    void PlayCloseSfx() const;
 };

@@ -44,6 +44,7 @@ void SoundUIScreen::Describe(Fields<SoundUIScreen>& fields)
     fields.Inherit<SimpleUIScreen>();
     fields.Add("musicUIElement", &SoundUIScreen::musicUIElement);
     fields.Add("sfxUIElement", &SoundUIScreen::sfxUIElement);
+    fields.Add("testTone", &SoundUIScreen::testTone);
 }
 
 void SoundUIScreen::OnDeactivate()
@@ -78,12 +79,22 @@ void SoundUIScreen::SetGlobalMusicVolume()
 {
     SendState();
     MainSystem::audioManager()->SetGlobalMusicVolume(musicUIElement->NormalizedValue());
+    PlayTestTone();
 }
 
 void SoundUIScreen::SetGlobalFXVolume()
 {
     SendState();
     MainSystem::audioManager()->SetGlobalFXVolume(sfxUIElement->NormalizedValue());
+    PlayTestTone();
+}
+
+void SoundUIScreen::PlayTestTone() const
+{
+    // Held at the start of a step, so that a quick run of steps does not pile up.
+    AudioManager& audio = *MainSystem::audioManager();
+    if (!audio.IsPlayingSfx(testTone))
+        audio.PlaySfx(testTone);
 }
 
 void SoundUIScreen::SendState()

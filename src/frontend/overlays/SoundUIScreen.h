@@ -4,6 +4,7 @@
 #include "frontend/overlays/SimpleUIScreen.h"
 #include "frontend/widgets/NumberUIElement.h"
 
+class AudioClip;
 class SoundUIScreen;
 struct MsgChangeVolume;
 
@@ -45,6 +46,9 @@ public:
     void SetState(const Json&) override {}
 
 private:
+    void PlayTestTone() const;
+
     Ref<MusicUIElement> musicUIElement;
     Ref<SFXUIElement> sfxUIElement;
+    std::shared_ptr<AudioClip> testTone;  // played at each step, so that the new level is heard
 };

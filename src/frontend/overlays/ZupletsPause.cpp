@@ -92,6 +92,7 @@ void ZupletsPause::Show()
 
 void ZupletsPause::Hide()
 {
+    PlayCloseSfx();
     pauseScreen->object().SetActive(false);
     soundScreen->object().SetActive(false);
     Input().Resume();

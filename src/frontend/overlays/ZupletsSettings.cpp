@@ -88,6 +88,7 @@ void ZupletsSettings::Show()
 
 void ZupletsSettings::Hide()
 {
+    PlayCloseSfx();
     // The screens go first, so that the menu is whole again when the phones are sent its state.
     ShowOnly({});
     ServerInputManager::instance->Resume();

@@ -1,6 +1,8 @@
 #include "frontend/widgets/SelectableUIElement.h"
 
 #include "controllers/ServerInputManager.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
 
 void SelectableUIElement::Describe(Fields<SelectableUIElement>& fields)
 {
@@ -13,6 +15,7 @@ void SelectableUIElementContainer::Describe(Fields<SelectableUIElementContainer>
     fields.Add("selectableUIElements", &SelectableUIElementContainer::selectableUIElements);
     fields.Add("selectedOption", &SelectableUIElementContainer::selectedOption);
     fields.Add("backEvent", &SelectableUIElementContainer::backEvent);
+    fields.Add("moveSfx", &SelectableUIElementContainer::moveSfx);
 }
 
 void SelectableUIElementContainer::OnActivate()
@@ -31,6 +34,7 @@ void SelectableUIElementContainer::SetSelected(int selected)
 void SelectableUIElementContainer::OnFrame()
 {
     SelectableUIElement& marked = *selectableUIElements.at(selectedOption);
+    const int wasSelected = selectedOption;
     if (IsAxisDown(Axis::Vertical, AxisState::Negative))
         SetSelected(selectedOption + 1);
     else if (IsAxisDown(Axis::Vertical, AxisState::Positive))
@@ -43,6 +47,8 @@ void SelectableUIElementContainer::OnFrame()
         marked.Accepted();
     else if (IsButtonDown(InputAction::Back))
         Back();
+    if (selectedOption != wasSelected && MainSystem::instance)
+        MainSystem::audioManager()->PlaySfx(moveSfx);
 }
 
 bool SelectableUIElementContainer::IsAxisDown(Axis axis, AxisState state) const

@@ -4,6 +4,8 @@
 #include "engine/scene/ActionList.h"
 #include "engine/scene/Component.h"
 
+class AudioClip;
+
 /// An entry of a menu on the television, which the host's own keys or a pad can mark and work.
 class SelectableUIElement : public Component {
 public:
@@ -40,4 +42,5 @@ private:
     std::vector<Ref<SelectableUIElement>> selectableUIElements;
     int selectedOption = 0;
     ActionList backEvent;
+    std::shared_ptr<AudioClip> moveSfx;  // the mark moved by a key
 };

@@ -3,6 +3,8 @@
 #include "engine/data/Required.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
 #include "frontend/WrapIndex.h"
 #include "frontend/worlds/WorldSelectionForeground.h"
 #include "platform/video/IVideoPlayer.h"
@@ -22,6 +24,9 @@ void WorldSelectionScreens::Describe(Fields<WorldSelectionScreens>& fields)
     fields.Add("screens", &WorldSelectionScreens::screens);
     fields.Add("renderTextures", &WorldSelectionScreens::renderTextures);
     fields.Add("worldBackground", &WorldSelectionScreens::worldBackground);
+    fields.Add("pageSfx", &WorldSelectionScreens::pageSfx);
+    fields.Add("lockedSfx", &WorldSelectionScreens::lockedSfx);
+    fields.Add("levelSfx", &WorldSelectionScreens::levelSfx);
     fields.Operation("Next", &WorldSelectionScreens::Next);
     fields.Operation("Previous", &WorldSelectionScreens::Previous);
 }
@@ -53,8 +58,11 @@ WorldSelectionScreen& WorldSelectionScreens::Page(int page) const
 
 void WorldSelectionScreens::SetActiveScreen(int newIndex)
 {
-    index = WrapIndex(newIndex, pageCount());
-    if (index == showingIndex || !GameProgression::instance->IsWorldUnlocked(*CurrentWorld()->worldBase))
+    const int browsed = std::exchange(index, WrapIndex(newIndex, pageCount()));
+    const bool isUnlocked = GameProgression::instance->IsWorldUnlocked(*CurrentWorld()->worldBase);
+    if (index != browsed && MainSystem::instance)
+        MainSystem::audioManager()->PlaySfx(isUnlocked ? pageSfx : lockedSfx);
+    if (index == showingIndex || !isUnlocked)
         return;
     HidePage();
     showingIndex = index;
@@ -84,6 +92,8 @@ void WorldSelectionScreens::OnLevelSelected(int level)
 {
     if (!shownWorld().HasLevel(level))
         return;
+    if (level != currentLevel && MainSystem::instance)
+        MainSystem::audioManager()->PlaySfx(levelSfx);
     currentLevel = level;
     worldSelectionForeground->OnLevelSelected(level);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "frontend/StateHandler.h"
 
+class AudioClip;
 class RenderTexture;
 class UiImage;
 class WorldSelectionForeground;
@@ -59,6 +60,10 @@ private:
     std::vector<Ref<WorldSelectionScreen>> screens;
     std::vector<std::shared_ptr<RenderTexture>> renderTextures;
     Ref<UiImage> worldBackground;
+
+    std::shared_ptr<AudioClip> pageSfx;    // a world page turned
+    std::shared_ptr<AudioClip> lockedSfx;  // browsed to a world that is not open yet
+    std::shared_ptr<AudioClip> levelSfx;   // another level marked
 
     int index = 0;
     int showingIndex = 0;

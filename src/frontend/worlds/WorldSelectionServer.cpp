@@ -1,6 +1,8 @@
 #include "frontend/worlds/WorldSelectionServer.h"
 
 #include "controllers/ServerInputManager.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
 #include "frontend/menu/ZupletsMenu.h"
 #include "frontend/worlds/WorldSelectionScreens.h"
 #include "progression/GameProgression.h"
@@ -12,6 +14,7 @@ void WorldSelectionServer::Describe(Fields<WorldSelectionServer>& fields)
 {
     fields.Add("zupletsMenu", &WorldSelectionServer::zupletsMenu);
     fields.Add("worldSelectionScreens", &WorldSelectionServer::worldSelectionScreens);
+    fields.Add("backSfx", &WorldSelectionServer::backSfx);
     fields.Operation("WorldSelected", &WorldSelectionServer::WorldSelected);
 }
 
@@ -43,8 +46,10 @@ void WorldSelectionServer::WorldSelected()
 
 void WorldSelectionServer::OnBack(const DevicePtr& device)
 {
-    if (ServerInputManager::instance->IsMaster(*device))
-        zupletsMenu->BackToMenu();
+    if (!ServerInputManager::instance->IsMaster(*device))
+        return;
+    MainSystem::audioManager()->PlaySfx(backSfx);
+    zupletsMenu->BackToMenu();
 }
 
 void WorldSelectionServer::OnLevelSelected(int index)

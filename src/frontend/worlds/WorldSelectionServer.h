@@ -4,6 +4,7 @@
 #include "frontend/OptionHandler.h"
 #include "frontend/StateHandler.h"
 
+class AudioClip;
 class WorldSelectionScreens;
 class WorldServer;
 class ZupletsMenu;
@@ -36,4 +37,5 @@ private:
     bool isUnlocked() const;
 
     Ref<ZupletsMenu> zupletsMenu;
+    std::shared_ptr<AudioClip> backSfx;
 };

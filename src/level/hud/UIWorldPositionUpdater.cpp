@@ -34,7 +34,7 @@ void UIWorldPositionUpdater::OnLateFrame()
 {
     if (!transformPosToCopy || !_camera)
         return;
-    const std::vector<BlendedPose> poses = Physics::BlendedPoses();
+    const std::vector<BlendedPose>& poses = Physics::BlendedPoses();
     const Vec3 drift = DrawnOffsetOf(*transformPosToCopy, poses) - DrawnOffsetOf(_camera->object(), poses);
     object().SetPosition(worldToUISpace(transformPosToCopy->position() + offset + drift));
 }

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/UiText.h"
+#include "foundation/MainSystem.h"
+#include "foundation/audio/AudioManager.h"
 #include "level/ZupletsLevel.h"
 
 namespace {
@@ -28,6 +30,8 @@ void ZupletsCounter::Describe(Fields<ZupletsCounter>& fields)
     fields.Add("yellowColor", &ZupletsCounter::yellowColor);
     fields.Add("greenColor", &ZupletsCounter::greenColor);
     fields.Add("interpolationSpeed", &ZupletsCounter::interpolationSpeed);
+    fields.Add("rescuedSfx", &ZupletsCounter::rescuedSfx);
+    fields.Add("lostSfx", &ZupletsCounter::lostSfx);
 }
 
 void ZupletsCounter::OnCreate()
@@ -48,11 +52,15 @@ void ZupletsCounter::OnZupletCreated()
 
 void ZupletsCounter::OnZupletDead()
 {
+    if (MainSystem::instance)
+        MainSystem::audioManager()->PlaySfx(lostSfx);
     ShowTotal(_numZuplets - 1);
 }
 
 void ZupletsCounter::OnZupletRescued(int numRescued)
 {
+    if (MainSystem::instance)
+        MainSystem::audioManager()->PlaySfx(rescuedSfx);
     ShowRescued(numRescued);
     _numRescuedAnimator->SetTrigger(ANIM_TRIGGER_TRIGGER);
 }

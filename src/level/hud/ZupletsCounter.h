@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class AudioClip;
 class UiText;
 
 /// "Rescued out of living". The first number turns from red to green as the goal comes near.
@@ -31,6 +32,7 @@ private:
     Ref<Animator> _numTotalAnimator;
     Color redColor = Color::White(), yellowColor = Color::White(), greenColor = Color::White();
     float interpolationSpeed = 10;
+    std::shared_ptr<AudioClip> rescuedSfx, lostSfx;
 
     Color currentColor = Color::White();
     int _numZuplets = 0;

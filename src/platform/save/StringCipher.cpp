@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace Vantor::Criptography::StringCipher {
@@ -69,13 +70,25 @@ std::string Unpadded(std::string text)
 
 std::string Encrypt(std::string_view plainText, std::string_view passPhrase)
 {
-    const Block salt = Generate256BitsOfRandomEntropy();
+    // Deriving the key takes a thousand rounds of hashing, and the game saves during play: one salt, and so one key,
+    // serves a pass phrase for the whole run, while each text still gets an IV of its own.
+    struct Derived {
+        std::string passPhrase;
+        Block salt;
+        std::optional<Rijndael256> cipher;
+    };
+    thread_local Derived derived;
+    if (!derived.cipher || derived.passPhrase != passPhrase) {
+        derived.salt = Generate256BitsOfRandomEntropy();
+        derived.cipher = CipherFor(passPhrase, derived.salt);
+        derived.passPhrase = passPhrase;
+    }
     Block previous = Generate256BitsOfRandomEntropy();
     std::string bytes;
-    Append(bytes, salt);
+    Append(bytes, derived.salt);
     Append(bytes, previous);
 
-    const Rijndael256 cipher = CipherFor(passPhrase, salt);
+    const Rijndael256& cipher = *derived.cipher;
     const std::string padded = Padded(plainText);
     for (std::size_t i = 0; i < padded.size() / kBlockSize; ++i) {
         previous = cipher.Encrypt(Xor(BlockAt(padded, i), previous));

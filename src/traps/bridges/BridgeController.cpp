@@ -59,6 +59,7 @@ void BridgeController::SetTrapdoorsChange()
     closing = !isClosed();
     for (const Ref<BirdgePlattform>& plank : bridePlattforms)
         closing ? plank->doClose() : plank->doOpen();
+    LaunchInputEffect(closing ? 1 : 0, false);
 }
 
 void BirdgePlattform::Describe(Fields<BirdgePlattform>& fields)

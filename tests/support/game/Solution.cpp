@@ -3,6 +3,9 @@
 #include "controllers/ServerInputManager.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/zuplet/ZupletPS4.h"
+#include "level/GameState.h"
+#include "level/LevelCommon.h"
+#include "level/ZupletsInGameManager.h"
 #include "traps/Trap.h"
 
 namespace {
@@ -151,23 +154,32 @@ bool Solution::Holds(const DataNode& condition) const
 
 int Solution::CountNear(const DataNode& condition, const DataNode& place) const
 {
-    std::vector<Ref<SceneObject>> watched;
-    if (condition["who"])
-        watched.emplace_back(Find(condition["who"]));
-    else
-        for (const auto& zuplet : party->Walkers())
-            watched.emplace_back(zuplet->object());
-
+    // Asked every frame, and so kept from allocating, which would count against the game in the benchmarks.
     const Vec3 point = place.isList() ? place.As<Vec3>() : Find(place).position();
-    return static_cast<int>(std::ranges::count_if(watched, [&](const Ref<SceneObject>& object) {
-        const auto walker = object->GetComponent<Character>();
-        const Vec3 heading = walker ? walker->pathFinder()->currDir() : object->forward();
-        return object->activeInHierarchy() && Distance(object->position(), point) <= condition.Get("within", 0.75f) &&
+    const auto isNear = [&](const SceneObject& object) {
+        const auto walker = object.GetComponent<Character>();
+        const Vec3 heading = walker ? walker->pathFinder()->currDir() : object.forward();
+        return object.activeInHierarchy() && Distance(object.position(), point) <= condition.Get("within", 0.75f) &&
                (!condition["heading"] || Dot(heading, condition["heading"].As<Vec3>()) > 0.5f);
-    }));
+    };
+    if (condition["who"])
+        return isNear(Find(condition["who"])) ? 1 : 0;
+    const ZupletsInGameManager& zuplets = *LevelCommon::gameState()->zupletsInGameManager;
+    int count = 0;
+    for (int i = 0; i < zuplets.GetNumZupletsInState(ZupletInGameState::Spawned); ++i)
+        count += isNear(zuplets.GetZupletInState(ZupletInGameState::Spawned, i)->object()) ? 1 : 0;
+    return count;
 }
 
 SceneObject& Solution::Find(const DataNode& name) const
 {
-    return *name.As<Ref<SceneObject>>(&Scenes::active().holder());
+    const auto known = std::ranges::find(found, name.text(), &std::pair<std::string, Ref<SceneObject>>::first);
+    if (known != found.end() && known->second)
+        return *known->second;
+    const Ref<SceneObject> object = name.As<Ref<SceneObject>>(&Scenes::active().holder());
+    if (known != found.end())
+        known->second = object;
+    else
+        found.emplace_back(name.text(), object);
+    return *object;
 }

@@ -48,4 +48,5 @@ private:
     TestParty* party = nullptr;
     Handicap handicap;
     std::list<Letter> inFlight;
+    mutable std::vector<std::pair<std::string, Ref<SceneObject>>> found;  // by the names that the steps give
 };

@@ -84,11 +84,12 @@ void PhysicsWorld::Remove(RigidBody& body)
     index.BodiesChanged();
 }
 
-std::vector<BlendedPose> PhysicsWorld::BlendedPoses() const
+const std::vector<BlendedPose>& PhysicsWorld::BlendedPoses()
 {
     // Taking back a share of the last step, rather than blending stored poses, keeps what the game has written since.
     const float behind = 1.0f - Time::physicsBlend();
-    std::vector<BlendedPose> poses;
+    std::vector<BlendedPose>& poses = blended;
+    poses.clear();
     for (const auto& [depth, proxy] : movers) {
         if (proxy->isDynamic()) {
             const SceneObject& object = proxy->body.object();

@@ -23,7 +23,7 @@ public:
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
 
-    std::vector<BlendedPose> BlendedPoses() const;
+    const std::vector<BlendedPose>& BlendedPoses();
 
     void StepPhysics() override;
 
@@ -37,6 +37,7 @@ private:
     std::list<BodyProxy> bodies;
     std::uint64_t lastBodySerial = 0;
     std::vector<std::pair<int, BodyProxy*>> movers;  // the last step's dynamic bodies, by depth in the scene
+    std::vector<BlendedPose> blended;                // kept between frames, so that asking allocates nothing
     ColliderIndex index{bodies};
     JointSet jointSet;
     std::unique_ptr<Solver> solver;

@@ -27,7 +27,7 @@ Wrap WrapFor(const DrawBatch& batch)
 void ClipTo(Rect clip)
 {
     const int left = RoundToInt(clip.x), bottom = RoundToInt(clip.y);
-    glEnable(GL_SCISSOR_TEST);
+    GlState::Switch(GL_SCISSOR_TEST, true);
     glScissor(left, bottom, std::max(RoundToInt(clip.max().x) - left, 0),
               std::max(RoundToInt(clip.max().y) - bottom, 0));
 }
@@ -42,7 +42,7 @@ void CanvasPass::Draw(Painter& painter, const DrawList& list, float depth)
         if (batch.clip)
             ClipTo(*batch.clip);
         Draw(painter, batch, depth);
-        glDisable(GL_SCISSOR_TEST);
+        GlState::Switch(GL_SCISSOR_TEST, false);
     }
 }
 
@@ -71,7 +71,7 @@ void CanvasPass::DrawCovering(Painter& painter, std::span<const DrawList> lists)
             if (batch.clip)
                 ClipTo(*batch.clip);
             Draw(painter, batch, 2 * depthOf(first++) - 1, true);
-            glDisable(GL_SCISSOR_TEST);
+            GlState::Switch(GL_SCISSOR_TEST, false);
         }
     }
 }
@@ -91,7 +91,7 @@ void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth, boo
     painter.Use(material, {material.mainTexture() ? nullptr : batch.texture, WrapFor(batch), DefineFor(batch.mask)});
     // Another material's shader may put its own depth on the triangles, and is never hidden.
     if (layered && batch.material)
-        glDisable(GL_DEPTH_TEST);
+        GlState::Switch(GL_DEPTH_TEST, false);
     if (batch.mask == MaskShape::TextureAlpha)
         painter.BindTexture(GlProgram::kSecondary, batch.maskTexture, Wrap::Clamp);
     painter.Draw(scratch);

@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlObjects.h"
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 GLuint CreateGlObject(GlKind kind)
 {
@@ -26,7 +28,10 @@ void DeleteGlObject(GlKind kind, GLuint name)
     case GlKind::Framebuffer: glDeleteFramebuffers(1, &name); break;
     case GlKind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
     case GlKind::Sampler: glDeleteSamplers(1, &name); break;
-    case GlKind::Program: glDeleteProgram(name); break;
+    case GlKind::Program:
+        GlState::ForgetProgram(name);
+        glDeleteProgram(name);
+        break;
     }
 }
 
@@ -78,13 +83,13 @@ void ClearDepthIn(const Rect& rect, float depth)
     const int right = static_cast<int>(std::floor(rect.max().x)), top = static_cast<int>(std::floor(rect.max().y));
     if (left >= right || bottom >= top)
         return;
-    glEnable(GL_SCISSOR_TEST);
+    GlState::Switch(GL_SCISSOR_TEST, true);
     glScissor(left, bottom, right - left, top - bottom);
     glClearDepthf(depth);
-    glDepthMask(GL_TRUE);
+    GlState::DepthMask(true);
     glClear(GL_DEPTH_BUFFER_BIT);
     glClearDepthf(1);
-    glDisable(GL_SCISSOR_TEST);
+    GlState::Switch(GL_SCISSOR_TEST, false);
 }
 
 void CopyFramebuffer(GLuint from, GLuint to, PixelSize size, GLbitfield buffers)
@@ -93,3 +98,83 @@ void CopyFramebuffer(GLuint from, GLuint to, PixelSize size, GLbitfield buffers)
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, buffers, GL_NEAREST);
 }
+
+namespace GlState {
+
+namespace {
+
+struct Known {
+    std::optional<bool> switches[4];  // blend, cull face, depth test, scissor test
+    std::optional<GLenum> cullFace;
+    std::optional<GLenum> frontFace;
+    std::optional<bool> depthMask;
+    std::optional<GLuint> program;
+};
+
+// Each thread that draws has a context of its own.
+thread_local Known known;
+
+template <class Value>
+bool Changes(std::optional<Value>& setting, Value value)
+{
+    if (setting == value)
+        return false;
+    setting = value;
+    return true;
+}
+
+std::optional<bool>& SwitchOf(GLenum capability)
+{
+    switch (capability) {
+    case GL_BLEND: return known.switches[0];
+    case GL_CULL_FACE: return known.switches[1];
+    case GL_DEPTH_TEST: return known.switches[2];
+    case GL_SCISSOR_TEST: return known.switches[3];
+    default: throw std::invalid_argument(fmt::format("no switch 0x{:x} is kept", capability));
+    }
+}
+
+}  // namespace
+
+void Switch(GLenum capability, bool isOn)
+{
+    if (Changes(SwitchOf(capability), isOn))
+        isOn ? glEnable(capability) : glDisable(capability);
+}
+
+void CullFace(GLenum face)
+{
+    if (Changes(known.cullFace, face))
+        glCullFace(face);
+}
+
+void FrontFace(GLenum winding)
+{
+    if (Changes(known.frontFace, winding))
+        glFrontFace(winding);
+}
+
+void DepthMask(bool writes)
+{
+    if (Changes(known.depthMask, writes))
+        glDepthMask(writes ? GL_TRUE : GL_FALSE);
+}
+
+void UseProgram(GLuint program)
+{
+    if (Changes(known.program, program))
+        glUseProgram(program);
+}
+
+void ForgetProgram(GLuint program)
+{
+    if (known.program == program)
+        known.program.reset();
+}
+
+void Forget()
+{
+    known = {};
+}
+
+}  // namespace GlState

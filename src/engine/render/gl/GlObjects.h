@@ -56,3 +56,21 @@ struct GlTarget {
 void CopyFramebuffer(GLuint from, GLuint to, PixelSize size, GLbitfield buffers);
 /// Sets the bound depth buffer to `depth` inside the rectangle, in pixels, rounded inwards.
 void ClearDepthIn(const Rect& rect, float depth);
+
+/// The context's switches as the drawing code last set them on this thread, so that a call that would set what is
+/// already set is left out: the software driver does real work for each call, and most draws ask for what the draw
+/// before them had. Every switch that the drawing code makes goes through here; a context that anything else may have
+/// set, or a new one, starts with `Forget`.
+namespace GlState {
+
+/// For GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST and GL_SCISSOR_TEST.
+void Switch(GLenum capability, bool isOn);
+void CullFace(GLenum face);
+void FrontFace(GLenum winding);
+void DepthMask(bool writes);
+void UseProgram(GLuint program);
+/// For a program about to be deleted, whose name may come back.
+void ForgetProgram(GLuint program);
+void Forget();
+
+}  // namespace GlState

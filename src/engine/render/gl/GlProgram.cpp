@@ -10,7 +10,7 @@ GlProgram::GlProgram(std::shared_ptr<Shader> source, const std::string& defines,
     if (!isUsable)
         return;
 
-    glUseProgram(name);
+    GlState::UseProgram(name);
     if (const GLuint block = glGetUniformBlockIndex(name, "Frame"); block != GL_INVALID_INDEX)
         glUniformBlockBinding(name, block, 0);
     glUniform1i(Location("uPicture"), kPicture);

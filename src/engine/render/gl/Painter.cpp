@@ -9,19 +9,14 @@ namespace {
 /// Pictures are mostly drawn a little smaller than they are, where the next mipmap would only blur them.
 constexpr float kMipmapBias = -0.6f;
 
-void Switch(GLenum capability, bool isOn)
-{
-    isOn ? glEnable(capability) : glDisable(capability);
-}
-
 void ApplyState(const RenderState& state)
 {
     // Shaders write premultiplied alpha, so one blend function serves see-through and additive materials alike.
-    Switch(GL_BLEND, !state.isSolid());
-    Switch(GL_CULL_FACE, state.cull != Cull::None);
-    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
-    Switch(GL_DEPTH_TEST, state.depthTest);
-    glDepthMask(state.depthWrite.value_or(state.isSolid()));
+    GlState::Switch(GL_BLEND, !state.isSolid());
+    GlState::Switch(GL_CULL_FACE, state.cull != Cull::None);
+    GlState::CullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    GlState::Switch(GL_DEPTH_TEST, state.depthTest);
+    GlState::DepthMask(state.depthWrite.value_or(state.isSolid()));
 }
 
 bool IsOverridden(const Shader::Property& property, const DrawOptions& options)
@@ -49,10 +44,25 @@ std::string DefinesFor(const Material& material, const DrawOptions& options)
     return defines;
 }
 
+/// Which of a material's switches its program is compiled with: the blend mode in the lowest two bits, then a bit for
+/// each property that `IsGiven`. Empty for a shader with too many properties to fit.
+std::optional<std::uint64_t> SwitchesOf(const Material& material, const DrawOptions& options)
+{
+    const auto& properties = material.shader()->properties();
+    if (properties.size() > 60)
+        return std::nullopt;
+    std::uint64_t switches = static_cast<std::uint64_t>(material.state.blend);
+    for (std::size_t i = 0; i < properties.size(); ++i)
+        if (IsGiven(properties[i], material, options))
+            switches |= std::uint64_t{4} << i;
+    return switches;
+}
+
 }  // namespace
 
 Painter::Painter() : white(Texture::Create(Image(1, 1, Color::White())))
 {
+    GlState::Forget();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     SetUpSamplers(samplers);
@@ -86,7 +96,7 @@ void Painter::Use(const Material& material, const DrawOptions& options)
         return;
     }
     if (const std::shared_ptr<Shader>& shader = material.shader()) {
-        const std::string defines = DefinesFor(material, options);
+        const std::string& defines = KnownDefinesFor(material, options);
         if (!cache.HasProgram(shader, defines) && !MayCompile(*shader, defines))
             heldBack = true;
         else
@@ -96,7 +106,7 @@ void Painter::Use(const Material& material, const DrawOptions& options)
         program = nullptr;
         return;
     }
-    glUseProgram(program->name);
+    GlState::UseProgram(program->name);
     ApplyState(material.state);
     SetProperties(material, options);
 }
@@ -256,7 +266,7 @@ void Painter::Draw(const GlGeometry& geometry, const Mat4& pose)
         return;
     glUniformMatrix4fv(program->model, 1, GL_FALSE, pose.data());
     glUniformMatrix4fv(program->normalMatrix, 1, GL_FALSE, NormalMatrix(pose).data());
-    glFrontFace(IsMirrored(pose) ? GL_CCW : GL_CW);
+    GlState::FrontFace(IsMirrored(pose) ? GL_CCW : GL_CW);
     glBindVertexArray(geometry.vertexArray);
     const int copies = program->shader->copies();
     glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr, copies);
@@ -278,8 +288,8 @@ void Painter::DrawScreen()
 {
     if (!program && !recording)
         return;
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
+    GlState::Switch(GL_CULL_FACE, false);
+    GlState::DepthMask(false);
     if (recording)
         return FinishRecipe(true);
     glBindVertexArray(noVertices);
@@ -294,24 +304,42 @@ void Painter::Filter(const GlTarget& from, const GlTarget& to, const Material& m
     to.Bind();
     Use(material, {.defines = defines});
     BindTexture(GlProgram::kPicture, from.texture);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
+    GlState::Switch(GL_BLEND, false);
+    GlState::Switch(GL_DEPTH_TEST, false);
     if (parts.empty()) {
         DrawScreen();
         return;
     }
     // The software renderer only visits the tiles inside the scissor, so each part costs what its pixels do.
-    glEnable(GL_SCISSOR_TEST);
+    GlState::Switch(GL_SCISSOR_TEST, true);
     for (const Rect& part : parts) {
         glScissor(RoundToInt(part.x), RoundToInt(part.y), RoundToInt(part.width), RoundToInt(part.height));
         DrawScreen();
     }
-    glDisable(GL_SCISSOR_TEST);
+    GlState::Switch(GL_SCISSOR_TEST, false);
 }
 
 void Painter::Clear(Color color, GLbitfield buffers)
 {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glDepthMask(GL_TRUE);
+    GlState::DepthMask(true);
     glClear(buffers);
+}
+
+const std::string& Painter::KnownDefinesFor(const Material& material, const DrawOptions& options)
+{
+    const std::optional<std::uint64_t> switches = SwitchesOf(material, options);
+    if (!switches) {
+        spareDefines = DefinesFor(material, options);
+        return spareDefines;
+    }
+    const std::shared_ptr<Shader>& shader = material.shader();
+    const auto isSame = [&](const KnownDefines& known) {
+        return known.switches == *switches && !known.shader.owner_before(shader) &&
+               !shader.owner_before(known.shader) && known.extra == options.defines;
+    };
+    if (const auto found = std::ranges::find_if(knownDefines, isSame); found != knownDefines.end())
+        return found->defines;
+    std::erase_if(knownDefines, [](const KnownDefines& known) { return known.shader.expired(); });
+    return knownDefines.emplace_back(shader, *switches, options.defines, DefinesFor(material, options)).defines;
 }

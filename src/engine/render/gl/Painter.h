@@ -78,6 +78,7 @@ public:
 private:
     void SetProperties(const Material& material, const DrawOptions& options);
     bool MayCompile(const Shader& shader, const std::string& defines);
+    const std::string& KnownDefinesFor(const Material& material, const DrawOptions& options);
     void StartRecipe(const Material& material, const DrawOptions& options);
     /// Puts down the draw that `StartRecipe` began, as the state now stands.
     void FinishRecipe(bool coversScreen);
@@ -92,4 +93,16 @@ private:
     std::optional<DrawRecipe> recipe;                       // begun while recording
     GlGeometry stream;
     std::shared_ptr<Texture> white;
+
+    /// The defines that a program was compiled with, by what they were made of: putting them together as text for
+    /// every draw allocated a dozen times a draw. The shader is held weakly and compared by its owner, so that another
+    /// shader made where a freed one was is never taken for it.
+    struct KnownDefines {
+        std::weak_ptr<Shader> shader;
+        std::uint64_t switches;
+        std::string extra;
+        std::string defines;
+    };
+    std::vector<KnownDefines> knownDefines;
+    std::string spareDefines;
 };

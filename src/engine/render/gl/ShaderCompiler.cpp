@@ -47,13 +47,13 @@ public:
         if (!program.isUsable)
             return;
         BindTarget(recipe.hasDepthBuffer, recipe.samples);
-        glUseProgram(program.name);
-        Switch(GL_BLEND, recipe.blends);
-        Switch(GL_CULL_FACE, recipe.culls);
-        glCullFace(recipe.cullsFront ? GL_FRONT : GL_BACK);
-        Switch(GL_DEPTH_TEST, recipe.testsDepth);
-        glDepthMask(recipe.writesDepth ? GL_TRUE : GL_FALSE);
-        Switch(GL_SCISSOR_TEST, recipe.scissors);
+        GlState::UseProgram(program.name);
+        GlState::Switch(GL_BLEND, recipe.blends);
+        GlState::Switch(GL_CULL_FACE, recipe.culls);
+        GlState::CullFace(recipe.cullsFront ? GL_FRONT : GL_BACK);
+        GlState::Switch(GL_DEPTH_TEST, recipe.testsDepth);
+        GlState::DepthMask(recipe.writesDepth);
+        GlState::Switch(GL_SCISSOR_TEST, recipe.scissors);
         Bind(GlProgram::kPicture, recipe.picture);
         Bind(GlProgram::kSecondary, recipe.secondary);
 
@@ -91,8 +91,6 @@ private:
         GlObject<GlKind::Texture> color, depth;
         GlObject<GlKind::Renderbuffer> sampledColor, sampledDepth;
     };
-
-    static void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
     void BindTarget(bool hasDepth, int samples)
     {

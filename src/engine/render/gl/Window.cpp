@@ -58,7 +58,7 @@ void KeepLargeBlocksApart()
 {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // High enough that a frame's own coming and going at the top does not go to the system and back every frame.
-    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+/// Counts what `operator new` hands out on the calling thread while `work` runs. The engine and the game allocate
+/// through it; the graphics driver and the sound library allocate with malloc, and so are left out.
+template <class Work>
+std::size_t AllocationsDuring(const Work& work);
+
+namespace detail {
+
+struct AllocationCount {
+    bool isCounting = false;
+    std::size_t count = 0;
+};
+AllocationCount& ThisThreadsAllocations();
+
+}  // namespace detail
+
+template <class Work>
+std::size_t AllocationsDuring(const Work& work)
+{
+    detail::AllocationCount& allocations = detail::ThisThreadsAllocations();
+    const std::size_t before = allocations.count;
+    const bool wasCounting = allocations.isCounting;
+    allocations.isCounting = true;
+    work();
+    allocations.isCounting = wasCounting;
+    return allocations.count - before;
+}
