@@ -24,8 +24,23 @@ install_packages() {
         sudo=(sudo)
     fi
     echo "Installing: ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    installing "${sudo[@]}" apt-get update -qq
+    installing "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Runs a command that installs something. Its output goes to standard error, or with `package_log` set to that file,
+# which is then shown only if the command fails.
+installing() {
+    [ -n "${package_log:-}" ] || {
+        "$@" >&2
+        return
+    }
+    "$@" >>"$package_log" 2>&1 || {
+        local status=$?
+        cat "$package_log" >&2
+        echo "That failed. Its output is also in $package_log." >&2
+        return $status
+    }
 }
 
 play_packages() { awk '!/^#/ && NF == 1 { print $1 }' tools/packages.txt; }

@@ -1,6 +1,7 @@
 #include "host/HostSettings.h"
 
 #include "engine/device/DataFolder.h"
+#include "host/HelpText.h"
 
 #include <fmt/core.h>
 
@@ -33,14 +34,5 @@ HostSettings HostSettings::FromEnvironment()
 
 std::string_view HostSettings::Help()
 {
-    return R"(Zuplets takes no arguments. It reads these settings from the environment:
-
-  ZUPLETS_DATA_DIR    where saves and preferences go (default: zuplets under the XDG data folder)
-  ZUPLETS_WINDOWED=1  a resizable window in place of the full screen
-  ZUPLETS_HEADLESS=1  no window and no sound
-  ZUPLETS_PORT        the port that phones connect to (default: 7420; 0 takes any free one)
-  ZUPLETS_ADDRESS     the address to listen at (default: all, with the LAN address in the join code)
-  ZUPLETS_TLS_CERT    a certificate and its key, as PEM files, to serve the phones over HTTPS
-  ZUPLETS_TLS_KEY
-)";
+    return kHelpText;
 }

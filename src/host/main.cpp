@@ -9,10 +9,13 @@
 #include "host/RegisterGame.h"
 #include "phonelink/Client.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -75,9 +78,16 @@ void Host(const HostSettings& settings)
 
 }  // namespace
 
-int main(int argc, char**)
+int main(int argc, char** argv)
 {
-    if (argc > 1) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto isHelp = [](std::string_view argument) { return argument == "--help" || argument == "-h"; };
+    if (const auto unknown = std::ranges::find_if_not(arguments, isHelp); unknown != arguments.end()) {
+        // A mistyped setting must not look like a start that went well.
+        fmt::print(stderr, "zuplets: unknown argument \"{}\".\n\n{}", *unknown, HostSettings::Help());
+        return 2;
+    }
+    if (!arguments.empty()) {
         fmt::print("{}", HostSettings::Help());
         return 0;
     }

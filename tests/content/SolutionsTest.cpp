@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr int kZuplets = 4, kSeeds = 3, kControls = 4;
+constexpr int kZuplets = 4, kSeeds = 3, kControls = kShippedControls;
+/// The first level shows a card for each of its traps and for its pick-ups before it opens.
+constexpr Duration kOpeningLimit = 60s;
 
 bool IsInPlay()
 {
@@ -308,17 +310,16 @@ TEST_P(ShippedLevel, IsWonPerfectlyWhateverFramesCameBefore)
 
 // One phone alone on a slow connection shifts its player against the others, which an even lag never does: a script
 // that works its trap at a fixed moment after another player's then finds that trap not yet moved.
-TEST_P(ShippedLevel, IsWonPerfectlyWhenOnePhoneAloneIsLate)
+TEST_P(ShippedLevelControl, IsWonPerfectlyWhenItsPhoneAloneIsLate)
 {
     constexpr float kLag = 0.6f;
-    std::uint64_t seed = 7;
-    for (int control = 0; control < kControls; ++control)
-        // With two, the late phone holds a second control, which lags beside the first.
-        for (const int players : {4, 4, 2}) {
-            TestParty party(GetParam(), Players{players}, {.seed = ++seed});
-            Solution::Play(party, {.lag = kLag, .lateControl = control});
-            EXPECT_TRUE(EndsPerfect(party)) << players << " players, control " << control << " late, seed " << seed;
-        }
+    std::uint64_t seed = 7 + 3 * control();
+    // With two, the late phone holds a second control, which lags beside the first.
+    for (const int players : {4, 4, 2}) {
+        TestParty party(level(), Players{players}, {.seed = ++seed});
+        Solution::Play(party, {.lag = kLag, .lateControl = control()});
+        EXPECT_TRUE(EndsPerfect(party)) << players << " players, seed " << seed;
+    }
 }
 
 TEST_P(ShippedLevel, IsLostWhenNobodyPlays)
@@ -329,7 +330,8 @@ TEST_P(ShippedLevel, IsLostWhenNobodyPlays)
 }
 
 // A control that only fetches the last seed would leave its holder idle for most of the level. So past the first level,
-// which forgives, a control left idle has to cost a Zuplet, and the solution works each control again and again.
+// which forgives, a control left idle has to cost a Zuplet, and past the first world, where a stray tap may cost no
+// more than one Zuplet and so a level asks for few, the solution works each control again and again.
 TEST_P(ShippedLevel, NeedsEveryControlThroughout)
 {
     for (int control = 0; control < kControls; ++control) {
@@ -342,7 +344,7 @@ TEST_P(ShippedLevel, NeedsEveryControlThroughout)
             EXPECT_LT(party.Rescued(), kZuplets) << "without control " << control << ": " << ended.message();
     }
 
-    if (IsFirst())
+    if (IsInFirstWorld())
         return;
     constexpr int kEnoughWork = 3;
     TestParty party(GetParam(), Players{4});
@@ -360,10 +362,12 @@ TEST_P(ShippedLevel, KeepsTheActionInViewForOneToTwoAndAHalfMinutes)
     party.StartLevel(GetParam());
     party.RunFrames(2);
     Onlooker onlooker(party);
-    ASSERT_TRUE(party.RunUntil([&] {
-        onlooker.LookAtOpening();
-        return IsInPlay();
-    }));
+    ASSERT_TRUE(party.RunUntil(
+        [&] {
+            onlooker.LookAtOpening();
+            return IsInPlay();
+        },
+        kOpeningLimit));
     party.RunFrame();
 
     const double start = Time::now();
@@ -384,10 +388,12 @@ TEST_P(ShippedLevel, OpensWithEachBadgeClearOfTheOthersAndOfOtherTraps)
         TestParty party(Players{players});
         party.StartLevel(GetParam());
         BadgeWatch watch(party);
-        ASSERT_TRUE(party.RunUntil([&] {
-            watch.Look();
-            return IsInPlay();
-        }));
+        ASSERT_TRUE(party.RunUntil(
+            [&] {
+                watch.Look();
+                return IsInPlay();
+            },
+            kOpeningLimit));
         EXPECT_EQ(watch.Faults(), std::vector<std::string>()) << players << " players";
         EXPECT_EQ(watch.shown.size(), Scenes::FindAll<PlayerIndicator>().size())
             << "badges shown, " << players << " players";

@@ -78,33 +78,6 @@ TEST_F(Worlds, BetweenThemTheLevelsUseEveryTrapVirusAndPowerUp)
     EXPECT_THAT(powerUps, SizeIs(Enumerators<PowerUpType>().size()));
 }
 
-TEST_F(Worlds, EachWidgetComesWithItsCardInTheFirstLevelThatHasIt)
-{
-    using enum WidgetType;
-    const std::map<WidgetType, std::string> cardOf{
-        {Tap, "tutorials/tap"},        {Slide, "tutorials/slide"},      {Spin, "tutorials/spin"},
-        {Gyroscope, "tutorials/turn"}, {AccelBall, "tutorials/bounce"}, {AccelHorizon, "tutorials/horizon"}};
-    std::set<WidgetType> known;
-    for (const std::string& level : Levels()) {
-        SCOPED_TRACE(level);
-        Names uses, due;
-        CollectUses(Content::Data(level), uses);
-        const bool isFirstLevel = known.empty();
-        for (const auto& trap : AllIn<Trap>(uses, "traps/")) {
-            // An elevator names its widget only when it wakes.
-            const WidgetType widget = trap.As<TrapElevator>() ? Spin : trap->_controlType;
-            if (widget != Unassigned && known.insert(widget).second)
-                due.insert(cardOf.at(widget));
-        }
-        std::erase_if(uses, [](const std::string& path) { return !path.starts_with("tutorials/"); });
-        EXPECT_EQ(uses, due);
-        EXPECT_THAT(due, SizeIs(testing::Le(1u)));
-        if (isFirstLevel)
-            EXPECT_EQ(known, std::set{Tap});
-    }
-    EXPECT_THAT(known, SizeIs(cardOf.size()));
-}
-
 /// The class names of the components of type `T` in those templates.
 template <class T>
 void AddClassesOf(const Names& uses, std::string_view folder, Names& things)
@@ -198,6 +171,64 @@ TEST_F(Worlds, EachHasASkyAndAPictureOfItsOwn)
         const DataNode picture = Content::Data(folder)["worldBase"]["postProcessingProfile"];
         EXPECT_TRUE(pictures.insert(written(picture).ToText()).second) << folder << " has another world's picture";
     }
+}
+
+/// What the cards among those templates show at work in their films.
+Names TaughtBy(const Names& uses)
+{
+    Names filmed;
+    for (const std::string& path : uses)
+        if (path.starts_with("tutorials/"))
+            if (const DataNode stage = Content::Data(path)["Tutorials"]["demonstration"])
+                CollectUses(Content::Data(stage.text()), filmed);
+    return ThingsIn(filmed);
+}
+
+TEST_F(Worlds, EachNewThingIsShownAtWorkByACardInTheLevelThatBringsIt)
+{
+    Names known;
+    for (const std::string& level : Levels()) {
+        Names uses;
+        CollectUses(Content::Data(level), uses);
+        Names brought, untaught;
+        std::ranges::set_difference(ThingsIn(uses), known, std::inserter(brought, brought.end()));
+        std::ranges::set_difference(brought, TaughtBy(uses), std::inserter(untaught, untaught.end()));
+        EXPECT_THAT(untaught, testing::IsEmpty()) << level << " brings them without a card";
+        known.insert(brought.begin(), brought.end());
+    }
+}
+
+TEST_F(Worlds, EachWidgetComesWithACardInTheFirstLevelThatHasIt)
+{
+    using enum WidgetType;
+    // The name by which a card's phone shows the widget.
+    const std::map<WidgetType, std::string> nameOf{{Tap, "tap"},          {Slide, "slide"},
+                                                   {Spin, "spin"},        {Gyroscope, "turn"},
+                                                   {AccelBall, "bounce"}, {AccelHorizon, "horizon"}};
+    std::set<WidgetType> known;
+    for (const std::string& level : Levels()) {
+        SCOPED_TRACE(level);
+        Names uses;
+        CollectUses(Content::Data(level), uses);
+        const bool isFirstLevel = known.empty();
+        std::set<WidgetType> due;
+        for (const auto& trap : AllIn<Trap>(uses, "traps/")) {
+            // An elevator names its widget only when it wakes.
+            const WidgetType widget = trap.As<TrapElevator>() ? Spin : trap->_controlType;
+            if (widget != Unassigned && known.insert(widget).second)
+                due.insert(widget);
+        }
+        std::set<std::string> shown;
+        // A card of an item or a virus has no phone, and so names no widget.
+        for (const std::string& path : uses)
+            if (const DataNode widget = Content::Data(path)["with"]["widget"]; path.starts_with("tutorials/") && widget)
+                shown.insert(widget.text());
+        for (const WidgetType widget : due)
+            EXPECT_TRUE(shown.contains(nameOf.at(widget))) << "no card shows the " << nameOf.at(widget) << " widget";
+        if (isFirstLevel)
+            EXPECT_EQ(known, std::set{Tap});
+    }
+    EXPECT_THAT(known, SizeIs(nameOf.size()));
 }
 
 }  // namespace

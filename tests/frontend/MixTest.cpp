@@ -231,12 +231,13 @@ TEST_P(MixInLevel, EveryTapLandingRescueAndLossStandsOverTheMusic)
         EXPECT_THAT(rises, testing::Contains(testing::Field(&Heard::what, sound)));
 }
 
-// A level of each world, which between them have most kinds of trap that a tap works.
-INSTANTIATE_TEST_SUITE_P(
-    Worlds, MixInLevel,
-    testing::Values(Stretch{"move_2", {"sounds/fx/land", "sounds/jingles/rescued", "sounds/jingles/lose", "resume"}},
-                    Stretch{"heat_1", {"sounds/jingles/lose"}}, Stretch{"cold_1", {"sounds/jingles/lose"}},
-                    Stretch{"still_1", {"sounds/jingles/lose"}}));
+// Levels of each world, which between them have most kinds of trap that a tap works, a landing, a rescue and a loss.
+INSTANTIATE_TEST_SUITE_P(Worlds, MixInLevel,
+                         testing::Values(Stretch{"move_1", {"sounds/fx/land", "resume"}},
+                                         Stretch{"move_2", {"sounds/jingles/rescued"}},
+                                         Stretch{"heat_1", {"sounds/jingles/lose"}},
+                                         Stretch{"cold_1", {"sounds/jingles/lose"}},
+                                         Stretch{"still_1", {"sounds/jingles/lose"}}));
 
 TEST(Mix, EveryMenuMoveStandsOverTheMusic)
 {

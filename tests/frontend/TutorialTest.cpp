@@ -4,6 +4,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRawImage.h"
 #include "engine/ui/UiText.h"
+#include "frontend/help/Tutorials.h"
 #include "level/controls_usage/ControlsUsage.h"
 #include "level/controls_usage/DeviceExample.h"
 #include "level/controls_usage/Player.h"
@@ -23,13 +24,17 @@
 
 namespace {
 
-/// Starts a level with that card, or none, whose four controls have these widgets.
-void StartLesson(TestParty& party, const std::string& card,
+/// Starts a level with those cards, or none, whose four controls have these widgets.
+void StartLesson(TestParty& party, const std::vector<std::string>& cards,
                  std::array<const char*, 4> widgets = {"Tap", "Tap", "Tap", "Tap"})
 {
     std::string level = "use: level/level\n";
-    if (!card.empty())
-        level += fmt::format("children: [{{use: tutorials/{}}}]\n", card);
+    if (!cards.empty()) {
+        std::vector<std::string> uses;
+        for (const std::string& card : cards)
+            uses.push_back(fmt::format("{{use: tutorials/{}}}", card));
+        level += fmt::format("children: [{}]\n", fmt::join(uses, ", "));
+    }
     level += R"(set:
   World:
     children:
@@ -76,7 +81,7 @@ class TutorialCard : public testing::TestWithParam<Lesson> {};
 TEST_P(TutorialCard, WorksARealTrapAndThenLetsTheLevelOpen)
 {
     TestParty party(Players{2});
-    StartLesson(party, GetParam().card);
+    StartLesson(party, {GetParam().card});
     party.RunFrames(3);
     const SceneObject& stage = party.Object("Demonstration");
     const SceneObject& part = *stage.FindDescendant(GetParam().movingPart);
@@ -90,7 +95,9 @@ TEST_P(TutorialCard, WorksARealTrapAndThenLetsTheLevelOpen)
             Screenshot().Save(fmt::format("tutorial-{}-{}", GetParam().card, frame));
     }
     EXPECT_GT(travel, 0.1f);
-    EXPECT_EQ(stage.GetComponentInChildren<Trap>()->holder(), nullptr);
+    // Nobody holds a trap on a stage; a card of items has none.
+    if (const Ref<Trap> trap = stage.GetComponentInChildren<Trap>())
+        EXPECT_EQ(trap->holder(), nullptr);
     EXPECT_FALSE(ShowsOverview(party));
     EXPECT_EQ(TextProblems(party.Object("Tutorial")), std::vector<std::string>{});
 
@@ -100,15 +107,23 @@ TEST_P(TutorialCard, WorksARealTrapAndThenLetsTheLevelOpen)
     party.FirstWalker();
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWidget, TutorialCard,
-                         testing::Values(Lesson{"tap", "Leaf"}, Lesson{"spin", "Platform"}, Lesson{"slide", "Pad"},
-                                         Lesson{"turn", "Beam"}, Lesson{"horizon", "Shaft"}, Lesson{"bounce", "Sheet"}),
-                         [](const auto& info) { return std::string(info.param.card); });
+INSTANTIATE_TEST_SUITE_P(
+    EachWidget, TutorialCard,
+    testing::Values(Lesson{"tap", "Leaf"}, Lesson{"spin", "Platform"}, Lesson{"slide", "Pad"}, Lesson{"turn", "Beam"},
+                    Lesson{"horizon", "Shaft"}, Lesson{"bounce", "Sheet"}, Lesson{"arrow", "Pointer"},
+                    Lesson{"drawbridge", "InPlank"}, Lesson{"ferry", "Deck"}, Lesson{"items", "Puppet"},
+                    Lesson{"bridge", "NearHalf"}, Lesson{"block", "Brick"}, Lesson{"antivirus", "Puppet"},
+                    Lesson{"extra_speed", "Puppet"}, Lesson{"special_seed", "Puppet"}, Lesson{"teleport", "Puppet"},
+                    Lesson{"extra_life", "Puppet"}, Lesson{"hammer", "Puppet"}, Lesson{"belt", "OutRoller"},
+                    Lesson{"block_vertical", "Brick"}, Lesson{"cabin", "Arrival"}, Lesson{"fan", "Blades"},
+                    Lesson{"licker", "Puppet"}, Lesson{"stomper", "Puppet"}, Lesson{"snot", "Puppet"},
+                    Lesson{"fly", "Puppet"}),
+    [](const auto& info) { return std::string(info.param.card); });
 
 TEST(TutorialCards, AreShownOnceInASitting)
 {
     TestParty party(Players{2});
-    StartLesson(party, "tap");
+    StartLesson(party, {"tap"});
     party.RunUntilPlaying();
     party.StartLevel("lesson");
     party.RunFrames(2);
@@ -117,10 +132,38 @@ TEST(TutorialCards, AreShownOnceInASitting)
     party.RunUntilPlaying();
 }
 
+TEST(TutorialCards, ComeOneAfterAnotherAndTheLastLetsTheLevelOpen)
+{
+    TestParty party(Players{2});
+    StartLesson(party, {"arrow", "drawbridge", "items"});
+    std::vector<Ref<SceneObject>> cards;
+    for (const auto& card : Scenes::FindAll<Tutorials>())
+        cards.push_back(&card->object());
+    ASSERT_EQ(cards.size(), 3u);
+    const auto filming = [&](std::size_t index) {
+        const auto stage = cards[index]->FindDescendant("Demonstration");
+        return stage && stage->activeInHierarchy();
+    };
+    for (std::size_t shown = 0; shown < cards.size(); ++shown) {
+        party.RunFrames(3);
+        for (std::size_t other = 0; other < cards.size(); ++other)
+            EXPECT_EQ(filming(other), other == shown) << "card " << other << " while card " << shown << " is up";
+        EXPECT_FALSE(ShowsOverview(party)) << "card " << shown;
+        ASSERT_TRUE(party.RunUntil([&] { return !cards[shown]->activeSelf(); }, 8s)) << "card " << shown;
+    }
+    EXPECT_TRUE(ShowsOverview(party));
+    party.RunUntilPlaying();
+
+    // Shown once in a sitting, they all pass at once the next time.
+    party.StartLevel("lesson");
+    party.RunFrames(3);
+    EXPECT_TRUE(ShowsOverview(party));
+}
+
 TEST(ControlsOverview, ShowsEachPlayersWidgetsAlsoAfterACard)
 {
     TestParty party(Players{2});
-    StartLesson(party, "tap", {"Spin", "Tap", "Slide", "AccelBall"});
+    StartLesson(party, {"tap"}, {"Spin", "Tap", "Slide", "AccelBall"});
     ASSERT_TRUE(party.RunUntil([&] { return ShowsOverview(party); }));
     party.RunFor(2.6s);
     Screenshot().Save("controls-two");
@@ -145,7 +188,7 @@ TEST(ControlsOverview, ShowsEachPlayersWidgetsAlsoAfterACard)
 TEST(ControlsOverview, APlayerWithoutAControlGetsOnlyAPhoto)
 {
     TestParty party(Players{4});
-    StartLesson(party, "", {"Gyroscope", "AccelHorizon", "SwipeDirection", nullptr});
+    StartLesson(party, {}, {"Gyroscope", "AccelHorizon", "SwipeDirection", nullptr});
     party.RunFor(2.6s);
     Screenshot().Save("controls-four");
     int numPhones = 0;
@@ -183,7 +226,7 @@ TEST(ControlMarks, APhonesTwoTapsWearDifferentMarksOnTheirBadgesAndInTheOverview
     const std::vector<std::string> pageMarks = PageMarks();
     ASSERT_GE(pageMarks.size(), 2u);
     TestParty party(Players{2});
-    StartLesson(party, "");
+    StartLesson(party, {});
     ASSERT_TRUE(party.RunUntil([&] { return ShowsOverview(party); }));
     for (const Ref<PlayerIndicator>& badge : Scenes::FindAll<PlayerIndicator>(Search::All))
         badge->Show();

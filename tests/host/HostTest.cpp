@@ -42,13 +42,27 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(Host, AnyArgumentPrintsTheSettingsAndStartsNothing)
+TEST_F(Host, AsksForHelpItPrintsTheSettingsAndAnyOtherArgumentIsAnError)
 {
-    HostProcess host(Settings(), {"anything"});
-    EXPECT_EQ(host.ExitStatus(), 0);
-    for (const char* name : {"DATA_DIR", "WINDOWED", "HEADLESS", "PORT", "ADDRESS", "TLS_CERT", "TLS_KEY"})
-        EXPECT_THAT(host.output(), HasSubstr(std::string("ZUPLETS_") + name));
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Case cases[] = {{{"--help"}, 0}, {{"-h"}, 0}, {{"--hlep"}, 2}, {{"--help", "windowed"}, 2}};
+    for (const auto& [arguments, status] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        HostProcess host(Settings(), arguments);
+        EXPECT_EQ(host.ExitStatus(), status);
+        // The help goes where it was asked for; the list that comes with an error goes with the error.
+        const std::string& help = status == 0 ? host.output() : host.log();
+        for (const char* name : {"DATA_DIR", "WINDOWED", "HEADLESS", "PORT", "ADDRESS", "TLS_CERT", "TLS_KEY"})
+            EXPECT_THAT(help, HasSubstr(std::string("ZUPLETS_") + name));
+        if (status != 0) {
+            EXPECT_THAT(host.log(), StartsWith("zuplets: unknown argument \"" + arguments.back() + "\""));
+            EXPECT_EQ(host.output(), "");
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    }
 }
 
 TEST_F(Host, EitherSignalEndsItCleanlyWithThePendingSaveStored)

@@ -1,4 +1,5 @@
 #include "traps/doors/TrapDoor.h"
+#include "creatures/paths/PathFinder.h"
 
 #include "TrapLane.h"
 
@@ -44,4 +45,22 @@ TEST(TrapDoor, InHoldModeFollowsTheButton)
         EXPECT_EQ(lane.Get<TrapDoor>("Plain").isClosed(), !held);
         EXPECT_EQ(lane.Get<TrapDoor>("Inverse").isClosed(), held);
     }
+}
+
+TEST(TrapDoor, TurnsAWalkerBackShortOfItsMiddle)
+{
+    // Levels are laid out by these distances, which the page on traps gives.
+    TrapLane lane("- {use: traps/door}", {.gap = 1});
+    float startsTurning = 0;
+    float closest = -10;
+    ASSERT_TRUE(lane.RunUntil([&] {
+        const float x = lane.walker().position().x;
+        if (startsTurning == 0 && lane.walker().pathFinder()->turning)
+            startsTurning = x;
+        closest = std::max(closest, x);
+        return x < closest - 0.5f;
+    }));
+    // Its box reaches 1 ahead, and the barrier's face is 0.18 from the middle. It turns on the spot.
+    EXPECT_NEAR(startsTurning, -1.17f, 0.02f);
+    EXPECT_NEAR(closest, startsTurning, 0.01f);
 }

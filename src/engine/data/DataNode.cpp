@@ -10,6 +10,9 @@ struct DataNode::Data {
 
     std::shared_ptr<const std::string> file;
     int line = 0;
+    // Where a `$name` put this value, if one did: the line of the key that it stands under.
+    std::shared_ptr<const std::string> keyFile;
+    int keyLine = 0;
     Kind kind = Kind::Null;
     std::string tag;
     std::string text;
@@ -168,7 +171,7 @@ void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const
 {
     for (const auto& [key, value] : entries())
         if (std::ranges::find(keys, key) == keys.end())
-            value.Fail(fmt::format("unknown key \"{}\"; expected one of {}", key, fmt::join(keys, ", ")));
+            value.FailAtKey(fmt::format("unknown key \"{}\"; expected one of {}", key, fmt::join(keys, ", ")));
 }
 
 const std::string& DataNode::tag() const
@@ -235,7 +238,7 @@ DataNode DataNode::WithParameters(const DataNode& parameters) const
     if (filled.text.starts_with('$') && !filled.text.starts_with("${")) {
         DataNode value = Parameter(parameters, filled.text.substr(1), *this);
         if (filled.tag.empty() || !value.isText())
-            return value;
+            return value.PutAt(*this);
         filled.text = value.text();
     }
     filled.text = Interpolate(std::move(filled.text), parameters, *this);
@@ -270,4 +273,21 @@ std::string DataNode::where() const
 void DataNode::Fail(std::string_view message) const
 {
     throw DataError(fmt::format("{}: {}", where(), message));
+}
+
+void DataNode::FailAtKey(std::string_view message) const
+{
+    if (!data || !data->keyFile)
+        Fail(message);
+    throw DataError(fmt::format("{}:{}: {}", *data->keyFile, data->keyLine, message));
+}
+
+DataNode DataNode::PutAt(const DataNode& use) const
+{
+    if (!data || !use.data)
+        return *this;
+    Data placed = *data;
+    placed.keyFile = use.data->file;
+    placed.keyLine = use.data->line;
+    return DataNode(std::move(placed));
 }

@@ -71,6 +71,9 @@ public:
     /// "file:line".
     std::string where() const;
     [[noreturn]] void Fail(std::string_view message) const;
+    /// For a mistake in the key that this value stands under, such as a misspelt field. A value that a template's
+    /// `$name` brought in is reported on the line of the `$name`, not on that of the parameter that gave it.
+    [[noreturn]] void FailAtKey(std::string_view message) const;
 
 private:
     struct Data;
@@ -78,6 +81,8 @@ private:
 
     explicit DataNode(Data value);
     Data Sibling() const;
+    /// This value, as put under a key by the `$name` that is `use`.
+    DataNode PutAt(const DataNode& use) const;
 
     std::shared_ptr<const Data> data;
 };

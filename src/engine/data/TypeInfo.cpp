@@ -99,7 +99,7 @@ void TypeInfo::ReadField(void* instance, std::string_view fieldName, const DataN
 {
     const BoundField field = FindField(instance, fieldName);
     if (!field)
-        value.Fail(fmt::format("{} has no field \"{}\"", name, fieldName));
+        value.FailAtKey(fmt::format("{} has no field \"{}\"", name, fieldName));
     try {
         field.ops->read(field.value, value, scope);
     } catch (const DataError& error) {

@@ -103,7 +103,7 @@ void TreeBuilder::Apply(SceneObject& object, const DataNode& description)
         if (IsComponentKey(key))
             ApplyComponent(object, key, value);
         else if (!ApplyProperty(object, key, value) && std::ranges::count(kStructureKeys, key) == 0)
-            value.Fail(fmt::format("an object has no \"{}\"", key));
+            value.FailAtKey(fmt::format("an object has no \"{}\"", key));
     for (const DataNode& child : description["children"].items())
         AddChild(object, child);
     for (const auto& [key, value] : description["set"].entries())

@@ -26,13 +26,7 @@ void Tutorials::OnCreate()
 void Tutorials::OnBegin()
 {
     fadeUI->onFadeOut.Subscribe(this, &Tutorials::OnFadeOut);
-    if (!TakeTurn()) {
-        ContinueGame();
-        object().SetActive(false);
-        return;
-    }
-    fadeUI->FadeIn(0);
-    StartRoutine(Continue());
+    StartRoutine(Show());
 }
 
 bool Tutorials::TakeTurn() const
@@ -45,16 +39,44 @@ bool Tutorials::TakeTurn() const
     return isDue;
 }
 
-Routine Tutorials::Continue()
+Ref<Tutorials> Tutorials::Neighbour(int step) const
 {
+    const Ref<SceneObject> parent = object().parent();
+    if (!parent)
+        return nullptr;
+    const std::vector<Ref<SceneObject>> siblings = parent->children();
+    const auto self = std::ranges::find_if(siblings, [this](const auto& child) { return &*child == &object(); });
+    for (auto at = self - siblings.begin() + step; at >= 0 && at < std::ssize(siblings); at += step)
+        if (const Ref<Tutorials> card = siblings[static_cast<std::size_t>(at)]->GetComponent<Tutorials>())
+            return card;
+    return nullptr;
+}
+
+Routine Tutorials::Show()
+{
+    if (const Ref<Tutorials> before = Neighbour(-1))
+        co_await Until([before] { return !before || !before->object().activeSelf(); });
+    if (!TakeTurn()) {
+        PassOn();
+        object().SetActive(false);
+        co_return;
+    }
+    fadeUI->FadeIn(0);
     if (demonstration) {
         // Some of the level's pieces look round the scene as late as their first frame.
         co_await EndOfFrame();
         Instantiate(demonstration, object());
     }
     co_await RealSeconds(waitTime);
-    ContinueGame();
+    PassOn();
     fadeUI->FadeOut(0);
+}
+
+void Tutorials::PassOn()
+{
+    // The next card waits until this one is gone, and the last one opens the level.
+    if (!Neighbour(1))
+        ContinueGame();
 }
 
 void Tutorials::ContinueGame()

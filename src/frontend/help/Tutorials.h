@@ -8,8 +8,9 @@ namespace ControlsUsage {
 class ControlsUsage;
 }
 
-/// A card that teaches a widget before a level opens, once in a sitting. It holds back the camera's opening travel and
-/// the overview of the controls until it goes.
+/// A card that teaches a trap, an item or a virus before a level opens, once in a sitting. It holds back the camera's
+/// opening travel and the overview of the controls until it goes. A level with several cards shows them one after
+/// another, in the order in which it lists them, and the last one lets the level open.
 class Tutorials final : public Component {
 public:
     static void Describe(Fields<Tutorials>& fields);
@@ -22,7 +23,11 @@ public:
 private:
     /// True only the first time that it is asked for this card.
     bool TakeTurn() const;
-    Routine Continue();
+    /// The card that the level lists beside this one, before it or after it; null when there is none.
+    Ref<Tutorials> Neighbour(int step) const;
+    Routine Show();
+    /// Either lets the level open or leaves that to the next card.
+    void PassOn();
     void OnFadeOut() { object().SetActive(false); }
 
     Ref<CameraTraveling> cameraTraveling;

@@ -81,6 +81,11 @@ void TrapArrow::LaunchInputEffect()
     }
 }
 
+int TrapArrow::wayCount() const
+{
+    return static_cast<int>(std::ranges::count_if(waypoinsConnected, LeadsOn));
+}
+
 void TrapArrow::changeActiveConnectedWaypoint()
 {
     if (std::none_of(waypoinsConnected.begin(), waypoinsConnected.end(), LeadsOn))

@@ -20,6 +20,9 @@ public:
     using Trap::LaunchInputEffect;
     void LaunchInputEffect() override;
 
+    /// How many taps bring it round to the branch that it points to now.
+    int wayCount() const;
+
     /// The branch that creatures take now; empty when there is none to take.
     Ref<WayPoint> activeConnectedWaypoint;
 

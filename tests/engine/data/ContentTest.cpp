@@ -114,6 +114,31 @@ TEST(ContentMistakes, NameTheFileAndLine)
     }
 }
 
+TEST(ContentMistakes, ThroughAParameterNameTheLineOfTheKeyOrOfTheWrongValue)
+{
+    // A wrong key is reported where the template uses the parameter, and a wrong value where it was given.
+    const std::tuple<std::string, std::string, std::string> mistakes[] = {
+        {"{cont: $count}", "lamp.yaml:7: ", "no field \"cont\""},
+        {"{link: $link}", "lamp.yaml:5: ", "no field \"weigth\""},
+        {"{tint: $tint}", "room.yaml:2: ", "expected a colour"},
+        {"{count: $shade}", "lamp.yaml:3: ", "expected a whole number"},
+    };
+    for (const auto& [fields, where, complaint] : mistakes) {
+        TestWorld world(Probe::Registered());
+        world.WriteContent("lamp.yaml", R"(params:
+  count: 2
+  shade: paper
+  tint: white
+  link: {weigth: 1}
+children:
+  - Probe: )" + fields);
+        world.WriteContent("room.yaml", "name: Room\nchildren: [{use: lamp, with: {tint: reddish}}]");
+        EXPECT_THAT([] { Content::Template("room"); },
+                    testing::ThrowsMessage<DataError>(AllOf(HasSubstr(where), HasSubstr(complaint))))
+            << fields;
+    }
+}
+
 TEST(Content, ParsedAheadReadsAsTheFileDoesNowAndKeepsItsMistakes)
 {
     TestWorld world(Probe::Registered());

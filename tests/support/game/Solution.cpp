@@ -7,6 +7,7 @@
 #include "level/LevelCommon.h"
 #include "level/ZupletsInGameManager.h"
 #include "traps/Trap.h"
+#include "traps/flow/TrapArrow.h"
 
 namespace {
 
@@ -15,6 +16,35 @@ constexpr int kSpin = 53, kSlide = 54, kTap = 56, kTurn = 98, kJolt = 99;
 constexpr float kReportInterval = 1.0f / 30;
 constexpr float kTapLength = 0.08f;
 constexpr int kJoltStrength = 50;
+/// Seconds in which a player sees that a trap of theirs moved when it should not have.
+constexpr float kReaction = 1.0f;
+/// How far a stray touch pulls a spring: enough for a hop, not for a throw.
+constexpr float kStrayPull = 0.25f;
+constexpr float kStraySpin = 45;  // degrees
+
+/// The traps that form one control.
+std::vector<Ref<Trap>> TrapsOf(int control)
+{
+    std::vector<Ref<Trap>> traps;
+    for (const auto& trap : Scenes::FindAll<Trap>())
+        if (trap->IsTrapEnabled() && trap->controlIndex == control)
+            traps.push_back(trap);
+    return traps;
+}
+
+bool CanChange(const std::vector<Ref<Trap>>& traps)
+{
+    return std::ranges::all_of(traps, [](const auto& trap) { return trap->canChangeState(); });
+}
+
+/// How many taps bring the control round to where it was: an arrow turns through its branches, the rest flip.
+int WaysOf(const std::vector<Ref<Trap>>& traps)
+{
+    for (const auto& trap : traps)
+        if (const auto arrow = trap.As<TrapArrow>())
+            return std::max(1, arrow->wayCount());
+    return 2;
+}
 
 }  // namespace
 
@@ -26,24 +56,41 @@ Solution& Solution::Play(TestParty& party, Handicap handicap)
     const DataNode scripts = Content::Data("scenes/" + Scenes::active().name() + ".solution");
     for (const DataNode& script : scripts.items())
         solution.StartRoutine(solution.RunSteps(script));
+    for (const Stray& stray : handicap.strays)
+        solution.StartRoutine(solution.Slip(stray));
     return solution;
 }
 
 void Solution::OnFrame()
 {
     for (; !inFlight.empty() && inFlight.front().arrival <= Time::unscaledNow(); inFlight.pop_front())
-        inFlight.front().holder.Send(inFlight.front().id, inFlight.front().members);
+        Deliver(inFlight.front());
+}
+
+void Solution::Deliver(const Letter& letter)
+{
+    const int control = letter.holder.control;
+    if (letter.id == kTap && letter.members.value("justPressed", false) && slipping.contains(control)) {
+        const bool isTaken = CanChange(TrapsOf(control));
+        if (letter.isStray == isTaken)
+            ++offBy[control];
+    }
+    letter.holder.Send(letter.id, letter.members);
 }
 
 void Solution::Send(const DataNode& trap, int id, Json members)
 {
-    const Holder holder = party->HolderOf(trap.text());
+    Send(party->HolderOf(trap.text()), id, std::move(members));
+}
+
+void Solution::Send(const Holder& holder, int id, Json members, bool isStray)
+{
     if (holder.control == handicap.idleControl)
         return;
     // When one phone lags alone, its letters are overtaken by the others', so they are kept in order of arrival.
     const double arrival = Time::unscaledNow() + LagOf(holder);
     const auto later = std::ranges::upper_bound(inFlight, arrival, {}, &Letter::arrival);
-    inFlight.insert(later, {arrival, holder, id, std::move(members)});
+    inFlight.insert(later, {arrival, holder, id, std::move(members), isStray});
 }
 
 float Solution::LagOf(const Holder& holder) const
@@ -142,6 +189,69 @@ Routine Solution::Pull(DataNode step)
     report(depth, false, true);
 }
 
+// A tap is put back by tapping until the trap is as it was: once for a gate or a bridge, round the other ways for an
+// arrow. A spring is only nudged, which needs no putting back.
+Routine Solution::Slip(Stray stray)
+{
+    co_await Seconds(stray.at);
+    const std::vector<Ref<Trap>> traps = TrapsOf(stray.control);
+    const auto phone = std::ranges::find_if(party->phones, [&](const TestPhone& each) {
+        return !traps.empty() && traps.front()->holder() && traps.front()->holder()->uid == each.uid();
+    });
+    if (phone == party->phones.end())
+        co_return;
+    const Holder holder{*phone, stray.control};
+    const auto tap = [&] {
+        Send(holder, kTap, {{"status", true}, {"justPressed", true}}, true);
+        Send(holder, kTap, {{"status", false}, {"justPressed", false}}, true);
+    };
+    switch (traps.front()->_controlType) {
+    case WidgetType::Tap: {
+        // A tap that the trap refuses changes nothing, and so needs no putting back.
+        if (!CanChange(traps))
+            co_return;
+        slipping.insert(stray.control);
+        tap();
+        co_await Seconds(kReaction + LagOf(holder));
+        // It is tapped round until it is as the solution has it, which may also take making up for a tap of the
+        // solution's that the trap refused while it moved.
+        const int ways = WaysOf(traps);
+        for (int turn = 0; turn < 2 * ways && offBy[stray.control] % ways != 0; ++turn) {
+            co_await Until([&] { return CanChange(traps); });
+            tap();
+            co_await Seconds(kReaction + LagOf(holder));
+        }
+        slipping.erase(stray.control);
+        break;
+    }
+    case WidgetType::Slide:
+        Send(holder, kSlide, {{"pressing", true}, {"justPressed", true}, {"justReleased", false}, {"compression", 0}});
+        Send(holder, kSlide,
+             {{"pressing", true}, {"justPressed", false}, {"justReleased", false}, {"compression", kStrayPull}});
+        co_await Seconds(kTapLength);
+        Send(holder, kSlide,
+             {{"pressing", false}, {"justPressed", false}, {"justReleased", true}, {"compression", kStrayPull}});
+        break;
+    case WidgetType::Spin:
+        // A flick of the wheel, and the same flick back.
+        for (const float delta : {kStraySpin, -kStraySpin}) {
+            Send(holder, kSpin, {{"timestamp", Time::unscaledNow()}, {"pressed", true}, {"delta", delta}});
+            Send(holder, kSpin, {{"timestamp", Time::unscaledNow()}, {"pressed", false}, {"delta", 0}});
+            co_await Seconds(kReaction + LagOf(holder));
+        }
+        break;
+    case WidgetType::Gyroscope:
+        for (const int direction : {1, -1}) {
+            co_await Until([&] { return CanChange(traps); });
+            Send(holder, kTurn, {{"direction", direction}});
+            Send(holder, kJolt, {{"angularVelocityAverage", kJoltStrength}});
+            co_await Seconds(kReaction + LagOf(holder));
+        }
+        break;
+    default: Send(holder, kJolt, {{"angularVelocityAverage", kJoltStrength}});
+    }
+}
+
 bool Solution::Holds(const DataNode& condition) const
 {
     if (condition.isList())
@@ -162,8 +272,18 @@ int Solution::CountNear(const DataNode& condition, const DataNode& place) const
         return object.activeInHierarchy() && Distance(object.position(), point) <= condition.Get("within", 0.75f) &&
                (!condition["heading"] || Dot(heading, condition["heading"].As<Vec3>()) > 0.5f);
     };
-    if (condition["who"])
-        return isNear(Find(condition["who"])) ? 1 : 0;
+    if (const DataNode who = condition["who"]) {
+        // A virus that a stray touch let die is gone for good; a name that was never there is a mistake in the file.
+        try {
+            const SceneObject& object = Find(who);
+            met.insert(who.text());
+            return isNear(object) ? 1 : 0;
+        } catch (const std::exception&) {
+            if (!met.contains(who.text()))
+                throw;
+            return 0;
+        }
+    }
     const ZupletsInGameManager& zuplets = *LevelCommon::gameState()->zupletsInGameManager;
     int count = 0;
     for (int i = 0; i < zuplets.GetNumZupletsInState(ZupletInGameState::Spawned); ++i)

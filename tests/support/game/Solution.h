@@ -3,11 +3,20 @@
 #include "support/game/TestParty.h"
 
 #include <list>
+#include <map>
+#include <set>
 
 /// Plays a level's solution (docs/levels.md has the format) through the party's phones, sending what the page's widgets
 /// would. It lives in the level's scene, and ends with it.
 class Solution final : public Component {
 public:
+    /// A touch that a player did not mean, on one control, so many seconds into play. Its player puts the trap back
+    /// as soon as it will move again, a moment later.
+    struct Stray {
+        int control;
+        float at;
+    };
+
     struct Handicap {
         /// Seconds from a player's decision to its arrival at the host.
         float lag = 0;
@@ -15,6 +24,7 @@ public:
         std::optional<int> lateControl;
         /// Nobody touches this control.
         std::optional<int> idleControl;
+        std::vector<Stray> strays;
     };
 
     /// Starts the solution of the level that is in play.
@@ -31,6 +41,7 @@ private:
         Holder holder;
         int id;
         Json members;
+        bool isStray = false;
     };
 
     Routine RunSteps(DataNode steps);
@@ -38,15 +49,25 @@ private:
     Routine Tap(DataNode step);
     Routine Spin(DataNode step);
     Routine Pull(DataNode step);
+    Routine Slip(Stray stray);
     bool Holds(const DataNode& condition) const;
     int CountNear(const DataNode& condition, const DataNode& place) const;
     SceneObject& Find(const DataNode& name) const;
     void Begin(const DataNode& trap) { onTrapWorked(Find(trap)); }
     void Send(const DataNode& trap, int id, Json members);
+    void Send(const Holder& holder, int id, Json members, bool isStray = false);
+    /// Keeps count of the taps that leave a control otherwise than its player meant.
+    void Deliver(const Letter& letter);
     float LagOf(const Holder& holder) const;
 
     TestParty* party = nullptr;
     Handicap handicap;
     std::list<Letter> inFlight;
     mutable std::vector<std::pair<std::string, Ref<SceneObject>>> found;  // by the names that the steps give
+    /// By control: the taps that stray touches and their putting back made, with those of the solution that the trap
+    /// refused meanwhile. An odd count leaves the trap the other way round from what the solution expects.
+    std::map<int, int> offBy;
+    std::set<int> slipping;
+    /// The names of the objects that the solution has watched.
+    mutable std::set<std::string> met;
 };
