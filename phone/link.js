@@ -14,7 +14,8 @@ export class Link {
         this.#listener = listener;
         addEventListener('offline', () => this.#socket && this.#lose());
         addEventListener('online', () => this.#probe());
-        document.addEventListener('visibilitychange', () => document.hidden || this.#probe());
+        document.addEventListener('visibilitychange', () => document.hidden || this.#wake());
+        addEventListener('pageshow', (event) => event.persisted && this.#wake());
     }
 
     open(hello) {
@@ -55,7 +56,13 @@ export class Link {
         }
     }
 
-    // A socket that died while the phone slept looks open until something is written to it.
+    // A socket that died while the phone slept looks open until something is written to it, and one that the browser
+    // closed while it kept the page away may never have said so.
+    #wake() {
+        if (this.#socket?.readyState > WebSocket.OPEN) this.#lose();
+        else this.#probe();
+    }
+
     #probe() {
         if (this.#welcomed) this.send({ profile: { name: this.#hello.name } });
     }

@@ -13,7 +13,7 @@ test('a wrong code asks again, and the right one typed in survives a reload', as
     const first = await echo.connectionAfter(() => phone.join('Robin', code));
     await phone.shows('waiting');
 
-    const second = await echo.connectionAfter(() => phone.page.reload());
+    const second = await echo.connectionAfter(() => phone.reload());
     assert.deepEqual([second.uid, second.name], [first.uid, 'Robin']);
     const { host: stranger } = await join(t);
     assert.notEqual(stranger.uid, first.uid);
@@ -33,11 +33,33 @@ test('a dropped phone says so, comes back as the same player, and waits out its 
     assert.equal(back.uid, host.uid);
     await phone.shows('controls');
     back.send(from.seat(0), from.controls('tap'));
-    await phone.page.waitForSelector('.reconnecting', { state: 'hidden' });
+    await phone.waitFor('.reconnecting', { state: 'hidden' });
 
     await phone.tap(phone.widget(2));
     const reports = await back.takeUntil((report) => !report.status);
     assert.deepEqual(reports.map((report) => report.status), [true, false]);
+});
+
+test('a page that comes back from the background with its socket closed unannounced dials again', async (t) => {
+    const { phone, host } = await join(t);
+    host.send(from.seat(0), from.controls('tap'));
+    await phone.shows('controls');
+    await phone.evaluate(() => {
+        const { send } = WebSocket.prototype;
+        WebSocket.prototype.send = function (data) {
+            window.linkSocket = this;
+            return send.call(this, data);
+        };
+    });
+    await phone.tap(phone.widget(2));
+    const back = await echo.connectionAfter(() =>
+        phone.evaluate(() => {
+            linkSocket.onclose = null;
+            linkSocket.close();
+            dispatchEvent(new PageTransitionEvent('pageshow', { persisted: true }));
+        }),
+    );
+    assert.equal(back.uid, host.uid);
 });
 
 test('a phone turned away from a full game keeps asking until it has a seat', async (t) => {
@@ -60,7 +82,7 @@ test('a page opened again takes its seat back untouched, and a second tab says t
 
     let tab;
     const first = await echo.connectionAfter(async () => (tab = await phone.openTab()));
-    t.after(() => tab.page.close());
+    t.after(() => tab.close());
     // The first refusal is taken for this phone's own socket on its way out.
     const again = await echo.connectionAfter(() => first.send({ id: 66, playing: true }));
     assert.deepEqual([first.uid, again.uid], [host.uid, host.uid]);

@@ -49,11 +49,11 @@ async function hatch(phone) {
     const steps = new Set();
     await until(
         async () => {
-            const step = await phone.page.evaluate(() => document.querySelector('.screen.intro')?.dataset.step);
-            if (step === undefined) return true;
+            const step = await phone.evaluate(() => document.querySelector('.screen.intro')?.dataset.step ?? null);
+            if (step === null) return true;
             steps.add(Number(step));
             // Near the top, where the menu that may come up meanwhile has no button.
-            await phone.tap(phone.page.locator('body'), { x: 0, y: -180 });
+            await phone.tap('body', { x: 0, y: -180 });
             return false;
         },
         () => `the intro to end, after steps ${[...steps]}`,
@@ -81,7 +81,7 @@ async function openWorlds(phone) {
     await phone.shows('world');
 }
 
-const isPlayed = (phone, level) => phone.button(`level-${level}`).evaluate((one) => one.classList.contains('played'));
+const isPlayed = (phone, level) => phone.count(`${phone.button(`level-${level}`)}.played`).then(Boolean);
 
 test('two phones hatch the Zuplets, win the first level, and find it played after a restart', async (t) => {
     const { browser, dataFolder } = await prepare(t);
@@ -101,7 +101,7 @@ test('two phones hatch the Zuplets, win the first level, and find it played afte
         await phone.reads(/(Level|World) complete!/);
         await phone.press('ready');
     }
-    await ann.page.waitForSelector('.screen.result', { state: 'detached' });
+    await ann.waitFor('.screen.result', { state: 'detached' });
     await goHome(evening);
 
     const nextDay = await gather(t, browser, dataFolder);
@@ -128,7 +128,7 @@ test('the page follows the real host through the side screens, a reload, a pause
     await ann.reads('Sticker 2');
     await walk(ann, [['trophies', 'album'], ['back', 'menu'], ['settings', 'pause'], ['sound', 'sound']]);
     await ann.press('music-minus');
-    await ann.page.waitForSelector('.meter[aria-valuenow="9"]');
+    await ann.waitFor('.meter[aria-valuenow="9"]');
     await walk(ann, [['back', 'pause'], ['credits', 'credits'], ['back', 'pause'], ['continue', 'menu']]);
     await walk(ann, [['play', 'world'], ['play', 'selection']]);
     for (const phone of party.phones) await phone.press('confirm');

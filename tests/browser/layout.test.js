@@ -59,20 +59,32 @@ function findFlaws() {
     return flaws;
 }
 
+// What a small phone that shrinks the page for its on-screen keyboard leaves of it.
+const KEYBOARD_UP = { width: 360, height: 380 };
+
+test('the join form stays whole above an on-screen keyboard', async (t) => {
+    for (const locale of ['en-GB', 'de-AT']) {
+        const phone = await scan(t, { locale, viewport: KEYBOARD_UP });
+        await phone.evaluate(async () => void (await document.fonts.ready));
+        await phone.screenshot(`${locale}-keyboard-join`);
+        assert.deepEqual(await phone.evaluate(findFlaws), [], locale);
+    }
+});
+
 for (const locale of ['en-GB', 'de-AT', 'es-ES', 'fr-CA', 'it-IT', 'pt-BR']) {
     test(`every screen fits a small phone either way up, in ${locale}`, async (t) => {
         const flaws = [];
         for (const [orientation, viewport] of Object.entries({ portrait: PORTRAIT, landscape: LANDSCAPE })) {
             const phone = await scan(t, { locale, viewport });
             async function inspect(view, selector) {
-                await phone.page.waitForSelector(selector);
-                await phone.page.evaluate(() => document.fonts.ready);
-                flaws.push(...(await phone.page.evaluate(findFlaws)).map((flaw) => `${orientation} ${view}: ${flaw}`));
+                await phone.waitFor(selector);
+                await phone.evaluate(async () => void (await document.fonts.ready));
+                flaws.push(...(await phone.evaluate(findFlaws)).map((flaw) => `${orientation} ${view}: ${flaw}`));
                 await phone.screenshot(`${locale}-${orientation}-${view}`);
             }
 
             await inspect('join', '.join');
-            assert.equal(await phone.page.getAttribute('html', 'lang'), locale.slice(0, 2));
+            assert.equal(await phone.attribute('html', 'lang'), locale.slice(0, 2));
             const turnedAway = await echo.connectionAfter(() => phone.join('Robin'));
             const host = await echo.connectionAfter(async () => {
                 turnedAway.send({ id: 66 });

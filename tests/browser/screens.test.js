@@ -120,9 +120,9 @@ test('the intro goes by the menu state, not by its step, and a rub or a tap shak
 
     host.send(from.introStep(1), from.intro);
     await phone.reads('Wake them up!');
-    const finger = await phone.touch(phone.page.locator('.egg'));
+    const finger = await phone.touch('.egg');
     await host.expect({ id: 96, value: 0.2 });
-    await phone.page.waitForTimeout(100);
+    await phone.pause(100);
     await finger.moveTo({ x: 90, y: 0 });
     await host.expect({ id: 96, value: 0.2 });
     await finger.lift();
@@ -164,14 +164,16 @@ test('the seeds, the chosen level and the volumes are drawn as the host tells th
     const { phone, host } = await join(t);
     host.send(from.world(0, true));
     await phone.press('level-1');
-    assert.equal(await phone.page.getAttribute('[aria-pressed=true]', 'data-action'), 'level-1');
-    assert.equal(await phone.button('level-0').locator('.seed.won').count(), 2);
+    assert.equal(await phone.attribute('[aria-pressed=true]', 'data-action'), 'level-1');
+    assert.equal(await phone.count(`${phone.button('level-0')} .seed.won`), 2);
     host.send(from.world(1, false));
     await phone.reads('Opens with 12 seeds');
 
     host.send(from.sound(3, 8));
     await phone.shows('sound');
-    const lit = await phone.page.$$eval('.meter', (all) => all.map((meter) => meter.querySelectorAll('.lit').length));
+    const lit = await phone.evaluate(() =>
+        [...document.querySelectorAll('.meter')].map((meter) => meter.querySelectorAll('.lit').length),
+    );
     assert.deepEqual(lit, [3, 8]);
 });
 
@@ -180,14 +182,14 @@ test('hostile nicknames are shown as text', async (t) => {
     const master = '<img src=x onerror=boom()>$&{NAME}';
     host.send(from.waiting(false, 'IDS_APP_WAITING_TEXT_MASTER', master));
     await phone.reads(`${master} is choosing`);
-    assert.equal(await phone.page.textContent('.nickname'), '<img src=x>');
-    assert.equal(await phone.page.locator('img').count(), 0);
+    assert.equal(await phone.text('.nickname'), '<img src=x>');
+    assert.equal(await phone.count('img'), 0);
 });
 
 test('the phone vibrates for as long as the host says, and keeps its screen', async (t) => {
     const { phone, host } = await join(t);
-    await phone.page.evaluate(() => (navigator.vibrate = (milliseconds) => (window.vibrated = milliseconds)));
+    await phone.evaluate(() => (navigator.vibrate = (milliseconds) => (window.vibrated = milliseconds)));
     host.send(from.controls('tap'), { id: 65, milliseconds: 250 }, { id: 73 });
-    await until(() => phone.page.evaluate(() => window.vibrated === 250), () => 'the vibration');
+    await until(() => phone.evaluate(() => window.vibrated === 250), () => 'the vibration');
     await phone.shows('controls');
 });

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { useEcho } from './support/echo.js';
 import * as from from './support/messages.js';
-import { LANDSCAPE } from './support/phone.js';
+import { LANDSCAPE, lacksFingers } from './support/phone.js';
 
 const { join } = useEcho();
 
@@ -30,7 +30,9 @@ async function play(t, widgets, { lights = false, ...options } = {}) {
     return { phone, host };
 }
 
-test('two thumbs hold two widgets, through a repeated start message and a third finger', async (t) => {
+const THIRD_FINGER = { skip: lacksFingers(3) };
+
+test('two thumbs hold two widgets, through a repeated start message and a third finger', THIRD_FINGER, async (t) => {
     const { phone, host } = await play(t, ['tap', 'slide'], { viewport: LANDSCAPE });
     const left = await phone.touch(phone.widget(FIRST));
     const right = await phone.touch(phone.widget(SECOND), { x: 0, y: -70 });
@@ -76,7 +78,7 @@ test('the wheel reports degrees and seconds, and zeros while it is held still', 
 
         assert.deepEqual(Object.keys(release), ['id', 'controlIndex', 'seqNumber', 'timestamp', 'pressed', 'delta']);
         assert.deepEqual([release.id, release.controlIndex], [53, FIRST]);
-        const secondsSinceLoad = await phone.page.evaluate(() => performance.now() / 1000);
+        const secondsSinceLoad = await phone.evaluate(() => performance.now() / 1000);
         assert.ok(reports[0].timestamp < release.timestamp && release.timestamp <= secondsSinceLoad + 0.001);
     }
 });
@@ -89,17 +91,23 @@ test('the motion widgets work by touch alone', async (t) => {
         await host.expect(...turn(control, 0, -1), ...turn(control, 2, 1));
     }
     host.send(from.controls('ball'));
-    await phone.page.waitForSelector('.ball');
+    await phone.waitFor('.ball');
     await phone.tap(phone.widget(FIRST));
     await host.expect({ id: 99, controlIndex: FIRST, seqNumber: 0, angularVelocityAverage: 50 });
 });
 
 test('the sensors work them too, but not the swing back, a tremble, or once the level is over', async (t) => {
     const { phone, host } = await play(t, ['gyroscope', 'ball']);
-    const move = (...samples) => phone.page.evaluate(
-        (all) => all.forEach((sample) => dispatchEvent(new DeviceMotionEvent('devicemotion', sample))),
-        samples,
-    );
+    // WebKitGTK has no DeviceMotionEvent, but the page reads only the event's fields.
+    const move = (...samples) => phone.evaluate((all) => {
+        for (const sample of all) {
+            const { DeviceMotionEvent } = window;
+            const event = DeviceMotionEvent
+                ? new DeviceMotionEvent('devicemotion', sample)
+                : Object.assign(new Event('devicemotion'), sample);
+            dispatchEvent(event);
+        }
+    }, samples);
     await move(
         { rotationRate: { gamma: 40 }, acceleration: { x: 2, y: 1, z: 0 } },
         { rotationRate: { gamma: -300 } },
@@ -111,24 +119,30 @@ test('the sensors work them too, but not the swing back, a tremble, or once the 
 
     host.send(from.result(1));
     await phone.shows('result');
-    await phone.page.waitForTimeout(200);
+    await phone.pause(200);
     await move({ acceleration: { x: 0, y: 0, z: 24 } });
     await phone.press('ready');
     await host.expect({ id: 58 });
 });
 
-test('fast forward and show-my-traps last while they are held, and a hidden page lets go of everything', async (t) => {
-    const { phone, host } = await play(t, ['tap', 'slide'], { lights: true });
-    const hurry = (status) => ({ id: 67, type: 1, status });
-    const indicators = (status) => [FIRST, SECOND].map((controlID) => light(controlID, status));
-    for (const action of ['fast-forward', 'show-traps']) await phone.touch(phone.button(action));
-    for (const control of [FIRST, SECOND]) await phone.touch(phone.widget(control));
-    await host.expect(hurry(true), ...indicators(true), tap(0, true), light(FIRST, true),
-        spring(0, 0, { justPressed: true }), light(SECOND, true));
-    await phone.hide();
-    await host.expect(hurry(false), ...indicators(false), tap(1, false), light(FIRST, false), spring(1, 0, RELEASED),
-        light(SECOND, false));
-});
+const FOUR_FINGERS = { skip: lacksFingers(4) };
+
+test(
+    'fast forward and show-my-traps last while they are held, and a hidden page lets go of everything',
+    FOUR_FINGERS,
+    async (t) => {
+        const { phone, host } = await play(t, ['tap', 'slide'], { lights: true });
+        const hurry = (status) => ({ id: 67, type: 1, status });
+        const indicators = (status) => [FIRST, SECOND].map((controlID) => light(controlID, status));
+        for (const action of ['fast-forward', 'show-traps']) await phone.touch(phone.button(action));
+        for (const control of [FIRST, SECOND]) await phone.touch(phone.widget(control));
+        await host.expect(hurry(true), ...indicators(true), tap(0, true), light(FIRST, true),
+            spring(0, 0, { justPressed: true }), light(SECOND, true));
+        await phone.hide();
+        await host.expect(hurry(false), ...indicators(false), tap(1, false), light(FIRST, false),
+            spring(1, 0, RELEASED), light(SECOND, false));
+    },
+);
 
 test('two widgets of one kind wear different marks, and each lights only its own badges while held', async (t) => {
     const { phone, host } = await play(t, ['tap', 'tap'], { lights: true });
@@ -146,7 +160,7 @@ test('two widgets of one kind wear different marks, and each lights only its own
 
 test('sequence numbers wrap from 32767 to 0', async (t) => {
     const { phone } = await join(t);
-    const last = await phone.page.evaluate(async () => {
+    const last = await phone.evaluate(async () => {
         const { Widget } = await import('/widgets/widget.js');
         const numbers = [];
         const widget = new Widget({ send: (id, { seqNumber }) => numbers.push(seqNumber) }, 0, 'tap', '');

@@ -14,8 +14,8 @@ const buildDir = path.resolve(projectRoot, process.env.ZUPLETS_BUILD_DIR ?? 'bui
 export const PATIENCE_MS = 30_000;
 
 /** Polls until `probe` gives something truthy, and returns that. */
-export async function until(probe, describe) {
-    const deadline = Date.now() + PATIENCE_MS;
+export async function until(probe, describe, patienceMs = PATIENCE_MS) {
+    const deadline = Date.now() + patienceMs;
     for (;;) {
         const result = await probe();
         if (result) return result;

@@ -1,0 +1,339 @@
+// WebKitGTK through WebKitWebDriver and its MiniBrowser, spoken to as plain WebDriver over HTTP.
+//
+// The driver holds one session, so every phone has a driver, a browser and a screen of its own: an X server the
+// phone's size, under a window manager that keeps the browser full screen, since a window goes no narrower than
+// 447 pixels by itself. The page's language is the one that LANG names, which must be a compiled locale.
+import { execFileSync, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
+import net from 'node:net';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { setTimeout as delay } from 'node:timers/promises';
+
+export const name = 'webkit';
+// A touch pointer arrives as the mouse and a pen as a second pointer; a third is refused.
+export const fingers = 2;
+const POINTERS = ['touch', 'pen'];
+
+// Debian puts it in the folder of the machine's architecture.
+const BROWSER = readdirSync('/usr/lib')
+    .map((folder) => path.join('/usr/lib', folder, 'webkit2gtk-4.1/MiniBrowser'))
+    .find(existsSync);
+const TOOLBAR_PX = 38; // the browser's own bar above the page
+const LOCALES = path.join(tmpdir(), 'zuplets-locales');
+
+const running = new Set();
+process.on('exit', () => running.forEach((child) => child.kill()));
+
+export async function launch() {
+    if (!BROWSER) throw new Error('The browser tests need the MiniBrowser of libwebkit2gtk-4.1-0');
+    return { open: (options) => Tab.open(options), close: async () => {} };
+}
+
+function start(command, args, options) {
+    const child = spawn(command, args, { stdio: 'ignore', ...options });
+    running.add(child);
+    child.on('exit', () => running.delete(child));
+    return child;
+}
+
+async function stop(child) {
+    if (child && child.exitCode === null && child.signalCode === null && child.kill()) await once(child, 'exit');
+}
+
+/** Compiles the locale, once per machine, into a folder that needs no rights, and gives its name. */
+function compiledLocale(locale) {
+    const name = `${locale.replace('-', '_')}.UTF-8`;
+    if (!existsSync(path.join(LOCALES, name))) {
+        mkdirSync(LOCALES, { recursive: true });
+        try {
+            execFileSync('localedef', ['-i', locale.replace('-', '_'), '-f', 'UTF-8', path.join(LOCALES, name)]);
+        } catch (error) {
+            // It warns with status 1 and still writes the locale.
+            if (!existsSync(path.join(LOCALES, name))) throw error;
+        }
+    }
+    return name;
+}
+
+async function freePort() {
+    const server = net.createServer().listen(0, '127.0.0.1');
+    await once(server, 'listening');
+    const { port } = server.address();
+    server.close();
+    return port;
+}
+
+/** An X server of the given size; it picks a free display and tells it. */
+async function screen({ width, height }) {
+    const server = start('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'], {
+        stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+    });
+    let said = '';
+    for await (const chunk of server.stdio[3]) {
+        said += chunk;
+        if (said.includes('\n')) break;
+    }
+    if (!said.trim()) throw new Error('Xvfb did not start');
+    return { server, display: `:${said.trim()}` };
+}
+
+/**
+ * Forwards the page's connections to the host, so that they can be cut as a phone's network drops. Host and Origin
+ * are put back to the host's own, so that the host sees what a phone on its address would send.
+ */
+class Relay {
+    #sockets = new Set();
+    #offline = false;
+    #server;
+
+    static async open(target) {
+        const relay = new Relay();
+        relay.#server = net.createServer((socket) => relay.#accept(socket, target));
+        relay.#server.listen(0, '127.0.0.1');
+        await once(relay.#server, 'listening');
+        relay.port = relay.#server.address().port;
+        return relay;
+    }
+
+    #accept(phone, target) {
+        if (this.#offline) return phone.destroy();
+        const host = net.connect(Number(target.port), target.hostname);
+        const ours = new RegExp(`^((?:Host|Origin):[^\\r\\n]*:)${this.port}\\r$`, 'gim');
+        phone.on('data', (data) => host.write(data.toString('latin1').replace(ours, `$1${target.port}\r`), 'latin1'));
+        host.pipe(phone);
+        for (const socket of [phone, host]) {
+            this.#sockets.add(socket);
+            socket.on('close', () => this.#sockets.delete(socket));
+            socket.on('error', () => {});
+        }
+        phone.on('close', () => host.destroy());
+        host.on('close', () => phone.destroy());
+    }
+
+    setOffline(offline) {
+        this.#offline = offline;
+        if (offline) for (const socket of this.#sockets) socket.destroy();
+    }
+
+    close() {
+        this.setOffline(true);
+        this.#server.close();
+    }
+}
+
+/** One phone: its screen, driver, browser and relay. Its windows are the phone's tabs, with one storage. */
+class Session {
+    faults = [];
+    route = '';
+    relay = null;
+    closed = false;
+    #children = [];
+    #driver = '';
+    #window = '';
+
+    async start(viewport, locale) {
+        const { server, display } = await screen({ width: viewport.width, height: viewport.height + TOOLBAR_PX });
+        this.#children.push(server);
+        const env = { ...process.env, DISPLAY: display, LANG: compiledLocale(locale), LOCPATH: LOCALES };
+        delete env.LC_ALL;
+        this.#children.push(start('matchbox-window-manager', ['-use_titlebar', 'no'], { env }));
+        const port = await freePort();
+        this.#children.push(start('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env }));
+        this.#driver = `http://127.0.0.1:${port}`;
+        for (let tries = 0; !(await this.#ready()); tries++) {
+            if (tries > 200) throw new Error('WebKitWebDriver did not start');
+            await delay(20);
+        }
+        const options = { binary: BROWSER, args: ['--automation'] };
+        // A page that asks before it is left is left all the same by a reload.
+        const capabilities = { 'webkitgtk:browserOptions': options, unhandledPromptBehavior: 'accept' };
+        const { sessionId } = await this.call('POST', '/session', { capabilities: { alwaysMatch: capabilities } });
+        this.route = `/session/${sessionId}`;
+        this.#window = await this.call('GET', `${this.route}/window`);
+        return this.#window;
+    }
+
+    async #ready() {
+        try {
+            return (await (await fetch(`${this.#driver}/status`)).json()).value.ready;
+        } catch {
+            return false;
+        }
+    }
+
+    async call(method, route, body) {
+        const response = await fetch(this.#driver + route, {
+            method,
+            headers: { 'content-type': 'application/json' },
+            body: body && JSON.stringify(body),
+        });
+        const { value } = await response.json();
+        if (!response.ok) throw new Error(`WebKitWebDriver: ${value.error}: ${value.message}`);
+        return value;
+    }
+
+    /** Commands go to the window in front, so a tab brings its own to the front first. */
+    async use(window) {
+        if (window === this.#window) return;
+        await this.call('POST', `${this.route}/window`, { handle: window });
+        this.#window = window;
+    }
+
+    async newWindow() {
+        const { handle } = await this.call('POST', `${this.route}/window/new`, { type: 'tab' });
+        return handle;
+    }
+
+    async closeWindow(window) {
+        await this.use(window);
+        await this.call('DELETE', `${this.route}/window`);
+        this.#window = '';
+    }
+
+    async close() {
+        this.closed = true;
+        if (this.route) await this.call('DELETE', this.route).catch(() => {});
+        this.relay?.close();
+        for (const child of this.#children.reverse()) await stop(child);
+    }
+}
+
+/** A window of the phone's browser. */
+class Tab {
+    #session;
+    #window;
+    #pointers = new Map(); // finger -> pointer
+
+    constructor(session, window) {
+        this.#session = session;
+        this.#window = window;
+    }
+
+    static async open({ viewport, locale }) {
+        const session = new Session();
+        try {
+            const tab = new Tab(session, await session.start(viewport, locale));
+            const size = await tab.evaluate(() => [innerWidth, innerHeight]);
+            if (String(size) !== String([viewport.width, viewport.height])) {
+                const wanted = `${viewport.width},${viewport.height}`;
+                throw new Error(`The page is ${size}, not ${wanted}: is the toolbar's height right?`);
+            }
+            return tab;
+        } catch (error) {
+            await session.close();
+            throw error;
+        }
+    }
+
+    get faults() {
+        return this.#session.faults;
+    }
+
+    async newTab() {
+        return new Tab(this.#session, await this.#session.newWindow());
+    }
+
+    async url() {
+        return this.#call('GET', '/url');
+    }
+
+    async goto(url) {
+        this.#session.relay ??= await Relay.open(new URL(url));
+        const relayed = new URL(url);
+        relayed.port = this.#session.relay.port;
+        await this.#call('POST', '/url', { url: relayed.href });
+        await this.#hook();
+    }
+
+    async reload() {
+        await this.#collect();
+        await this.#call('POST', '/refresh', {});
+        await this.#hook();
+    }
+
+    /**
+     * The driver closes a window without asking the page, so the page is asked as the browser would: by a
+     * beforeunload event, which it cancels to keep the player. Then the window stays, whatever the answer.
+     */
+    leave() {
+        return this.evaluate(() => {
+            const event = new Event('beforeunload', { cancelable: true });
+            dispatchEvent(event);
+            return event.defaultPrevented;
+        });
+    }
+
+    /** Closes this window, unless the phone has been closed meanwhile. */
+    async closeTab() {
+        if (this.#session.closed) return;
+        await this.#collect().catch(() => {});
+        await this.#session.closeWindow(this.#window);
+    }
+
+    evaluate(script, argument = null) {
+        return this.#call('POST', '/execute/sync', { script: `return (${script})(arguments[0])`, args: [argument] });
+    }
+
+    down(id, x, y) {
+        const pointer = POINTERS.find((one) => ![...this.#pointers.values()].includes(one));
+        if (!pointer) throw new Error(`WebKitWebDriver has ${fingers} fingers at most`);
+        this.#pointers.set(id, pointer);
+        return this.#act(pointer, { type: 'pointerMove', x, y }, { type: 'pointerDown', button: 0 });
+    }
+
+    move(id, x, y) {
+        return this.#act(this.#pointers.get(id), { type: 'pointerMove', x, y });
+    }
+
+    up(id) {
+        const pointer = this.#pointers.get(id);
+        this.#pointers.delete(id);
+        return this.#act(pointer, { type: 'pointerUp', button: 0 });
+    }
+
+    setOffline(offline) {
+        this.#session.relay.setOffline(offline);
+    }
+
+    async screenshot(file) {
+        writeFileSync(file, Buffer.from(await this.#call('GET', '/screenshot'), 'base64'));
+    }
+
+    /** Closes the phone: every tab of it. */
+    async close() {
+        await this.#collect().catch(() => {});
+        await this.#session.close();
+    }
+
+    async #call(method, route, body) {
+        await this.#session.use(this.#window);
+        return this.#session.call(method, this.#session.route + route, body);
+    }
+
+    #act(pointer, ...actions) {
+        const source = { type: 'pointer', id: pointer, parameters: { pointerType: pointer }, actions };
+        return this.#call('POST', '/actions', { actions: [source] });
+    }
+
+    // There is no console channel, so a hook in the page gathers its faults until the next navigation.
+    #hook() {
+        return this.evaluate(() => {
+            window.faultsSeen = [];
+            const seen = (text) => window.faultsSeen.push(text);
+            // In the capture phase, it also hears of files that failed to load.
+            const failed = ({ message, target }) => seen(message || String(target.src ?? target.href));
+            addEventListener('error', failed, true);
+            addEventListener('unhandledrejection', (event) => seen(String(event.reason)));
+        });
+    }
+
+    async #collect() {
+        const seen = await this.evaluate(() => {
+            const failed = performance.getEntriesByType('resource').filter((entry) => entry.responseStatus >= 400);
+            return [...(window.faultsSeen ?? []), ...failed.map((entry) => entry.name)];
+        });
+        this.faults.push(...seen);
+    }
+}
