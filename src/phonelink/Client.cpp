@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kHostUid = "host";
 constexpr std::size_t kMaxDevices = 128;
 constexpr int kMaxDevicesPerAddress = 16;
+// Its page, a reload whose old socket has not yet gone, and a second tab.
+constexpr int kMaxSocketsOfAReturningPhone = 3;
 // While the host stalls it reads no sockets, which must not count as the phones' silence.
 constexpr float kLongestFrameSeconds = 0.5f;
 constexpr double kSecondsBetweenDropLines = 1;
@@ -145,7 +147,16 @@ void Client::StorePersistentData(const std::string& key, const Json& value, std:
 
 std::optional<int> Client::Admit(std::string_view hello, const std::string& address, Outlet outlet)
 {
-    const auto verdict = doorman.Check(hello, address, HasRoomFor(address));
+    const bool hasRoom = HasRoomFor(address);
+    auto verdict = doorman.Check(hello, address, hasRoom);
+    // A phone welcomed before comes back whatever the room, but not as a crowd of its own.
+    if (const auto* identity = std::get_if<Identity>(&verdict); identity && !hasRoom) {
+        const auto isIt = [&](const auto& entry) {
+            return !entry.second.hasLeft && entry.second.identity.uid == identity->uid;
+        };
+        if (std::ranges::count_if(devices, isIt) >= kMaxSocketsOfAReturningPhone)
+            verdict = Refusal{"busy"};
+    }
     if (const auto* refusal = std::get_if<Refusal>(&verdict)) {
         outlet(fmt::format(R"({{"refused":{{"reason":"{}"}}}})", refusal->reason));
         return std::nullopt;

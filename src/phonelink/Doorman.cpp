@@ -63,10 +63,9 @@ std::variant<Identity, Refusal> Doorman::Check(std::string_view hello, const std
         if (!hasRoom)
             return Refusal{"busy"};
         // Even the right code has to wait, or the answer would still tell a guesser when to stop.
-        if (MustWait(address) || !(allowance = Allowance(address))) {
-            Remember(address);
+        // Being told so marks nobody: an honest phone turned away once may still draw on the reserve.
+        if (MustWait(address) || !(allowance = Allowance(address)))
             return Refusal{"slow"};
-        }
     }
     if (*code != joinCode) {
         if (allowance)
@@ -90,7 +89,6 @@ void Doorman::Advance(double seconds)
     reserve = std::min(kReserve.burst, reserve + seconds / kReserve.secondsPerGuess);
     for (auto& [address, guesser] : guessers)
         guesser.sinceLastGuess += seconds;
-    std::erase_if(guessers, [](const auto& entry) { return entry.second.sinceLastGuess > kMemorySeconds; });
 }
 
 bool Doorman::MustWait(const std::string& address) const
@@ -111,9 +109,16 @@ double* Doorman::Allowance(const std::string& address)
 
 Doorman::Guesser& Doorman::Remember(const std::string& address)
 {
-    // A flood of new addresses that were only turned away is forgotten first: the allowances hold all the same.
-    if (guessers.size() >= kMaxGuessers && !guessers.contains(address))
-        std::erase_if(guessers, [](const auto& entry) { return entry.second.wrongGuesses == 0; });
+    // An address that has guessed wrong is kept out of the reserve for the whole party, so that a guesser with a few
+    // hundred addresses, all that a home network holds, cannot keep the reserve from newcomers for long. Only a flood
+    // of more addresses than that makes room by forgetting the quietest, and the allowances hold all the same.
+    if (guessers.size() >= kMaxGuessers && !guessers.contains(address)) {
+        std::erase_if(guessers, [](const auto& entry) { return entry.second.sinceLastGuess > kMemorySeconds; });
+        if (guessers.size() >= kMaxGuessers)
+            guessers.erase(std::ranges::max_element(guessers, {}, [](const auto& entry) {
+                               return entry.second.sinceLastGuess;
+                           })->first);
+    }
     return guessers[address];
 }
 

@@ -31,9 +31,10 @@ struct GuessAllowance {
 /// Owns the join code and judges each phone's hello. The token goes no further than here.
 ///
 /// Wrong codes are paid for out of one allowance that every address shares, so that no number of addresses can try
-/// more codes than it lets through. An address that has not been turned away may also draw on a small reserve of its
-/// own, which addresses turned away before cannot touch: a phone that types the right code still gets in while others
-/// guess. A token that has been welcomed before is let back in whatever the allowances hold.
+/// more codes than it lets through. An address that has never given a wrong code may also draw on a small reserve,
+/// which addresses that have cannot touch: a phone that types the right code still gets in while others guess, once
+/// each of their addresses has guessed wrong. A token that has been welcomed before is let back in whatever the
+/// allowances hold.
 class Doorman {
 public:
     /// Codes are six digits.
@@ -59,7 +60,7 @@ private:
     bool MustWait(const std::string& address) const;
     /// The allowance that would pay for a wrong code from `address`; null when none has a guess left.
     double* Allowance(const std::string& address);
-    /// Marks an address that was turned away, so that it no longer counts as new.
+    /// Marks an address that gave a wrong code, so that it no longer counts as new.
     Guesser& Remember(const std::string& address);
 
     std::string joinCode;

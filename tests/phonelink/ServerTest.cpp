@@ -148,7 +148,7 @@ TEST_F(LinkServer, SlowsDownOnlyTheOneWhoKeepsGuessing)
 // 24 + 3600 / 4 + 3600 / 10 = 1,284 an hour, a chance under 0.13 % an hour of finding the code, and
 // 24 + 14,400 / 4 + 14,400 / 10 = 5,064 in a four-hour party, a chance just over 0.5 % (even counting that every
 // wrong code rules one out, 5,064 / (1,000,000 - 5,064) stays under 0.51 %).
-TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheSharedAllowance)
+TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheAllowancesHold)
 {
     using phonelink::Doorman;
     const auto wrongGuessesIn = [](double seconds) {
@@ -158,34 +158,56 @@ TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheSharedAllowance)
     EXPECT_LT(wrongGuessesIn(3600) / Doorman::kCodeCount, 0.0013);
     EXPECT_LT(wrongGuessesIn(fourHours) / (Doorman::kCodeCount - wrongGuessesIn(fourHours)), 0.01);
 
+    // Forty addresses, each guessing again and again: more than a home network's other devices.
+    constexpr int kAddresses = 40;
     const std::string wrongCode = fmt::format("{:06}", (std::stoi(link.code()) + 1) % 1'000'000);
-    const auto attackerAddress = [](int number) { return fmt::format("127.1.{}.{}", number / 200, number % 200 + 1); };
     int attempts = 0;
     int wrongAnswers = 0;
+    int frame = 0;
     const double start = Time::unscaledNow();
     const auto attack = [&](Duration duration) {
         RunFor(duration, [&] {
-            const Json answer =
-                SocketPhone(world, attackerAddress(attempts++ % 1000).c_str()).Hello(99, "Eve", wrongCode);
+            if (frame++ % 3 != 0)
+                return;
+            const std::string address = fmt::format("127.1.0.{}", attempts++ % kAddresses + 1);
+            const Json answer = SocketPhone(world, address.c_str()).Hello(99, "Eve", wrongCode);
             EXPECT_THAT(answer, AnyOf(Refused("code"), Refused("slow")));
             wrongAnswers += answer == Refused("code");
         });
     };
-    attack(30s);
-    // Once the guessers' addresses have all been turned away, the reserve is only for others: the right code from a
-    // new address gets in at once, and from a guessing one it waits.
+    attack(5s);
+    // The guessers' addresses are new too, and have the reserve to themselves at first: a phone told to wait then
+    // is not marked by it.
+    EXPECT_EQ(SocketPhone(world, "127.0.0.9").Hello(2), Refused("slow"));
+    // Once each of them has guessed wrong, the reserve is for others alone: the right code from a new address gets in
+    // at once, and from a guessing one it waits. Minutes later, as the guessing goes on, that still holds.
+    attack(150s);
     EXPECT_EQ(SocketPhone(world, "127.0.0.9").Hello(2), kWelcome);
-    EXPECT_EQ(SocketPhone(world, "127.1.0.1").Hello(3), Refused("slow"));
-    attack(30s);
-    EXPECT_EQ(SocketPhone(world, "127.0.0.10").Hello(4), kWelcome);
+    EXPECT_EQ(SocketPhone(world, "127.0.0.10").Hello(3), kWelcome);
+    EXPECT_EQ(SocketPhone(world, "127.1.0.1").Hello(4), Refused("slow"));
+    attack(200s);
+    EXPECT_EQ(SocketPhone(world, "127.0.0.11").Hello(4), kWelcome);
     // A phone that was let in before comes back even from a guessing address.
     EXPECT_EQ(SocketPhone(world, "127.1.0.1").Hello(2), kWelcome);
 
     const double elapsed = Time::unscaledNow() - start;
-    EXPECT_GT(attempts, 20 * wrongGuessesIn(elapsed)) << "too few guesses to test the allowance";
+    EXPECT_GT(attempts, 10 * wrongGuessesIn(elapsed)) << "too few guesses to test the allowance";
     EXPECT_LE(wrongAnswers, wrongGuessesIn(elapsed));
-    // The reserve is for newcomers, so the guessers get the shared allowance's steady rate and no more.
+    // Once the guessers have used the reserve, they get the shared allowance's steady rate and no more.
+    EXPECT_LE(wrongAnswers, Doorman::kShared.GuessesIn(elapsed) + kAddresses);
     EXPECT_GE(wrongAnswers, Doorman::kShared.GuessesIn(elapsed) - 2);
+}
+
+// One address, one token, many sockets: a phone welcomed before finds room to come back, and no more than that.
+TEST_F(LinkServer, LetsAPhoneWelcomedBeforeBackButNotAsACrowd)
+{
+    ASSERT_EQ(SocketPhone(world, "127.0.0.40").Hello(5), kWelcome);
+    std::list<SocketPhone> copies;
+    int welcomed = 0;
+    for (int copy = 0; copy < 24; ++copy)
+        welcomed += copies.emplace_back(world, "127.0.0.40").Hello(5) == kWelcome;
+    EXPECT_EQ(welcomed, 16);
+    EXPECT_EQ(SocketPhone(world, "127.0.0.40").Hello(6), Refused("busy"));
 }
 
 TEST_F(LinkServer, WaitsFiveSecondsForAHelloEvenFromAPeerThatPings)
