@@ -16,7 +16,8 @@ struct Obstacle {
 
 void PrintTo(const Obstacle& obstacle, std::ostream* out)
 {
-    *out << obstacle.name;
+    // A test's name takes no slash, so a prototype goes by its file's name.
+    *out << obstacle.name.substr(obstacle.name.rfind('/') + 1);
 }
 
 class TrapFate : public testing::TestWithParam<Obstacle> {
