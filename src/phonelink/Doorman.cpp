@@ -20,7 +20,6 @@ constexpr std::size_t kTokenDigits = 32;
 constexpr std::size_t kUidBytes = 16;
 constexpr int kFreeGuesses = 5;
 constexpr double kLongestWaitSeconds = 30;
-constexpr double kMemorySeconds = 300;
 constexpr std::size_t kMaxGuessers = 10'000;
 
 // Not the engine's random stream, which a seed makes predictable.
@@ -58,21 +57,15 @@ std::variant<Identity, Refusal> Doorman::Check(std::string_view hello, const std
         return Refusal{"hello"};
     std::string uid = UidOf(*token);
     const bool isWelcomedBefore = std::ranges::find(welcomedUids, uid) != welcomedUids.end();
-    double* allowance = nullptr;
     if (!isWelcomedBefore) {
         if (!hasRoom)
             return Refusal{"busy"};
         // Even the right code has to wait, or the answer would still tell a guesser when to stop.
-        // Being told so marks nobody: an honest phone turned away once may still draw on the reserve.
-        if (MustWait(address) || !(allowance = Allowance(address)))
+        if (!MayLook(address))
             return Refusal{"slow"};
     }
     if (*code != joinCode) {
-        if (allowance)
-            --*allowance;
-        Guesser& guesser = Remember(address);
-        ++guesser.wrongGuesses;
-        guesser.sinceLastGuess = 0;
+        PayForWrongCode(address);
         return Refusal{"code"};
     }
     if (!isWelcomedBefore) {
@@ -86,40 +79,41 @@ std::variant<Identity, Refusal> Doorman::Check(std::string_view hello, const std
 void Doorman::Advance(double seconds)
 {
     shared = std::min(kShared.burst, shared + seconds / kShared.secondsPerGuess);
-    reserve = std::min(kReserve.burst, reserve + seconds / kReserve.secondsPerGuess);
     for (auto& [address, guesser] : guessers)
         guesser.sinceLastGuess += seconds;
 }
 
+bool Doorman::MayLook(const std::string& address) const
+{
+    if (guessers.contains(address))
+        return !MustWait(address) && shared >= 1;
+    return shared >= 1 || firstLooksLeft > 0;
+}
+
 bool Doorman::MustWait(const std::string& address) const
 {
-    const auto found = guessers.find(address);
-    if (found == guessers.end() || found->second.wrongGuesses < kFreeGuesses)
+    const Guesser& guesser = guessers.at(address);
+    if (guesser.wrongGuesses < kFreeGuesses)
         return false;
-    const Guesser& guesser = found->second;
     return guesser.sinceLastGuess < std::min(kLongestWaitSeconds, std::exp2(guesser.wrongGuesses - kFreeGuesses));
 }
 
-double* Doorman::Allowance(const std::string& address)
+void Doorman::PayForWrongCode(const std::string& address)
 {
     if (shared >= 1)
-        return &shared;
-    return reserve >= 1 && !guessers.contains(address) ? &reserve : nullptr;
-}
-
-Doorman::Guesser& Doorman::Remember(const std::string& address)
-{
-    // An address that has guessed wrong is kept out of the reserve for the whole party, so that a guesser with a few
-    // hundred addresses, all that a home network holds, cannot keep the reserve from newcomers for long. Only a flood
-    // of more addresses than that makes room by forgetting the quietest, and the allowances hold all the same.
-    if (guessers.size() >= kMaxGuessers && !guessers.contains(address)) {
-        std::erase_if(guessers, [](const auto& entry) { return entry.second.sinceLastGuess > kMemorySeconds; });
-        if (guessers.size() >= kMaxGuessers)
-            guessers.erase(std::ranges::max_element(guessers, {}, [](const auto& entry) {
-                               return entry.second.sinceLastGuess;
-                           })->first);
-    }
-    return guessers[address];
+        --shared;
+    else
+        --firstLooksLeft;
+    // An address that has guessed wrong stays known for the whole party, or it could come back as new. Only a flood
+    // of more addresses than the first looks allow makes room, by forgetting the quietest, which gains it nothing
+    // once those looks are spent.
+    if (guessers.size() >= kMaxGuessers && !guessers.contains(address))
+        guessers.erase(std::ranges::max_element(guessers, {}, [](const auto& entry) {
+                           return entry.second.sinceLastGuess;
+                       })->first);
+    Guesser& guesser = guessers[address];
+    ++guesser.wrongGuesses;
+    guesser.sinceLastGuess = 0;
 }
 
 }  // namespace phonelink

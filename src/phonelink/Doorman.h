@@ -31,16 +31,18 @@ struct GuessAllowance {
 /// Owns the join code and judges each phone's hello. The token goes no further than here.
 ///
 /// Wrong codes are paid for out of one allowance that every address shares, so that no number of addresses can try
-/// more codes than it lets through. An address that has never given a wrong code may also draw on a small reserve,
-/// which addresses that have cannot touch: a phone that types the right code still gets in while others guess, once
-/// each of their addresses has guessed wrong. A token that has been welcomed before is let back in whatever the
+/// more codes than it lets through. Beyond it, the first code from each address that has not given one before is
+/// looked at whatever the allowance holds, for the first `kFirstLooks` such addresses of the party: a phone that types
+/// the right code gets in at once while others guess, unless it has guessed wrong itself, and a guesser gains one
+/// code for each address that it brings. A token that has been welcomed before is let back in whatever the
 /// allowances hold.
 class Doorman {
 public:
     /// Codes are six digits.
     static constexpr int kCodeCount = 1'000'000;
     static constexpr GuessAllowance kShared{20, 4};
-    static constexpr GuessAllowance kReserve{4, 10};
+    /// More addresses than a home network holds; they are never given back.
+    static constexpr int kFirstLooks = 2'000;
 
     Doorman();
 
@@ -48,7 +50,7 @@ public:
 
     /// `hasRoom` tells whether the link can take one more phone; only a phone that was welcomed before can come
     /// back without it.
-    std::variant<Identity, Refusal> Check(std::string_view hello, const std::string& address, bool hasRoom = true);
+    std::variant<Identity, Refusal> Check(std::string_view hello, const std::string& address, bool hasRoom);
     void Advance(double seconds);
 
 private:
@@ -57,18 +59,18 @@ private:
         double sinceLastGuess = 0;  // seconds
     };
 
+    /// Whether the code of a hello from `address` may be looked at now.
+    bool MayLook(const std::string& address) const;
     bool MustWait(const std::string& address) const;
-    /// The allowance that would pay for a wrong code from `address`; null when none has a guess left.
-    double* Allowance(const std::string& address);
-    /// Marks an address that gave a wrong code, so that it no longer counts as new.
-    Guesser& Remember(const std::string& address);
+    /// Pays for a wrong code from `address`, out of the shared allowance if it has one, else out of the first looks.
+    void PayForWrongCode(const std::string& address);
 
     std::string joinCode;
-    std::map<std::string, Guesser> guessers;
+    std::map<std::string, Guesser> guessers;  // every address that has given a wrong code
     static constexpr std::size_t kRememberedPhones = 256;
     std::deque<std::string> welcomedUids;  // oldest first
     double shared = kShared.burst;
-    double reserve = kReserve.burst;
+    int firstLooksLeft = kFirstLooks;
 };
 
 }  // namespace phonelink

@@ -143,25 +143,26 @@ TEST_F(LinkServer, SlowsDownOnlyTheOneWhoKeepsGuessing)
     EXPECT_EQ(guess(link.code()), kWelcome);
 }
 
-// Each wrong code that the door checks is one chance in a million, and the two allowances together let through at
-// most 20 + 4 wrong codes at once and then one every 4 s plus one every 10 s, however many addresses they come from:
-// 24 + 3600 / 4 + 3600 / 10 = 1,284 an hour, a chance under 0.13 % an hour of finding the code, and
-// 24 + 14,400 / 4 + 14,400 / 10 = 5,064 in a four-hour party, a chance just over 0.5 % (even counting that every
-// wrong code rules one out, 5,064 / (1,000,000 - 5,064) stays under 0.51 %).
-TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheAllowancesHold)
+// Each wrong code that the door looks at is one chance in a million. The shared allowance lets through 20 at once and
+// then one every 4 s, however many addresses they come from; beyond it, only the first code of each of the party's
+// first 2,000 new addresses is looked at. So at the very worst 20 + 3600 / 4 + 2,000 = 2,920 in an hour, a chance
+// under 0.3 % of finding the code, and 20 + 14,400 / 4 + 2,000 = 5,620 in a four-hour party, 0.56 % (even counting
+// that every wrong code rules one out, 5,620 / (1,000,000 - 5,620) stays under 0.57 %).
+TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheAllowanceAndTheirFirstLooks)
 {
     using phonelink::Doorman;
-    const auto wrongGuessesIn = [](double seconds) {
-        return Doorman::kShared.GuessesIn(seconds) + Doorman::kReserve.GuessesIn(seconds);
+    const auto mostWrongCodesIn = [](double seconds) {
+        return Doorman::kShared.GuessesIn(seconds) + Doorman::kFirstLooks;
     };
     const double fourHours = 4 * 3600;
-    EXPECT_LT(wrongGuessesIn(3600) / Doorman::kCodeCount, 0.0013);
-    EXPECT_LT(wrongGuessesIn(fourHours) / (Doorman::kCodeCount - wrongGuessesIn(fourHours)), 0.01);
+    EXPECT_LT(mostWrongCodesIn(3600) / Doorman::kCodeCount, 0.003);
+    EXPECT_LT(mostWrongCodesIn(fourHours) / (Doorman::kCodeCount - mostWrongCodesIn(fourHours)), 0.01);
 
-    // Forty addresses, each guessing again and again: more than a home network's other devices.
-    constexpr int kAddresses = 40;
+    // Eight addresses that guess again and again keep the allowance empty, while every fifth guess comes from an
+    // address never seen before: six hundred of them by the end, more than a home network holds.
     const std::string wrongCode = fmt::format("{:06}", (std::stoi(link.code()) + 1) % 1'000'000);
     int attempts = 0;
+    int newAddresses = 0;
     int wrongAnswers = 0;
     int frame = 0;
     const double start = Time::unscaledNow();
@@ -169,20 +170,18 @@ TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheAllowancesHold)
         RunFor(duration, [&] {
             if (frame++ % 3 != 0)
                 return;
-            const std::string address = fmt::format("127.1.0.{}", attempts++ % kAddresses + 1);
+            const std::string address = attempts++ % 5 == 4
+                                            ? fmt::format("127.2.{}.{}", newAddresses / 250, newAddresses++ % 250 + 1)
+                                            : fmt::format("127.1.0.{}", attempts % 8 + 1);
             const Json answer = SocketPhone(world, address.c_str()).Hello(99, "Eve", wrongCode);
             EXPECT_THAT(answer, AnyOf(Refused("code"), Refused("slow")));
             wrongAnswers += answer == Refused("code");
         });
     };
+    // Throughout, the right code from a new address gets in at once, and from a guessing one it waits.
     attack(5s);
-    // The guessers' addresses are new too, and have the reserve to themselves at first: a phone told to wait then
-    // is not marked by it.
-    EXPECT_EQ(SocketPhone(world, "127.0.0.9").Hello(2), Refused("slow"));
-    // Once each of them has guessed wrong, the reserve is for others alone: the right code from a new address gets in
-    // at once, and from a guessing one it waits. Minutes later, as the guessing goes on, that still holds.
-    attack(150s);
     EXPECT_EQ(SocketPhone(world, "127.0.0.9").Hello(2), kWelcome);
+    attack(150s);
     EXPECT_EQ(SocketPhone(world, "127.0.0.10").Hello(3), kWelcome);
     EXPECT_EQ(SocketPhone(world, "127.1.0.1").Hello(4), Refused("slow"));
     attack(200s);
@@ -191,23 +190,40 @@ TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheAllowancesHold)
     EXPECT_EQ(SocketPhone(world, "127.1.0.1").Hello(2), kWelcome);
 
     const double elapsed = Time::unscaledNow() - start;
-    EXPECT_GT(attempts, 10 * wrongGuessesIn(elapsed)) << "too few guesses to test the allowance";
-    EXPECT_LE(wrongAnswers, wrongGuessesIn(elapsed));
-    // Once the guessers have used the reserve, they get the shared allowance's steady rate and no more.
-    EXPECT_LE(wrongAnswers, Doorman::kShared.GuessesIn(elapsed) + kAddresses);
+    ASSERT_GE(newAddresses, 600);
+    EXPECT_GT(attempts, 3 * (Doorman::kShared.GuessesIn(elapsed) + newAddresses)) << "too few guesses to test it";
+    // The guessers get the allowance's steady rate, and one look for each new address, no more.
+    EXPECT_LE(wrongAnswers, Doorman::kShared.GuessesIn(elapsed) + newAddresses);
     EXPECT_GE(wrongAnswers, Doorman::kShared.GuessesIn(elapsed) - 2);
 }
 
-// One address, one token, many sockets: a phone welcomed before finds room to come back, and no more than that.
+// A phone welcomed before finds room to come back when the link is full, and room for no more than its page, a
+// reload and a second tab: not for a crowd of its own.
 TEST_F(LinkServer, LetsAPhoneWelcomedBeforeBackButNotAsACrowd)
 {
     ASSERT_EQ(SocketPhone(world, "127.0.0.40").Hello(5), kWelcome);
+    RunFor(0.1s);
+    std::list<SocketPhone> crowd;
+    for (int person = 100; person < 227; ++person) {
+        const std::string address = fmt::format("127.0.{}.1", person % 8 + 1);
+        ASSERT_EQ(crowd.emplace_back(world, address.c_str()).Hello(person), kWelcome) << person;
+    }
+    ASSERT_EQ(SocketPhone(world, "127.0.0.41").Hello(6), Refused("busy"));
     std::list<SocketPhone> copies;
+    EXPECT_EQ(copies.emplace_back(world, "127.0.0.41").Hello(5), kWelcome);
+    EXPECT_EQ(copies.emplace_back(world, "127.0.0.42").Hello(5), kWelcome);
+    EXPECT_EQ(copies.emplace_back(world, "127.0.0.41").Hello(5), kWelcome);
+    EXPECT_EQ(copies.emplace_back(world, "127.0.0.41").Hello(5), Refused("busy"));
+
+    // From one address with room of its own, the same token may of course come 16 times, as any phones may.
+    std::list<SocketPhone> fromOne;
+    crowd.clear();
+    copies.clear();
+    RunFor(0.1s);
     int welcomed = 0;
-    for (int copy = 0; copy < 24; ++copy)
-        welcomed += copies.emplace_back(world, "127.0.0.40").Hello(5) == kWelcome;
+    for (int copy = 0; copy < 20; ++copy)
+        welcomed += fromOne.emplace_back(world, "127.0.0.43").Hello(7) == kWelcome;
     EXPECT_EQ(welcomed, 16);
-    EXPECT_EQ(SocketPhone(world, "127.0.0.40").Hello(6), Refused("busy"));
 }
 
 TEST_F(LinkServer, WaitsFiveSecondsForAHelloEvenFromAPeerThatPings)
