@@ -102,7 +102,7 @@ void Doorman::PayForWrongCode(const std::string& address)
 {
     if (shared >= 1)
         --shared;
-    else
+    else if (firstLooksLeft > 0)
         --firstLooksLeft;
     // An address that has guessed wrong stays known for the whole party, or it could come back as new. Only a flood
     // of more addresses than the first looks allow makes room, by forgetting the quietest, which gains it nothing

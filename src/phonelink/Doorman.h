@@ -66,7 +66,7 @@ private:
     void PayForWrongCode(const std::string& address);
 
     std::string joinCode;
-    std::map<std::string, Guesser> guessers;  // every address that has given a wrong code
+    std::map<std::string, Guesser> guessers;  // addresses that have given a wrong code, the 10,000 latest
     static constexpr std::size_t kRememberedPhones = 256;
     std::deque<std::string> welcomedUids;  // oldest first
     double shared = kShared.burst;

@@ -170,9 +170,11 @@ TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheAllowanceAndTheirFi
         RunFor(duration, [&] {
             if (frame++ % 3 != 0)
                 return;
-            const std::string address = attempts++ % 5 == 4
-                                            ? fmt::format("127.2.{}.{}", newAddresses / 250, newAddresses++ % 250 + 1)
-                                            : fmt::format("127.1.0.{}", attempts % 8 + 1);
+            std::string address = fmt::format("127.1.0.{}", attempts % 8 + 1);
+            if (attempts++ % 5 == 4) {
+                address = fmt::format("127.2.{}.{}", newAddresses / 250, newAddresses % 250 + 1);
+                ++newAddresses;
+            }
             const Json answer = SocketPhone(world, address.c_str()).Hello(99, "Eve", wrongCode);
             EXPECT_THAT(answer, AnyOf(Refused("code"), Refused("slow")));
             wrongAnswers += answer == Refused("code");
@@ -195,6 +197,27 @@ TEST_F(LinkServer, LetsNoNumberOfAddressesTryMoreCodesThanTheAllowanceAndTheirFi
     // The guessers get the allowance's steady rate, and one look for each new address, no more.
     EXPECT_LE(wrongAnswers, Doorman::kShared.GuessesIn(elapsed) + newAddresses);
     EXPECT_GE(wrongAnswers, Doorman::kShared.GuessesIn(elapsed) - 2);
+}
+
+// The first looks are the party's, not each address's: once they are spent, new addresses wait for the allowance too.
+TEST_F(LinkServer, SpendsTheFirstLooksOnceForTheWholeParty)
+{
+    using phonelink::Doorman;
+    const std::string wrongCode = fmt::format("{:06}", (std::stoi(link.code()) + 1) % 1'000'000);
+    const double start = Time::unscaledNow();
+    int wrongAnswers = 0;
+    int slowAnswers = 0;
+    for (int number = 0; number < Doorman::kFirstLooks + 300; ++number) {
+        const std::string address = fmt::format("127.3.{}.{}", number / 250, number % 250 + 1);
+        const Json answer = SocketPhone(world, address.c_str()).Hello(99, "Eve", wrongCode);
+        wrongAnswers += answer == Refused("code");
+        slowAnswers += answer == Refused("slow");
+        bystander->Pump();
+    }
+    const double elapsed = Time::unscaledNow() - start;
+    EXPECT_GE(wrongAnswers, Doorman::kFirstLooks);
+    EXPECT_LE(wrongAnswers, Doorman::kFirstLooks + Doorman::kShared.GuessesIn(elapsed));
+    EXPECT_GT(slowAnswers, 0);
 }
 
 // A phone welcomed before finds room to come back when the link is full, and room for no more than its page, a
