@@ -30,8 +30,9 @@ inline constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
 template <class T>
 std::ptrdiff_t OffsetOf(const Described& component)
 {
-    // Keyed by the class only, for lookups: the results never depend on the order of the table.
-    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
+    // Keyed by the class only, for lookups: the results never depend on the order of the table. Never destroyed,
+    // since a search may still run from an exit handler after the thread's own objects have gone.
+    thread_local auto& known = *new std::unordered_map<const std::type_info*, std::ptrdiff_t>();
     const auto [place, isNew] = known.try_emplace(&typeid(component), kNotA);
     if (isNew) {
         if (const T* cast = dynamic_cast<const T*>(&component))
