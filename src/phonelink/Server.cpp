@@ -1,6 +1,8 @@
 // Everything that needs Beast is in this one file, because its headers take most of a minute to compile.
 #include "phonelink/Server.h"
 
+#include "phonelink/Origin.h"
+
 #include "phonelink/Reception.h"
 #include "phonelink/Settings.h"
 
@@ -291,19 +293,11 @@ private:
         const Tcp::endpoint local = beast::get_lowest_layer(socket).local_endpoint(error);
         if (error)
             return false;
-        const std::string scheme = kSecure ? "https://" : "http://";
-        const std::string port = fmt::format(":{}", local.port());
         const asio::ip::address address = local.address();
-        std::vector<std::string> ours = {
-            shownOrigin, scheme + (address.is_v6() ? "[" + address.to_string() + "]" : address.to_string()) + port};
-        if (address.is_loopback())
-            ours.push_back(scheme + "localhost" + port);
-        // A browser leaves the scheme's own port out of the name of the page.
-        if (local.port() == (kSecure ? 443 : 80))
-            for (std::size_t i = 0, count = ours.size(); i < count; ++i)
-                if (ours[i].ends_with(port))
-                    ours.push_back(ours[i].substr(0, ours[i].size() - port.size()));
-        return std::ranges::any_of(ours, [&](const std::string& one) { return beast::iequals(origin->value(), one); });
+        const std::string host = address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
+        const auto value = origin->value();
+        return IsOurOrigin({value.data(), value.size()}, shownOrigin, kSecure, host, address.is_loopback(),
+                           local.port());
     }
 
     void Upgrade()

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/ContentRoots.h"
 #include "phonelink/Client.h"
+#include "phonelink/Origin.h"
 #include "phonelink/Settings.h"
 #include "support/SocketPhone.h"
 
@@ -417,19 +418,20 @@ TEST_F(LinkServer, SaysWhyItCannotListen)
     }
 }
 
-// Only a host that may take the scheme's own port can show this, which takes root.
-TEST(LinkOnPort80, TakesAPageNamedWithoutThePort)
+// A host on its scheme's own port is named without it, and a test may not take such a port, so this asks the rule.
+TEST(LinkOrigin, TakesAPageNamedWithoutItsSchemesOwnPort)
 {
-    TestWorld world;
-    try {
-        Engine::Get<phonelink::Client>().Listen({.address = "127.0.0.1", .port = 80});
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << "port 80 is not to be had here: " << error.what();
-    }
-    EXPECT_TRUE(SocketPhone(world).Upgrade("http://127.0.0.1"));
-    EXPECT_TRUE(SocketPhone(world).Upgrade("http://127.0.0.1:80"));
-    EXPECT_FALSE(SocketPhone(world).Upgrade("http://127.0.0.1:8080"));
-    EXPECT_FALSE(SocketPhone(world).Upgrade("https://127.0.0.1"));
+    using phonelink::IsOurOrigin;
+    EXPECT_TRUE(IsOurOrigin("http://127.0.0.1", "http://10.0.0.2:80", false, "127.0.0.1", true, 80));
+    EXPECT_TRUE(IsOurOrigin("http://10.0.0.2", "http://10.0.0.2:80", false, "127.0.0.1", true, 80));
+    EXPECT_TRUE(IsOurOrigin("HTTP://LOCALHOST:80", "http://10.0.0.2:80", false, "127.0.0.1", true, 80));
+    EXPECT_TRUE(IsOurOrigin("https://10.0.0.2", "https://10.0.0.2:443", true, "10.0.0.2", false, 443));
+    EXPECT_FALSE(IsOurOrigin("http://127.0.0.1:8080", "http://10.0.0.2:80", false, "127.0.0.1", true, 80));
+    EXPECT_FALSE(IsOurOrigin("https://127.0.0.1", "http://10.0.0.2:80", false, "127.0.0.1", true, 80));
+    EXPECT_FALSE(IsOurOrigin("http://localhost", "http://10.0.0.2:80", false, "10.0.0.2", false, 80));
+    // Elsewhere the port is part of the name.
+    EXPECT_FALSE(IsOurOrigin("http://127.0.0.1", "http://127.0.0.1:7420", false, "127.0.0.1", true, 7420));
+    EXPECT_FALSE(IsOurOrigin("http://evil.example:7420", "http://127.0.0.1:7420", false, "127.0.0.1", true, 7420));
 }
 
 TEST(LinkOverTls, ServesThePageAndAdmitsPhones)
