@@ -118,13 +118,19 @@ TEST(Disconnection, APhoneThatDropsWhileTheLevelLoadsIsMissedWhenItStarts)
     EXPECT_TRUE(party.RunUntil([] { return Time::scale() == 1; }));
 }
 
-TEST(Pause, RefusesALoneRestartUntilSomebodyJoins)
+/// The first phone pauses and leaves, and the one left asks for a restart, which needs two.
+void AskALoneRestart(PlayingParty& party)
 {
-    PlayingParty party;
     party.Press(0, msg::kPause);
     party.Leave(0);
     party.Press(1, msg::kRestart);
     EXPECT_TRUE(party.Shows("NotEnoughPlayers"));
+}
+
+TEST(Pause, RefusesALoneRestartUntilSomebodyJoins)
+{
+    PlayingParty party;
+    AskALoneRestart(party);
     EXPECT_FALSE(SceneFader::instance->isChangingScene());
 
     party.Join("Cat");
@@ -139,10 +145,7 @@ TEST(Pause, RefusesALoneRestartUntilSomebodyJoins)
 TEST(Pause, TakesTheNoticeOfTooFewPlayersDownWhenOneComesBack)
 {
     PlayingParty party;
-    party.Press(0, msg::kPause);
-    party.Leave(0);
-    party.Press(1, msg::kRestart);
-    EXPECT_TRUE(party.Shows("NotEnoughPlayers"));
+    AskALoneRestart(party);
 
     party.Rejoin(0);
     party.RunFrame();
