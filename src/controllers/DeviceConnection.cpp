@@ -1,12 +1,17 @@
 #include "controllers/DeviceConnection.h"
 
+#include "platform/save/SaveHandler.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 void DeviceConnection::SendWaitForMaster(const DeviceConnection& master)
 {
-    SendShowWaitingScreen(false, "IDS_APP_WAITING_TEXT_MASTER", master.playerProfile.playerName);
+    // On the first run the master's phone has the egg, and everybody else watches it hatch on the television.
+    const bool firstRun = SaveHandler::instance && SaveHandler::instance->saveData().userStats.firstTimePlaying;
+    SendShowWaitingScreen(firstRun, firstRun ? "IDS_APP_WAITING_TEXT_INTRO" : "IDS_APP_WAITING_TEXT_MASTER",
+                          master.playerProfile.playerName);
 }
 
 void DeviceConnection::AddRole(PlayerGameRole role)

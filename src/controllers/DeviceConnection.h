@@ -52,7 +52,7 @@ public:
     virtual bool IsButtonDown(InputAction) { return false; }
     virtual bool IsAxisDown(Axis, AxisState) { return false; }
 
-    /// The waiting screen that says who is steering the menus.
+    /// The waiting screen that says who is steering the menus, or who has the egg on the first run.
     void SendWaitForMaster(const DeviceConnection& master);
 
     /// Beyond `kMaxRoles` the oldest role goes.

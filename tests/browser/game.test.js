@@ -87,7 +87,9 @@ test('two phones hatch the Zuplets, win the first level, and find it played afte
     const { browser, dataFolder } = await prepare(t);
     const evening = await gather(t, browser, dataFolder);
     const [ann, ben] = evening.phones;
+    await ben.reads('Ann has the egg');
     assert.deepEqual((await hatch(ann)).slice(0, 4), [0, 1, 2, 3]);
+    await ben.reads('Ann is choosing');
     await openWorlds(ann);
     assert.equal(await isPlayed(ann, 0), false);
     await ann.press('level-0');

@@ -45,7 +45,7 @@ const BUTTONS = [
         'sfx-minus': volume(1, -1), 'sfx-plus': volume(1, 1),
     }],
     ['credits', from.credits, { back: { id: 95 } }],
-    ['result', from.result(1), { ready: { id: 58 } }],
+    ['result', from.result(2), { ready: { id: 58 } }],
     ['become master', { id: 62 }, { accept: { id: 48 } }],
     ['continue vote', from.vote(2), { vote: [{ id: 90 }, { id: 63 }] }],
 ];
@@ -72,8 +72,8 @@ test('each screen offers just its buttons, and each sends its message', async (t
 });
 
 const HELP_TITLES = {
-    'en-GB': ['Get them home', 'Work together', 'Bring your friends', 'Gather seeds'],
-    'de-DE': ['Bringt sie heim', 'Spielt zusammen', 'Holt Freunde dazu', 'Sammelt Samen'],
+    'en-GB': ['Get them home', 'Your traps', 'Bring your friends', 'Gather seeds'],
+    'de-DE': ['Bringt sie heim', 'Deine Fallen', 'Holt Freunde dazu', 'Sammelt Samen'],
 };
 
 test('how to play opens on the phone from its menu, waiting and pause screens, and pages through', async (t) => {
@@ -149,6 +149,24 @@ test('a confirmation holds until the host takes it back', async (t) => {
     await expectOffered(phone, []);
     host.send(from.vote(1, true));
     await expectOffered(phone, ['vote']);
+});
+
+test('a ready on a won level waits until the television has counted, and on a lost one goes at once', async (t) => {
+    const { phone, host } = await join(t);
+    host.send(from.result(1));
+    await phone.reads('the score is being counted');
+    await phone.press('ready');
+    await expectOffered(phone, []);
+    await phone.reads('the score is being counted');
+    assert.deepEqual(host.unread.filter(({ id }) => id === 58), [], 'not while the television counts');
+    await phone.screenshot('result-counting');
+    await host.expect({ id: 58 });
+    await phone.reads('Waiting for the others');
+
+    host.send(from.result(2));
+    await phone.reads('The game goes on when everybody is ready');
+    await phone.press('ready');
+    await host.expect({ id: 58 });
 });
 
 test('a late joiner goes on waiting for the next level through a pause', async (t) => {

@@ -117,7 +117,7 @@ test('the sensors work them too, but not the swing back, a tremble, or once the 
     await host.expect(...turn(FIRST, 0, 1));
     await host.expect({ id: 99, controlIndex: SECOND, seqNumber: 0, angularVelocityAverage: 100 });
 
-    host.send(from.result(1));
+    host.send(from.result(2));
     await phone.shows('result');
     await phone.pause(200);
     await move({ acceleration: { x: 0, y: 0, z: 24 } });

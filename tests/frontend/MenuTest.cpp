@@ -11,6 +11,8 @@
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 TEST(MainMenu, ShowsThePanelThatFitsWhoIsThere)
@@ -93,6 +95,39 @@ TEST(MainMenu, TheFirstRunIntroGoesOnUnderANewMaster)
         return party.Shows("Buttons");
     }));
     EXPECT_TRUE(party.MenuState(1)["mainMenu"]["menuButtons"].is_object());
+}
+
+TEST(MainMenu, TheFirstRunIntroNamesWhoHoldsTheEggAndTellsTheOthersToWatch)
+{
+    MenuParty party;
+    party.save().userStats.firstTimePlaying = true;
+    party.OpenMenu();
+    party.RunFor(1s);
+    const auto hint = [&](const char* slide) {
+        return party.Part(slide).FindDescendant("Hint")->GetComponentInChildren<UiText>(Search::All)->text();
+    };
+    const std::string first = party.Seat(0).playerProfile.playerName, second = party.Seat(1).playerProfile.playerName;
+    ASSERT_FALSE(first.empty());
+    EXPECT_THAT(hint("HiSlide"), testing::StartsWith(first + ","));
+    EXPECT_EQ(party.phone(1).Last(msg::kWait)["messageID"], "IDS_APP_WAITING_TEXT_INTRO");
+    EXPECT_EQ(party.phone(1).Last(msg::kWait)["messageInfo"], first);
+    EXPECT_EQ(party.phone(1).Last(msg::kWait)["lookAtTV"], true);
+
+    // The egg goes with the lead.
+    party.Leave(0);
+    party.Press(1, msg::kAcceptMaster);
+    party.RunFrames(2);
+    EXPECT_THAT(hint("HiSlide"), testing::StartsWith(second + ","));
+    EXPECT_THAT(hint("ShakeSlide"), testing::StartsWith(second + ":"));
+    party.Rejoin(0);
+    EXPECT_EQ(party.phone(0).Last(msg::kWait)["messageID"], "IDS_APP_WAITING_TEXT_INTRO");
+
+    ASSERT_TRUE(party.RunUntil([&] {
+        party.Press(1, msg::kShake, {{"value", 0.2}});
+        return party.Shows("Buttons");
+    }));
+    EXPECT_EQ(party.phone(0).Last(msg::kWait)["messageID"], "IDS_APP_WAITING_TEXT_MASTER");
+    EXPECT_EQ(party.phone(0).Last(msg::kWait)["lookAtTV"], false);
 }
 
 TEST(Menu, GoesOnUnderANewMasterOnEveryScreen)

@@ -9,6 +9,7 @@
 #include "level/controls_usage/DeviceExample.h"
 #include "level/controls_usage/Player.h"
 #include "level/hud/PlayerIndicator.h"
+#include "level/hud/PlayerPhoto.h"
 #include "progression/GameSession.h"
 #include "support/Screenshot.h"
 #include "support/UiChecks.h"
@@ -251,6 +252,45 @@ TEST(ControlMarks, APhonesTwoTapsWearDifferentMarksOnTheirBadgesAndInTheOverview
         EXPECT_NE(badges[0], badges[1]);
         EXPECT_EQ(overview, badges);
     }
+}
+
+TEST(ControlMarks, InPlayEachTrapKeepsItsMarkWhileItsBadgeIsDown)
+{
+    TestParty party(Players{2});
+    StartLesson(party, {});
+    const auto tagOf = [&](int control) { return party.Get<Trap>(fmt::format("Gate{}", control)).playerIndicator; };
+    ASSERT_TRUE(party.RunUntil([&] { return ShowsOverview(party); }));
+    for (int control = 0; control < 4; ++control)
+        EXPECT_FALSE(tagOf(control)->isTagShown()) << "before play, gate " << control;
+    party.RunUntilPlaying();
+    party.RunFor(1s);
+    Screenshot().Save("controls-tags-in-play");
+
+    for (const TestPhone& phone : party.phones) {
+        const DevicePtr device = ServerInputManager::instance->deviceConnections.at(phone.uid());
+        const Json roles = Json::parse(phone.Last(52)["playerRoles"].get<std::string>());
+        for (const Json& role : roles) {
+            const int control = role["controlIndex"];
+            const Ref<PlayerIndicator> badge = tagOf(control);
+            ASSERT_TRUE(badge->isTagShown()) << "gate " << control;
+            const SceneObject& tag = *badge->object().FindDescendant("Tag")->FindDescendant("First");
+            const SceneObject& mark = *badge->object().FindDescendant("RightMark");
+            EXPECT_EQ(tag.Find("Icon")->GetComponent<UiImage>()->sprite(),
+                      mark.Find("Icon")->GetComponent<UiImage>()->sprite());
+            EXPECT_EQ(tag.Find("Disc")->GetComponent<UiImage>()->color(), PlayerColorOf(device->playerIndex));
+        }
+    }
+
+    // Holding a widget brings its badge up, which carries the mark itself; the tag comes back when it has gone.
+    TestPhone& phone = party.phones.front();
+    const int control = Json::parse(phone.Last(52)["playerRoles"].get<std::string>())[0]["controlIndex"];
+    phone.Send(60, {{"controlID", control}, {"status", true}});
+    party.RunFor(0.5s);
+    EXPECT_TRUE(tagOf(control)->isShown());
+    EXPECT_FALSE(tagOf(control)->isTagShown());
+    phone.Send(60, {{"controlID", control}, {"status", false}});
+    ASSERT_TRUE(party.RunUntil([&] { return tagOf(control)->isTagShown(); }, 2s));
+    EXPECT_FALSE(tagOf(control)->isShown());
 }
 
 }  // namespace

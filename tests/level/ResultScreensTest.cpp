@@ -21,7 +21,13 @@
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
 
+#include "engine/data/ContentRoots.h"
+
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
 
 using testing::ElementsAre;
 
@@ -114,6 +120,45 @@ TEST(ScoreScreen, StickersFillByTheRescuedShapesAndACompletedOneIsRevealed)
         const int saved = GameProgression::instance->GetStickerProgress(party.world(), static_cast<ZupletShape>(shape));
         EXPECT_NEAR(stickers[shape]->stickerImage.background->fillAmount() * 100, saved, 0.1f);
         EXPECT_EQ(stickers[shape]->stickerImage.image->isActiveAndEnabled(), shape == Slot(nearlyEarned));
+    }
+}
+
+/// How long the controller page keeps a ready pressed on a won level's result, in seconds.
+double PagesReadingTime()
+{
+    std::ifstream file(SourceFolder() / "phone/screens/result.js");
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    std::smatch value;
+    if (!std::regex_search(page, value, std::regex(R"(export const READING_MS = ([0-9_]+);)")))
+        return 0;
+    return std::stod(std::regex_replace(value[1].str(), std::regex("_"), "")) / 1000;
+}
+
+TEST(ScoreScreen, EveryBonusIsUpForSecondsBeforeAReadyFromThePageCanEndIt)
+{
+    const double reading = PagesReadingTime();
+    ASSERT_GT(reading, 0);
+    for (const bool perfect : {true, false}) {
+        Result party;
+        if (!perfect) {
+            party.FirstWalker();
+            ASSERT_TRUE(party.RunUntil([&] { return party.Dead() == 1; }));
+        }
+        party.HolderOf("Bridge").Tap();
+        ASSERT_TRUE(party.RunUntil([&] { return !party.phone(0).Last(57).is_null(); }, 60s));
+        const double told = Time::now();
+        const UiText& label = *party.Get<CenterScoreUI>().labelTxt;
+        std::map<std::string, double> shown;
+        ASSERT_TRUE(party.RunUntil(
+            [&] {
+                if (label.isActiveAndEnabled())
+                    shown.try_emplace(label.term(), Time::now() - told);
+                return shown.contains("IDS_EXTRA_TIME") && !label.isActiveAndEnabled();
+            },
+            60s));
+        EXPECT_EQ(shown.contains("IDS_PERFECT"), perfect);
+        // The last of them is the time left; whoever reads it gets two seconds before play may go on.
+        EXPECT_LE(shown["IDS_EXTRA_TIME"] + 2, reading) << (perfect ? "perfect" : "not perfect");
     }
 }
 

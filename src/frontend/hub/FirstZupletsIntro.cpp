@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "foundation/MainSystem.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
 #include "foundation/audio/AudioManager.h"
@@ -45,6 +46,7 @@ void FirstZupletsIntro::Describe(Fields<FirstZupletsIntro>& fields)
 void FirstZupletsIntro::OnBegin()
 {
     ServerInputManager::instance->onFirstZupletsIntroInputReceivedEvent.Subscribe(this, &FirstZupletsIntro::AddInput);
+    NameTheMaster();
     intro = StartRoutine(CoPerformIntro());
 }
 
@@ -52,6 +54,7 @@ void FirstZupletsIntro::OnFrame()
 {
     if (Input::KeyDown(KeyCode::N))
         input = 1;
+    NameTheMaster();
     UpdateHint();
 
     const float progress = Clamp01(input / shakeLevelToGetZuplets);
@@ -59,6 +62,19 @@ void FirstZupletsIntro::OnFrame()
         shakeFxAudioSource->SetPitch(progress);
     if (wifiIcon->object().activeSelf())
         wifiIcon->circleImg->SetFillAmount(progress);
+}
+
+void FirstZupletsIntro::NameTheMaster()
+{
+    const DevicePtr master = ServerInputManager::instance->master();
+    const std::string name = master ? master->playerProfile.playerName : "";
+    if (namedMaster == name)
+        return;
+    namedMaster = name;
+    for (const Ref<SceneObject>& holder : {hiSlide, shakeSlide, readyToPlaySlide, Ref<SceneObject>(wifiIcon->object())})
+        for (const Ref<UiText>& text : holder->GetComponentsInChildren<UiText>(Search::All))
+            text->SetParameter("NAME", name);
+    PushNotifications::instance->SetParameter("NAME", name);
 }
 
 void FirstZupletsIntro::UpdateHint()

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+#include <string>
+
 class AudioClip;
 class MainMenuServer;
 class SoundSource;
@@ -33,6 +36,8 @@ private:
     Routine CoHatch();
     void SendStep(FirstZupletsIntroStep step) const;
     void UpdateHint();
+    /// Only the master's phone shows the egg, so the television names its holder.
+    void NameTheMaster();
 
     Ref<MainMenuServer> mainMenuServer;
     Ref<SceneObject> hiSlide, shakeSlide, readyToPlaySlide;
@@ -49,4 +54,5 @@ private:
     float hintTimer = 0;
     bool showHint = false;
     bool hubZupletsAppeared = false;
+    std::optional<std::string> namedMaster;
 };

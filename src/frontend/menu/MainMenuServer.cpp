@@ -129,6 +129,11 @@ void MainMenuServer::OnFirstZupletsIntroFinished()
     zupletsMenu->hubZuplets->OnFirstZupletsIntroFinished();
     CheckConnections();
     zupletsMenu->SendState();
+    // The others were told that the master has the egg.
+    if (const DevicePtr master = ServerInputManager::instance->master())
+        for (const DevicePtr& device : ServerInputManager::instance->onlineDevices())
+            if (device != master)
+                device->SendWaitForMaster(*master);
 }
 
 void MainMenuServer::OnZupletsVideoStarts()

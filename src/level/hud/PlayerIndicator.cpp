@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "level/hud/PlayerIndicatorImage.h"
 #include "level/hud/PlayerIndicators.h"
 #include "level/hud/UIWorldPositionUpdater.h"
@@ -19,6 +21,8 @@ void PlayerIndicator::Describe(Fields<PlayerIndicator>& fields)
     fields.Add("uiWorldPositionUpdater", &PlayerIndicator::uiWorldPositionUpdater);
     fields.Add("playerIndicatorImage", &PlayerIndicator::playerIndicatorImage);
     fields.Add("showWhenImIn", &PlayerIndicator::showWhenImIn);
+    fields.Add("tag", &PlayerIndicator::tag);
+    fields.Add("tagMarks", &PlayerIndicator::tagMarks);
 }
 
 void PlayerIndicator::Init(PlayerIndicators& owner, Trap& trap)
@@ -60,6 +64,30 @@ void PlayerIndicator::SetPlayerProfile(const DevicePtr& deviceConnection)
 void PlayerIndicator::SetPlayerProfiles(const std::vector<DevicePtr>& deviceConnections)
 {
     playerIndicatorImage->SetPlayerProfiles(deviceConnections);
+}
+
+void PlayerIndicator::SetTagMarks(std::vector<TagMark> marks)
+{
+    numTagMarks = std::min(marks.size(), tagMarks.size());
+    for (std::size_t place = 0; place < tagMarks.size(); ++place) {
+        SceneObject& holder = *tagMarks[place];
+        holder.SetActive(place < numTagMarks);
+        if (place >= numTagMarks)
+            continue;
+        holder.Find("Disc")->GetComponent<UiImage>()->SetColor(marks[place].color);
+        holder.Find("Icon")->GetComponent<UiImage>()->SetSprite(std::move(marks[place].mark));
+    }
+}
+
+void PlayerIndicator::ShowTag(bool allowed)
+{
+    if (tag)
+        tag->SetActive(allowed && numTagMarks > 0 && !isShown());
+}
+
+bool PlayerIndicator::isTagShown() const
+{
+    return tag && tag->activeInHierarchy();
 }
 
 bool PlayerIndicator::isShown() const

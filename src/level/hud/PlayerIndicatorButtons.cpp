@@ -76,6 +76,11 @@ void PlayerIndicatorButtons::SetDeviceConnection(const DeviceConnection& deviceC
     }
 }
 
+std::shared_ptr<Sprite> PlayerIndicatorButtons::MarkOf(const DeviceConnection& deviceConnection, const Trap& trap) const
+{
+    return ControlMark(marks, deviceConnection, trap.controlIndex);
+}
+
 void PlayerIndicatorButtons::SetSprite(std::size_t sideIndex, std::shared_ptr<Sprite> sprite, Color color)
 {
     PlayerIndicatorButton& hint = *buttons.at(sideIndex);

@@ -33,6 +33,8 @@ public:
 
     void SetDeviceConnection(const DeviceConnection& deviceConnection, const Trap& trap, bool forceLeft);
     void SetSprite(std::size_t sideIndex, std::shared_ptr<Sprite> sprite, Color color);
+    /// The mark of the phone's widget that works `trap`; none for a pad.
+    std::shared_ptr<Sprite> MarkOf(const DeviceConnection& deviceConnection, const Trap& trap) const;
 
 private:
     Ref<PlayerIndicatorImage> playerIndicatorImage;

@@ -18,14 +18,24 @@ void PlayerIndicatorImage::Describe(Fields<PlayerIndicatorImage>& fields)
 
 void PlayerIndicatorImage::SetPlayerProfiles(const std::vector<DevicePtr>& deviceConnections)
 {
+    std::vector<PlayerIndicator::TagMark> tagMarks;
+    const auto& traps = playerindicator->traps;
+    const auto addTagMark = [&](const DeviceConnection& device, std::size_t trap) {
+        if (auto mark = buttons.front()->MarkOf(device, *traps.at(trap)))
+            tagMarks.push_back({PlayerColorOf(device.playerIndex), std::move(mark)});
+    };
     for (std::size_t slot = 0; slot < std::min(deviceConnections.size(), avatarImages.size()); ++slot)
-        if (deviceConnections[slot])
+        if (deviceConnections[slot]) {
             ShowPlayer(slot, *deviceConnections[slot]);
+            addTagMark(*deviceConnections[slot], slot);
+        }
 
     // One player who works both traps gets a hint for each hand.
-    const auto& traps = playerindicator->traps;
-    if (deviceConnections.size() == 1 && deviceConnections.front() && traps.size() > 1)
+    if (deviceConnections.size() == 1 && deviceConnections.front() && traps.size() > 1) {
         buttons.front()->SetDeviceConnection(*deviceConnections.front(), *traps[1], true);
+        addTagMark(*deviceConnections.front(), 1);
+    }
+    playerindicator->SetTagMarks(std::move(tagMarks));
 }
 
 void PlayerIndicatorImage::ShowPlayer(std::size_t slot, const DeviceConnection& device)

@@ -31,14 +31,23 @@ Ref<PlayerIndicator> PlayerIndicators::CreateIndicator(Trap& trap)
     return badge;
 }
 
+void PlayerIndicators::OnFrame()
+{
+    for (const Ref<PlayerIndicator>& badge : indicators)
+        if (badge)
+            badge->ShowTag(tagsInPlay);
+}
+
 void PlayerIndicators::InitialCameraTravelingDone()
 {
     for (const Ref<PlayerIndicator>& badge : indicators)
         badge->Hide();
+    tagsInPlay = true;
 }
 
 void PlayerIndicators::LevelFinished()
 {
+    tagsInPlay = false;
     for (const Ref<PlayerIndicator>& badge : indicators)
         badge->object().SetActive(false);
 }

@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<PlayerIndicators>& fields);
 
     void OnBegin() override;
+    void OnFrame() override;
 
     Ref<PlayerIndicator> CreateIndicator(Trap& trap);
     void InitialCameraTravelingDone();
@@ -23,4 +24,6 @@ public:
 private:
     Ref<SceneObject> singlePlayerIndicatorTemplate, combinedPlayerIndicatorTemplate;
     std::vector<Ref<PlayerIndicator>> indicators;
+    /// Once play has begun, each trap keeps a small mark while its badge is down.
+    bool tagsInPlay = false;
 };

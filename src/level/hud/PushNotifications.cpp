@@ -37,6 +37,11 @@ void PushNotifications::ShowPushNotification(const std::string& ids)
     animatorWrapper->ResubscribeBehaviourEvent("out", BehaviourEvent::StateExit, {this, &PushNotifications::OnSlidOut});
 }
 
+void PushNotifications::SetParameter(const std::string& name, const std::string& value)
+{
+    localize->SetParameter(name, value);
+}
+
 void PushNotifications::HidePushNotification()
 {
     if (!isShown())

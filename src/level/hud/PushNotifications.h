@@ -16,6 +16,8 @@ public:
 
     /// `ids` is a term. Does nothing unless the players hold phones.
     void ShowPushNotification(const std::string& ids);
+    /// Fills `{name}` in whatever the banner says, now and later.
+    void SetParameter(const std::string& name, const std::string& value);
     void HidePushNotification();
     /// Also while it slides out.
     bool isShown() const;

@@ -56,6 +56,11 @@ class Connection {
         return messages;
     }
 
+    /** What the phone has sent and no test has taken yet. */
+    get unread() {
+        return this.#unread();
+    }
+
     /** Asserts that exactly these messages come next. */
     async expect(...expected) {
         assert.deepEqual(await this.takeUntil((_, index) => index === expected.length - 1), expected);
