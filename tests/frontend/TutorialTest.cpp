@@ -273,7 +273,7 @@ TEST(ControlMarks, InPlayEachTrapKeepsItsMarkWhileItsBadgeIsDown)
             const int control = role["controlIndex"];
             const Ref<PlayerIndicator> badge = tagOf(control);
             ASSERT_TRUE(badge->isTagShown()) << "gate " << control;
-            const SceneObject& tag = *badge->object().FindDescendant("Tag")->FindDescendant("First");
+            const SceneObject& tag = *badge->object().FindDescendant("Tag")->FindDescendant("Mark1");
             const SceneObject& mark = *badge->object().FindDescendant("RightMark");
             EXPECT_EQ(tag.Find("Icon")->GetComponent<UiImage>()->sprite(),
                       mark.Find("Icon")->GetComponent<UiImage>()->sprite());

@@ -310,15 +310,24 @@ TEST(PlayerIndicators, APressRightAfterALetGoKeepsTheBadgeUp)
     EXPECT_TRUE(party.Get<Trap>("Door").playerIndicator->isShown());
 }
 
-TEST(PlayerIndicators, ATrapOfTwoPlayersShowsBothAndAPadGetsItsHint)
+TEST(PlayerIndicators, ATrapOfTwoPlayersShowsBothAndTheirMarksAndAPadGetsItsHint)
 {
-    Hud party("set: {Door/Trap._combinedTraps: [Bridge]}");
+    Hud party("ZupletsLevel: {_countDown: true}, set: {Door/Trap._combinedTraps: [Bridge]}");
     const Trap& door = party.Get<Trap>("Door");
     const SceneObject& image = *door.playerIndicator->object().Find("Image");
     EXPECT_EQ(image.Find("First/Frame")->GetComponent<UiImage>()->color(),
               PlayerColorOf(party.Get<Trap>("Bridge").holder()->playerIndex));
     EXPECT_EQ(image.Find("Second/Frame")->GetComponent<UiImage>()->color(), PlayerColorOf(door.holder()->playerIndex));
     EXPECT_FALSE(image.Find("Second/LeftHint")->activeSelf() || image.Find("Second/RightHint")->activeSelf());
+    // In play its tag carries both players' marks, in the badge's order.
+    party.RunUntilPlaying();
+    ASSERT_TRUE(party.RunUntil([&] { return door.playerIndicator->isTagShown(); }, 3s));
+    const SceneObject& tag = *door.playerIndicator->object().Find("Tag");
+    const auto discOf = [&](const char* mark) {
+        return tag.Find(mark)->Find("Disc")->GetComponent<UiImage>()->color();
+    };
+    EXPECT_EQ(discOf("Mark1"), PlayerColorOf(party.Get<Trap>("Bridge").holder()->playerIndex));
+    EXPECT_EQ(discOf("Mark2"), PlayerColorOf(door.holder()->playerIndex));
 
     const auto pad = std::make_shared<KeyPadDeviceConnection>(0, 0, std::make_shared<Joystick>("Pad", 0), nullptr);
     pad->AddRole({0, WidgetType::Tap});
@@ -326,6 +335,9 @@ TEST(PlayerIndicators, ATrapOfTwoPlayersShowsBothAndAPadGetsItsHint)
     door.playerIndicator->SetPlayerProfiles({pad, pad});
     EXPECT_TRUE(image.Find("First/RightHint")->activeSelf() && !image.Find("First/LeftHint")->activeSelf());
     EXPECT_TRUE(image.Find("Second/LeftHint")->activeSelf() && !image.Find("Second/RightHint")->activeSelf());
+    // A pad has no marks to match, and its badge shows the buttons when asked.
+    party.RunFrame();
+    EXPECT_FALSE(door.playerIndicator->isTagShown());
 }
 
 }  // namespace

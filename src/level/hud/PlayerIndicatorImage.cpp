@@ -20,20 +20,22 @@ void PlayerIndicatorImage::SetPlayerProfiles(const std::vector<DevicePtr>& devic
 {
     std::vector<PlayerIndicator::TagMark> tagMarks;
     const auto& traps = playerindicator->traps;
-    const auto addTagMark = [&](const DeviceConnection& device, std::size_t trap) {
+    // In the order in which the badge shows them, left to right.
+    const auto addTagMark = [&](const DeviceConnection& device, std::size_t trap, bool toTheLeft) {
         if (auto mark = buttons.front()->MarkOf(device, *traps.at(trap)))
-            tagMarks.push_back({PlayerColorOf(device.playerIndex), std::move(mark)});
+            tagMarks.insert(toTheLeft ? tagMarks.begin() : tagMarks.end(),
+                            {PlayerColorOf(device.playerIndex), std::move(mark)});
     };
     for (std::size_t slot = 0; slot < std::min(deviceConnections.size(), avatarImages.size()); ++slot)
         if (deviceConnections[slot]) {
             ShowPlayer(slot, *deviceConnections[slot]);
-            addTagMark(*deviceConnections[slot], slot);
+            addTagMark(*deviceConnections[slot], slot, false);
         }
 
     // One player who works both traps gets a hint for each hand.
     if (deviceConnections.size() == 1 && deviceConnections.front() && traps.size() > 1) {
         buttons.front()->SetDeviceConnection(*deviceConnections.front(), *traps[1], true);
-        addTagMark(*deviceConnections.front(), 1);
+        addTagMark(*deviceConnections.front(), 1, true);
     }
     playerindicator->SetTagMarks(std::move(tagMarks));
 }
