@@ -18,6 +18,7 @@ const VIEWS = [
     ['album', [from.album(true)], '.album'],
     ['selection', [from.selector()], '.selection'],
     ['waiting', [from.seat(1), from.waiting(false, 'IDS_APP_WAITING_TEXT_MASTER', 'WWWWWWWWWWWWWWWW')], '.waiting'],
+    ['egg-elsewhere', [from.seat(1), from.waiting(true, 'IDS_APP_WAITING_TEXT_INTRO', 'WWWWWWWWWWWWWWWW')], '.waiting'],
     ['selection-ready', [from.selector({ ready: true, master: false, unlockedPropIds: [] })], '.selection'],
     ['television', [from.waiting(true)], '.waiting'],
     ['tap-slide', [from.controls('tap', 'slide')], '.slide'],
