@@ -256,6 +256,10 @@ bool Solution::Holds(const DataNode& condition) const
 {
     if (condition.isList())
         return std::ranges::all_of(condition.items(), [this](const DataNode& each) { return Holds(each); });
+    if (const DataNode either = condition["either"]) {
+        condition.AllowOnly({"either"});
+        return std::ranges::any_of(either.items(), [this](const DataNode& each) { return Holds(each); });
+    }
     condition.AllowOnly({"near", "clear", "within", "count", "heading", "who"});
     if (condition["clear"])
         return CountNear(condition, condition["clear"]) == 0;
