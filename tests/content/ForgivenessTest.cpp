@@ -59,19 +59,40 @@ std::string Describe(const std::vector<Solution::Stray>& strays)
 /// to have no timing to speak of.
 constexpr std::array kLags{0.6f, 0.8f, 1.0f, 1.2f, 1.5f, 2.0f, 3.0f};
 
-/// The latest that every phone can be, of those tried, with the solution still won perfectly.
-float NarrowestWindow(const std::string& level, int players)
+/// How hard a level is, by two figures that play measures.
+struct Hardness {
+    /// The latest that every phone can be, of the lags tried, with the solution still won perfectly.
+    float window = 0;
+    /// The most Zuplets that one stray tap costs.
+    int strayCost = 0;
+};
+
+/// What the measure below finds for each level after the first world, which the table of the campaign in the page on
+/// levels lists. Within a world the levels get harder from the first to the last by these figures, and the measure
+/// holds each level to them, so that neither the order nor the table can drift from what play shows. The first world
+/// is held instead to wide windows and cheap mistakes throughout.
+const std::map<std::string, Hardness> kRecorded{
+    {"heat_1", {1.2f, 2}},  {"heat_2", {1.0f, 2}},  {"heat_3", {0.6f, 3}},   //
+    {"cold_1", {1.2f, 0}},  {"cold_2", {1.2f, 0}},  {"cold_3", {0.6f, 1}},   //
+    {"still_1", {0.8f, 1}}, {"still_2", {0.8f, 2}}, {"still_3", {0.8f, 3}},  //
+};
+
+/// The latest that every phone can be, of those tried, with the solution still won perfectly, and what went wrong
+/// at the next lag.
+float NarrowestWindow(const std::string& level, int players, std::string& failure)
 {
     float window = 0;
     for (const float lag : kLags) {
-        if (!Play(level, players, 11, {.lag = lag}).isPerfect)
+        const Outcome outcome = Play(level, players, 11, {.lag = lag});
+        if (!outcome.isPerfect) {
+            failure = fmt::format(" {:.1f} s late:{}", lag, outcome.deaths);
             break;
+        }
         window = lag;
     }
     return window;
 }
 
-// The figures go into the page on levels, whose table of the campaign lists them.
 TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
 {
     constexpr int kPlayers = 3, kMoments = 5;
@@ -90,14 +111,44 @@ TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
                 worstAt = Describe(strays) + outcome.deaths;
             }
         }
-    const float window = NarrowestWindow(GetParam(), kPlayers);
-    std::cout << fmt::format("{}: narrowest window {:.1f} s, one stray tap costs up to {} (at{})\n", GetParam(), window,
-                             worst, worstAt);
+    std::string failure = " never";
+    const float window = NarrowestWindow(GetParam(), kPlayers, failure);
+    std::cout << fmt::format("{}: narrowest window {:.1f} s (lost at{}), one stray tap costs up to {} (at{})\n",
+                             GetParam(), window, failure, worst, worstAt);
     if (IsInFirstWorld()) {
         EXPECT_LE(worst, 1) << "a stray tap on" << worstAt;
         EXPECT_GE(window, 1.0f);
-    } else {
-        EXPECT_GE(window, 0.6f);
+        return;
+    }
+    EXPECT_GE(window, 0.6f);
+    // A level that has changed may have changed its place in its world's order: once the figures measured are right,
+    // they go into the record and the table, and the order is checked again.
+    ASSERT_TRUE(kRecorded.contains(GetParam())) << "no figures recorded";
+    const Hardness& recorded = kRecorded.at(GetParam());
+    EXPECT_EQ(window, recorded.window) << "the window recorded";
+    EXPECT_EQ(worst, recorded.strayCost) << "the stray cost recorded";
+}
+
+// Within each world after the first, no level has a wider window than the one before or a cheaper stray tap, and the
+// last is harder than the first by one of them at least.
+TEST(Difficulty, GrowsWithinEachWorldAfterTheFirst)
+{
+    const auto& worlds = ListedWorlds();
+    ASSERT_GT(worlds.size(), 1u);
+    for (const auto& world : std::span(worlds).subspan(1)) {
+        std::vector<Hardness> figures;
+        for (const std::string& level : world) {
+            ASSERT_TRUE(kRecorded.contains(level)) << level << " has no figures recorded";
+            figures.push_back(kRecorded.at(level));
+        }
+        for (std::size_t next = 1; next < world.size(); ++next) {
+            EXPECT_LE(figures[next].window, figures[next - 1].window) << world[next] << " after " << world[next - 1];
+            EXPECT_GE(figures[next].strayCost, figures[next - 1].strayCost)
+                << world[next] << " after " << world[next - 1];
+        }
+        EXPECT_TRUE(figures.back().window < figures.front().window ||
+                    figures.back().strayCost > figures.front().strayCost)
+            << world.back() << " is no harder than " << world.front();
     }
 }
 

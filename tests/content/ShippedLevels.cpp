@@ -1,8 +1,6 @@
 #include "ShippedLevels.h"
 
-namespace {
-
-/// Read from the files once, since the tests' names are needed before any of them runs. By world, in order of play.
+/// Read from the files once, since the tests' names are needed before any of them runs.
 const std::vector<std::vector<std::string>>& ListedWorlds()
 {
     static const std::vector<std::vector<std::string>> levels = [] {
@@ -15,6 +13,8 @@ const std::vector<std::vector<std::string>>& ListedWorlds()
     }();
     return levels;
 }
+
+namespace {
 
 std::vector<std::string> ListedLevels()
 {

@@ -22,5 +22,8 @@ protected:
     int control() const { return std::get<1>(GetParam()); }
 };
 
+/// The levels of every world, by world, in the order of play.
+const std::vector<std::vector<std::string>>& ListedWorlds();
+
 /// The levels of the first world.
 std::vector<std::string> FirstWorldLevels();
