@@ -35,49 +35,66 @@ double ProcessorTimeOfFrame(TestWorld& world)
     });
 }
 
-/// The processor time of one lit and textured screen at 1280 by 720, drawn by the same renderer with the same threads
-/// in the same run: a wall that fills the picture, less the same frame without it, where a speck keeps the camera's
-/// passes running. The scenes' costs are given as a count of these, which holds from one machine to the next where
-/// milliseconds do not.
+/// The processor time of one lit and textured screen at 1280 by 720, drawn by the same renderer with the same threads:
+/// a wall that fills the picture, less the same frame without it, where a speck keeps the camera's passes running.
+/// Frames with and without it take turns, so that a change in the machine's load falls on both alike. The scenes'
+/// costs are given as a count of these, which holds from one machine to the next where milliseconds do not; it is
+/// measured again around every scene, since on a shared machine a millisecond of processor time at the start of a run
+/// is not one at its end.
 double ScreenMilliseconds()
 {
-    static const double measured = [] {
-        TestWorld world("fixtures/full_screen");
-        Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen);
-        SceneObject& wall = world.Object("Wall");
-        const auto medianFrame = [&](bool isShown) {
-            wall.SetActive(isShown);
-            for (int frame = 0; frame < 5; ++frame)
-                ProcessorTimeOfFrame(world);
-            std::vector<double> frames(15);
-            std::ranges::generate(frames, [&] { return ProcessorTimeOfFrame(world); });
-            return Quantile(frames, 0.5);
-        };
-        return medianFrame(true) - medianFrame(false);
-    }();
-    return measured;
+    TestWorld world("fixtures/full_screen");
+    Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen);
+    SceneObject& wall = world.Object("Wall");
+    const auto frame = [&](bool isShown) {
+        wall.SetActive(isShown);
+        return ProcessorTimeOfFrame(world);
+    };
+    for (int warmUp = 0; warmUp < 5; ++warmUp) {
+        frame(true);
+        frame(false);
+    }
+    constexpr int kPairs = 15;
+    std::vector<double> shown(kPairs), hidden(kPairs);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        shown[pair] = frame(true);
+        hidden[pair] = frame(false);
+    }
+    return Quantile(shown, 0.5) - Quantile(hidden, 0.5);
 }
 
-/// Times a short run of frames here and there, since drawing every frame of every scene would take half an hour.
-class Tour : public BenchParty {
-public:
-    /// `screen` is measured before, since it needs an engine of its own.
-    Tour(benchmark::State& state, double screen) : state(state), screen(screen) {}
+/// What a tour finds at its stops, reported once its engine is gone and the yardstick has been drawn again.
+struct Costs {
+    std::vector<double> stops;
+    std::vector<double> allocations;
+    std::vector<double> pageFaults;
+    std::vector<double> processor;
+    FrameStats most;
 
-    ~Tour() override
+    void Report(benchmark::State& state, double screenBefore, double screenAfter) const
     {
+        const double screen = (screenBefore + screenAfter) / 2;
         state.counters["fps"] = 1000 / Mean(stops);
         state.counters["slowestFps"] = 1000 / Quantile(stops, 1);
         state.counters["cpuMs"] = Mean(processor);
         state.counters["screens"] = Mean(processor) / screen;
         state.counters["slowestScreens"] = Quantile(processor, 1) / screen;
         state.counters["screenMs"] = screen;
+        // How far the yardstick moved while the scene was measured, as a share of it.
+        state.counters["screenDrift"] = std::abs(screenAfter - screenBefore) / screen;
         // On the main thread, outside the driver.
         state.counters["allocations"] = Quantile(allocations, 0.5);
         state.counters["pageFaults"] = Quantile(pageFaults, 0.5);
         state.counters["drawCalls"] = most.drawCalls;
         state.counters["triangles"] = most.triangles;
     }
+};
+
+/// Times a short run of frames here and there, since drawing every frame of every scene would take half an hour.
+class Tour : public BenchParty {
+public:
+    /// `label` names the pictures that it saves, if asked to.
+    Tour(Costs& costs, std::string label) : costs(costs), label(std::move(label)) {}
 
     /// Runs on for that long without drawing, and takes the median frame there.
     void StopAfter(Duration duration)
@@ -89,42 +106,52 @@ public:
             DrawFrame();
         std::vector<double> frames(kTimedFrames);
         const long faultsBefore = PageFaults();
-        processor.push_back(ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID,
-                                                  [&] {
-                                                      std::ranges::generate(frames, [this] {
-                                                          double spent = 0;
-                                                          allocations.push_back(static_cast<double>(
-                                                              AllocationsDuring([&] { spent = DrawFrame(); })));
-                                                          return spent;
-                                                      });
-                                                  }) /
-                            kTimedFrames);
-        pageFaults.push_back(static_cast<double>(PageFaults() - faultsBefore) / kTimedFrames);
-        stops.push_back(Quantile(frames, 0.5));
+        costs.processor.push_back(ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID,
+                                                        [&] {
+                                                            std::ranges::generate(frames, [this] {
+                                                                double spent = 0;
+                                                                costs.allocations.push_back(static_cast<double>(
+                                                                    AllocationsDuring([&] { spent = DrawFrame(); })));
+                                                                return spent;
+                                                            });
+                                                        }) /
+                                  kTimedFrames);
+        costs.pageFaults.push_back(static_cast<double>(PageFaults() - faultsBefore) / kTimedFrames);
+        costs.stops.push_back(Quantile(frames, 0.5));
 
         const FrameStats stats = Engine::Get<Graphics>().stats();
-        most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
-        most.triangles = std::max(most.triangles, stats.triangles);
+        costs.most.drawCalls = std::max(costs.most.drawCalls, stats.drawCalls);
+        costs.most.triangles = std::max(costs.most.triangles, stats.triangles);
+        // Named after the benchmark as well as the scene, since several benchmarks visit the same scene.
         if (const char* name = std::getenv("ZUPLETS_BENCH_SHOTS"))
-            Screenshot().Save(fmt::format("{}_{}_{}", name, Scenes::active().name(), stops.size()));
+            Screenshot().Save(fmt::format("{}_{}_{}_{}", name, label, Scenes::active().name(), costs.stops.size()));
     }
 
     void Choose(int option) { phone(0).Send(kOption, {{"option", option}, {"clicked", true}}); }
 
 private:
-    benchmark::State& state;
-    double screen;
-    std::vector<double> stops;
-    std::vector<double> allocations;
-    std::vector<double> pageFaults;
-    std::vector<double> processor;
-    FrameStats most;
+    Costs& costs;
+    std::string label;
 };
+
+/// Measures the yardstick before and after `visit` takes a tour, each with an engine of its own.
+template <class Visit>
+void Measure(benchmark::State& state, const std::string& label, const Visit& visit)
+{
+    for ([[maybe_unused]] auto _ : state) {
+        Costs costs;
+        const double before = ScreenMilliseconds();
+        {
+            Tour tour(costs, label);
+            visit(tour);
+        }
+        costs.Report(state, before, ScreenMilliseconds());
+    }
+}
 
 void Level(benchmark::State& state, const std::string& level)
 {
-    for ([[maybe_unused]] auto _ : state) {
-        Tour tour(state, ScreenMilliseconds());
+    Measure(state, "level", [&](Tour& tour) {
         tour.StartLevel(level);
         tour.StopAfter(2s);
         tour.RunUntilPlaying();
@@ -132,7 +159,7 @@ void Level(benchmark::State& state, const std::string& level)
         while (!Tour::hasResult())
             tour.StopAfter(12s);
         tour.StopAfter(6s);
-    }
+    });
 }
 
 void OpenMenu(Tour& tour, bool isFirstRun = false)
@@ -209,14 +236,13 @@ void Credits(Tour& tour)
     tour.RunThroughSceneChange();
 }
 
-void Elsewhere(benchmark::State& state, void (*open)(Tour&), int stops, Duration interval)
+void Elsewhere(benchmark::State& state, const char* label, void (*open)(Tour&), int stops, Duration interval)
 {
-    for ([[maybe_unused]] auto _ : state) {
-        Tour tour(state, ScreenMilliseconds());
+    Measure(state, label, [&](Tour& tour) {
         open(tour);
         for (int stop = 0; stop < stops; ++stop)
             tour.StopAfter(interval);
-    }
+    });
 }
 
 void Once(benchmark::internal::Benchmark* run)
@@ -228,12 +254,12 @@ const bool kIsRegistered = ForEachLevel("Level", Level);
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Elsewhere, loading, Loading, 1, 0s)->Apply(Once);
-BENCHMARK_CAPTURE(Elsewhere, firstRun, FirstRun, 3, 2s)->Apply(Once);
-BENCHMARK_CAPTURE(Elsewhere, fullHub, FullHub, 3, 4s)->Apply(Once);
-BENCHMARK_CAPTURE(Elsewhere, album, Album, 2, 2s)->Apply(Once);
-BENCHMARK_CAPTURE(Elsewhere, worlds, Worlds, 2, 2s)->Apply(Once);
-BENCHMARK_CAPTURE(Elsewhere, selection, Selection, 2, 2s)->Apply(Once);
-BENCHMARK_CAPTURE(Elsewhere, paused, Paused, 1, 2s)->Apply(Once);
-BENCHMARK_CAPTURE(Elsewhere, rewards, Rewards, 4, 1s)->Apply(Once);
-BENCHMARK_CAPTURE(Elsewhere, credits, Credits, 3, 3s)->Apply(Once);
+BENCHMARK_CAPTURE(Elsewhere, loading, "loading", Loading, 1, 0s)->Apply(Once);
+BENCHMARK_CAPTURE(Elsewhere, firstRun, "firstRun", FirstRun, 3, 2s)->Apply(Once);
+BENCHMARK_CAPTURE(Elsewhere, fullHub, "fullHub", FullHub, 3, 4s)->Apply(Once);
+BENCHMARK_CAPTURE(Elsewhere, album, "album", Album, 2, 2s)->Apply(Once);
+BENCHMARK_CAPTURE(Elsewhere, worlds, "worlds", Worlds, 2, 2s)->Apply(Once);
+BENCHMARK_CAPTURE(Elsewhere, selection, "selection", Selection, 2, 2s)->Apply(Once);
+BENCHMARK_CAPTURE(Elsewhere, paused, "paused", Paused, 1, 2s)->Apply(Once);
+BENCHMARK_CAPTURE(Elsewhere, rewards, "rewards", Rewards, 4, 1s)->Apply(Once);
+BENCHMARK_CAPTURE(Elsewhere, credits, "credits", Credits, 3, 3s)->Apply(Once);

@@ -25,29 +25,19 @@ vec4 Smoothed()
 {
     vec4 centre = Texel(ivec2(0));
 #ifdef SMOOTH_EDGES
-    // The nine pixels around this one. The edge's direction is where the brightness changes least, found from the
-    // means of the four squares of four pixels, which come to the sums below.
-    vec4 near[9];
-    float luma[9];
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) {
-            int at = (y + 1) * 3 + x + 1;
-            near[at] = Texel(ivec2(x, y));
-            luma[at] = dot(near[at].rgb, kLuma);
-        }
-    vec2 along = vec2(luma[0] + 2.0 * luma[1] + luma[2] - luma[6] - 2.0 * luma[7] - luma[8],
-                      luma[2] + 2.0 * luma[5] + luma[8] - luma[0] - 2.0 * luma[3] - luma[6]) * 0.25;
+    // The four pixels beside this one. The edge runs where the brightness changes least: across the two pairs, the
+    // changes give its direction. The corners would sharpen that on slants, and cost a fifth of the pass in software.
+    vec4 down = Texel(ivec2(0, -1)), up = Texel(ivec2(0, 1)), left = Texel(ivec2(-1, 0)), right = Texel(ivec2(1, 0));
+    vec2 along = vec2(dot(down.rgb - up.rgb, kLuma), dot(right.rgb - left.rgb, kLuma));
     float contrast = length(along);
-    // The mean of two filtered reads, a little way to either side along the edge. In software every pixel would pay
-    // for them whether it is on an edge or not, so they are weighed out of the nine instead, which holds while they
-    // stay within a pixel of this one.
+    // The mean of two filtered reads, a little way to either side along the edge, weighed out of these five. A
+    // corner that such a read would take in is stood for by the two pixels beside it.
     vec2 reach = clamp(clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3), -2.0, 2.0) * 0.6, -1.0,
                        1.0);
     vec2 share = abs(reach);
-    float corner = reach.x * reach.y * 0.5;
-    vec4 smoothed = (near[0] + near[8]) * max(corner, 0.0) + (near[2] + near[6]) * max(-corner, 0.0) +
-                    (near[1] + near[7]) * ((1.0 - share.x) * share.y * 0.5) +
-                    (near[3] + near[5]) * ((1.0 - share.y) * share.x * 0.5) + centre * ((1.0 - share.x) * (1.0 - share.y));
+    float corner = abs(reach.x * reach.y) * 0.25;
+    vec4 smoothed = (down + up) * ((1.0 - share.x) * share.y * 0.5 + corner) +
+                    (left + right) * ((1.0 - share.y) * share.x * 0.5 + corner) + centre * ((1.0 - share.x) * (1.0 - share.y));
     return contrast > 0.025 ? smoothed : centre;
 #endif
     return centre;

@@ -9,6 +9,8 @@ VARYING vec3 vNormal;
 VARYING vec3 vToCamera;
 VARYING vec2 vUv;
 VARYING vec4 vColor;
+// How far into the fog, before it is clamped: it is linear along a triangle, so the vertices can work it out.
+VARYING float vFog;
 #ifdef WORLD_OFFSET
 flat VARYING int vCopy;
 #endif
@@ -28,6 +30,7 @@ void main()
     vToCamera = uCameraPosition.xyz - world.xyz;
     vUv = aUv;
     vColor = aColor;
+    vFog = (dot(world.xyz - uCameraPosition.xyz, uCameraForward.xyz) - uFogRange.x) * uFogRange.y;
     gl_Position = uViewProjection * world;
 }
 #else
@@ -42,8 +45,7 @@ vec4 Painted()
 
 vec4 Fogged(vec4 color)
 {
-    float depth = -dot(vToCamera, uCameraForward.xyz);
-    float fog = clamp((depth - uFogRange.x) * uFogRange.y, 0.0, 1.0) * _Fog;
+    float fog = clamp(vFog, 0.0, 1.0) * _Fog;
 #ifdef BLEND_ADDITIVE
     return vec4(color.rgb, color.a * (1.0 - fog));
 #else
