@@ -1,5 +1,6 @@
 #include "MenuParty.h"
 
+#include "controllers/protocol/VolumeType.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/input/InputSystem.h"
 #include "foundation/MainSystem.h"
@@ -168,6 +169,28 @@ TEST(Mix, SoundsAreHeardAsLoudAsTheyWereLevelled)
     audio.PlayMusic(Content::Load<AudioClip>("music/menu"), 0);
     ears.Listen(20s);
     EXPECT_NEAR(Loudness(Channels(ears.heard), kRate).integrated(), -24, 1);
+}
+
+TEST(Mix, AVolumeStepSoundsItsToneAtTheVolumeThatItSets)
+{
+    MenuParty party(Players{1});
+    party.OpenMenu();
+    Ears ears(party);
+    MainSystem::audioManager()->StopMusic(0);
+    ears.Press("open the settings", msg::kPause);
+    ears.Press("open the volumes", msg::kSoundScreen);
+    const auto toneAfter = [&](VolumeType volume, int steps) {
+        ears.heard.clear();
+        ears.Press("step", msg::kVolume, {{"type", static_cast<int>(volume)}, {"value", steps}});
+        return Loudness(Channels(ears.heard), kRate).loudest();
+    };
+    const double tone = -15.1;  // LUFS, as levelled and played at full volume
+    EXPECT_LT(toneAfter(VolumeType::Sfx, -10), -60) << "the effects are off";
+    const double musicAtNine = toneAfter(VolumeType::Music, -1);
+    EXPECT_NEAR(musicAtNine, tone + 20 * std::log10(0.9), 1) << "on the music's bus, with the effects off";
+    EXPECT_NEAR(toneAfter(VolumeType::Music, -5) - musicAtNine, 20 * std::log10(0.4 / 0.9), 0.5);
+    EXPECT_LT(toneAfter(VolumeType::Music, -4), -60) << "the music is off";
+    EXPECT_NEAR(toneAfter(VolumeType::Sfx, 10), tone, 1) << "on the effects' bus, with the music off";
 }
 
 /// The level's tap controls, each by one trap that it works, with whoever holds it.
