@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
+#include "level/substates/PlayingSubstate.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
 #include "scores/Loudness.h"
@@ -267,12 +268,18 @@ void PrintTo(const Stretch& stretch, std::ostream* out)
 /// sounding. Everything else repeats exactly from one play to the next.
 struct LevelPlay {
     std::vector<float> heard;
-    std::vector<Ears::Moment> taps;                           // "tap on NAME", by the trap that sounds
+    struct Tap {
+        std::string what;  // "tap on NAME", by the trap that sounds
+        std::size_t at;
+        std::vector<std::shared_ptr<AudioClip>> answers;  // what that trap may play
+    };
+    std::vector<Tap> taps;
     std::vector<std::pair<std::string, std::size_t>> events;  // landings, rescues and losses, as they started
     std::vector<Starts::Start> trapSounds;
     std::vector<std::vector<std::string>> controls;  // the traps of each control
     std::shared_ptr<AudioClip> song;
-    std::size_t playedFor = 0;  // samples until the taps were over, or the level was
+    std::size_t playedFor = 0;               // samples until the taps were over, or the level was
+    std::map<std::string, bool> quietTraps;  // whether another trap of the control plays the same sounds
 };
 
 LevelPlay PlayLevel(const char* level, bool music, std::size_t round)
@@ -286,7 +293,26 @@ LevelPlay PlayLevel(const char* level, bool music, std::size_t round)
     std::map<std::shared_ptr<AudioClip>, std::string> events;
     for (const char* event : {"sounds/fx/land", "sounds/jingles/rescued", "sounds/jingles/lose"})
         starts.Watch(events.emplace(Content::Load<AudioClip>(event), event).first->first);
-    const auto controls = TapControls(party);
+    // A control keeps quiet a trap that would repeat the sounds of another of its traps, which answers for both.
+    std::vector<std::vector<TapTrap>> controls;
+    std::vector<std::vector<Ref<Trap>>> everyTrap;  // of each of those controls
+    for (const auto& traps : TapControls(party)) {
+        std::vector<TapTrap> audible;
+        for (const TapTrap& tapped : traps)
+            if (tapped.trap->_launchSfx)
+                audible.push_back(tapped);
+        for (const TapTrap& tapped : traps)
+            if (!tapped.trap->_launchSfx)
+                play.quietTraps[tapped.name] = std::ranges::any_of(audible, [&](const TapTrap& other) {
+                    return InputSounds(*other.trap) == InputSounds(*tapped.trap);
+                });
+        if (audible.empty())
+            continue;
+        controls.push_back(std::move(audible));
+        everyTrap.emplace_back();
+        for (const TapTrap& tapped : traps)
+            everyTrap.back().push_back(tapped.trap);
+    }
     for (const auto& traps : controls) {
         play.controls.emplace_back();
         for (std::size_t i = 0; i < traps.size(); ++i) {
@@ -316,9 +342,19 @@ LevelPlay PlayLevel(const char* level, bool music, std::size_t round)
             listen(turn);
             continue;
         }
-        const auto& traps = controls[static_cast<std::size_t>(i) % controls.size()];
-        play.taps.push_back(
-            {"tap on " + (round < traps.size() ? traps[round].name : "a silent control"), ears.heard.size() / 2});
+        const std::size_t control = static_cast<std::size_t>(i) % controls.size();
+        const auto& traps = controls[control];
+        // A control refuses a tap while one of its traps cannot move, or once play is over, and that is not an
+        // answer to be heard.
+        const bool refuses =
+            !party.playing().isActiveAndEnabled() || std::ranges::any_of(everyTrap[control], [](const Ref<Trap>& trap) {
+                return !trap->IsTrapEnabled() || !trap->canChangeState();
+            });
+        if (round < traps.size() && !refuses)
+            play.taps.push_back(
+                {"tap on " + traps[round].name, ears.heard.size() / 2, InputSounds(*traps[round].trap)});
+        else
+            play.taps.push_back({"a silent control", ears.heard.size() / 2, {}});
         traps[0].holder.Tap();
         listen(turn);
     }
@@ -327,7 +363,7 @@ LevelPlay PlayLevel(const char* level, bool music, std::size_t round)
     if (party.phone(0).screen() == msg::kControls) {
         party.phone(0).Send(msg::kPause);
         listen(1s);
-        play.taps.push_back({"resume", ears.heard.size() / 2});
+        play.taps.push_back({"resume", ears.heard.size() / 2, {}});
         party.phone(0).Send(msg::kPause);
         listen(1s);
     }
@@ -387,21 +423,24 @@ TEST_P(MixInLevel, EveryTrapsTapEveryLandingRescueAndLossStandsOverTheMusicAtIts
         const LevelPlay effects = PlayLevel(GetParam().level, false, round);
         ASSERT_EQ(effects.taps.size(), music.taps.size()) << "the game repeats";
         for (std::size_t i = 0; i < effects.taps.size(); ++i) {
-            const Ears::Moment& tap = effects.taps[i];
+            const LevelPlay::Tap& tap = effects.taps[i];
             EXPECT_EQ(tap.at, music.taps[i].at) << "the game repeats";
             if (tap.what == "resume") {
                 hear(tap.what, effects.heard, tap.at);
                 continue;
             }
-            if (tap.what.ends_with("a silent control"))
+            if (tap.what == "a silent control")
                 continue;
             trapsTapped.insert(tap.what);
-            // Its own sound, as it starts within a few frames of the tap.
+            // One of its own sounds, as it starts within a few frames of the tap.
             const auto answer = std::ranges::find_if(effects.trapSounds, [&](const Starts::Start& start) {
-                return start.at >= tap.at && start.at < tap.at + kRate / 5;
+                return start.at >= tap.at && start.at < tap.at + kRate / 5 &&
+                       std::ranges::count(tap.answers, start.sound);
             });
-            if (answer == effects.trapSounds.end())
+            if (answer == effects.trapSounds.end()) {
+                ADD_FAILURE() << tap.what << " at " << static_cast<double>(tap.at) / kRate << " s plays nothing";
                 continue;
+            }
             trapsHeard.insert(tap.what);
             hear(tap.what, effects.heard, answer->at);
         }
@@ -413,6 +452,8 @@ TEST_P(MixInLevel, EveryTrapsTapEveryLandingRescueAndLossStandsOverTheMusicAtIts
     }
     EXPECT_THAT(heard, testing::Each(StandsOut()));
     EXPECT_EQ(trapsHeard, trapsTapped) << "every trap answers its tap";
+    for (const auto& [trap, isAnswered] : music.quietTraps)
+        EXPECT_TRUE(isAnswered) << trap << " is silent, and no other trap of its control plays what it would";
     for (const auto& traps : music.controls)
         for (const std::string& trap : traps)
             EXPECT_TRUE(trapsTapped.contains("tap on " + trap)) << trap << " was never tapped";
