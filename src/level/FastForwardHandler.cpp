@@ -33,7 +33,7 @@ void FastForwardHandler::OnFrame()
 void FastForwardHandler::OnDestroyed()
 {
     // When the host ends, the services may have gone first.
-    if (running && TimeScaler::instance && MainSystem::instance)
+    if (running && TimeScaler::instance)
         SetGameSpeed(false);
 }
 
@@ -55,5 +55,6 @@ void FastForwardHandler::ChangeSpeed(bool faster)
 void FastForwardHandler::SetGameSpeed(bool faster)
 {
     TimeScaler::instance->_x2 = faster;
-    MainSystem::audioManager()->SetGeneralPitch(faster ? 2 : 1);
+    if (const auto audio = MainSystem::audioManager())
+        audio->SetGeneralPitch(faster ? 2 : 1);
 }

@@ -71,8 +71,9 @@ void Trap::LaunchInputEffect(int idx, bool loop)
     const TrapInputFx& launcher = _inputFxLaunchers[idx];
     if (_launchFX && launcher._launcher)
         LaunchEffects(launcher, _launchedInputFx[idx]);
-    if (launcher._sfx && _launchSfx && !(loop && MainSystem::audioManager()->IsPlayingSfx(launcher._sfx)))
-        MainSystem::audioManager()->PlaySfx(launcher._sfx, loop);
+    const auto audio = MainSystem::audioManager();
+    if (audio && launcher._sfx && _launchSfx && !(loop && audio->IsPlayingSfx(launcher._sfx)))
+        audio->PlaySfx(launcher._sfx, loop);
 }
 
 void Trap::KillInputEffect(int idx)
@@ -82,8 +83,8 @@ void Trap::KillInputEffect(int idx)
     for (const LaunchedEffect& launched : std::exchange(_launchedInputFx[idx], {}))
         if (launched.isRunning())
             MainSystem::effectsManager()->KillParticleSystem(launched.effect);
-    if (const auto& sound = _inputFxLaunchers[idx]._sfx)
-        MainSystem::audioManager()->StopSfx(sound);
+    if (const auto audio = MainSystem::audioManager(); audio && _inputFxLaunchers[idx]._sfx)
+        audio->StopSfx(_inputFxLaunchers[idx]._sfx);
 }
 
 void Trap::KillAllInputEffects()

@@ -7,6 +7,7 @@
 #include "creatures/generation/PropDef.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiImage.h"
@@ -22,6 +23,7 @@
 #include "level/hud/PlayerPhoto.h"
 #include "level/hud/PushNotifications.h"
 #include "level/hud/SeedsUI.h"
+#include "level/hud/ZupletsCounter.h"
 #include "level/substates/PlayingSubstate.h"
 #include "level/virus_events/ServerVirusEventsManager.h"
 #include "progression/GameProgression.h"
@@ -106,6 +108,35 @@ TEST(Hud, TheCounterGoesFromRedToGreenAndItsTotalDropsWithEachDeath)
     EXPECT_GT(near.g, none.g + 0.2f);
     EXPECT_GT(enough.g, enough.r + 0.2f);
     EXPECT_EQ(party.Text("NumTotal"), "3");
+}
+
+TEST(Hud, RescuesAndLossesThatComeTogetherPlayOneJingleAtATime)
+{
+    Hud party;
+    party.FirstWalker();
+    const auto rescued = Content::Load<AudioClip>("sounds/jingles/rescued");
+    const auto lost = Content::Load<AudioClip>("sounds/jingles/lose");
+    const auto playing = [](const std::shared_ptr<AudioClip>& jingle) {
+        return std::ranges::count_if(Scenes::FindAll<SoundSource>(), [&](const Ref<SoundSource>& channel) {
+            return channel->isPlaying() && channel->clip() == jingle;
+        });
+    };
+    ZupletsCounter& counter = party.Get<ZupletsCounter>();
+    // Three losses in one frame, and a rescue a moment later.
+    for (int i = 0; i < 3; ++i)
+        counter.OnZupletDead();
+    party.RunFor(0.2s);
+    counter.OnZupletRescued(1);
+    std::vector<std::string> heard;
+    for (int frame = 0; frame < 6 / TestWorld::kFrame; ++frame) {
+        const auto losses = playing(lost), rescues = playing(rescued);
+        ASSERT_LE(losses + rescues, 1) << "at " << frame * TestWorld::kFrame << " s";
+        const std::string now = losses ? "loss" : rescues ? "rescue" : "";
+        if (!now.empty() && (heard.empty() || heard.back() != now))
+            heard.push_back(now);
+        party.RunFrame();
+    }
+    EXPECT_THAT(heard, ElementsAre("loss", "rescue"));
 }
 
 TEST(Hud, ZupletsThatComeOutTogetherEachTakeTheirPortraitAlong)

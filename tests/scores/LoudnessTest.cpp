@@ -89,6 +89,26 @@ TEST(Mixdown, ASongIsVoicedForSmallSpeakersAndStillLoopsWithoutAStep)
     EXPECT_NEAR(samples.front(), 2 * samples.back() - samples[samples.size() - 2], 0.002f);
 }
 
+TEST(Mixdown, ASongsLoudBarsAreHeldNearItsWhole)
+{
+    // The third bar is twice as loud as the rest.
+    Score song = Read("{tempo: 120, loop: true, chords: C F G C, tracks: [{play: pad, notes: c*8},"
+                      " {play: pad, bars: [3, 3], notes: c*8}]}");
+    const auto crest = [](const Channels& channels) {
+        const Loudness loudness(channels, kSampleRate, true);
+        std::vector<double> windows = loudness.windows();
+        std::ranges::nth_element(windows, windows.begin() + windows.size() / 2);
+        return std::pair{loudness.loudest() - loudness.integrated(), loudness.loudest() - windows[windows.size() / 2]};
+    };
+    const Channels held = Mixdown(song);
+    EXPECT_NEAR(HeardLoudness(held, true), kEffectLoudness, 0.2);
+    const auto [overWhole, overMost] = crest(held);
+    EXPECT_LE(overWhole, 3.6);
+    EXPECT_GT(overMost, 1) << "the loud bar still stands out";
+    song.isSong = false;
+    EXPECT_GT(crest(Mixdown(song)).first, 4) << "as written";
+}
+
 TEST(Checks, FailASoundOutsideItsGroupsWindow)
 {
     const Score quiet = Read("{volume: 0.3, tracks: [{play: flute, notes: C5*4}]}");
@@ -100,9 +120,28 @@ TEST(Checks, FailASoundOutsideItsGroupsWindow)
     EXPECT_THAT([&] { CheckRendered(song, Mixdown(song), "sounds/fx"); }, testing::Throws<std::runtime_error>());
     EXPECT_THAT([&] { CheckRendered(song, Mixdown(song), "sounds/tuba"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no group")));
+    // A click has too little body for the limiter to bring it up to a normal effect.
+    const Score click = Read("{tracks: [{play: wood, notes: C6, decay: 0.02}]}");
+    EXPECT_THAT([&] { CheckRendered(click, Mixdown(click), "sounds/fx"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("where its volume asks for -18.0")));
     EXPECT_EQ(GroupOf("content/sounds/voices/sphere.yaml"), "sounds/voices");
     EXPECT_EQ(GroupOf("content/sounds/ui.yaml"), "sounds/ui");
     EXPECT_EQ(GroupOf("content/music/menu.yaml"), "music");
+}
+
+TEST(Checks, FailASongTooDarkOrTooDeepForSmallSpeakers)
+{
+    const auto song = [](const std::string& tracks) {
+        return Read("{tempo: 120, loop: true, volume: 0.5, chords: C F, tracks: [" + tracks + "]}");
+    };
+    const Score dark = song("{play: pad, notes: c*8}");
+    EXPECT_THAT([&] { CheckRendered(dark, Mixdown(dark), "music"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("above 4 kHz")));
+    const Score airy = song("{play: pad, notes: c*8}, {play: shaker, volume: 0.6, notes: x x_}");
+    EXPECT_NO_THROW(CheckRendered(airy, Mixdown(airy), "music"));
+    const Score deep = song("{play: bass, octave: 1, notes: 1*8}, {play: shaker, volume: 0.4, notes: x x_}");
+    EXPECT_THAT([&] { CheckRendered(deep, Mixdown(deep), "music"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("below 100 Hz")));
 }
 
 TEST(Checks, ADroneWrapsRoundWithoutASwellAndASwellIsCaught)

@@ -1,5 +1,7 @@
 #include "scores/Checks.h"
 
+#include "scores/Loudness.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -13,6 +15,10 @@ constexpr double kEffectSpread = 3.0;  // LU
 constexpr double kSongSpread = 1.0;    // LU
 constexpr double kSongLoudness = kEffectLoudness - 6.0;
 constexpr double kLargestSwell = 1.0;  // dB
+/// LU that the limiter may leave a sound under what its volume asks: more, and its peaks are too sharp for its body.
+constexpr double kMostHeldUnder = 0.5;
+/// What a song for small speakers keeps of its power below 100 Hz at most, and above 4 kHz at least.
+constexpr double kMostDeepBass = 0.06, kLeastAir = 0.01;
 
 bool IsNameCharacter(char c)
 {
@@ -59,12 +65,25 @@ void CheckRendered(const Score& score, const Channels& channels, const std::stri
     const auto window = std::ranges::find(windows, group, &LoudnessWindow::group);
     if (window == windows.end())
         throw std::runtime_error(fmt::format("'{}' is in no group of known loudness", group));
+    const std::string name = score.name.empty() ? "the score" : score.name;
     const double heard = HeardLoudness(channels, score.loop);
+    if (const double wanted = WantedLoudness(score); heard < wanted - kMostHeldUnder)
+        throw std::runtime_error(fmt::format("{} is heard at {:.1f} LUFS where its volume asks for {:.1f}: its peaks "
+                                             "are held down as far as they may go, so give it more body, or ask for "
+                                             "less",
+                                             name, heard, wanted));
     if (heard < window->quietest || heard > window->loudest)
         throw std::runtime_error(fmt::format("{} is heard at {:.1f} LUFS, outside {}'s window of {} to {}: set its "
                                              "volume, or give a short sound more body",
-                                             score.name.empty() ? "the score" : score.name, heard, group,
-                                             window->quietest, window->loudest));
+                                             name, heard, group, window->quietest, window->loudest));
+    if (score.isSong) {
+        const Balance balance = BalanceOf(channels, kSampleRate);
+        if (balance.bass > kMostDeepBass || balance.air < kLeastAir)
+            throw std::runtime_error(fmt::format("{} has {:.1f} % of its power below 100 Hz and {:.2f} % above 4 kHz: "
+                                                 "small speakers want at most {} % and at least {} %",
+                                                 name, 100 * balance.bass, 100 * balance.air, 100 * kMostDeepBass,
+                                                 100 * kLeastAir));
+    }
     if (!score.loop)
         return;
     const double swell = WorstSeamSwell(score);

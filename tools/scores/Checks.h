@@ -20,7 +20,8 @@ const std::vector<LoudnessWindow>& LoudnessWindows();
 /// The group of a score file, from its place under the content folder: `sounds/voices/sphere.yaml` is `sounds/voices`.
 std::string GroupOf(const std::string& scoreFile);
 
-/// Throws when a rendered sound leaves its group's window, or when a loop swells by more than 1 dB after its seam.
+/// Throws when a rendered sound leaves its group's window or falls short of what its volume asks, when a song keeps too
+/// much deep bass or too little air for small speakers, or when a loop swells by more than 1 dB after its seam.
 void CheckRendered(const Score& score, const Channels& channels, const std::string& group);
 
 /// The largest swell of any one track of a loop after the seam, in dB. A track is measured alone, since a drum hit at

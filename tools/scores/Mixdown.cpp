@@ -20,7 +20,8 @@ constexpr double kLimiterRecovery = 0.03;  // seconds to recover most of the way
 constexpr double kMostLimiting = 10.0;     // decibels that a peak may be held down
 constexpr double kBassCut = 90.0;          // Hz
 constexpr double kAirCorner = 4000.0;      // Hz
-constexpr double kAirLift = 6.0;           // dB
+constexpr double kAirLift = 9.0;           // dB
+constexpr double kSongCrest = 3.5;         // LU that a song's loudest moment may stand over its whole
 constexpr double kSeamTime = 0.06;         // seconds after a loop's seam in which a swell would be heard
 constexpr double kEnvelopeWindow = 0.01;   // seconds
 constexpr float kPeakLimit = 0.8f;
@@ -173,11 +174,11 @@ void LimitLoopPeaks(Channels& channels)
 /// Brings the sound to its loudness. Limiting takes some of it away, so each try starts from what the last one gave.
 void SetLoudness(Channels& channels, const Score& score)
 {
-    const double wanted = kEffectLoudness + 20.0 * std::log10(std::max(score.volume, 1e-6f));
+    const double wanted = WantedLoudness(score);
     const Channels dry = channels;
     const double mostGain = 20.0 * std::log10(kPeakLimit / Peak(dry)) + kMostLimiting;
     double gain = wanted - HeardLoudness(channels, score.loop);
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
         gain = std::min(gain, mostGain);
         channels = dry;
         Scale(channels, gain);
@@ -207,6 +208,47 @@ void VoiceForSmallSpeakers(Channels& channels, bool loop)
                 filter(sample);
         for (float& sample : channel)
             sample = filter(sample);
+    }
+}
+
+/// Rides a song's level the way a mixing desk's slow compressor would, so that no 400 ms of it stands more than a few
+/// LU over the whole: the effects are levelled over the song as a whole, and a loud bar would swallow them. Each moment
+/// is turned down by the most that any window holding it stands over, with the gain eased from one hop to the next. A
+/// loop's gain runs round over the seam.
+void HoldSongSteady(Channels& channels, bool loop)
+{
+    const auto hop = static_cast<size_t>(Loudness::kHop * kSampleRate);
+    const auto hopsPerWindow = static_cast<size_t>(std::lround(Loudness::kWindow / Loudness::kHop));
+    const size_t length = channels[0].size();
+    for (int pass = 0; pass < 4; ++pass) {
+        const Loudness loudness(channels, kSampleRate, loop);
+        const std::vector<double>& windows = loudness.windows();
+        const double ceiling = loudness.integrated() + kSongCrest;
+        const size_t hops = (length + hop - 1) / hop;
+        // A loop's windows start at every hop and run on over the seam; a song's last windows end with it.
+        std::vector<double> cut(hops, 0.0);  // decibels, at most 0
+        for (size_t start = 0; start < windows.size(); ++start)
+            for (size_t i = start; i < start + hopsPerWindow; ++i)
+                if (loop || i < hops)
+                    cut[i % hops] = std::min(cut[i % hops], ceiling - windows[start]);
+        if (*std::ranges::min_element(cut) > -0.05)
+            return;
+        for (size_t i = 0; i < length; ++i) {
+            // Between the middles of two hops, so that the gain never steps.
+            const double at = static_cast<double>(i) / static_cast<double>(hop) - 0.5;
+            const double floorAt = std::floor(at);
+            const auto wrap = [&](double index) {
+                const auto signedHops = static_cast<std::ptrdiff_t>(hops);
+                auto n = static_cast<std::ptrdiff_t>(index);
+                if (!loop)
+                    return static_cast<size_t>(std::clamp<std::ptrdiff_t>(n, 0, signedHops - 1));
+                return static_cast<size_t>(((n % signedHops) + signedHops) % signedHops);
+            };
+            const double decibels = std::lerp(cut[wrap(floorAt)], cut[wrap(floorAt + 1)], at - floorAt);
+            const auto gain = static_cast<float>(std::pow(10.0, decibels / 20.0));
+            for (Samples& channel : channels)
+                channel[i] *= gain;
+        }
     }
 }
 
@@ -246,6 +288,11 @@ std::vector<double> Envelope(const Channels& channels)
 
 }  // namespace
 
+double WantedLoudness(const Score& score)
+{
+    return kEffectLoudness + 20.0 * std::log10(std::max(score.volume, 1e-6f));
+}
+
 double HeardLoudness(const Channels& channels, bool loop)
 {
     const Loudness loudness(channels, kSampleRate, loop);
@@ -279,8 +326,10 @@ Channels Mixdown(const Score& score)
         if (score.loop)
             WrapTail(channels[channel], SampleCount(score.length));
     }
-    if (score.isSong)
+    if (score.isSong) {
         VoiceForSmallSpeakers(channels, score.loop);
+        HoldSongSteady(channels, score.loop);
+    }
     SetLoudness(channels, score);
     if (!score.loop)
         TrimSilence(channels);

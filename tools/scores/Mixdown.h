@@ -16,6 +16,9 @@ constexpr double kEffectLoudness = -18.0;
 /// which is some 4.5 dB down, as measured on the sound device.
 constexpr double kMonoOnSpeakers = -1.5;
 
+/// What the score's volume asks it to be heard at, in LUFS.
+double WantedLoudness(const Score& score);
+
 /// Plays a score: stereo when a track is panned, at a standard loudness, and for a loop with the tails wrapped round.
 Channels Mixdown(const Score& score);
 

@@ -3,7 +3,11 @@
 // more to fail a rendered sound that no content plays. docs/sound.md describes the format.
 
 #include "scores/Checks.h"
+#include "scores/Loudness.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -83,20 +87,48 @@ void CheckPlayed(const fs::path& content, const fs::path& generated, const std::
     WriteFile(stamp, "");
 }
 
+/// Prints how each sound of the scores is heard, for the table in the page on sound.
+void Measure(const std::vector<std::string>& sources)
+{
+    for (const fs::path source : sources) {
+        const std::string stem = (source.parent_path().filename() / source.stem()).generic_string();
+        for (const scores::Score& score : scores::ReadScores(ReadFile(source), source.string())) {
+            const scores::Channels channels = scores::Mixdown(score);
+            const scores::Loudness loudness(channels, scores::kSampleRate, score.loop);
+            const scores::Balance balance = scores::BalanceOf(channels, scores::kSampleRate);
+            float peak = 1e-9f;
+            for (const scores::Samples& channel : channels)
+                for (float sample : channel)
+                    peak = std::max(peak, std::abs(sample));
+            std::cout << fmt::format(
+                "{:<24} heard {:6.1f}  asked {:6.1f}  loudest 400 ms {:6.1f}  peak {:5.1f} dBFS  below 100 Hz {:4.1f} %"
+                "  above 4 kHz {:4.2f} %\n",
+                stem + (score.name.empty() ? "" : "/" + score.name), scores::HeardLoudness(channels, score.loop),
+                scores::WantedLoudness(score), loudness.loudest(), 20 * std::log10(peak), 100 * balance.bass,
+                100 * balance.air);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const bool checksPlayed = argc >= 5 && std::string_view(argv[1]) == "--played";
-    if (argc != 4 && !checksPlayed) {
+    const bool measures = argc >= 3 && std::string_view(argv[1]) == "--measure";
+    if (argc != 4 && !checksPlayed && !measures) {
         std::cerr << "usage: render_score SCORE.yaml STEM LIST\n"
                      "Writes STEM.wav, or STEM/NAME.wav for each sound of a bank, and their paths to LIST.\n"
                      "       render_score --played CONTENT GENERATED STAMP LIST...\n"
-                     "Fails when content names none of the listed sounds, which are under GENERATED.\n";
+                     "Fails when content names none of the listed sounds, which are under GENERATED.\n"
+                     "       render_score --measure SCORE.yaml...\n"
+                     "Prints how loud each sound is heard, its peak, and its share of deep bass and of air.\n";
         return 2;
     }
     try {
-        if (checksPlayed)
+        if (measures)
+            Measure({argv + 2, argv + argc});
+        else if (checksPlayed)
             CheckPlayed(argv[2], argv[3], {argv + 5, argv + argc}, argv[4]);
         else
             Render(argv[1], argv[2], argv[3]);

@@ -48,16 +48,16 @@ void AirConsoleRizadirUvovi::OnBegin()
 
 void AirConsoleRizadirUvovi::Mute(bool mute)
 {
-    if (!MainSystem::instance || mute == isMuted)
+    const auto audio = MainSystem::audioManager();
+    if (!audio || mute == isMuted)
         return;
     isMuted = mute;
-    AudioManager& audio = *MainSystem::audioManager();
     if (mute) {
-        actualMusicVolume = audio.GetGlobalMusicVolume();
-        actualFXVolume = audio.GetGlobalFXVolume();
+        actualMusicVolume = audio->GetGlobalMusicVolume();
+        actualFXVolume = audio->GetGlobalFXVolume();
     }
-    audio.SetGlobalMusicVolume(mute ? 0 : actualMusicVolume);
-    audio.SetGlobalFXVolume(mute ? 0 : actualFXVolume);
+    audio->SetGlobalMusicVolume(mute ? 0 : actualMusicVolume);
+    audio->SetGlobalFXVolume(mute ? 0 : actualFXVolume);
 }
 
 void AirConsoleRizadirUvovi::OnReady()

@@ -12,7 +12,8 @@ void VirusFX::Describe(Fields<VirusFX>& fields)
 
 void VirusFX::PlayLaughSfx()
 {
-    MainSystem::audioManager()->PlaySfx(laughAudioClip, true);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(laughAudioClip, true);
     isLaughing = true;
 }
 

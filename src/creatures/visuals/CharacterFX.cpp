@@ -57,12 +57,17 @@ void CharacterFX::InitFxAnimationEvents()
         }
         for (const SfxAnimationEvent& rule : rules->sfxEvents) {
             Schedule(rule, fmt::format("SfxAnimationEvent-> state: {} sfx: {}", rule.state, ClipName(rule.audioClip)),
-                     [&rule] { MainSystem::audioManager()->PlaySfx(rule.audioClip, rule.bLoop); });
+                     [&rule] {
+                         if (const auto audio = MainSystem::audioManager())
+                             audio->PlaySfx(rule.audioClip, rule.bLoop);
+                     });
         }
         for (const SfxRandomAnimationEvent& rule : rules->sfxRandomEvents) {
             const std::string clips = ClipNames(rule.audioRandomClips);
-            Schedule(rule, fmt::format("SfxAnimationEvent-> state: {} sfxsRandom: {}", rule.state, clips),
-                     [&rule] { MainSystem::audioManager()->PlayRandomSfx(rule.audioRandomClips); });
+            Schedule(rule, fmt::format("SfxAnimationEvent-> state: {} sfxsRandom: {}", rule.state, clips), [&rule] {
+                if (const auto audio = MainSystem::audioManager())
+                    audio->PlayRandomSfx(rule.audioRandomClips);
+            });
         }
     }
 }

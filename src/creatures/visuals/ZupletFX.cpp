@@ -61,7 +61,8 @@ void ZupletFX::PlayZupletSfx(ZupletSfxType type, bool loop)
     sound->_props._checkConsecutiveSfx = true;
     sound->_props._maxSameSfx = 1;
     sound->_props._sameSfxTimeThrehold = 3;
-    MainSystem::audioManager()->PlayCustomSfx(sound);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlayCustomSfx(sound);
 }
 
 void ZupletFX::ActivateRenderers(int how)

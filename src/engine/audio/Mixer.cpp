@@ -75,6 +75,11 @@ const std::string& MixerGroup::name() const
     return group->name;
 }
 
+MixerGroup MixerGroup::above() const
+{
+    return group && group->above ? MixerGroup(owner, group->above->name) : MixerGroup();
+}
+
 float MixerGroup::gain() const
 {
     float decibels = 0;

@@ -51,6 +51,8 @@ public:
     /// These two throw for the empty group.
     Mixer& mixer() const;
     const std::string& name() const;
+    /// The group that this one plays into; empty for a root or the empty group.
+    MixerGroup above() const;
 
     /// Linear factors, with those of the groups above.
     float gain() const;

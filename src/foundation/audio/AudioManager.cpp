@@ -58,6 +58,10 @@ void AudioManager::CreateMusicChannels()
         _musicAudioSource[i]->SetLoop(true);
         SetMusicLevel(i, 0);
     }
+    // The bus that carries the music's volume, above the two groups that cross-fade.
+    const MixerGroup bus = _musicsMixerGroup[0].above();
+    _musicBusSource = SceneObject::Create("MusicBusChannel", holder)->AddComponent<SoundSource>();
+    _musicBusSource->SetOutput(bus ? bus : _musicsMixerGroup[0]);
 }
 
 void AudioManager::CreateSfxChannels()
@@ -223,6 +227,16 @@ Ref<SoundSource> AudioManager::PlayMusic(const Clip& clip, float fadeTime, bool 
     if (_trace && clip)
         Log::Info("[AudioManager::PlayMusic] audioClip: {}", clip->name);
     return _musicPlaying;
+}
+
+Ref<SoundSource> AudioManager::PlayOnMusicBus(const Clip& clip)
+{
+    if (!clip || !_musicBusSource)
+        return {};
+    ResetChannel(*_musicBusSource);
+    _musicBusSource->SetClip(clip);
+    _musicBusSource->Play();
+    return _musicBusSource;
 }
 
 void AudioManager::StopMusic(float fadeTime)

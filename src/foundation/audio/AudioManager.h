@@ -44,6 +44,9 @@ public:
     // Music. Fades run on unscaled time; one of 0 seconds is over before the call returns.
 
     Ref<SoundSource> PlayMusic(const Clip& clip, float fadeTime = 1, bool loop = true, float offset = 0);
+    /// Plays a clip once at the music's volume, beside the songs and out of reach of their fades and pauses: the
+    /// settings sound it when the music's volume changes. Empty when the music has no channels.
+    Ref<SoundSource> PlayOnMusicBus(const Clip& clip);
     /// A negative time means the default one.
     void StopMusic(float fadeTime = -1);
     /// The music runs on unheard.
@@ -92,6 +95,7 @@ private:
 
     std::unique_ptr<SceneObjectPool> _audioSourceObjs;
     std::array<Ref<SoundSource>, kMusicChannels> _musicAudioSource;
+    Ref<SoundSource> _musicBusSource;  // plays into the group that both music channels play into
     std::vector<Ref<SoundSource>> _sfxAudioSource;
     std::array<RoutineHandle, kMusicChannels> fadeRoutines;
     std::array<bool, kMusicChannels> stopsAfterFade{};

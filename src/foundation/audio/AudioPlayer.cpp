@@ -22,23 +22,27 @@ void AudioPlayer::Describe(Fields<AudioPlayer>& fields)
 void AudioPlayer::PlayAudioClip(const std::shared_ptr<AudioClip>& clip)
 {
     if (clip)
-        MainSystem::audioManager()->PlaySfx(clip, false);
+        if (const auto audio = MainSystem::audioManager())
+            audio->PlaySfx(clip, false);
 }
 
 void AudioPlayer::PlayAudioClipOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale)
 {
     if (clip)
-        MainSystem::audioManager()->PlaySfxOneShot(clip, volumeScale);
+        if (const auto audio = MainSystem::audioManager())
+            audio->PlaySfxOneShot(clip, volumeScale);
 }
 
 void AudioPlayer::PlayCustomSfx(const std::shared_ptr<Sfx>& sfx)
 {
     if (sfx)
-        MainSystem::audioManager()->PlayCustomSfx(sfx);
+        if (const auto audio = MainSystem::audioManager())
+            audio->PlayCustomSfx(sfx);
 }
 
 void AudioPlayer::PlayRandomSfx(const std::shared_ptr<RandomSfx>& randomSfx)
 {
     if (randomSfx)
-        MainSystem::audioManager()->PlayRandomSfx(randomSfx);
+        if (const auto audio = MainSystem::audioManager())
+            audio->PlayRandomSfx(randomSfx);
 }

@@ -12,7 +12,7 @@ void EffectAmplitude::Describe(Fields<EffectAmplitude>& fields)
 
 void EffectAmplitude::OnBegin()
 {
-    if (!MainSystem::audioManager()->calculateAmplitude) {
+    if (const auto audio = MainSystem::audioManager(); !audio || !audio->calculateAmplitude) {
         Destroy(Ref<Component>(this));
         return;
     }

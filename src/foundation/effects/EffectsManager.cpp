@@ -35,7 +35,8 @@ void SwitchOff(SceneObject& copy)
     // The sound may sit on any part of the copy, and a player without one must not hide it.
     for (const Ref<AudioPlayer>& player : copy.GetComponentsInChildren<AudioPlayer>(Search::All))
         if (player->autoPlayedSfx)
-            MainSystem::audioManager()->StopSfx(player->autoPlayedSfx->_audioClip);
+            if (const auto audio = MainSystem::audioManager())
+                audio->StopSfx(player->autoPlayedSfx->_audioClip);
 }
 
 }  // namespace

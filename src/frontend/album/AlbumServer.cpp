@@ -34,7 +34,10 @@ void AlbumServer::ShowTrophies()
 void AlbumServer::OnOptionSelected(const MsgOptionSelected& msg)
 {
     switch (static_cast<AlbumOption>(msg.option)) {
-    case AlbumOption::BackToMenu: MainSystem::audioManager()->PlaySfx(backSfx); return zupletsMenu->BackToMenu();
+    case AlbumOption::BackToMenu:
+        if (const auto audio = MainSystem::audioManager())
+            audio->PlaySfx(backSfx);
+        return zupletsMenu->BackToMenu();
     case AlbumOption::StickersTag: ShowStickers(); break;
     case AlbumOption::TrophiesTag: ShowTrophies(); break;
     case AlbumOption::NextItem: currAlbum->SelectNext(); break;

@@ -16,7 +16,8 @@ void CreditsManager::Describe(Fields<CreditsManager>& fields)
 
 void CreditsManager::OnBegin()
 {
-    MainSystem::audioManager()->PlayMusic(creditsSong, 1, true, creditsSongPlayTime);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlayMusic(creditsSong, 1, true, creditsSongPlayTime);
     // This scene has no way back to hint at.
     if (const Ref<FooterInfo> footer = creditsCanvas->GetComponentInChildren<FooterInfo>())
         Destroy(Ref<SceneObject>(footer->object()));

@@ -24,7 +24,8 @@ void EndCreditsManager::OnBegin()
 
 void EndCreditsManager::PlayMusic()
 {
-    MainSystem::audioManager()->PlayMusic(creditsSong);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlayMusic(creditsSong);
 }
 
 void EndCreditsManager::GetFadersList()

@@ -37,7 +37,8 @@ void TutorialScreens::OnActivate()
 {
     TimeScaler::instance->Pause();
     if (tutorialBgm)
-        MainSystem::audioManager()->PlayMusic(tutorialBgm, -1);
+        if (const auto audio = MainSystem::audioManager())
+            audio->PlayMusic(tutorialBgm, -1);
     SetFooter(index);
 }
 

@@ -100,7 +100,8 @@ void FirstZupletsIntro::NextSlide()
 
 void FirstZupletsIntro::OnFirstZupletsAppearStart()
 {
-    MainSystem::audioManager()->StopSfx(fxShakeIntroClip);
+    if (const auto audio = MainSystem::audioManager())
+        audio->StopSfx(fxShakeIntroClip);
     // The channel goes back to the pool, and its next sound must keep its own pitch.
     shakeFxAudioSource = nullptr;
 }
@@ -161,7 +162,8 @@ Routine FirstZupletsIntro::CoFillMeter()
     input = 0;
     wifiIcon->animator->SetEnabled(false);
     wifiIcon->circleImg->SetFillAmount(0);
-    shakeFxAudioSource = MainSystem::audioManager()->PlaySfx(fxShakeIntroClip, true);
+    if (const auto audio = MainSystem::audioManager())
+        shakeFxAudioSource = audio->PlaySfx(fxShakeIntroClip, true);
     co_await Until([this] { return input > shakeLevelToGetZuplets; });
 
     wifiIcon->animator->SetEnabled(true);
@@ -170,10 +172,12 @@ Routine FirstZupletsIntro::CoFillMeter()
 
 Routine FirstZupletsIntro::CoHatch()
 {
-    MainSystem::audioManager()->StopMusic();
+    if (const auto audio = MainSystem::audioManager())
+        audio->StopMusic();
     co_await Seconds(mainMenuServer->zupletsMenu->hubZuplets->firstAppearBeforeExplodeTime);
 
-    MainSystem::audioManager()->PlaySfx(fxExplodeIntroClip);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(fxExplodeIntroClip);
     mainMenuServer->OnFirstZupletsIntroStateChanged(kEggBursts);
     mainMenuServer->OnFirstZupletsIntroShakeDone();
     SendStep(FirstZupletsIntroStep::Hatching);

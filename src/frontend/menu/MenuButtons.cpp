@@ -16,8 +16,8 @@ void MenuButtons::Describe(Fields<MenuButtons>& fields)
 
 void MenuButtons::OnOptionSelected(const MsgOptionSelected& msg)
 {
-    if (msg.option != index && !msg.clicked && MainSystem::instance)
-        MainSystem::audioManager()->PlaySfx(highlightSfx);
+    if (const auto audio = MainSystem::audioManager(); audio && msg.option != index && !msg.clicked)
+        audio->PlaySfx(highlightSfx);
     SetButtonActive(msg.option);
     if (msg.clicked)
         clickedOptionEvent.Invoke();

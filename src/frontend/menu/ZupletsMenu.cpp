@@ -235,7 +235,8 @@ void ZupletsMenu::OnDeviceInfo(const DevicePtr& device)
 {
     mainMenuServer->OnDeviceInfo(device);
     connectedPlayersScenario->OnDeviceInfo(device);
-    MainSystem::audioManager()->PlaySfx(newConnectionClick);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(newConnectionClick);
     std::exchange(disconnectionTimeout, {}).Stop();
 }
 
@@ -284,7 +285,8 @@ Routine ZupletsMenu::CoShowRandomZupletsAndStartGame()
 
 Ref<SoundSource> ZupletsMenu::PlayMusic(float fadeTime, float offset)
 {
-    return MainSystem::audioManager()->PlayMusic(hubBgm, fadeTime, true, offset);
+    const auto audio = MainSystem::audioManager();
+    return audio ? audio->PlayMusic(hubBgm, fadeTime, true, offset) : nullptr;
 }
 
 void ZupletsMenu::OnFirstZupletsAppearStart()

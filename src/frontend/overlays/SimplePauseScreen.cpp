@@ -17,8 +17,8 @@ void SimplePauseScreen::Describe(Fields<SimplePauseScreen>& fields)
 
 void SimplePauseScreen::PlayCloseSfx() const
 {
-    if (showing && MainSystem::instance)
-        MainSystem::audioManager()->PlaySfx(closeSfx);
+    if (const auto audio = MainSystem::audioManager(); audio && showing)
+        audio->PlaySfx(closeSfx);
 }
 
 void SimplePauseScreen::ShowPrincipalScreen()

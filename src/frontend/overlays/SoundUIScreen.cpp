@@ -63,8 +63,10 @@ void SoundUIScreen::UpdateVolume()
     const SystemSettings& settings = SaveHandler::instance->saveData().systemSettings;
     musicUIElement->UpdateValue(settings.bgmVolume / kPercentPerStep);
     sfxUIElement->UpdateValue(settings.sfxVolume / kPercentPerStep);
-    MainSystem::audioManager()->SetGlobalMusicVolume(musicUIElement->NormalizedValue());
-    MainSystem::audioManager()->SetGlobalFXVolume(sfxUIElement->NormalizedValue());
+    if (const auto audio = MainSystem::audioManager()) {
+        audio->SetGlobalMusicVolume(musicUIElement->NormalizedValue());
+        audio->SetGlobalFXVolume(sfxUIElement->NormalizedValue());
+    }
 }
 
 void SoundUIScreen::OnChangeVolume(const MsgChangeVolume& msg)
@@ -78,23 +80,25 @@ void SoundUIScreen::OnChangeVolume(const MsgChangeVolume& msg)
 void SoundUIScreen::SetGlobalMusicVolume()
 {
     SendState();
-    MainSystem::audioManager()->SetGlobalMusicVolume(musicUIElement->NormalizedValue());
-    PlayTestTone();
+    const auto audio = MainSystem::audioManager();
+    if (!audio)
+        return;
+    audio->SetGlobalMusicVolume(musicUIElement->NormalizedValue());
+    // On the music's own bus, so that it is heard at the music's new level and not at the effects'.
+    if (!musicTone || !musicTone->isPlaying())
+        musicTone = audio->PlayOnMusicBus(testTone);
 }
 
 void SoundUIScreen::SetGlobalFXVolume()
 {
     SendState();
-    MainSystem::audioManager()->SetGlobalFXVolume(sfxUIElement->NormalizedValue());
-    PlayTestTone();
-}
-
-void SoundUIScreen::PlayTestTone() const
-{
+    const auto audio = MainSystem::audioManager();
+    if (!audio)
+        return;
+    audio->SetGlobalFXVolume(sfxUIElement->NormalizedValue());
     // Held at the start of a step, so that a quick run of steps does not pile up.
-    AudioManager& audio = *MainSystem::audioManager();
-    if (!audio.IsPlayingSfx(testTone))
-        audio.PlaySfx(testTone);
+    if (!audio->IsPlayingSfx(testTone))
+        audio->PlaySfx(testTone);
 }
 
 void SoundUIScreen::SendState()

@@ -5,6 +5,7 @@
 #include "frontend/widgets/NumberUIElement.h"
 
 class AudioClip;
+class SoundSource;
 class SoundUIScreen;
 struct MsgChangeVolume;
 
@@ -46,9 +47,8 @@ public:
     void SetState(const Json&) override {}
 
 private:
-    void PlayTestTone() const;
-
     Ref<MusicUIElement> musicUIElement;
     Ref<SFXUIElement> sfxUIElement;
     std::shared_ptr<AudioClip> testTone;  // played at each step, so that the new level is heard
+    Ref<SoundSource> musicTone;           // where the music's step plays it
 };

@@ -188,7 +188,8 @@ void ZupletsSettings::FirstTutorialFinished()
 
 Routine ZupletsSettings::CoTutorialToVideoTransition()
 {
-    MainSystem::audioManager()->StopMusic();
+    if (const auto audio = MainSystem::audioManager())
+        audio->StopMusic();
     const std::vector<Ref<FadeUI>> pages = tutorialScreens->fadeUIs;
     for (const Ref<FadeUI>& fade : pages)
         fade->FadeOut(0);

@@ -58,7 +58,8 @@ void NewSticker::Describe(Fields<NewSticker>& fields)
 
 void NewSticker::Show(std::shared_ptr<World> world, std::vector<ZupletShape> shapes)
 {
-    MainSystem::audioManager()->StopMusic();
+    if (const auto audio = MainSystem::audioManager())
+        audio->StopMusic();
     isShowing = true;
     if (shapes.empty()) {
         Finish();
@@ -98,7 +99,8 @@ void NewSticker::Colorize(const World& world)
 
 void NewSticker::StartSticker(const World& world, ZupletShape shape)
 {
-    MainSystem::audioManager()->PlayMusic(bgm, 0, false);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlayMusic(bgm, 0, false);
     const auto sticker = Slot(shape) < world.stickers.size() ? world.stickers[Slot(shape)] : nullptr;
     stickerImage->SetSprite(sticker ? sticker->image : nullptr);
     const ShapeSprites& sprites = shapesSprites.at(Slot(shape));

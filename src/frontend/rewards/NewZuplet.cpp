@@ -54,7 +54,8 @@ void NewZuplet::OnBegin()
 {
     PrepareNewborn();
     newZupletPod->onStartShakingEvent.Subscribe(this, &NewZuplet::OnPodStartShaking);
-    MainSystem::audioManager()->PlayMusic(newZupletBgm, -1);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlayMusic(newZupletBgm, -1);
 
     const auto camera = GetComponentInChildren<NewZupletCamera>();
     if (const auto rig = camera ? camera->GetComponentInChildren<AnimatorControllerWrapper>() : nullptr) {

@@ -53,7 +53,8 @@ void CustomizationScreens::ShowZuplet(const DevicePtr& device, const std::shared
     if (!skin || !object().activeInHierarchy() || !ServerInputManager::instance->IsOnline(*device))
         return;
     zupletRenders->ShowZuplet(device, *skin, nZuplet);
-    MainSystem::audioManager()->PlaySfx(changeSound);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(changeSound);
 }
 
 void CustomizationScreens::UpClicked(const DevicePtr& device)
@@ -61,7 +62,8 @@ void CustomizationScreens::UpClicked(const DevicePtr& device)
     if (device->ready)
         return;
     CursorOf(*device).UpClicked();
-    MainSystem::audioManager()->PlaySfx(moveSound);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(moveSound);
 }
 
 void CustomizationScreens::DownClicked(const DevicePtr& device)
@@ -69,7 +71,8 @@ void CustomizationScreens::DownClicked(const DevicePtr& device)
     if (device->ready)
         return;
     CursorOf(*device).DownClicked();
-    MainSystem::audioManager()->PlaySfx(moveSound);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(moveSound);
 }
 
 void CustomizationScreens::StepRow(const DevicePtr& device, bool right)
@@ -101,7 +104,8 @@ void CustomizationScreens::ChangeProp(const DeviceConnection& device, PropType t
     else
         ZupletsFactory::RemovePropOfZuplet(model, type);
     render.ShowFront(!prop || !prop->bShowBack);
-    MainSystem::audioManager()->PlaySfx(changeSound);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(changeSound);
 
     // The stand-in for a damaged creature can be dressed, but must not replace it in the save.
     if (connectedPlayersScenario->hub().IsStandIn(device.selectedZuplet))

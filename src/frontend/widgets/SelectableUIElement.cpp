@@ -47,8 +47,8 @@ void SelectableUIElementContainer::OnFrame()
         marked.Accepted();
     else if (IsButtonDown(InputAction::Back))
         Back();
-    if (selectedOption != wasSelected && MainSystem::instance)
-        MainSystem::audioManager()->PlaySfx(moveSfx);
+    if (const auto audio = MainSystem::audioManager(); audio && selectedOption != wasSelected)
+        audio->PlaySfx(moveSfx);
 }
 
 bool SelectableUIElementContainer::IsAxisDown(Axis axis, AxisState state) const

@@ -60,8 +60,8 @@ void WorldSelectionScreens::SetActiveScreen(int newIndex)
 {
     const int browsed = std::exchange(index, WrapIndex(newIndex, pageCount()));
     const bool isUnlocked = GameProgression::instance->IsWorldUnlocked(*CurrentWorld()->worldBase);
-    if (index != browsed && MainSystem::instance)
-        MainSystem::audioManager()->PlaySfx(isUnlocked ? pageSfx : lockedSfx);
+    if (const auto audio = MainSystem::audioManager(); audio && index != browsed)
+        audio->PlaySfx(isUnlocked ? pageSfx : lockedSfx);
     if (index == showingIndex || !isUnlocked)
         return;
     HidePage();
@@ -92,8 +92,8 @@ void WorldSelectionScreens::OnLevelSelected(int level)
 {
     if (!shownWorld().HasLevel(level))
         return;
-    if (level != currentLevel && MainSystem::instance)
-        MainSystem::audioManager()->PlaySfx(levelSfx);
+    if (const auto audio = MainSystem::audioManager(); audio && level != currentLevel)
+        audio->PlaySfx(levelSfx);
     currentLevel = level;
     worldSelectionForeground->OnLevelSelected(level);
 }

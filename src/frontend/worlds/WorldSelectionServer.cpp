@@ -48,7 +48,8 @@ void WorldSelectionServer::OnBack(const DevicePtr& device)
 {
     if (!ServerInputManager::instance->IsMaster(*device))
         return;
-    MainSystem::audioManager()->PlaySfx(backSfx);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(backSfx);
     zupletsMenu->BackToMenu();
 }
 

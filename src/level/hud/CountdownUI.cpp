@@ -57,5 +57,6 @@ void CountdownUI::OnFrame()
         return;
     const float now = _animatorWrapper->GetNormalizedTime();
     if (std::exchange(_lastNormalizedTime, now) > now)
-        MainSystem::audioManager()->PlaySfx(_countdownAudioClip);
+        if (const auto audio = MainSystem::audioManager())
+            audio->PlaySfx(_countdownAudioClip);
 }

@@ -86,7 +86,8 @@ void UI::ShowCountDown()
     if (!levelCommon->getLevel()->_countDown)
         return;
     countdownUI->object().SetActive(true);
-    MainSystem::audioManager()->StopMusic(kMusicFadeTime);
+    if (const auto audio = MainSystem::audioManager())
+        audio->StopMusic(kMusicFadeTime);
 }
 
 void UI::Pause()

@@ -43,6 +43,8 @@ void ZupletsCounter::OnFrame()
 {
     for (const Ref<UiText>& text : _rescuedZupletsTxt)
         text->SetColor(Lerp(text->color(), currentColor, Time::delta() * interpolationSpeed));
+    if (waitingJingle && !IsJinglePlaying())
+        StartJingle(std::exchange(waitingJingle, nullptr));
 }
 
 void ZupletsCounter::OnZupletCreated()
@@ -52,17 +54,39 @@ void ZupletsCounter::OnZupletCreated()
 
 void ZupletsCounter::OnZupletDead()
 {
-    if (MainSystem::instance)
-        MainSystem::audioManager()->PlaySfx(lostSfx);
+    PlayJingle(lostSfx);
     ShowTotal(_numZuplets - 1);
 }
 
 void ZupletsCounter::OnZupletRescued(int numRescued)
 {
-    if (MainSystem::instance)
-        MainSystem::audioManager()->PlaySfx(rescuedSfx);
+    PlayJingle(rescuedSfx);
     ShowRescued(numRescued);
     _numRescuedAnimator->SetTrigger(ANIM_TRIGGER_TRIGGER);
+}
+
+void ZupletsCounter::PlayJingle(const std::shared_ptr<AudioClip>& jingle)
+{
+    // The jingle that plays already tells of this one too; the other kind waits for it to end.
+    if (!IsJinglePlaying())
+        StartJingle(jingle);
+    else if (jingle != playingJingle)
+        waitingJingle = jingle;
+}
+
+void ZupletsCounter::StartJingle(const std::shared_ptr<AudioClip>& jingle)
+{
+    const auto audio = MainSystem::audioManager();
+    if (!audio || !jingle)
+        return;
+    playingJingle = jingle;
+    jingleChannel = audio->PlaySfx(jingle);
+}
+
+bool ZupletsCounter::IsJinglePlaying() const
+{
+    const auto audio = MainSystem::audioManager();
+    return audio && jingleChannel && audio->IsPlayingSfx(playingJingle, true, jingleChannel);
 }
 
 void ZupletsCounter::ShowTotal(int total)

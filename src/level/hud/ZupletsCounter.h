@@ -5,6 +5,7 @@
 
 class Animator;
 class AudioClip;
+class SoundSource;
 class UiText;
 
 /// "Rescued out of living". The first number turns from red to green as the goal comes near.
@@ -22,6 +23,10 @@ public:
     void OnZupletRescued(int numRescued);
 
 private:
+    /// One jingle at a time, however close together the rescues and losses come.
+    void PlayJingle(const std::shared_ptr<AudioClip>& jingle);
+    void StartJingle(const std::shared_ptr<AudioClip>& jingle);
+    bool IsJinglePlaying() const;
     void ShowTotal(int total);
     void ShowRescued(int numRescued);
 
@@ -34,6 +39,8 @@ private:
     float interpolationSpeed = 10;
     std::shared_ptr<AudioClip> rescuedSfx, lostSfx;
 
+    std::shared_ptr<AudioClip> playingJingle, waitingJingle;
+    Ref<SoundSource> jingleChannel;
     Color currentColor = Color::White();
     int _numZuplets = 0;
 };

@@ -31,12 +31,14 @@ void WinScene::Show()
 // The last Zuplet's walk into the tube has usually started both already.
 void WinScene::PlayFanfare() const
 {
-    AudioManager& audio = *MainSystem::audioManager();
+    const auto audio = MainSystem::audioManager();
+    if (!audio)
+        return;
     const std::shared_ptr<AudioClip> song = GameSession::instance->shownWorld()->youWinSong;
-    if (!audio.IsPlayingMusicClip(song))
-        audio.PlayMusic(song, -1, true, 0);
-    if (!audio.IsPlayingSfx(winSfx))
-        audio.PlaySfx(winSfx);
+    if (!audio->IsPlayingMusicClip(song))
+        audio->PlayMusic(song, -1, true, 0);
+    if (!audio->IsPlayingSfx(winSfx))
+        audio->PlaySfx(winSfx);
 }
 
 void WinScene::PrepareZupletSlots(const Skins& skins)

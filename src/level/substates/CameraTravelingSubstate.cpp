@@ -21,7 +21,8 @@
 void CameraTravelingSubstate::OnActivate()
 {
     if (const auto& world = GameSession::instance->world)
-        MainSystem::audioManager()->PlayMusic(world->introSong, -1);
+        if (const auto audio = MainSystem::audioManager())
+            audio->PlayMusic(world->introSong, -1);
 
     gameState->levelCommon->UI->countdownUI->onCountdownFinishEvent.Subscribe(
         this, &CameraTravelingSubstate::OnCountdownFinished);
@@ -43,6 +44,7 @@ void CameraTravelingSubstate::OnCountdownFinished()
         virus->currentState().walk();
     zupletsLevel->levelCamera()->OnCountdownFinished();
     if (const auto& world = GameSession::instance->world)
-        MainSystem::audioManager()->PlayMusic(world->worldSong, 0);
+        if (const auto audio = MainSystem::audioManager())
+            audio->PlayMusic(world->worldSong, 0);
     gameSubstates->ChangeState(gameSubstates->playingSubstate);
 }

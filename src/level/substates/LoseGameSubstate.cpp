@@ -29,7 +29,8 @@ void LoseGameSubstate::OnActivate()
 Routine LoseGameSubstate::CoLose()
 {
     co_await EndOfFrame();
-    MainSystem::audioManager()->PlayMusic(gameState->_loseSfx, -1);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlayMusic(gameState->_loseSfx, -1);
 
     // Somebody has to be on screen to lose.
     const ZupletsInGameManager& pool = *gameState->zupletsInGameManager;

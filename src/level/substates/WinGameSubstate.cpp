@@ -60,7 +60,8 @@ void WinGameSubstate::WinGameTraveling(Ref<ZupletPS4> lastZuplet)
 {
     gameState->levelCommon->WiningLevel(lastZuplet);
     MakeCharacterWinLose(gameState->virusInGameManager->GetAllViruses(), false);
-    MainSystem::audioManager()->PlaySfx(gameState->_winSfx);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(gameState->_winSfx);
 }
 
 Routine WinGameSubstate::CoZupletWinAnimation(Ref<ZupletPS4> lastZuplet)
@@ -83,6 +84,7 @@ Routine WinGameSubstate::CoZupletWinAnimation(Ref<ZupletPS4> lastZuplet)
     co_await untilItPlays("DisappearPipe");
     if (!lastZuplet)
         co_return;
-    MainSystem::audioManager()->PlayMusic(GameSession::instance->shownWorld()->youWinSong, -1);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlayMusic(GameSession::instance->shownWorld()->youWinSong, -1);
     co_await While([lastZuplet] { return lastZuplet && lastZuplet->object().activeInHierarchy(); });
 }

@@ -172,10 +172,11 @@ void VirusEventLauncher::DisturbPictureAndSound()
         camera.VirusEventFade(ServerVirusEventsManager::kEventTime);
     VirusGlitch::SetOn(camera, true);
 
-    AudioManager& audio = *MainSystem::audioManager();
-    audio.PauseMusic();
-    audio.PlaySfx(glitchIntroSfx);
-    audio.PlaySfx(glitchLoopSfx, true);
+    if (const auto audio = MainSystem::audioManager()) {
+        audio->PauseMusic();
+        audio->PlaySfx(glitchIntroSfx);
+        audio->PlaySfx(glitchLoopSfx, true);
+    }
 }
 
 void VirusEventLauncher::ShowFeedback(VirusEventType kind)
@@ -199,8 +200,10 @@ void VirusEventLauncher::OnVirusEventFinished()
     StopAllRoutines();
     virusStartingEvent = false;
     isInVirusEvent = false;
-    MainSystem::audioManager()->StopSfx(glitchLoopSfx);
-    MainSystem::audioManager()->ResumeMusic();
+    if (const auto audio = MainSystem::audioManager()) {
+        audio->StopSfx(glitchLoopSfx);
+        audio->ResumeMusic();
+    }
 }
 
 void VirusEventLauncher::OnPrepareFinishGame()

@@ -312,10 +312,11 @@ void TrapElevator::UpdateSound()
     }
 
     const auto& wanted = averageSpeed() < 0 ? leftClip : RightClip;
-    if (MainSystem::instance && (!channel() || playingClip != wanted)) {
+    const auto audio = MainSystem::audioManager();
+    if (audio && (!channel() || playingClip != wanted)) {
         StopSound();
         playingClip = wanted;
-        audioSource = MainSystem::audioManager()->PlaySfx(wanted, true);
+        audioSource = audio->PlaySfx(wanted, true);
         _audioTimer = _audioTimeBeforeStop;
     }
     if (const auto sound = channel())

@@ -24,15 +24,16 @@ void FanAudio::OnBegin()
         Log::Error("[FanAudio] AudioClip is null so we are not reproducing anything.");
         return;
     }
-    audioSource = MainSystem::audioManager()->PlaySfx(audioClip, true);
+    const auto audio = MainSystem::audioManager();
+    audioSource = audio ? audio->PlaySfx(audioClip, true) : nullptr;
     if (audioSource)
         audioSource->SetVolume(0);
 }
 
 void FanAudio::OnDeactivate()
 {
-    if (audioSource && MainSystem::instance)
-        MainSystem::audioManager()->StopSfx(audioClip, std::exchange(audioSource, nullptr));
+    if (const auto audio = MainSystem::audioManager(); audio && audioSource)
+        audio->StopSfx(audioClip, std::exchange(audioSource, nullptr));
 }
 
 void FanAudio::AdjustAudio(float tapFrequency)
@@ -42,6 +43,8 @@ void FanAudio::AdjustAudio(float tapFrequency)
     const float target = Clamp(tapFrequency, 0, maxFrequency) * maxPitch / maxFrequency;
     pitch = Lerp(pitch, target, pitchAdjustmentSpeed * Time::unscaledDelta());
     // Through the manager, since the channel may have been stopped and given to another sound.
-    MainSystem::audioManager()->ModifyPitchSfx(audioClip, pitch, audioSource);
-    MainSystem::audioManager()->ModifyVolumeSfx(audioClip, pitch > kSilentPitch ? 1 : 0, audioSource);
+    if (const auto audio = MainSystem::audioManager()) {
+        audio->ModifyPitchSfx(audioClip, pitch, audioSource);
+        audio->ModifyVolumeSfx(audioClip, pitch > kSilentPitch ? 1 : 0, audioSource);
+    }
 }

@@ -14,5 +14,6 @@ void SP_Seed::Describe(Fields<SP_Seed>& fields)
 void SP_Seed::OnItemCatched(ZupletPS4& zupletWhoCatchSeed)
 {
     ZupletItem::EvaluateCatch(*zupletWhoCatchSeed.GetComponent<Collider>(), nullptr);
-    MainSystem::audioManager()->PlayRandomSfx(collectedSfx);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlayRandomSfx(collectedSfx);
 }

@@ -28,5 +28,6 @@ void Seed::EvaluateCatch(Collider& other, const std::shared_ptr<AudioClip>& catc
         levelCamera->ParticlesCameraEffect(position(), true);
     ZupletItem::EvaluateCatch(other, catchedSfx);
     _animator->SetTrigger(_hashCollect);
-    MainSystem::audioManager()->PlayRandomSfx(collectedSfx, object());
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlayRandomSfx(collectedSfx, object());
 }

@@ -10,7 +10,8 @@ void ZupletItem::EvaluateCatch(Collider& other, const std::shared_ptr<AudioClip>
 {
     if (!other.GetComponent<ZupletPS4>())
         return;
-    MainSystem::audioManager()->PlaySfx(catchedSfx);
+    if (const auto audio = MainSystem::audioManager())
+        audio->PlaySfx(catchedSfx);
     MainSystem::effectsManager()->LaunchEffect("Collect_point", {.transform = object()});
     if (!outlastsCatch())
         DisableItem();

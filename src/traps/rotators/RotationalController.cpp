@@ -68,7 +68,7 @@ void RotationalController::Step(int direction)
 {
     trapBodyRotator->Rotate(direction);
     trap->LaunchInputEffect();
-    if (MainSystem::instance)
-        MainSystem::effectsManager()->LaunchEffect("GyroSfx", {.transform = trap->object()});
+    if (const auto effects = MainSystem::effectsManager())
+        effects->LaunchEffect("GyroSfx", {.transform = trap->object()});
     canDoItL = canDoItR = false;
 }
