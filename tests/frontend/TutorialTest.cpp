@@ -195,6 +195,10 @@ TEST(TutorialCards, GoWhenEveryPlayerHasTouchedTheirPhoneOrTheirTimeIsUp)
     EXPECT_TRUE(cards[0]->activeSelf());
     EXPECT_EQ(says(0), "Read it? Tap your phone: 1 of 2");
     second.Tap();
+    // A touch while the card fades, meant for it, still works nothing.
+    party.RunFor(0.15s);
+    ASSERT_TRUE(cards[0]->activeSelf());
+    first.Tap();
     ASSERT_TRUE(party.RunUntil([&] { return !cards[0]->activeSelf(); }, 1s));
     EXPECT_TRUE(gatesShut());
 

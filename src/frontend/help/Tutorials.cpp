@@ -66,13 +66,13 @@ Routine Tutorials::Show()
         object().SetActive(false);
         co_return;
     }
+    shown = this;
     fadeUI->FadeIn(0);
     if (demonstration) {
         // Some of the level's pieces look round the scene as late as their first frame.
         co_await EndOfFrame();
         Instantiate(demonstration, object());
     }
-    shown = this;
     read.clear();
     Listen(true);
     // Real time, since the level's own clock has not begun; but not while the pause holds everything.
@@ -83,7 +83,9 @@ Routine Tutorials::Show()
     }
     ShowProgress(0);
     Listen(false);
-    shown = nullptr;
+    // The traps stay deaf until the last card has gone, so that a touch meant for a card that is on its way out does
+    // not work one.
+    shown = Neighbour(1);
     PassOn();
     fadeUI->FadeOut(0);
 }
