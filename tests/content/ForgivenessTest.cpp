@@ -104,7 +104,7 @@ const std::map<std::string, Hardness> kRecorded{
     {"move_1", {3.0f, 0}},  {"move_2", {3.0f, 1}},  {"move_3", {3.0f, 1}},   //
     {"heat_1", {1.2f, 2}},  {"heat_2", {1.0f, 2}},  {"heat_3", {0.6f, 3}},   //
     {"cold_1", {1.2f, 0}},  {"cold_2", {1.2f, 0}},  {"cold_3", {0.6f, 1}},   //
-    {"still_1", {0.8f, 1}}, {"still_2", {0.8f, 2}}, {"still_3", {0.8f, 3}},  //
+    {"still_1", {0.8f, 1}}, {"still_2", {0.8f, 2}}, {"still_3", {0.8f, 2}},  //
 };
 
 /// The latest that every phone can be, of those tried, with the solution still won perfectly, and what went wrong
