@@ -1,5 +1,8 @@
 #include "level/FastForwardHandler.h"
 
+#include "controllers/ServerInputManager.h"
+#include "level/hud/PushNotifications.h"
+
 #include "creatures/virus/states/VirusEventState.h"
 #include "engine/render/PostProcess.h"
 #include "foundation/MainSystem.h"
@@ -17,8 +20,39 @@ void FastForwardHandler::Describe(Fields<FastForwardHandler>& fields)
     fields.Add("minChangeInterval", &FastForwardHandler::minChangeInterval);
 }
 
+namespace {
+
+/// Real seconds in which the others may join a request before the screen says that they have to.
+constexpr double kGraceForTheOthers = 0.6;
+/// The least real seconds between two such tellings.
+constexpr double kBetweenTellings = 12;
+
+}  // namespace
+
+void FastForwardHandler::OnBegin()
+{
+    if (ServerInputManager::instance)
+        ServerInputManager::instance->onPlayerAllAtOnce.Subscribe(this, &FastForwardHandler::OnVote);
+}
+
+void FastForwardHandler::OnVote(const DevicePtr& /*player*/, AllAtOnceType type, bool status)
+{
+    if (type == AllAtOnceType::TimeFaster && status && askedAt < 0)
+        askedAt = Time::unscaledNow();
+}
+
 void FastForwardHandler::OnFrame()
 {
+    // Somebody asked, and the others have not followed: they may not know that it takes everybody.
+    if (askedAt >= 0 && Time::unscaledNow() - askedAt > kGraceForTheOthers) {
+        if (!run && !running && Time::unscaledNow() - toldAt > kBetweenTellings && PushNotifications::instance &&
+            !PushNotifications::instance->isShown()) {
+            PushNotifications::instance->ShowPushNotification("IDS_FASTER_NEEDS_EVERYBODY");
+            toldAt = Time::unscaledNow();
+        }
+        askedAt = -1;
+    }
+
     // A virus event withdraws the request for good: the players have to vote again. So does an overlay that holds the
     // game, which a higher speed would set going behind it.
     run = run && CanRun() && TimeScaler::instance->_timeScale > 0;
@@ -32,6 +66,8 @@ void FastForwardHandler::OnFrame()
 
 void FastForwardHandler::OnDestroyed()
 {
+    if (ServerInputManager::instance)
+        ServerInputManager::instance->onPlayerAllAtOnce.UnsubscribeAll(this);
     // When the host ends, the services may have gone first.
     if (running && TimeScaler::instance)
         SetGameSpeed(false);

@@ -4,11 +4,13 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
+import { setTimeout as delay } from 'node:timers/promises';
 import { launchBrowser, Phone } from './support/phone.js';
 import { Program, until } from './support/program.js';
 
 /** Longer than the first level's time limit. */
 const LEVEL_MS = 200_000;
+const FIRST_LEVEL_CARDS = 4;
 
 /** A browser and an empty data folder, for as long as the test runs. */
 async function prepare(t) {
@@ -69,6 +71,14 @@ async function playFirstLevel(phone) {
     assert.deepEqual(widgets.map(({ name }) => name), ['tap', 'tap']);
     assert.deepEqual((await phone.marks()).map(({ mark }) => mark), ['star', 'moon']);
     await phone.screenshot('first-level-two-taps');
+    // The level opens with its cards, each of which goes once everybody has touched a phone, or by itself within ten
+    // seconds; while one is up a touch works no trap. So the players touch once for each card, and work the traps
+    // once the cards, the camera's flight and the countdown are surely over.
+    for (let card = 0; card < FIRST_LEVEL_CARDS; ++card) {
+        await phone.tap(phone.widget(widgets[0].controlIndex));
+        await delay(1500);
+    }
+    await delay(30_000);
     for (const { controlIndex } of widgets) await phone.tap(phone.widget(controlIndex));
     const finger = await phone.touch(phone.button('fast-forward'));
     await phone.shows('result', LEVEL_MS);

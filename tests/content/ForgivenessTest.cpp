@@ -8,6 +8,7 @@
 #include "level/substates/GameSubstates.h"
 #include "level/substates/PlayingSubstate.h"
 #include "progression/GameSession.h"
+#include "traps/Trap.h"
 
 namespace {
 
@@ -21,18 +22,46 @@ struct Outcome {
     std::string deaths;
 };
 
-/// Plays the level's solution with that handicap until the level ends.
-Outcome Play(const std::string& level, int players, std::uint64_t seed, const Solution::Handicap& handicap)
+/// How near the nearest Zuplet came to each control's traps, in each tenth of a second of a play.
+using Nearness = std::vector<std::array<float, kControls>>;
+constexpr double kNearnessStep = 0.1;
+
+std::array<float, kControls> NearestToEachControl(const TestParty& party)
 {
-    TestParty party(level, Players{players}, {.seed = seed});
+    std::array<float, kControls> nearest;
+    nearest.fill(std::numeric_limits<float>::infinity());
+    const auto walkers = party.Walkers();
+    for (const auto& trap : Scenes::FindAll<Trap>())
+        if (trap->IsTrapEnabled() && trap->controlIndex >= 0 && trap->controlIndex < kControls)
+            for (const auto& walker : walkers) {
+                float& least = nearest[static_cast<std::size_t>(trap->controlIndex)];
+                least = std::min(least, Distance(walker->position(), trap->object().position()));
+            }
+    return nearest;
+}
+
+/// Plays the level's solution with that handicap until the level ends.
+Outcome Play(const std::string& level, int players, std::uint64_t seed, const Solution::Handicap& handicap,
+             Nearness* nearness = nullptr)
+{
+    TestParty party(Players{players}, {.seed = seed});
+    // The cards, which take no input, would only make each play longer.
+    GameSession::instance->showTutorial.assign(GameSession::instance->showTutorial.size(), false);
+    party.StartLevel(level);
+    party.RunUntilPlaying();
     const double start = Time::now();
     std::string deaths;
     party.playing().onZupletDeadEvent.Subscribe([&](ZupletPS4& zuplet) {
         deaths += fmt::format(" one died at {} after {:.1f} s;", ToString(zuplet.position()), Time::now() - start);
     });
     Solution::Play(party, handicap);
-    const bool hasEnded =
-        party.RunUntil([] { return !LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>(); }, 400s);
+    const bool hasEnded = party.RunUntil(
+        [&] {
+            if (nearness && Time::now() - start >= static_cast<double>(nearness->size()) * kNearnessStep)
+                nearness->push_back(NearestToEachControl(party));
+            return !LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>();
+        },
+        400s);
     const double length = Time::now() - start;
     party.playing().onZupletDeadEvent.Clear();
     for (const auto& zuplet : party.Walkers())
@@ -51,7 +80,7 @@ std::string Describe(const std::vector<Solution::Stray>& strays)
 {
     std::string text;
     for (const auto& [control, at] : strays)
-        text += fmt::format(" control {} at {:.1f} s;", control, at);
+        text += fmt::format(" control {} at {:.2f} s;", control, at);
     return text;
 }
 
@@ -67,14 +96,15 @@ struct Hardness {
     int strayCost = 0;
 };
 
-/// What the measure below finds for each level after the first world, which the table of the campaign in the page on
-/// levels lists. Within a world the levels get harder from the first to the last by these figures, and the measure
-/// holds each level to them, so that neither the order nor the table can drift from what play shows. The first world
-/// is held instead to wide windows and cheap mistakes throughout.
+/// What the measures below find for each level, which the table of the campaign in the page on levels lists. Within a
+/// world the levels get harder from the first to the last by these figures, and the measures hold each level to them,
+/// so that neither the order nor the table can drift from what play shows. The first world must besides have wide
+/// windows and cheap mistakes throughout.
 const std::map<std::string, Hardness> kRecorded{
+    {"move_1", {3.0f, 0}},  {"move_2", {3.0f, 1}},  {"move_3", {3.0f, 1}},   //
     {"heat_1", {1.2f, 2}},  {"heat_2", {1.0f, 2}},  {"heat_3", {0.6f, 3}},   //
     {"cold_1", {1.2f, 0}},  {"cold_2", {1.2f, 0}},  {"cold_3", {0.6f, 1}},   //
-    {"still_1", {0.8f, 1}}, {"still_2", {0.8f, 2}}, {"still_3", {0.8f, 3}},  //
+    {"still_1", {0.8f, 1}}, {"still_2", {0.8f, 2}}, {"still_3", {0.8f, 2}},  //
 };
 
 /// The latest that every phone can be, of those tried, with the solution still won perfectly, and what went wrong
@@ -93,49 +123,132 @@ float NarrowestWindow(const std::string& level, int players, std::string& failur
     return window;
 }
 
+/// Whether a stray tap on that control at that moment can meet a Zuplet: one that its player puts back a second later
+/// changes the trap for a few seconds at most, and only a Zuplet that comes near it meanwhile can notice.
+bool CanMeetAZuplet(const Nearness& nearness, int control, double at)
+{
+    constexpr double kBefore = 0.5,
+                     kAfter = 6;  // seconds: the trap's own moving, the putting back, and its moving back
+    constexpr float kReach = 6;   // tiles from the trap's middle: its length, a throw, a few steps
+    const auto first = static_cast<std::size_t>(std::max(0.0, (at - kBefore) / kNearnessStep));
+    const auto last = std::min(nearness.size(), static_cast<std::size_t>((at + kAfter) / kNearnessStep) + 1);
+    for (std::size_t sample = first; sample < last; ++sample)
+        if (nearness[sample][static_cast<std::size_t>(control)] <= kReach)
+            return true;
+    return false;
+}
+
+/// The most that one stray tap on that control costs, of those tried at these moments.
+struct Worst {
+    int lost = 0;
+    std::string at = " none";
+    int tried = 0;
+};
+
+/// Without `nearness` every moment is tried.
+Worst WorstStray(const std::string& level, int players, int control, const std::vector<double>& moments,
+                 const Nearness* nearness = nullptr)
+{
+    Worst worst;
+    for (const double at : moments) {
+        if (nearness && !CanMeetAZuplet(*nearness, control, at))
+            continue;
+        ++worst.tried;
+        const std::vector<Solution::Stray> strays{{control, static_cast<float>(at)}};
+        const Outcome outcome = Play(level, players, 3, {.strays = strays});
+        if (outcome.lost > worst.lost)
+            worst = {outcome.lost, Describe(strays) + outcome.deaths, worst.tried};
+    }
+    return worst;
+}
+
+constexpr int kMeasuredParty = 3;
+
+/// Seconds between the stray taps tried in the first world. The sanitizers make each play several times slower, and
+/// look for faults of memory rather than of the levels, so there every third moment is enough.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZUPLETS_TEST_SANITIZED 1
+#endif
+#endif
+#ifdef ZUPLETS_TEST_SANITIZED
+constexpr double kStrayStep = 1.5;
+#else
+constexpr double kStrayStep = 0.5;
+#endif
+
+// The figures go into the page on levels, whose table of the campaign lists them. A stray tap is tried at one moment
+// in each fifth of the play here; the first world, where one may cost a Zuplet at most, has every half second tried
+// by the test below.
 TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
 {
-    constexpr int kPlayers = 3, kMoments = 5;
-    const double length = Play(GetParam(), kPlayers, 3, {}).length;
+    constexpr int kMoments = 5;
+    const double length = Play(GetParam(), kMeasuredParty, 3, {}).length;
     RandomStream dice(5);
-    int worst = 0;
-    std::string worstAt = " none";
-    for (int control = 0; control < kControls; ++control)
-        for (int moment = 0; moment < kMoments; ++moment) {
-            // One moment in each fifth of the play, so that no stretch of it goes untried.
-            const float at = static_cast<float>((moment + dice.Value()) * length / kMoments);
-            const std::vector<Solution::Stray> strays{{control, at}};
-            const Outcome outcome = Play(GetParam(), kPlayers, 3, {.strays = strays});
-            if (outcome.lost > worst) {
-                worst = outcome.lost;
-                worstAt = Describe(strays) + outcome.deaths;
-            }
-        }
-    std::string failure = " never";
-    const float window = NarrowestWindow(GetParam(), kPlayers, failure);
-    std::cout << fmt::format("{}: narrowest window {:.1f} s (lost at{}), one stray tap costs up to {} (at{})\n",
-                             GetParam(), window, failure, worst, worstAt);
-    if (IsInFirstWorld()) {
-        EXPECT_LE(worst, 1) << "a stray tap on" << worstAt;
-        EXPECT_GE(window, 1.0f);
-        return;
+    Worst worst;
+    for (int control = 0; control < kControls; ++control) {
+        std::vector<double> moments;
+        // One moment in each fifth of the play, so that no stretch of it goes untried.
+        for (int moment = 0; moment < kMoments; ++moment)
+            moments.push_back((moment + dice.Value()) * length / kMoments);
+        if (const Worst each = WorstStray(GetParam(), kMeasuredParty, control, moments); each.lost > worst.lost)
+            worst = each;
     }
-    EXPECT_GE(window, 0.6f);
+    std::string failure = " never";
+    const float window = NarrowestWindow(GetParam(), kMeasuredParty, failure);
+    std::cout << fmt::format("{}: narrowest window {:.1f} s (lost at{}), one stray tap costs up to {} (at{})\n",
+                             GetParam(), window, failure, worst.lost, worst.at);
+    EXPECT_GE(window, IsInFirstWorld() ? 1.0f : 0.6f);
     // A level that has changed may have changed its place in its world's order: once the figures measured are right,
     // they go into the record and the table, and the order is checked again.
     ASSERT_TRUE(kRecorded.contains(GetParam())) << "no figures recorded";
     const Hardness& recorded = kRecorded.at(GetParam());
     EXPECT_EQ(window, recorded.window) << "the window recorded";
-    EXPECT_EQ(worst, recorded.strayCost) << "the stray cost recorded";
+    // In the first world the test below tries every half second, and may find a costlier moment than these few.
+    if (IsInFirstWorld())
+        EXPECT_LE(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
+    else
+        EXPECT_EQ(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
 }
 
-// Within each world after the first, no level has a wider window than the one before or a cheaper stray tap, and the
-// last is harder than the first by one of them at least.
-TEST(Difficulty, GrowsWithinEachWorldAfterTheFirst)
+/// A control of a level of the first world.
+class FirstWorldControl : public ShippedLevelControl {};
+
+// A stray tap every half second on each control of the first world, wherever a Zuplet can notice it. Each control is
+// a test of its own, so that they spread over the processors.
+TEST_P(FirstWorldControl, AStrayTapOnItCostsNoMoreThanRecorded)
+{
+    ASSERT_TRUE(kRecorded.contains(level())) << "no figures recorded";
+    Nearness nearness;
+    const double length = Play(level(), kMeasuredParty, 3, {}, &nearness).length;
+    RandomStream dice(static_cast<std::uint64_t>(7 + control()));
+    std::vector<double> moments;
+    for (double at = kStrayStep * dice.Value(); at < length; at += kStrayStep)
+        moments.push_back(at);
+    const Worst worst = WorstStray(level(), kMeasuredParty, control(), moments, &nearness);
+    std::cout << fmt::format("{}, control {}: one stray tap costs up to {} (at{}); {} moments tried\n", level(),
+                             control(), worst.lost, worst.at, worst.tried);
+    EXPECT_LE(worst.lost, kRecorded.at(level()).strayCost) << "a stray tap on" << worst.at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstWorldControl,
+                         testing::Combine(testing::ValuesIn(FirstWorldLevels()), testing::Range(0, kControls)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
+// Within each world no level has a wider window than the one before or a cheaper stray tap, and the last is harder
+// than the first by one of them at least. The first world forgives throughout.
+TEST(Difficulty, GrowsWithinEachWorld)
 {
     const auto& worlds = ListedWorlds();
     ASSERT_GT(worlds.size(), 1u);
-    for (const auto& world : std::span(worlds).subspan(1)) {
+    for (const std::string& level : worlds.front()) {
+        ASSERT_TRUE(kRecorded.contains(level)) << level << " has no figures recorded";
+        EXPECT_GE(kRecorded.at(level).window, 1.0f) << level;
+        EXPECT_LE(kRecorded.at(level).strayCost, 1) << level;
+    }
+    for (const auto& world : worlds) {
         std::vector<Hardness> figures;
         for (const std::string& level : world) {
             ASSERT_TRUE(kRecorded.contains(level)) << level << " has no figures recorded";

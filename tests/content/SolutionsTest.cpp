@@ -405,11 +405,13 @@ TEST_P(ShippedLevel, DrawsFromOpeningToResult)
 {
     TestParty party(Players{4});
     party.StartLevel(GetParam());
-    // Past the tutorial card, if there is one.
-    ASSERT_TRUE(party.RunUntil([&] {
-        const auto overview = Scenes::Find<ControlsUsage::NPlayers>();
-        return overview && overview->object().activeInHierarchy();
-    }));
+    // Past the tutorial cards, if there are any, which nobody here touches a phone to skip.
+    ASSERT_TRUE(party.RunUntil(
+        [&] {
+            const auto overview = Scenes::Find<ControlsUsage::NPlayers>();
+            return overview && overview->object().activeInHierarchy();
+        },
+        60s));
     party.RunFor(3.8s);
     Screenshot().Save(GetParam() + "_opening");
     party.RunUntilPlaying();

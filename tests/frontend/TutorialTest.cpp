@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRawImage.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "frontend/help/Tutorials.h"
 #include "level/controls_usage/ControlsUsage.h"
@@ -15,6 +16,7 @@
 #include "support/UiChecks.h"
 #include "support/game/TestParty.h"
 #include "traps/Trap.h"
+#include "traps/doors/TrapDoor.h"
 
 #include "engine/data/ContentRoots.h"
 
@@ -102,7 +104,7 @@ TEST_P(TutorialCard, WorksARealTrapAndThenLetsTheLevelOpen)
     EXPECT_FALSE(ShowsOverview(party));
     EXPECT_EQ(TextProblems(party.Object("Tutorial")), std::vector<std::string>{});
 
-    ASSERT_TRUE(party.RunUntil([&] { return !stage.activeInHierarchy(); }, 3s));
+    ASSERT_TRUE(party.RunUntil([&] { return !stage.activeInHierarchy(); }, 8s));
     EXPECT_TRUE(ShowsOverview(party));
     party.RunUntilPlaying();
     party.FirstWalker();
@@ -150,7 +152,7 @@ TEST(TutorialCards, ComeOneAfterAnotherAndTheLastLetsTheLevelOpen)
         for (std::size_t other = 0; other < cards.size(); ++other)
             EXPECT_EQ(filming(other), other == shown) << "card " << other << " while card " << shown << " is up";
         EXPECT_FALSE(ShowsOverview(party)) << "card " << shown;
-        ASSERT_TRUE(party.RunUntil([&] { return !cards[shown]->activeSelf(); }, 8s)) << "card " << shown;
+        ASSERT_TRUE(party.RunUntil([&] { return !cards[shown]->activeSelf(); }, 12s)) << "card " << shown;
     }
     EXPECT_TRUE(ShowsOverview(party));
     party.RunUntilPlaying();
@@ -159,6 +161,63 @@ TEST(TutorialCards, ComeOneAfterAnotherAndTheLastLetsTheLevelOpen)
     party.StartLevel("lesson");
     party.RunFrames(3);
     EXPECT_TRUE(ShowsOverview(party));
+}
+
+TEST(TutorialCards, GoWhenEveryPlayerHasTouchedTheirPhoneOrTheirTimeIsUp)
+{
+    TestParty party(Players{2});
+    StartLesson(party, {"tap", "bridge"});
+    std::vector<Ref<SceneObject>> cards;
+    for (const auto& card : Scenes::FindAll<Tutorials>())
+        cards.push_back(&card->object());
+    ASSERT_EQ(cards.size(), 2u);
+    party.RunFrames(3);
+    const Holder first = party.HolderOf("Gate0");
+    std::optional<Holder> other;
+    for (const char* gate : {"Gate1", "Gate2", "Gate3"})
+        if (const Holder holder = party.HolderOf(gate); &holder.phone != &first.phone && !other)
+            other.emplace(holder);
+    ASSERT_TRUE(other);
+    const Holder second = *other;
+    const auto gatesShut = [] {
+        return std::ranges::all_of(Scenes::FindAll<TrapDoor>(), [](const auto& door) { return door->isClosed(); });
+    };
+    const auto says = [&](std::size_t card) {
+        return cards[card]->FindDescendant("Ready")->GetComponentInChildren<UiText>()->text();
+    };
+    EXPECT_EQ(says(0), "Read it? Tap your phone: 0 of 2");
+
+    // The same player twice is not everybody, and what they touch stays as the level has it.
+    first.Tap();
+    party.RunFor(0.5s);
+    first.Tap();
+    party.RunFor(0.5s);
+    EXPECT_TRUE(cards[0]->activeSelf());
+    EXPECT_EQ(says(0), "Read it? Tap your phone: 1 of 2");
+    second.Tap();
+    // A touch while the card fades, meant for it, still works nothing.
+    party.RunFor(0.15s);
+    ASSERT_TRUE(cards[0]->activeSelf());
+    first.Tap();
+    ASSERT_TRUE(party.RunUntil([&] { return !cards[0]->activeSelf(); }, 1s));
+    EXPECT_TRUE(gatesShut());
+
+    // Nobody touches the next: its bar runs down, though not while the game is paused, and then it goes by itself.
+    party.RunFrames(3);
+    const UiSlider& bar = *cards[1]->FindDescendant("TimeBar")->GetComponent<UiSlider>();
+    const float full = bar.value();
+    party.RunFor(2s);
+    EXPECT_LT(bar.value(), full - 0.1f);
+    party.phone(0).Send(88);
+    party.RunFor(12s);
+    EXPECT_TRUE(cards[1]->activeSelf()) << "the time ran on behind the pause";
+    party.phone(0).Send(88);
+    ASSERT_TRUE(party.RunUntil([&] { return !cards[1]->activeSelf(); }, 10s));
+    EXPECT_TRUE(ShowsOverview(party));
+    party.RunUntilPlaying();
+    first.Tap();
+    party.RunFor(1s);
+    EXPECT_FALSE(gatesShut()) << "after the cards a touch works the trap again";
 }
 
 TEST(ControlsOverview, ShowsEachPlayersWidgetsAlsoAfterACard)

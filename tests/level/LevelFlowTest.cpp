@@ -5,6 +5,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "foundation/MainSystem.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/effects/SceneFader.h"
@@ -14,6 +15,7 @@
 #include "level/VirusInGameManager.h"
 #include "level/ZupletsInGameManager.h"
 #include "level/ZupletsLevel.h"
+#include "level/hud/PushNotifications.h"
 #include "level/substates/GameSubstates.h"
 #include "level/substates/PlayingSubstate.h"
 #include "level/substates/TimeOutSubstate.h"
@@ -306,6 +308,10 @@ TEST(FastForward, NeedsEveryVoteAndEndsWithTheLevel)
     party.phone(0).Send(kFastForward, {{"status", true}});
     party.RunFor(1s);
     EXPECT_EQ(Time::scale(), 1);
+    // Whoever asks alone is told why nothing happens.
+    ASSERT_TRUE(PushNotifications::instance->isShown());
+    EXPECT_EQ(party.Get<PushNotifications>().GetComponentInChildren<UiText>(Search::All)->term(),
+              "IDS_FASTER_NEEDS_EVERYBODY");
 
     party.phone(1).Send(kFastForward, {{"status", true}});
     party.RunFor(0.1s);

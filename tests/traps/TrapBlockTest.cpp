@@ -2,6 +2,7 @@
 #include "TrapLane.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/states/Dying.h"
+#include "creatures/states/Jumping.h"
 
 TEST(TrapBlock, ShovesAPasserByOffThePathWithoutFlingingIt)
 {
@@ -60,6 +61,23 @@ TEST(TrapSlidingBlock, FerriesAWholeQueueAcross)
         lane.RunFor(5s);
         EXPECT_EQ(lane.Rescued(), 4) << "spawning every " << spawnTime << " s, " << lane.Dead() << " died";
     }
+}
+
+TEST(TrapSlidingBlock, CarriesARiderFacingTheFarSideSoThatItStepsOffAsItArrives)
+{
+    TrapLane lane("- {use: traps/block_sliding}", {.gap = 5});
+    const TrapBlock& ferry = lane.Get<TrapBlock>();
+    const PathFinder& walker = *lane.walker().pathFinder();
+    // It has reached the front of the deck and paces back towards the near shore when it is sent off.
+    ASSERT_TRUE(lane.RunUntil([&] {
+        return lane.walker()._currPlatform == &ferry && lane.walker().IsTouchingGround() && walker.currDir().x < -0.5f;
+    }));
+    lane.HolderOf("Ferry").Tap();
+    ASSERT_TRUE(lane.RunUntil([&] { return ferry.isTravelling(); }, 1s));
+    ASSERT_TRUE(lane.RunUntil([&] { return !ferry.isTravelling(); }, 3s));
+    EXPECT_GT(walker.currDir().x, 0.5f) << "it arrives with its back to the shore";
+    EXPECT_TRUE(lane.RunUntil(lane.WalkerIs<Jumping>(), 0.6s)) << "it stays aboard";
+    EXPECT_TRUE(lane.RunUntilRescued());
 }
 
 TEST(TrapSlidingBlock, HasNoGangwayWhileItTravelsAndNoneAtAllAsAWall)

@@ -1,5 +1,8 @@
 #include "frontend/help/Tutorials.h"
 
+#include "controllers/ServerInputManager.h"
+#include "engine/ui/UiSlider.h"
+#include "engine/ui/UiText.h"
 #include "foundation/effects/FadeUI.h"
 #include "level/camera/CameraTraveling.h"
 #include "level/controls_usage/ControlsUsage.h"
@@ -13,6 +16,8 @@ void Tutorials::Describe(Fields<Tutorials>& fields)
     fields.Add("fadeUI", &Tutorials::fadeUI);
     fields.Add("id", &Tutorials::id);
     fields.Add("demonstration", &Tutorials::demonstration);
+    fields.Add("timeBar", &Tutorials::timeBar);
+    fields.Add("readyText", &Tutorials::readyText);
 }
 
 void Tutorials::OnCreate()
@@ -61,15 +66,114 @@ Routine Tutorials::Show()
         object().SetActive(false);
         co_return;
     }
+    shown = this;
     fadeUI->FadeIn(0);
     if (demonstration) {
         // Some of the level's pieces look round the scene as late as their first frame.
         co_await EndOfFrame();
         Instantiate(demonstration, object());
     }
-    co_await RealSeconds(waitTime);
+    read.clear();
+    Listen(true);
+    // Real time, since the level's own clock has not begun; but not while the pause holds everything.
+    for (float left = waitTime; left > 0 && !IsReadByAll(); co_await NextFrame()) {
+        ShowProgress(left);
+        if (Time::scale() > 0)
+            left -= Time::unscaledDelta();
+    }
+    ShowProgress(0);
+    Listen(false);
+    // The traps stay deaf until the last card has gone, so that a touch meant for a card that is on its way out does
+    // not work one.
+    shown = Neighbour(1);
     PassOn();
     fadeUI->FadeOut(0);
+}
+
+void Tutorials::OnDeactivate()
+{
+    Listen(false);
+    if (shown == this)
+        shown = nullptr;
+}
+
+void Tutorials::Listen(bool listening)
+{
+    const Ref<ServerInputManager> hub = ServerInputManager::instance;
+    if (!hub)
+        return;
+    hub->onTapChangedEvent.UnsubscribeAll(this);
+    hub->onSpringManipulatedEvent.UnsubscribeAll(this);
+    hub->onWheelSpunEvent.UnsubscribeAll(this);
+    hub->onAccelGyroTurnedEvent.UnsubscribeAll(this);
+    if (!listening)
+        return;
+    hub->onTapChangedEvent.Subscribe(this, &Tutorials::OnTap);
+    hub->onSpringManipulatedEvent.Subscribe(this, &Tutorials::OnSpring);
+    hub->onWheelSpunEvent.Subscribe(this, &Tutorials::OnWheel);
+    hub->onAccelGyroTurnedEvent.Subscribe(this, &Tutorials::OnTurn);
+}
+
+void Tutorials::OnTap(const MsgEvtTapChanged& data)
+{
+    if (data.justPressed)
+        Touched(data.controlIndex);
+}
+
+void Tutorials::OnSpring(const MsgEvtSpringManipulated& data)
+{
+    if (data.justPressed)
+        Touched(data.controlIndex);
+}
+
+void Tutorials::OnWheel(const MsgEvtWheelSpun& data)
+{
+    if (data.pressed)
+        Touched(data.controlIndex);
+}
+
+void Tutorials::OnTurn(const MsgEvtAccelGyroTurned& data)
+{
+    Touched(data.controlIndex);
+}
+
+void Tutorials::Touched(int controlIndex)
+{
+    const DevicePtr holder = InputHub().GetDeviceConnectionByControlId(controlIndex);
+    if (holder && std::ranges::find(read, holder->uid) == read.end())
+        read.push_back(holder->uid);
+}
+
+std::vector<std::string> Tutorials::readers() const
+{
+    std::vector<std::string> uids;
+    const ServerInputManager& hub = InputHub();
+    for (const DevicePtr& player : hub.players())
+        if (!player->roles.empty() && hub.IsOnline(*player))
+            uids.push_back(player->uid);
+    return uids;
+}
+
+bool Tutorials::IsReadByAll() const
+{
+    if (!ServerInputManager::instance)
+        return false;
+    const std::vector<std::string> due = readers();
+    return !due.empty() &&
+           std::ranges::all_of(due, [this](const auto& uid) { return std::ranges::count(read, uid) > 0; });
+}
+
+void Tutorials::ShowProgress(float secondsLeft)
+{
+    if (timeBar)
+        timeBar->SetValue(waitTime > 0 ? secondsLeft / waitTime : 0);
+    if (readyText && ServerInputManager::instance) {
+        const std::vector<std::string> due = readers();
+        const auto done =
+            std::ranges::count_if(due, [this](const auto& uid) { return std::ranges::count(read, uid) > 0; });
+        readyText->SetParameter("ready", std::to_string(done));
+        readyText->SetParameter("players", std::to_string(due.size()));
+    }
 }
 
 void Tutorials::PassOn()

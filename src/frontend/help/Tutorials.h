@@ -4,6 +4,12 @@
 
 class CameraTraveling;
 class FadeUI;
+class UiSlider;
+class UiText;
+struct MsgEvtAccelGyroTurned;
+struct MsgEvtSpringManipulated;
+struct MsgEvtTapChanged;
+struct MsgEvtWheelSpun;
 namespace ControlsUsage {
 class ControlsUsage;
 }
@@ -11,12 +17,21 @@ class ControlsUsage;
 /// A card that teaches a trap, an item or a virus before a level opens, once in a sitting. It holds back the camera's
 /// opening travel and the overview of the controls until it goes. A level with several cards shows them one after
 /// another, in the order in which it lists them, and the last one lets the level open.
+///
+/// A card stays up for `waitTime` seconds, which a bar counts down, or until every player who holds a control has
+/// touched their phone to say that they have read it. While it is up the traps hear nothing from the phones, so that
+/// those touches, and any other, leave the level as it was laid out. Its time stands still while an overlay holds the
+/// game.
 class Tutorials final : public Component {
 public:
     static void Describe(Fields<Tutorials>& fields);
 
+    /// The card on the screen, if any.
+    static inline Ref<Tutorials> shown;
+
     void OnCreate() override;
     void OnBegin() override;
+    void OnDeactivate() override;
 
     void ContinueGame();
 
@@ -29,12 +44,27 @@ private:
     /// Either lets the level open or leaves that to the next card.
     void PassOn();
     void OnFadeOut() { object().SetActive(false); }
+    /// Whoever holds that control has read the card.
+    void Touched(int controlIndex);
+    void OnTap(const MsgEvtTapChanged& data);
+    void OnSpring(const MsgEvtSpringManipulated& data);
+    void OnWheel(const MsgEvtWheelSpun& data);
+    void OnTurn(const MsgEvtAccelGyroTurned& data);
+    void Listen(bool listening);
+    /// The players online who hold a control: those who are asked to read it.
+    std::vector<std::string> readers() const;
+    bool IsReadByAll() const;
+    void ShowProgress(float secondsLeft);
 
     Ref<CameraTraveling> cameraTraveling;
     Ref<ControlsUsage::ControlsUsage> controlsUsage;
     float waitTime = 4;  // real seconds
     Ref<FadeUI> fadeUI;
-    int id = 0;  // into the session's showTutorial
+    int id = 0;             // into the session's showTutorial
+    Ref<UiSlider> timeBar;  // how much of its time is left
+    Ref<UiText> readyText;  // who has read it
+    /// The players who have touched their phone since this card came up, by id.
+    std::vector<std::string> read;
     /// A template. It is made once the level has started, which must not take its trap and waypoints for its own.
     Ref<SceneObject> demonstration;
 };

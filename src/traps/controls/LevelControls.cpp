@@ -3,6 +3,7 @@
 #include "controllers/PlayerColors.h"
 #include "controllers/ServerInputManager.h"
 #include "engine/scene/Scenes.h"
+#include "frontend/help/Tutorials.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
 #include "level/substates/FinishingGameSubstate.h"
@@ -108,7 +109,8 @@ void LevelControls::EndLevel()
 
 bool LevelControls::MustProcessInput() const
 {
-    return !LevelCommon::gameState()->gameSubstates->IsInState<FinishingGameSubstate>();
+    // A tutorial card takes the phones' touches for itself: the traps stay as the level has them.
+    return !Tutorials::shown && !LevelCommon::gameState()->gameSubstates->IsInState<FinishingGameSubstate>();
 }
 
 void LevelControls::OnTapChanged(const MsgEvtTapChanged& data)
