@@ -326,11 +326,11 @@ TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatSho
     - {name: Clear, at: [0, -400, 0], UiRect: {size: [900, 200]}, UiImage: {sprite: sprites/ui/panel_raised, color: FFFFFFF0}}
     - {name: Soft, at: [0, -400, 0], UiRect: {size: [900, 200]}, UiImage: {sprite: sprites/ui/shadow}})");
     const auto covers = [] {
-        std::vector<DrawList> lists;
+        DrawLists lists;
         Engine::Get<UiSystem>().CollectDrawLists(nullptr, Screen::size(), lists);
         // The lists go with this call, so each cover keeps its batch's picture rather than the batch.
         std::vector<std::pair<DrawCover, std::shared_ptr<Texture>>> all;
-        for (const DrawList& list : lists)
+        for (const DrawList& list : lists.all())
             for (const DrawCover& cover : list.covers)
                 all.emplace_back(cover, list.batches.at(cover.batch).texture);
         return all;
