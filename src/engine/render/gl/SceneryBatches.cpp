@@ -53,10 +53,7 @@ void SceneryBatches::Refresh(Batch& batch)
 {
     if (!std::ranges::equal(batch.members, batch.arriving, IsSame)) {
         std::swap(batch.members, batch.arriving);
-        // Kept from one batch to the next, since a moving member changes its batch every frame.
-        thread_local Geometry merged;
-        merged.vertices.clear();
-        merged.indices.clear();
+        Geometry merged;
         for (const RenderQueue::Item& item : batch.members)
             merged.Append(item.mesh->slots()[item.slot], item.pose);
         batch.geometry.Upload(merged, GL_STATIC_DRAW);
