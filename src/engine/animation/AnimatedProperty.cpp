@@ -1,7 +1,5 @@
 #include "engine/animation/AnimatedProperty.h"
 
-#include <bit>
-
 namespace {
 
 AnimatedValue ToValue(Vec3 vector)
@@ -65,10 +63,7 @@ void AnimatedProperty::Write(AnimatedValue value, AxisMask axes) const
         return;
     // A held pose is left alone, so that it wakes neither physics nor layout.
     if (_kind == Kind::Rotation) {
-        const auto angles = std::bit_cast<std::array<std::uint32_t, 3>>(std::array{value[0], value[1], value[2]});
-        if (!_lastTurn || _lastTurn->first != angles)
-            _lastTurn.emplace(angles, Quat::Euler(value[0], value[1], value[2]));
-        if (const Quat& rotation = _lastTurn->second; rotation != _object->localRotation())
+        if (const Quat rotation = Quat::Euler(value[0], value[1], value[2]); rotation != _object->localRotation())
             _object->SetLocalRotation(rotation);
         return;
     }

@@ -28,6 +28,4 @@ private:
     Ref<SceneObject> _object;
     Ref<Component> _component;
     Animatable _field;
-    /// The last angles written, bit for bit, and their rotation: a held turn asks for the same ones frame after frame.
-    mutable std::optional<std::pair<std::array<std::uint32_t, 3>, Quat>> _lastTurn;
 };
