@@ -1,5 +1,6 @@
 // Every frame of a level, drawn, from the end of the fade to the result screen: the save falls inside. The longest
-// must stay under three times the median. Run it with MESA_SHADER_CACHE_DISABLE=true to see a machine's first party.
+// must stay under three times the median, and a frame of steady play takes no page faults. Run it with
+// MESA_SHADER_CACHE_DISABLE=true to see a machine's first party, and `InAWindow` under Xvfb for frames that are shown.
 
 #include "foundation/effects/SceneFader.h"
 #include "level/GameState.h"
@@ -12,18 +13,20 @@
 
 namespace {
 
-void LongestFrame(benchmark::State& state, const std::string& level)
+void Hitches(benchmark::State& state, const std::string& level, WindowMode window)
 {
-    BenchParty party;
+    BenchParty party(window);
     party.AskForLevel(level);
     do
         party.DrawFrame();
     while (SceneFader::instance->isChangingScene());
 
-    std::vector<double> frames, processor;
+    std::vector<double> frames, processor, pageFaults;
     const auto draw = [&] {
+        const long faultsBefore = PageFaults();
         processor.push_back(
             ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID, [&] { frames.push_back(party.DrawFrame()); }));
+        pageFaults.push_back(static_cast<double>(PageFaults() - faultsBefore));
     };
     const auto drawWhile = [&](const std::function<bool()>& condition) {
         while (condition())
@@ -55,8 +58,27 @@ void LongestFrame(benchmark::State& state, const std::string& level)
         static_cast<double>(longestCpu - processor.begin()) * BenchParty::kDrawnFrame;
     state.counters["cpuHitches"] =
         static_cast<double>(std::ranges::count_if(processor, [&](double frame) { return frame >= 3 * medianCpu; }));
+    // Of the whole process, the drawing threads' included. The save and creatures coming out take some now and then.
+    state.counters["pageFaults"] = Quantile(pageFaults, 0.5);
+    state.counters["pageFaultsP90"] = Quantile(pageFaults, 0.9);
+    state.counters["pageFaultsMean"] = Mean(pageFaults);
+}
+
+void LongestFrame(benchmark::State& state, const std::string& level)
+{
+    Hitches(state, level, WindowMode::Offscreen);
+}
+
+/// Every frame drawn and shown, as in play: under Xvfb (`xvfb-run -s '-screen 0 1280x720x24'`).
+void InAWindow(benchmark::State& state, const std::string& level)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return state.SkipWithError("a real window needs a display, such as Xvfb's");
+    Hitches(state, level, WindowMode::FullScreen);
 }
 
 const bool kIsRegistered = ForEachLevel("LongestFrame", LongestFrame);
 
 }  // namespace
+
+BENCHMARK_CAPTURE(InAWindow, heat_3, kHeaviestLevel)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -12,19 +12,9 @@
 #include "support/Screenshot.h"
 #include "support/game/Solution.h"
 
-#include <sys/resource.h>
-
 namespace {
 
 constexpr int kOption = 76, kPause = 88;
-
-/// Of the whole process: each is a page that the system had to find and clear.
-long PageFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt + usage.ru_majflt;
-}
 
 /// Runs a frame and waits for its picture; gives the processor time of all threads, in milliseconds.
 double ProcessorTimeOfFrame(TestWorld& world)

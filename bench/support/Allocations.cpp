@@ -1,5 +1,9 @@
 #include "Allocations.h"
 
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -7,10 +11,35 @@ namespace {
 
 thread_local detail::AllocationCount allocations;
 
+/// With ZUPLETS_BENCH_ALLOCATIONS=file, the call stack of every allocation counted goes to that file, one line for
+/// each return address and a blank line after each stack, to find where they come from.
+int StackFile()
+{
+    static const int file = [] {
+        const char* name = std::getenv("ZUPLETS_BENCH_ALLOCATIONS");
+        return name ? open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+    }();
+    return file;
+}
+
+void WriteStack()
+{
+    void* stack[32];
+    // backtrace may allocate the first time, which must not be counted again.
+    allocations.isCounting = false;
+    const int depth = backtrace(stack, 32);
+    backtrace_symbols_fd(stack, depth, StackFile());
+    allocations.isCounting = true;
+    [[maybe_unused]] const auto written = write(StackFile(), "\n", 1);
+}
+
 void* Allocate(std::size_t size, std::size_t alignment = 0)
 {
-    if (allocations.isCounting)
+    if (allocations.isCounting) {
         ++allocations.count;
+        if (StackFile() >= 0)
+            WriteStack();
+    }
     void* memory = alignment > alignof(std::max_align_t)
                        ? std::aligned_alloc(alignment, (size + alignment - 1) & ~(alignment - 1))
                        : std::malloc(size ? size : 1);

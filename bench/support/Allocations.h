@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 /// Counts what `operator new` hands out on the calling thread while `work` runs. The engine and the game allocate
 /// through it; the graphics driver and the sound library allocate with malloc, and so are left out.
 template <class Work>
 std::size_t AllocationsDuring(const Work& work);
+
+/// Runs `work` without counting what it allocates, for what would run on another thread in play.
+template <class Work>
+void UncountedDuring(const Work& work);
 
 namespace detail {
 
@@ -27,4 +32,13 @@ std::size_t AllocationsDuring(const Work& work)
     work();
     allocations.isCounting = wasCounting;
     return allocations.count - before;
+}
+
+template <class Work>
+void UncountedDuring(const Work& work)
+{
+    detail::AllocationCount& allocations = detail::ThisThreadsAllocations();
+    const bool wasCounting = std::exchange(allocations.isCounting, false);
+    work();
+    allocations.isCounting = wasCounting;
 }

@@ -1,5 +1,6 @@
 #include "BenchParty.h"
 
+#include "Allocations.h"
 #include "Measures.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/data/ContentRoots.h"
@@ -39,8 +40,8 @@ double BenchParty::DrawFrame()
         RunFrame(kDrawnFrame);
         Engine::Get<Graphics>().DrawNow();
     });
-    // A real device mixes on a thread of its own.
-    Engine::Get<SoundSystem>().ReadLoopback(kDrawnFrame);
+    // A real device mixes on a thread of its own, and so what it allocates is not the frame's.
+    UncountedDuring([] { Engine::Get<SoundSystem>().ReadLoopback(kDrawnFrame); });
     return spent;
 }
 

@@ -37,3 +37,5 @@ double PeakResidentMegabytes();
 double PrivateMegabytes();
 /// What has been allocated and not freed.
 double HeapMegabytes();
+/// Of the whole process so far: each is a page that the system had to find and clear.
+long PageFaults();

@@ -16,38 +16,32 @@ void ObstacleDetector::Describe(Fields<ObstacleDetector>& fields)
     fields.Add("minDistaceToObstacleBehind", &ObstacleDetector::minDistaceToObstacleBehind);
 }
 
-ObstacleDetector::Obstacles ObstacleDetector::getObstaclesInFront(Vec3 forwardDirection, bool hasFloor) const
+bool ObstacleDetector::HasObstacleInFront(Vec3 forwardDirection, bool hasFloor) const
 {
-    return getObstaclesInDir(forwardDirection, minDistaceToObstacleInFront, hasFloor);
+    return HasObstacleInDir(forwardDirection, minDistaceToObstacleInFront, hasFloor);
 }
 
-ObstacleDetector::Obstacles ObstacleDetector::getObstaclesBehind(Vec3 backwardDirection, bool hasFloor) const
+bool ObstacleDetector::HasObstacleBehind(Vec3 backwardDirection, bool hasFloor) const
 {
-    return getObstaclesInDir(backwardDirection, minDistaceToObstacleBehind, hasFloor);
+    return HasObstacleInDir(backwardDirection, minDistaceToObstacleBehind, hasFloor);
 }
 
-ObstacleDetector::Obstacles ObstacleDetector::getObstaclesInDir(Vec3 forwardDirection, float minDistaceToSomeone,
-                                                                bool hasFloor) const
+bool ObstacleDetector::HasObstacleInDir(Vec3 forwardDirection, float minDistaceToSomeone, bool hasFloor) const
 {
     const Vec3 forward = forwardDirection.WithY(0).normalized();
     const float skin =
         character->object().localScale().x * character->GetComponent<CapsuleCollider>()->radius() + 0.001f;
     const float depth = minDistaceToSomeone - skin;
     const Vec3 offset = forward * (skin + depth / 2) + object().up() * boxYOffset;
-    return getObstaclesInOffset(offset, forward, Vec3{boxWide, boxHeight, depth} / 2, hasFloor);
+    return HasObstacleInOffset(offset, forward, Vec3{boxWide, boxHeight, depth} / 2, hasFloor);
 }
 
-ObstacleDetector::Obstacles ObstacleDetector::getObstaclesInOffset(Vec3 offset, Vec3 forwardDir, Vec3 halfExtents,
-                                                                   bool hasFloor) const
+bool ObstacleDetector::HasObstacleInOffset(Vec3 offset, Vec3 forwardDir, Vec3 halfExtents, bool hasFloor) const
 {
     const LayerMask mask = hasFloor ? onPathLayerMask : noFloorLayerMask;
-    Obstacles obstacles;
-    for (Collider* collider :
-         Physics::OverlapBox(position() + offset, halfExtents, Quat::LookRotation(forwardDir), mask)) {
-        if (ObstacleIsValid(*collider))
-            obstacles.push_back(collider->object());
-    }
-    return obstacles;
+    return std::ranges::any_of(
+        Physics::OverlapBox(position() + offset, halfExtents, Quat::LookRotation(forwardDir), mask),
+        [&](const Collider* collider) { return ObstacleIsValid(*collider); });
 }
 
 bool ObstacleDetector::ObstacleIsValid(const Collider& collider) const

@@ -7,16 +7,14 @@ class Character;
 /// Feels for walls ahead of and behind a creature, with a box that starts at its skin.
 class ObstacleDetector final : public Component {
 public:
-    using Obstacles = std::vector<Ref<SceneObject>>;
-
     static void Describe(Fields<ObstacleDetector>& fields);
 
-    Obstacles getObstaclesInFront(Vec3 forwardDirection, bool hasFloor) const;
-    Obstacles getObstaclesBehind(Vec3 backwardDirection, bool hasFloor) const;
-    Obstacles getObstaclesInDir(Vec3 forwardDirection, float minDistaceToSomeone, bool hasFloor) const;
-    Obstacles getObstaclesInOffset(Vec3 offset, Vec3 forwardDir, Vec3 halfExtents, bool hasFloor) const;
+    bool HasObstacleInFront(Vec3 forwardDirection, bool hasFloor) const;
+    bool HasObstacleBehind(Vec3 backwardDirection, bool hasFloor) const;
 
 private:
+    bool HasObstacleInDir(Vec3 forwardDirection, float minDistaceToSomeone, bool hasFloor) const;
+    bool HasObstacleInOffset(Vec3 offset, Vec3 forwardDir, Vec3 halfExtents, bool hasFloor) const;
     bool ObstacleIsValid(const Collider& collider) const;
 
     Ref<Character> character;

@@ -58,9 +58,10 @@ std::optional<RayHit> Cast(const Placed& moving, const btVector3& travel, LayerM
                    [&](const Placed& target) { return ShapeTests::Sweep(moving, travel, target); });
 }
 
-std::vector<Collider*> Overlap(const Placed& shape, LayerMask mask, Triggers triggers)
+std::span<Collider* const> Overlap(const Placed& shape, LayerMask mask, Triggers triggers)
 {
-    std::vector<Collider*> found;
+    thread_local std::vector<Collider*> found;
+    found.clear();
     for (ColliderProxy* proxy : Candidates(ColliderIndex::RegionOf(shape), mask, triggers))
         if (ShapeTests::Overlap(shape, proxy->placed()))
             found.push_back(&proxy->collider);
@@ -87,17 +88,17 @@ std::optional<RayHit> CastSphere(Vec3 center, float radius, Vec3 direction, floa
 std::optional<RayHit> CastBox(Vec3 center, Vec3 halfExtents, Quat rotation, Vec3 direction, float distance,
                               LayerMask mask, Triggers triggers)
 {
-    const auto box = ShapeTests::MakeBox(ToBullet(halfExtents));
-    return Cast({*box, ToBullet(center, rotation)}, Travel(direction, distance), mask, triggers);
+    const ShapeTests::Box box(ToBullet(halfExtents));
+    return Cast({box, ToBullet(center, rotation)}, Travel(direction, distance), mask, triggers);
 }
 
-std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask mask, Triggers triggers)
+std::span<Collider* const> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask mask, Triggers triggers)
 {
-    const auto box = ShapeTests::MakeBox(ToBullet(halfExtents));
-    return Overlap({*box, ToBullet(center, rotation)}, mask, triggers);
+    const ShapeTests::Box box(ToBullet(halfExtents));
+    return Overlap({box, ToBullet(center, rotation)}, mask, triggers);
 }
 
-std::vector<Collider*> OverlapCapsule(Vec3 a, Vec3 b, float radius, LayerMask mask, Triggers triggers)
+std::span<Collider* const> OverlapCapsule(Vec3 a, Vec3 b, float radius, LayerMask mask, Triggers triggers)
 {
     const btVector3 axis = ToBullet(b - a);
     const btCapsuleShape capsule(radius, axis.length());

@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class Collider;
@@ -42,11 +43,13 @@ std::optional<RayHit> CastSphere(Vec3 center, float radius, Vec3 direction, floa
 std::optional<RayHit> CastBox(Vec3 center, Vec3 halfExtents, Quat rotation, Vec3 direction, float distance,
                               LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Ignore);
 
-std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask mask = LayerMask::All(),
-                                  Triggers triggers = Triggers::Ignore);
-/// `a` and `b` are the centres of the capsule's two round ends.
-std::vector<Collider*> OverlapCapsule(Vec3 a, Vec3 b, float radius, LayerMask mask = LayerMask::All(),
+/// The answer of an overlap lies in storage kept from one overlap to the next, and so holds until the next one on the
+/// same thread: copy it to ask another while going through it.
+std::span<Collider* const> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask mask = LayerMask::All(),
                                       Triggers triggers = Triggers::Ignore);
+/// `a` and `b` are the centres of the capsule's two round ends.
+std::span<Collider* const> OverlapCapsule(Vec3 a, Vec3 b, float radius, LayerMask mask = LayerMask::All(),
+                                          Triggers triggers = Triggers::Ignore);
 
 /// The world poses in which to draw the bodies that moved in the last step, parents before their children. The list
 /// holds until the next call.

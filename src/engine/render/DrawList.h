@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class Camera;
@@ -44,6 +45,35 @@ struct DrawList {
     /// In a camera's list, things nearer than this along its forward axis cover the canvas.
     float planeDistance = 0.0f;
     std::vector<DrawCover> covers;
+    /// Emptied batches, whose storage the next ones take over.
+    std::vector<DrawBatch> spare;
+
+    /// Empties the list for another frame, and keeps its storage.
+    void Clear();
+    /// Appends an empty batch.
+    DrawBatch& AddBatch();
+    /// Drops the batches that have no triangles, and points each cover to the batch that is kept in its place.
+    void DropEmptyBatches();
+
+private:
+    void Recycle(DrawBatch& batch);
+};
+
+/// The canvases of one camera or of the overlay for one frame, back to front. Their storage is kept from one frame to
+/// the next, so that a steady frame allocates nothing for them.
+class DrawLists {
+public:
+    /// Starts another frame.
+    void Clear() { used = 0; }
+    /// An empty list at the end.
+    DrawList& Add();
+    /// Takes back the last list added.
+    void DropLast() { --used; }
+    std::span<const DrawList> all() const { return std::span(lists).first(used); }
+
+private:
+    std::vector<DrawList> lists;
+    std::size_t used = 0;
 };
 
 /// Whatever turns interface widgets into triangles; see `Graphics::SetDrawListSource`.
@@ -52,7 +82,7 @@ public:
     virtual ~DrawListSource() = default;
 
     /// Appends, back to front, the canvases of `camera`, or those of the overlay when it is null.
-    virtual void CollectDrawLists(const Camera* camera, Vec2 targetSize, std::vector<DrawList>& lists) = 0;
+    virtual void CollectDrawLists(const Camera* camera, Vec2 targetSize, DrawLists& lists) = 0;
     /// A triangle of no size for each graphic below `root`, shown or not, in the state that it would be drawn in.
     virtual DrawList SampleGraphics(const SceneObject& root) = 0;
 };

@@ -2,9 +2,33 @@
 
 #include "engine/scene/SceneObject.h"
 
-RenderQueue::RenderQueue(const SceneObject& camera, const Mat4& projection, const PoseCorrections& corrections)
-    : corrections(corrections), cameraPose(PoseOf(camera))
+const RenderQueue::PoseCorrections RenderQueue::kNoCorrections;
+
+void RenderQueue::PoseCorrections::Sort()
 {
+    std::ranges::sort(corrections, {}, &std::pair<const SceneObject*, Mat4>::first);
+}
+
+const Mat4* RenderQueue::PoseCorrections::Find(const SceneObject* object) const
+{
+    const auto found = std::ranges::lower_bound(corrections, object, {}, &std::pair<const SceneObject*, Mat4>::first);
+    return found != corrections.end() && found->first == object ? &found->second : nullptr;
+}
+
+void RenderQueue::Clear()
+{
+    solid.clear();
+    seeThrough.clear();
+    scenery.clear();
+    looseUsed = 0;
+    corrections = &kNoCorrections;
+}
+
+void RenderQueue::Begin(const SceneObject& camera, const Mat4& projection, const PoseCorrections& corrections)
+{
+    Clear();
+    this->corrections = &corrections;
+    cameraPose = PoseOf(camera);
     // A camera does not shrink with its parents.
     for (int axis = 0; axis < 3; ++axis) {
         const Vec3 direction = cameraPose.columns[axis].xyz().normalized();
@@ -21,9 +45,9 @@ RenderQueue::RenderQueue(const SceneObject& camera, const Mat4& projection, cons
 
 Mat4 RenderQueue::PoseOf(const SceneObject& object) const
 {
-    for (const SceneObject* above = &object; above && !corrections.empty(); above = above->parent().get())
-        if (const auto found = corrections.find(above); found != corrections.end())
-            return found->second * object.worldMatrix();
+    for (const SceneObject* above = &object; above && !corrections->empty(); above = above->parent().get())
+        if (const Mat4* found = corrections->Find(above))
+            return *found * object.worldMatrix();
     return object.worldMatrix();
 }
 
@@ -53,7 +77,11 @@ void RenderQueue::AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std
 Geometry& RenderQueue::AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre,
                                 int order)
 {
-    Geometry& geometry = looseGeometry.emplace_back();
+    if (looseUsed == looseGeometry.size())
+        looseGeometry.push_back(std::make_unique<Geometry>());
+    Geometry& geometry = *looseGeometry[looseUsed++];
+    geometry.vertices.clear();
+    geometry.indices.clear();
     if (material)
         Add({.material = std::move(material), .texture = std::move(texture), .loose = &geometry, .order = order},
             centre);
@@ -70,13 +98,26 @@ void RenderQueue::Add(Item item, Vec3 centre)
 
 void RenderQueue::Sort()
 {
+    // Each sort breaks ties by the order before it, as a stable sort would, but needs no buffer of its own.
+    const auto rankInTurn = [](std::vector<Item>& items) {
+        for (std::size_t index = 0; index < items.size(); ++index)
+            items[index].rank = index;
+    };
+    rankInTurn(solid);
+    std::ranges::sort(solid, {}, [](const Item& item) { return std::pair(item.depth, item.rank); });
     // Materials rank by their nearest use rather than by address, so that a picture repeats exactly.
-    std::ranges::stable_sort(solid, {}, &Item::depth);
-    std::unordered_map<const Material*, std::size_t> ranks;
-    for (const Item& item : solid)
-        ranks.emplace(item.material.get(), ranks.size());
-    std::ranges::stable_sort(solid, {}, [&](const Item& item) { return ranks.at(item.material.get()); });
-    std::ranges::stable_sort(seeThrough, {}, [](const Item& item) { return std::pair(item.order, -item.depth); });
+    firstUses.clear();
+    for (std::size_t index = 0; index < solid.size(); ++index)
+        firstUses.emplace_back(solid[index].material.get(), index);
+    std::ranges::sort(firstUses);
+    for (std::size_t index = 0; index < solid.size(); ++index) {
+        const Material* material = solid[index].material.get();
+        const auto first = std::ranges::lower_bound(firstUses, std::pair(material, std::size_t{0}));
+        solid[index].rank = first->second * solid.size() + index;
+    }
+    std::ranges::sort(solid, {}, &Item::rank);
+    rankInTurn(seeThrough);
+    std::ranges::sort(seeThrough, {}, [](const Item& item) { return std::tuple(item.order, -item.depth, item.rank); });
 }
 
 void AddQuad(Geometry& geometry, Vec3 centre, Vec3 right, Vec3 up, Color color, Rect uv)

@@ -3,15 +3,26 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
-#include <deque>
-
 class SceneObject;
 
-/// What one camera is to draw in one frame. Renderers fill it.
+/// What one camera is to draw in one frame. Renderers fill it. One queue serves camera after camera, and keeps its
+/// storage from one to the next.
 class RenderQueue {
 public:
-    /// What turns an object's true pose into the one to draw, for bodies between two physics steps.
-    using PoseCorrections = std::unordered_map<const SceneObject*, Mat4>;
+    /// What turns an object's true pose into the one to draw, for bodies between two physics steps, by the object's
+    /// address.
+    class PoseCorrections {
+    public:
+        void Clear() { corrections.clear(); }
+        void Add(const SceneObject* object, const Mat4& correction) { corrections.emplace_back(object, correction); }
+        /// Once all are added.
+        void Sort();
+        const Mat4* Find(const SceneObject* object) const;
+        bool empty() const { return corrections.empty(); }
+
+    private:
+        std::vector<std::pair<const SceneObject*, Mat4>> corrections;
+    };
 
     struct Item {
         std::shared_ptr<Material> material;
@@ -22,9 +33,13 @@ public:
         Mat4 pose;
         float depth = 0;
         int order = 0;
+        std::size_t rank = 0;  // for sorting
     };
 
-    RenderQueue(const SceneObject& camera, const Mat4& projection, const PoseCorrections& corrections);
+    /// Empties the queue, and keeps its storage.
+    void Clear();
+    /// Empties the queue for the camera.
+    void Begin(const SceneObject& camera, const Mat4& projection, const PoseCorrections& corrections);
 
     /// The object's world matrix as it is to be drawn.
     Mat4 PoseOf(const SceneObject& object) const;
@@ -51,11 +66,16 @@ public:
 private:
     void Add(Item item, Vec3 centre);
 
-    const PoseCorrections& corrections;
+    static const PoseCorrections kNoCorrections;
+
+    const PoseCorrections* corrections = &kNoCorrections;
     Mat4 cameraPose;
     Mat4 worldToClip;
     std::array<Vec4, 6> viewPlanes;
-    std::deque<Geometry> looseGeometry;
+    /// Those of the frames before too, of which the first `looseUsed` are this camera's.
+    std::vector<std::unique_ptr<Geometry>> looseGeometry;
+    std::size_t looseUsed = 0;
+    std::vector<std::pair<const Material*, std::size_t>> firstUses;
 };
 
 /// A rectangle that reaches `right` and `up` from its centre.

@@ -10,8 +10,8 @@ class Renderer;
 /// The active components that make up the picture, each list in order of activation.
 class RenderScene final : public System {
 public:
-    /// In drawing order: those with a render texture first, then by `order`.
-    std::vector<Camera*> SortedCameras() const;
+    /// Into `sorted`, in drawing order: those with a render texture first, then by `order`.
+    void SortCameras(std::vector<Camera*>& sorted) const;
 
     void PrepareDraw() override;
 

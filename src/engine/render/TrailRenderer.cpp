@@ -30,7 +30,9 @@ void TrailRenderer::Advance()
 void TrailRenderer::Submit(RenderQueue& queue)
 {
     // The drawn pose lags behind the true one, so the points of this frame and the last may lie ahead of it.
-    std::vector<Vec3> spine{queue.PoseOf(object()).translation()};
+    // Kept from one trail to the next: every trail is drawn on the main thread, one at a time.
+    thread_local std::vector<Vec3> spine;
+    spine.assign(1, queue.PoseOf(object()).translation());
     const float lag = Distance(spine[0], position());
     for (const Point& point : points)
         if (spine.size() > 1 || Distance(point.position, position()) > lag + 1e-3f)
@@ -41,12 +43,14 @@ void TrailRenderer::Submit(RenderQueue& queue)
 
     Geometry& geometry = queue.AddLoose(sharedMaterial(), nullptr, spine[last / 2]);
     const bool isTextured = sharedMaterial() && sharedMaterial()->mainTexture();
-    geometry.AddGrid(1, last, [&](int side, int row) {
+    const auto vertexAt = [&](int side, int row) {
         const float along = float(row) / float(last);
         const Vec3 toCamera = (queue.cameraPosition() - spine[row]).normalized();
         const Vec3 across = Cross(spine[std::min(row + 1, last)] - spine[std::max(row - 1, 0)], toCamera).normalized();
         const Vec3 offset = across * ((float(side) - 0.5f) * width * widthCurve.Evaluate(along));
         return Vertex{
             spine[row] + offset, toCamera, {isTextured ? along : 0.5f, float(side)}, colorGradient.Evaluate(along)};
-    });
+    };
+    // By reference, which the function holds without allocating.
+    geometry.AddGrid(1, last, std::ref(vertexAt));
 }

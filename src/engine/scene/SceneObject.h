@@ -193,6 +193,17 @@ public:
     {
         return detail::AllAs<T>(FindAllBelow(&detail::IsA<T>, search));
     }
+    /// The same into storage that the caller keeps, for what runs every frame.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Ref<T>>& found, Search search = Search::Active) const
+    {
+        thread_local std::vector<Described*> components;
+        components.clear();
+        CollectBelow(&detail::IsA<T>, search, components);
+        found.clear();
+        for (Described* component : components)
+            found.push_back(Ref<T>(detail::As<T>(component), *component));
+    }
     template <class T>
     Ref<T> GetComponentInParents() const
     {

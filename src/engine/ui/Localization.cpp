@@ -30,14 +30,16 @@ const Texts& TextsOf(std::string_view language)
 }
 
 /// One pass, so that braces in a player's name are never taken for a mark.
-std::string Substitute(std::string_view text, const TextParameters& parameters)
+void Substitute(std::string_view text, const TextParameters& parameters, std::string& result)
 {
-    std::string result;
+    result.clear();
     while (true) {
         const std::size_t open = text.find('{');
         const std::size_t close = text.find('}', open);
-        if (close == std::string_view::npos)
-            return result.append(text);
+        if (close == std::string_view::npos) {
+            result.append(text);
+            return;
+        }
         const auto parameter = parameters.find(text.substr(open + 1, close - open - 1));
         if (parameter != parameters.end())
             result.append(text.substr(0, open)).append(parameter->second);
@@ -66,16 +68,24 @@ bool HasTerm(std::string_view term, std::string_view language)
 
 std::string Translate(std::string_view term, const TextParameters& parameters)
 {
+    std::string text;
+    TranslateInto(term, parameters, text);
+    return text;
+}
+
+void TranslateInto(std::string_view term, const TextParameters& parameters, std::string& text)
+{
+    text.clear();
     if (term.empty())
-        return {};
+        return;
     for (const std::string_view code : {std::string_view(language()), kFallbackLanguage}) {
         const Texts& texts = TextsOf(code);
         if (const auto found = texts.find(term); found != texts.end())
-            return Substitute(found->second, parameters);
+            return Substitute(found->second, parameters, text);
     }
     if (state->reportedTerms.emplace(term).second)
         Log::Error("texts/{}.yaml has no term {}", kFallbackLanguage, term);
-    return std::string(term);
+    text = term;
 }
 
 }  // namespace Localization

@@ -22,5 +22,7 @@ void SetLanguage(std::string code);
 bool HasTerm(std::string_view term, std::string_view language);
 /// A mark without a parameter stays as it is. An unknown term is logged as an error once, and stands for itself.
 std::string Translate(std::string_view term, const TextParameters& parameters = {});
+/// The same into storage that the caller keeps, for what runs every frame.
+void TranslateInto(std::string_view term, const TextParameters& parameters, std::string& text);
 
 }  // namespace Localization

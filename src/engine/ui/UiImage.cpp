@@ -18,12 +18,20 @@ std::array<float, 4> Cuts(float start, float length, float firstBorder, float la
     return {start, start + firstBorder, start + length - lastBorder, start + length};
 }
 
-std::vector<Patch> Slice(const Sprite& sprite, const Rect& area, float cornerScale)
+/// One patch, or nine for a sprite with borders.
+struct Patches {
+    std::array<Patch, 9> patches;
+    std::size_t count = 1;
+
+    std::span<const Patch> all() const { return std::span(patches).first(count); }
+};
+
+Patches Slice(const Sprite& sprite, const Rect& area, float cornerScale)
 {
     const Rect uv = sprite.uvRect();
     const Vec4 border = sprite.border();
     if (border == Vec4{})
-        return {{area, uv}};
+        return {.patches = {Patch{area, uv}}};
 
     // Corners that do not fit shrink alike on both axes, so that they stay round.
     const float scale = std::min({cornerScale, area.width / std::max(border.x + border.z, 1.0f),
@@ -34,43 +42,58 @@ std::vector<Patch> Slice(const Sprite& sprite, const Rect& area, float cornerSca
     const auto us = Cuts(uv.x, uv.width, border.x * texel.x, border.z * texel.x);
     const auto vs = Cuts(uv.y, uv.height, border.y * texel.y, border.w * texel.y);
 
-    std::vector<Patch> patches;
+    Patches sliced{.count = 9};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            patches.push_back({{xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]},
-                               {us[x], vs[y], us[x + 1] - us[x], vs[y + 1] - vs[y]}});
+            sliced.patches[y * 3 + x] = {{xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]},
+                                         {us[x], vs[y], us[x + 1] - us[x], vs[y + 1] - vs[y]}};
         }
     }
-    return patches;
+    return sliced;
 }
+
+/// Up to two convex parts of a picture, each cut by up to two half-planes.
+struct Regions {
+    std::array<std::array<HalfPlane, 2>, 2> planes;
+    std::array<std::size_t, 2> sizes{};
+    std::size_t count = 1;
+
+    ConvexRegion operator[](std::size_t index) const { return std::span(planes[index]).first(sizes[index]); }
+};
 
 /// A slice of at most half a turn, between two angles in radians clockwise from the top.
-ConvexRegion Wedge(Vec2 center, float from, float to)
+std::array<HalfPlane, 2> Wedge(Vec2 center, float from, float to)
 {
-    return {{center, {std::cos(from), -std::sin(from)}}, {center, {-std::cos(to), std::sin(to)}}};
+    return {{{center, {std::cos(from), -std::sin(from)}}, {center, {-std::cos(to), std::sin(to)}}}};
 }
 
-std::vector<ConvexRegion> Sweep(Vec2 center, float start, float angle)
+Regions Sweep(Vec2 center, float start, float angle)
 {
     const float middle = start + angle / 2;
-    return {Wedge(center, start, middle), Wedge(center, middle, start + angle)};
+    return {
+        .planes = {Wedge(center, start, middle), Wedge(center, middle, start + angle)}, .sizes = {2, 2}, .count = 2};
 }
 
-std::vector<ConvexRegion> FilledRegions(UiFill fill, float amount, const Rect& area)
+Regions HalfPlaneOnly(HalfPlane half)
+{
+    return {.planes = {{{half}}}, .sizes = {1}};
+}
+
+Regions FilledRegions(UiFill fill, float amount, const Rect& area)
 {
     if (amount >= 1)
-        return {ConvexRegion()};
+        return {};
     const Vec2 filled = area.size() * amount;
     const float angle = 2 * kPi * amount;
     switch (fill) {
-    case UiFill::FromLeft: return {ConvexRegion{HalfPlane{area.min() + filled, {-1, 0}}}};
-    case UiFill::FromRight: return {ConvexRegion{HalfPlane{area.max() - filled, {1, 0}}}};
-    case UiFill::FromBottom: return {ConvexRegion{HalfPlane{area.min() + filled, {0, -1}}}};
-    case UiFill::FromTop: return {ConvexRegion{HalfPlane{area.max() - filled, {0, 1}}}};
+    case UiFill::FromLeft: return HalfPlaneOnly({area.min() + filled, {-1, 0}});
+    case UiFill::FromRight: return HalfPlaneOnly({area.max() - filled, {1, 0}});
+    case UiFill::FromBottom: return HalfPlaneOnly({area.min() + filled, {0, -1}});
+    case UiFill::FromTop: return HalfPlaneOnly({area.max() - filled, {0, 1}});
     case UiFill::Clockwise: return Sweep(area.center(), 0, angle);
     case UiFill::CounterClockwise: return Sweep(area.center(), -angle, angle);
     }
-    return {};
+    return {.count = 0};
 }
 
 }  // namespace
@@ -106,13 +129,15 @@ void UiImage::Paint(UiPainter& painter) const
     const Rect whole = contentArea();
     if (amount <= 0 || whole.width <= 0 || whole.height <= 0)
         return;
-    const std::vector<Patch> patches =
-        shownSprite ? Slice(*shownSprite, whole, cornerScale) : std::vector<Patch>{{whole, {0, 0, 1, 1}}};
+    const Patches sliced =
+        shownSprite ? Slice(*shownSprite, whole, cornerScale) : Patches{.patches = {Patch{whole, {0, 0, 1, 1}}}};
+    const std::span<const Patch> patches = sliced.all();
 
     painter.Use(picture(), material());
-    for (const ConvexRegion& region : FilledRegions(fill, amount, whole))
+    const Regions regions = FilledRegions(fill, amount, whole);
+    for (std::size_t region = 0; region < regions.count; ++region)
         for (const Patch& patch : patches)
-            painter.Quad(patch.area, patch.uv, color(), region);
+            painter.Quad(patch.area, patch.uv, color(), regions[region]);
     // The middle of a sliced card hides the scene behind it, which then need not be drawn there.
     if (patches.size() == 9 && amount >= 1 && color().a >= 1 && !material() && shownSprite->isOpaqueInside())
         painter.Cover(patches[4].area);

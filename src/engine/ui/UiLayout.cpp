@@ -23,15 +23,22 @@ void UiLayout::Describe(Fields<UiLayout>& fields)
 
 void UiLayout::ArrangeAll(SceneObject& root)
 {
-    const auto layouts = root.GetComponentsInChildren<UiLayout>();
+    // Kept from one frame to the next. A layout that lays out another canvas meanwhile gets a list of its own.
+    thread_local std::vector<Ref<UiLayout>> kept;
+    std::vector<Ref<UiLayout>> layouts = std::move(kept);
+    root.GetComponentsInChildren(layouts);
     for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout)
         if ((*layout)->enabled())
             (*layout)->Arrange();
+    layouts.clear();
+    kept = std::move(layouts);
 }
 
 void UiLayout::Arrange()
 {
-    const std::vector<Item> items = Items();
+    thread_local std::vector<Item> kept;
+    std::vector<Item> items = std::move(kept);
+    CollectItems(items);
     const Vec2 size = SizeOf(items);
     if (hug)
         Hug(size);
@@ -48,18 +55,18 @@ void UiLayout::Arrange()
         child->SetLocalPosition({origin.x, origin.y, child->localPosition().z});
         used += (direction == Direction::Row ? content.width : content.height) + spacing;
     }
+    kept = std::move(items);
 }
 
-std::vector<UiLayout::Item> UiLayout::Items() const
+void UiLayout::CollectItems(std::vector<Item>& items) const
 {
-    std::vector<Item> items;
+    items.clear();
     for (int i = 0; i < object().childCount(); ++i) {
         SceneObject& child = object().child(i);
         if (child.activeSelf() && child.GetComponent<UiRect>())
             items.push_back({&child, ContentOf(child)});
     }
     std::erase_if(items, [](const Item& item) { return item.content.size() == Vec2{}; });
-    return items;
 }
 
 Vec2 UiLayout::SizeOf(const std::vector<Item>& items) const

@@ -20,7 +20,7 @@ private:
     };
 
     void Arrange();
-    std::vector<Item> Items() const;
+    void CollectItems(std::vector<Item>& items) const;
     Vec2 SizeOf(const std::vector<Item>& items) const;
     void Hug(Vec2 contentSize);
 

@@ -16,26 +16,44 @@ float GroupAlphaOf(const SceneObject& object)
     return group && group->enabled() ? group->alpha() : 1.0f;
 }
 
-std::vector<Vec2> CornersOf(const Rect& rect)
-{
-    return {rect.min(), {rect.max().x, rect.y}, rect.max(), {rect.x, rect.max().y}};
-}
-
-std::vector<Vec2> Cut(const std::vector<Vec2>& polygon, const HalfPlane& keep)
-{
-    std::vector<Vec2> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
-        const float fromDepth = Dot(from - keep.point, keep.inward);
-        const float toDepth = Dot(to - keep.point, keep.inward);
-        if (fromDepth >= 0)
-            kept.push_back(from);
-        if (fromDepth * toDepth < 0)
-            kept.push_back(Lerp(from, to, fromDepth / (fromDepth - toDepth)));
+/// A quad cut by a few half-planes, in storage kept from one quad to the next.
+class Polygon {
+public:
+    explicit Polygon(const Rect& rect) : points(Points(0)), spare(Points(1))
+    {
+        points.assign({rect.min(), {rect.max().x, rect.y}, rect.max(), {rect.x, rect.max().y}});
     }
-    return kept;
-}
+
+    void Cut(const HalfPlane& keep)
+    {
+        spare.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vec2 from = points[i];
+            const Vec2 to = points[(i + 1) % points.size()];
+            const float fromDepth = Dot(from - keep.point, keep.inward);
+            const float toDepth = Dot(to - keep.point, keep.inward);
+            if (fromDepth >= 0)
+                spare.push_back(from);
+            if (fromDepth * toDepth < 0)
+                spare.push_back(Lerp(from, to, fromDepth / (fromDepth - toDepth)));
+        }
+        std::swap(points, spare);
+    }
+
+    const std::vector<Vec2>& corners() const { return points; }
+
+private:
+    /// The interface is painted on the main thread only, one quad at a time.
+    static std::vector<Vec2>& Points(int which)
+    {
+        static std::array<std::vector<Vec2>, 2> kept;
+        return kept[which];
+    }
+
+    // References to the kept storage, which `Cut` swaps.
+    std::vector<Vec2>& points;
+    std::vector<Vec2>& spare;
+};
 
 Rect Overlap(const Rect& a, const Rect& b)
 {
@@ -46,24 +64,15 @@ Rect Overlap(const Rect& a, const Rect& b)
 
 }  // namespace
 
-DrawList UiPainter::Paint(const UiCanvas& canvas, Vec2 targetSize)
+void UiPainter::Paint(const UiCanvas& canvas, Vec2 targetSize, DrawList& list)
 {
-    UiPainter painter;
+    UiPainter painter(list);
     painter.list.planeDistance = canvas.planeDistance;
     painter.state.toPixels = {targetSize / 2, {targetSize.x / canvas.size().x, 0}, {0, targetSize.y / canvas.size().y}};
     for (Ref<SceneObject> above = canvas.object().parent(); above; above = above->parent())
         painter.state.alpha *= GroupAlphaOf(*above);
     painter.PaintObject(canvas.object());
-    // The covers count only the batches that are kept.
-    std::vector<std::size_t> kept(painter.list.batches.size());
-    for (std::size_t index = 0, count = 0; index < kept.size(); ++index) {
-        kept[index] = count;
-        count += !painter.list.batches[index].vertices.empty();
-    }
-    for (DrawCover& cover : painter.list.covers)
-        cover.batch = kept[cover.batch];
-    std::erase_if(painter.list.batches, [](const DrawBatch& batch) { return batch.vertices.empty(); });
-    return std::move(painter.list);
+    painter.list.DropEmptyBatches();
 }
 
 void UiPainter::Use(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material)
@@ -75,17 +84,23 @@ void UiPainter::Use(const std::shared_ptr<Texture>& texture, const std::shared_p
         if (sameMask && last.texture == texture && last.material == material)
             return;
     }
-    list.batches.push_back({{}, texture, material, state.clip, state.mask, state.maskTexture});
+    DrawBatch& batch = list.AddBatch();
+    batch.texture = texture;
+    batch.material = material;
+    batch.clip = state.clip;
+    batch.mask = state.mask;
+    batch.maskTexture = state.maskTexture;
 }
 
-void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, const ConvexRegion& region)
+void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, ConvexRegion region)
 {
     color.a *= state.alpha;
     if (area.width <= 0 || area.height <= 0 || color.a < kInvisibleAlpha)
         return;
-    std::vector<Vec2> polygon = CornersOf(area);
+    Polygon cut(area);
     for (const HalfPlane& half : region)
-        polygon = Cut(polygon, half);
+        cut.Cut(half);
+    const std::vector<Vec2>& polygon = cut.corners();
 
     const Vec2 uvPerUnit = {uv.width / area.width, uv.height / area.height};
     std::vector<DrawVertex>& vertices = list.batches.back().vertices;
@@ -124,9 +139,12 @@ void UiPainter::PaintObject(const SceneObject& object)
     const Ref<UiMask> mask = object.GetComponent<UiMask>();
     const bool masks = mask && mask->enabled();
     if (!masks || mask->showGraphic) {
-        for (const Ref<UiGraphic>& graphic : object.GetComponents<UiGraphic>())
-            if (graphic->enabled())
-                Guarded(graphic.get(), "drawing", [&] { graphic->Paint(*this); });
+        // By index, since a list of them would be made anew for every object in every frame.
+        for (int i = 0; i < object.componentCount(); ++i) {
+            UiGraphic* graphic = detail::As<UiGraphic>(&object.component(i));
+            if (graphic && graphic->enabled())
+                Guarded(graphic, "drawing", [&] { graphic->Paint(*this); });
+        }
     }
     if (masks)
         EnterMask(*mask);

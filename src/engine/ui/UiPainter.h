@@ -14,17 +14,18 @@ struct HalfPlane {
 };
 
 /// Where all of these overlap; everywhere when there are none.
-using ConvexRegion = std::vector<HalfPlane>;
+using ConvexRegion = std::span<const HalfPlane>;
 
 /// Walks a canvas and turns its graphics into batches of triangles.
 class UiPainter {
 public:
-    static DrawList Paint(const UiCanvas& canvas, Vec2 targetSize);
+    /// Into an empty list.
+    static void Paint(const UiCanvas& canvas, Vec2 targetSize, DrawList& list);
 
     // For `UiGraphic::Paint`, in the space of the graphic's object.
 
     void Use(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material);
-    void Quad(const Rect& area, const Rect& uv, Color color, const ConvexRegion& region = {});
+    void Quad(const Rect& area, const Rect& uv, Color color, ConvexRegion region = {});
     /// Says that the area is painted over in opaque colour, once its quads are in. Only an upright area that no mask
     /// or fade touches counts.
     void Cover(const Rect& area);
@@ -55,10 +56,12 @@ private:
         Frame pixelsToMask;
     };
 
+    explicit UiPainter(DrawList& list) : list(list) {}
+
     void PaintObject(const SceneObject& object);
     void PaintChild(const SceneObject& child);
     void EnterMask(const UiMask& mask);
 
-    DrawList list;
+    DrawList& list;
     State state;
 };

@@ -52,15 +52,23 @@ void UiSystem::PrepareDraw()
         canvas->FitToScreen();
 }
 
-void UiSystem::CollectDrawLists(const Camera* camera, Vec2 targetSize, std::vector<DrawList>& lists)
+void UiSystem::CollectDrawLists(const Camera* camera, Vec2 targetSize, DrawLists& lists)
 {
-    std::vector<UiCanvas*> shown = canvases;
-    std::erase_if(shown, [&](const UiCanvas* canvas) { return canvas->camera().get() != camera; });
-    std::ranges::stable_sort(shown, {}, &UiCanvas::order);
+    shown.clear();
+    for (UiCanvas* canvas : canvases)
+        if (canvas->camera().get() == camera)
+            shown.push_back(canvas);
+    // By insertion, which keeps the order of activation among equals without the buffer of a stable sort.
+    for (auto later = shown.begin(); later != shown.end(); ++later)
+        std::rotate(std::upper_bound(shown.begin(), later, *later,
+                                     [](const UiCanvas* a, const UiCanvas* b) { return a->order < b->order; }),
+                    later, later + 1);
     for (UiCanvas* canvas : shown) {
         Guarded(canvas, "laying out", [&] { UiLayout::ArrangeAll(canvas->object()); });
-        if (DrawList list = UiPainter::Paint(*canvas, targetSize); !list.batches.empty())
-            lists.push_back(std::move(list));
+        DrawList& list = lists.Add();
+        UiPainter::Paint(*canvas, targetSize, list);
+        if (list.batches.empty())
+            lists.DropLast();
     }
 }
 

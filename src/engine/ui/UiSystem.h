@@ -21,11 +21,12 @@ public:
     GlyphAtlas& glyphAtlas();
 
     void PrepareDraw() override;
-    void CollectDrawLists(const Camera* camera, Vec2 targetSize, std::vector<DrawList>& lists) override;
+    void CollectDrawLists(const Camera* camera, Vec2 targetSize, DrawLists& lists) override;
     DrawList SampleGraphics(const SceneObject& root) override;
 
 private:
     std::vector<UiCanvas*> canvases;  // in order of activation
+    std::vector<UiCanvas*> shown;     // kept from one collection to the next
     std::unique_ptr<Font> loadedFont;
     std::unique_ptr<GlyphAtlas> atlas;
 };

@@ -37,9 +37,15 @@ void UiText::SetText(std::string text)
 const TextBlock& UiText::block() const
 {
     const TextBox box = {area().size(), PointOf(align), size, minSize, lineSpacing, wrap};
-    if (std::string current = text(); current != composedText || box != composedBox) {
-        composed = TextBlock::Compose(Engine::Get<UiSystem>().font(), current, box);
-        composedText = std::move(current);
+    // A fixed text is compared where it lies, rather than copied every frame.
+    const std::string* current = &fixedText;
+    if (!boundTerm.empty()) {
+        Localization::TranslateInto(boundTerm, parameters, translated);
+        current = &translated;
+    }
+    if (*current != composedText || box != composedBox) {
+        composed = TextBlock::Compose(Engine::Get<UiSystem>().font(), *current, box);
+        composedText = *current;
         composedBox = box;
     }
     return composed;

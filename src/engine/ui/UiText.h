@@ -50,5 +50,6 @@ private:
 
     mutable TextBlock composed;
     mutable std::string composedText;
+    mutable std::string translated;  // kept from one frame to the next
     mutable TextBox composedBox;
 };

@@ -19,7 +19,7 @@ std::string NameOf(const std::optional<RayHit>& hit)
     return hit ? hit->collider->name() : "nothing";
 }
 
-std::vector<std::string> NamesOf(const std::vector<Collider*>& colliders)
+std::vector<std::string> NamesOf(std::span<Collider* const> colliders)
 {
     std::vector<std::string> names;
     for (const Collider* collider : colliders)

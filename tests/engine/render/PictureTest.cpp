@@ -325,12 +325,14 @@ TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatSho
     - {name: Faded, at: [0, 400, 0], UiGroup: {alpha: 0.5}, children: [{UiRect: {size: [900, 200]}, UiImage: {sprite: sprites/ui/panel_raised}}]}
     - {name: Clear, at: [0, -400, 0], UiRect: {size: [900, 200]}, UiImage: {sprite: sprites/ui/panel_raised, color: FFFFFFF0}}
     - {name: Soft, at: [0, -400, 0], UiRect: {size: [900, 200]}, UiImage: {sprite: sprites/ui/shadow}})");
-    const auto covers = [] {
-        std::vector<DrawList> lists;
+    // One storage for every call, as the renderer keeps it from one frame to the next.
+    DrawLists lists;
+    const auto covers = [&lists] {
+        lists.Clear();
         Engine::Get<UiSystem>().CollectDrawLists(nullptr, Screen::size(), lists);
         // The lists go with this call, so each cover keeps its batch's picture rather than the batch.
         std::vector<std::pair<DrawCover, std::shared_ptr<Texture>>> all;
-        for (const DrawList& list : lists)
+        for (const DrawList& list : lists.all())
             for (const DrawCover& cover : list.covers)
                 all.emplace_back(cover, list.batches.at(cover.batch).texture);
         return all;

@@ -45,15 +45,23 @@ std::optional<Impact> RayAgainstBox(const btVector3& from, const btVector3& to, 
                   box.pose.getBasis().getColumn(face) * -std::copysign(1.0f, travel[face])};
 }
 
-}  // namespace
-
-std::unique_ptr<btConvexShape> MakeBox(const btVector3& halfExtents)
+btVector3 AtLeastTheSmallest(const btVector3& halfExtents)
 {
     btVector3 half = halfExtents.absolute();
     half.setMax({kMinExtent, kMinExtent, kMinExtent});
-    auto box = std::make_unique<btBoxShape>(half);
-    box->setMargin(std::min(kEdgeRadius, box->getMargin()));
-    return box;
+    return half;
+}
+
+}  // namespace
+
+Box::Box(const btVector3& halfExtents) : btBoxShape(AtLeastTheSmallest(halfExtents))
+{
+    setMargin(std::min(kEdgeRadius, getMargin()));
+}
+
+std::unique_ptr<btConvexShape> MakeBox(const btVector3& halfExtents)
+{
+    return std::make_unique<Box>(halfExtents);
 }
 
 float Separation(const Placed& a, const Placed& b)

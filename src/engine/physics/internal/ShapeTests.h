@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <LinearMath/btTransform.h>
 
 #include <memory>
@@ -24,6 +25,12 @@ struct Impact {
     float fraction;  // of the way travelled, 0 to 1
     btVector3 point;
     btVector3 normal;
+};
+
+/// A box with thin rounded edges, of at least the smallest size. It may stand on the stack for a single query.
+class Box : public btBoxShape {
+public:
+    explicit Box(const btVector3& halfExtents);
 };
 
 std::unique_ptr<btConvexShape> MakeBox(const btVector3& halfExtents);

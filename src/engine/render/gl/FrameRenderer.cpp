@@ -14,22 +14,14 @@
 
 namespace {
 
-RenderQueue::PoseCorrections BlendBodies()
+void BlendBodies(RenderQueue::PoseCorrections& corrections)
 {
-    RenderQueue::PoseCorrections corrections;
+    corrections.Clear();
     for (const BlendedPose& pose : Physics::BlendedPoses()) {
         const Quat turn = pose.rotation * pose.object->rotation().inverse();
-        corrections[pose.object] = Mat4::FromPose(pose.position - turn * pose.object->position(), turn, Vec3::One());
+        corrections.Add(pose.object, Mat4::FromPose(pose.position - turn * pose.object->position(), turn, Vec3::One()));
     }
-    return corrections;
-}
-
-std::vector<DrawList> CollectCanvases(DrawListSource* source, const Camera* camera)
-{
-    std::vector<DrawList> lists;
-    if (source)
-        source->CollectDrawLists(camera, camera ? camera->pixelSize() : Screen::size(), lists);
-    return lists;
+    corrections.Sort();
 }
 
 /// The bloom's blur and the edge smoothing read this far around a pixel, as a share of the height and in pixels.
@@ -38,10 +30,10 @@ constexpr float kFinishReachPixels = 2;
 
 /// What the overlay hides for good, shrunk so that the finishing pass, which reads around each pixel, still finds the
 /// scene wherever a pixel shows.
-std::vector<Rect> HiddenByOverlay(std::span<const DrawList> overlay, PixelSize size)
+void HiddenByOverlay(std::span<const DrawList> overlay, PixelSize size, std::vector<Rect>& hidden)
 {
     const float inset = kFinishReach * float(size.height) + kFinishReachPixels;
-    std::vector<Rect> hidden;
+    hidden.clear();
     for (const DrawList& list : overlay) {
         for (const auto& [cover, batch] : list.covers) {
             // Whole pixels, so that the scene's mask and the passes' parts meet exactly.
@@ -53,24 +45,37 @@ std::vector<Rect> HiddenByOverlay(std::span<const DrawList> overlay, PixelSize s
                 hidden.push_back({left, bottom, right - left, top - bottom});
         }
     }
-    return hidden;
 }
 
+}  // namespace
+
+/// What `Uncovered` works in, kept from one frame to the next.
+struct FrameRenderer::Bands {
+    std::vector<float> edges;
+    std::vector<std::pair<float, float>> spans;
+    std::vector<Rect> parts;
+};
+
+namespace {
+
 /// The rest of the picture, in bands from the bottom up; empty when nothing is hidden.
-std::vector<Rect> Uncovered(std::span<const Rect> hidden, PixelSize size)
+std::span<const Rect> Uncovered(std::span<const Rect> hidden, PixelSize size, FrameRenderer::Bands& bands)
 {
+    std::vector<Rect>& parts = bands.parts;
+    parts.clear();
     if (hidden.empty())
-        return {};
-    std::vector<float> edges{0, float(size.height)};
+        return parts;
+    std::vector<float>& edges = bands.edges;
+    edges.assign({0, float(size.height)});
     for (const Rect& rect : hidden)
         edges.insert(edges.end(), {rect.y, rect.max().y});
     std::ranges::sort(edges);
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
-    std::vector<Rect> parts;
     for (std::size_t band = 1; band < edges.size(); ++band) {
         const float bottom = edges[band - 1], height = edges[band] - bottom;
-        std::vector<std::pair<float, float>> spans;
+        std::vector<std::pair<float, float>>& spans = bands.spans;
+        spans.clear();
         for (const Rect& rect : hidden)
             if (rect.y <= bottom && rect.max().y >= edges[band])
                 spans.emplace_back(rect.x, rect.max().x);
@@ -89,7 +94,21 @@ std::vector<Rect> Uncovered(std::span<const Rect> hidden, PixelSize size)
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(int samples) : samples(samples) {}
+FrameRenderer::FrameRenderer(int samples) : samples(samples), bands(std::make_unique<Bands>()) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+std::span<const DrawList> FrameRenderer::CollectCanvases(DrawListSource* source, const Camera* camera)
+{
+    auto kept = std::ranges::find(canvasLists, camera, &std::pair<const Camera*, DrawLists>::first);
+    if (kept == canvasLists.end())
+        kept = canvasLists.insert(kept, {camera, {}});
+    DrawLists& lists = kept->second;
+    lists.Clear();
+    if (source)
+        source->CollectDrawLists(camera, camera ? camera->pixelSize() : Screen::size(), lists);
+    return lists.all();
+}
 
 void FrameRenderer::Render(DrawListSource* canvases)
 {
@@ -111,18 +130,18 @@ void FrameRenderer::Render(DrawListSource* canvases)
     if (warmingUp)
         ContinueWarmUp(canvases);
     painter.stats = {};
-    corrections = BlendBodies();
+    BlendBodies(corrections);
 
-    const std::vector<Camera*> cameras = Engine::Get<RenderScene>().SortedCameras();
+    Engine::Get<RenderScene>().SortCameras(cameras);
     const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->target; });
     if (first == cameras.end() || !(*first)->clearsColor()) {
         screen->BeginScene(painter, nullptr);
         painter.Clear(Color::Black(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         screen->EndScene();
     }
-    const std::vector<DrawList> overlay = CollectCanvases(canvases, nullptr);
-    const std::vector<Rect> hidden = HiddenByOverlay(overlay, size);
-    screen->ShowOnly(Uncovered(hidden, size));
+    const std::span<const DrawList> overlay = CollectCanvases(canvases, nullptr);
+    HiddenByOverlay(overlay, size, hidden);
+    screen->ShowOnly(Uncovered(hidden, size, *bands));
     for (const Camera* camera : cameras)
         if (camera->target)
             DrawIntoTexture(*camera, canvases);
@@ -137,8 +156,10 @@ void FrameRenderer::Render(DrawListSource* canvases)
     painter.stats.shaders = painter.cache.programCount();
     std::erase_if(textureSurfaces, [](const auto& entry) { return entry.first.expired(); });
     // The allocator would keep the holes that the last scene left for good.
-    if (isNewScene)
+    if (isNewScene) {
+        canvasLists.clear();
         malloc_trim(0);
+    }
 }
 
 FrameStats FrameRenderer::stats() const
@@ -192,9 +213,13 @@ void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bo
     else if (hasDrawn && camera.clearsColor() && !surface.isMultisampled())
         postPass.Apply(painter, surface, {.bloom = {.enabled = false}, .vignette = {.enabled = false}});
 
-    for (const Ref<CameraPass>& pass : camera.GetComponents<CameraPass>())
-        if (const Material* material = pass->enabled() ? pass->PreparePass() : nullptr)
+    // By index, since a list of them would be made anew for every camera in every frame.
+    const SceneObject& object = camera.object();
+    for (int i = 0; i < object.componentCount(); ++i) {
+        CameraPass* pass = detail::As<CameraPass>(&object.component(i));
+        if (const Material* material = pass && pass->enabled() ? pass->PreparePass() : nullptr)
             surface.Filter(painter, *material);
+    }
 }
 
 void FrameRenderer::WarmUp(Ref<SceneObject> root)

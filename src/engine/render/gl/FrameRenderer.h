@@ -11,6 +11,7 @@ class FrameRenderer {
 public:
     /// `samples` is 0 to smooth edges after the fact in place of multisampling.
     explicit FrameRenderer(int samples);
+    ~FrameRenderer();
 
     void Render(DrawListSource* canvases);
     void RehearseNextFrame(Rehearsal::Materials extras) { dueRehearsal = std::move(extras); }
@@ -27,7 +28,11 @@ public:
     Image Read() const { return screen->Read(); }
     FrameStats stats() const;
 
+    struct Bands;
+
 private:
+    /// Those of `camera`, or of the overlay when it is null. They hold until the same are collected again.
+    std::span<const DrawList> CollectCanvases(DrawListSource* source, const Camera* camera);
     /// Leaves out what falls in the `hidden` rectangles of the surface.
     void DrawCamera(const Camera& camera, Surface& surface, DrawListSource* canvases,
                     std::span<const Rect> hidden = {});
@@ -59,6 +64,11 @@ private:
     std::unique_ptr<ShaderCompiler> compiler;
     Ref<SceneObject> lastScene;
     RenderQueue::PoseCorrections corrections;
+    // Kept from one frame to the next, so that a steady frame allocates nothing for them.
+    std::vector<Camera*> cameras;
+    std::vector<std::pair<const Camera*, DrawLists>> canvasLists;  // until the scene changes
+    std::vector<Rect> hidden;
+    std::unique_ptr<Bands> bands;
 
     std::optional<Surface> screen;
     std::map<std::weak_ptr<RenderTexture>, Surface, std::owner_less<>> textureSurfaces;

@@ -138,6 +138,8 @@ const GlGeometry& GpuCache::GeometryOf(const std::shared_ptr<Mesh>& mesh, int sl
 
 const GlProgram& GpuCache::ProgramOf(const std::shared_ptr<Shader>& shader, const std::string& defines)
 {
+    if (const auto found = programs.find(ProgramKey{shader.get(), defines}); found != programs.end())
+        return found->second;
     return programs.try_emplace({shader.get(), defines}, shader, defines).first->second;
 }
 

@@ -20,7 +20,7 @@ public:
     const GlProgram& ProgramOf(const std::shared_ptr<Shader>& shader, const std::string& defines);
     bool HasProgram(const std::shared_ptr<Shader>& shader, const std::string& defines) const
     {
-        return programs.contains({shader.get(), defines});
+        return programs.contains(ProgramKey{shader.get(), defines});
     }
 
     void DropUnused();
@@ -44,5 +44,13 @@ private:
     // Keyed by ownership, so that a new asset at an old address is never taken for the old one.
     std::map<std::weak_ptr<Texture>, GlTexture, std::owner_less<>> textures;
     std::map<std::weak_ptr<Mesh>, std::vector<GlGeometry>, std::owner_less<>> meshes;
-    std::map<std::pair<const Shader*, std::string>, GlProgram> programs;
+    using ProgramKey = std::pair<const Shader*, std::string_view>;
+    /// Looks a program up without copying its defines, which a draw would otherwise do every time.
+    struct ProgramOrder {
+        using is_transparent = void;
+        static ProgramKey View(const ProgramKey& key) { return key; }
+        static ProgramKey View(const std::pair<const Shader*, std::string>& key) { return {key.first, key.second}; }
+        bool operator()(const auto& a, const auto& b) const { return View(a) < View(b); }
+    };
+    std::map<std::pair<const Shader*, std::string>, GlProgram, ProgramOrder> programs;
 };

@@ -37,7 +37,8 @@ bool IsGiven(const Shader::Property& property, const Material& material, const D
 std::string DefinesFor(const Material& material, const DrawOptions& options)
 {
     constexpr const char* kBlends[] = {"BLEND_OPAQUE", "BLEND_CUTOUT", "BLEND_ALPHA", "BLEND_ADDITIVE"};
-    std::string defines = options.defines + "#define " + kBlends[static_cast<int>(material.state.blend)] + '\n';
+    std::string defines =
+        std::string(options.defines) + "#define " + kBlends[static_cast<int>(material.state.blend)] + '\n';
     for (const Shader::Property& property : material.shader()->properties())
         if (IsGiven(property, material, options))
             defines += "#define HAS" + property.name + '\n';
@@ -341,5 +342,6 @@ const std::string& Painter::KnownDefinesFor(const Material& material, const Draw
     if (const auto found = std::ranges::find_if(knownDefines, isSame); found != knownDefines.end())
         return found->defines;
     std::erase_if(knownDefines, [](const KnownDefines& known) { return known.shader.expired(); });
-    return knownDefines.emplace_back(shader, *switches, options.defines, DefinesFor(material, options)).defines;
+    return knownDefines.emplace_back(shader, *switches, std::string(options.defines), DefinesFor(material, options))
+        .defines;
 }

@@ -27,7 +27,7 @@ enum class Wrap { Repeat, Clamp };
 struct DrawOptions {
     std::shared_ptr<Texture> texture;  // in place of "_MainTex"
     Wrap wrap = Wrap::Clamp;           // of that texture; a material's own repeat
-    std::string defines;
+    std::string_view defines;          // which must last as long as the call
 };
 
 /// Turns materials into OpenGL state, draws triangles into whatever is bound, and counts them.

@@ -37,7 +37,7 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
     finish->SetFloat("_Grain", effects.grain);
     PrepareVignette(effects.vignette, surface.size());
 
-    std::string defines;
+    defines.clear();
     if (effects.antiAliasing && !surface.isMultisampled())
         defines += "#define SMOOTH_EDGES\n";
     if (effects.chromaticAberration != 0)

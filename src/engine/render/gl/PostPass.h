@@ -20,4 +20,5 @@ private:
     std::shared_ptr<Material> pick;
     std::shared_ptr<Material> blur;
     std::shared_ptr<Material> finish;
+    std::string defines;  // kept from one pass to the next
 };

@@ -65,7 +65,7 @@ ScenePass::ScenePass(Painter& painter, CanvasPass& canvasPass)
 void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
                      std::span<const DrawList> canvases, std::span<const Rect> hidden)
 {
-    RenderQueue queue(camera.object(), camera.projection(), corrections);
+    queue.Begin(camera.object(), camera.projection(), corrections);
     for (Renderer* renderer : Engine::Get<RenderScene>().renderers)
         if (camera.layers.Contains(renderer->object().layer()))
             renderer->Submit(queue);
@@ -90,6 +90,8 @@ void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::
     DrawShadows(camera, surface, queue);
     DrawSeeThrough(camera, queue, canvases);
     surface.EndScene();
+    // Lets go of what the items hold, which a change of scene gives back before the next frame draws.
+    queue.Clear();
 }
 
 void ScenePass::DrawItems(std::span<const RenderQueue::Item> items)
@@ -108,7 +110,9 @@ void ScenePass::DrawItems(std::span<const RenderQueue::Item> items)
 
 void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const RenderQueue& queue)
 {
-    Geometry boxes;
+    Geometry& boxes = shadowBoxes;
+    boxes.vertices.clear();
+    boxes.indices.clear();
     for (const BlobShadow* shadow : Engine::Get<RenderScene>().shadows) {
         const Vec3 centre = queue.PoseOf(shadow->object()).translation();
         const float scale = std::abs(shadow->object().worldScale().x);
@@ -123,10 +127,11 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
     }
     if (boxes.indices.empty())
         return;
-    surface.WithDepthTexture(painter, [&] {
+    // No more than fits in the function itself, which then allocates nothing.
+    surface.WithDepthTexture(painter, [this, &queue] {
         painter.Use(*blob);
         painter.SetMatrix("uClipToWorld", queue.viewProjection().inverse());
-        painter.Draw(boxes);
+        painter.Draw(shadowBoxes);
     });
 }
 
@@ -152,9 +157,19 @@ void ScenePass::DrawSeeThrough(const Camera& camera, RenderQueue& queue, std::sp
 {
     std::span<RenderQueue::Item> waiting = queue.seeThrough;
     for (const DrawList& canvas : canvases) {
-        const auto nearer = std::ranges::stable_partition(
-            waiting, [&](const RenderQueue::Item& item) { return item.depth > canvas.planeDistance; });
-        DrawItems(waiting.first(waiting.size() - nearer.size()));
+        // What lies beyond the canvas is drawn before it, each part in the order it had.
+        nearer.clear();
+        std::size_t beyond = 0;
+        for (RenderQueue::Item& item : waiting) {
+            if (item.depth > canvas.planeDistance) {
+                if (&waiting[beyond] != &item)
+                    waiting[beyond] = std::move(item);
+                ++beyond;
+            } else
+                nearer.push_back(std::move(item));
+        }
+        std::ranges::move(nearer, waiting.begin() + static_cast<std::ptrdiff_t>(beyond));
+        DrawItems(waiting.first(beyond));
         waiting = waiting.last(nearer.size());
 
         const Vec4 clip = camera.projection() * Vec4{0, 0, std::max(canvas.planeDistance, camera.nearClip), 1};

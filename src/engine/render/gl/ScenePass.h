@@ -28,6 +28,10 @@ private:
     Painter& painter;
     CanvasPass& canvasPass;
     SceneryBatches scenery;
+    // Kept from one camera and one frame to the next.
+    RenderQueue queue;
+    Geometry shadowBoxes;
+    std::vector<RenderQueue::Item> nearer;
     std::shared_ptr<Material> defaultSky;
     std::shared_ptr<Material> blob;
     std::shared_ptr<Material> copy;

@@ -14,7 +14,7 @@ bool IsSame(const RenderQueue::Item& a, const RenderQueue::Item& b)
 
 void SceneryBatches::Draw(Painter& painter, RenderQueue& queue, std::uint32_t layers)
 {
-    std::vector<Batch*> present;
+    present.clear();
     for (RenderQueue::Item& item : queue.scenery) {
         const Vec3 cell = item.pose.TransformPoint(item.mesh->bounds().center()) / kCellSize;
         Batch& batch =
@@ -27,10 +27,14 @@ void SceneryBatches::Draw(Painter& painter, RenderQueue& queue, std::uint32_t la
         Refresh(*batch);
 
     std::erase_if(present, [&](const Batch* batch) { return !queue.IsInView(batch->bounds); });
-    std::ranges::stable_sort(present, {},
-                             [&](const Batch* batch) { return Dot(batch->bounds.center(), queue.cameraForward()); });
+    // Near to far, and in the order of the queue where they are as near.
+    order.clear();
+    for (std::size_t index = 0; index < present.size(); ++index)
+        order.emplace_back(Dot(present[index]->bounds.center(), queue.cameraForward()), index);
+    std::ranges::sort(order);
     const Material* inUse = nullptr;
-    for (const Batch* batch : present) {
+    for (const auto& [depth, index] : order) {
+        const Batch* batch = present[index];
         const Material& material = *batch->members.front().material;
         if (std::exchange(inUse, &material) != &material)
             painter.Use(material);

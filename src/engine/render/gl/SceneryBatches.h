@@ -26,4 +26,7 @@ private:
     static void Refresh(Batch& batch);
 
     std::map<Key, Batch> batches;
+    // Kept from one frame to the next.
+    std::vector<Batch*> present;
+    std::vector<std::pair<float, std::size_t>> order;
 };

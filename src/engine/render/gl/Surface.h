@@ -29,7 +29,7 @@ public:
     void Filter(Painter& painter, const Material& material, const std::string& defines = {});
     /// Limits `Filter` to these parts of the picture, in whole pixels, until it is called again; empty for all of it.
     /// What lies outside them must be covered before the picture is shown.
-    void ShowOnly(std::vector<Rect> parts) { shownParts = std::move(parts); }
+    void ShowOnly(std::span<const Rect> parts) { shownParts.assign(parts.begin(), parts.end()); }
     Image Read() const;
 
 private:

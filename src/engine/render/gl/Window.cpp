@@ -53,12 +53,15 @@ const char* DisplayDrivers()
 /// block's, up to 32 MB, and the top of the heap that it keeps to twice that. After that the driver's pictures and
 /// buffers, which come and go with every scene and with every frame that a real window draws, are carved out of the
 /// heap, and leave holes there that nothing gives back. Fixed sizes keep the large blocks apart, and give the system
-/// what the top of the heap does not need. Set before the driver starts.
+/// what the top of the heap does not need. Set before the driver starts. Where malloc's own variables in the
+/// environment name a size, it is left as they set it, so that another can be tried.
 void KeepLargeBlocksApart()
 {
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    if (!SDL_getenv("MALLOC_MMAP_THRESHOLD_"))
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // High enough that a frame's own coming and going at the top does not go to the system and back every frame.
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    if (!SDL_getenv("MALLOC_TRIM_THRESHOLD_"))
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
 }  // namespace
