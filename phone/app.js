@@ -35,7 +35,7 @@ export class App {
     });
     #player = null;
     #quietRetries = 0;
-    #seatLabel = el('span', 'seat');
+    #seatLabel = el('span', 'seat disc');
     #nameLabel = el('span', 'nickname');
     #tools = el('nav', 'tools');
     #main = el('main');

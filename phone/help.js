@@ -96,6 +96,6 @@ function joinArt() {
 }
 
 function seedsArt() {
-    const seeds = [0, 1, 2].map(() => el('span', 'seed-badge', icon('sprites/ui/icons/seed')));
+    const seeds = [0, 1, 2].map(() => el('span', 'seed-badge disc', icon('sprites/ui/icons/seed')));
     return el('div', 'help-seeds', ...seeds, icon('sprites/ui/icons/right', 'arrow'), picture('world_cold'));
 }

@@ -36,7 +36,7 @@ export class Widget {
     /** Shows the mark of the `place`-th role, and lights the control's badges on the television while it is held. */
     mark(place) {
         const name = MARKS[place % MARKS.length];
-        const badge = el('div', 'mark', icon(`sprites/ui/marks/${name}`));
+        const badge = el('div', 'mark disc', icon(`sprites/ui/marks/${name}`));
         badge.dataset.mark = name;
         this.element.append(badge);
         this.element.dataset.mark = name;
