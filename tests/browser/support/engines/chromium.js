@@ -1,15 +1,12 @@
 // Chromium through playwright-core, with touch from the DevTools protocol, which knows any number of fingers.
-import { existsSync } from 'node:fs';
-import path from 'node:path';
 import { chromium } from 'playwright-core';
+import { LibraryTab, onPath } from './library-page.js';
 
 export const name = 'chromium';
 export const fingers = Infinity;
 
 export async function launch() {
-    const folders = process.env.PATH.split(path.delimiter);
-    const executablePath = folders.map((folder) => path.join(folder, 'chromium')).find(existsSync);
-    if (!executablePath) throw new Error('The browser tests need chromium on the PATH');
+    const executablePath = onPath('chromium');
     const browser = await chromium.launch({ executablePath });
     return {
         open: (options) => Tab.open(browser, options),
@@ -18,9 +15,7 @@ export async function launch() {
 }
 
 /** A page. Those of one phone share its context, and so its storage and its faults. */
-class Tab {
-    faults;
-    #page;
+class Tab extends LibraryTab {
     #cdp;
     #fingers = new Map();
 
@@ -30,53 +25,14 @@ class Tab {
     }
 
     static async #in(context, faults) {
-        const tab = new Tab();
-        tab.faults = faults;
-        tab.#page = await context.newPage();
-        tab.#page.on('pageerror', (error) => faults.push(error.message));
-        tab.#page.on('response', (response) => response.status() >= 400 && faults.push(response.url()));
-        tab.#cdp = await context.newCDPSession(tab.#page);
+        const page = await context.newPage();
+        const tab = new Tab(page, faults);
+        tab.#cdp = await context.newCDPSession(page);
         return tab;
     }
 
     newTab() {
-        return Tab.#in(this.#page.context(), this.faults);
-    }
-
-    url() {
-        return this.#page.url();
-    }
-
-    goto(url) {
-        return this.#page.goto(url);
-    }
-
-    /** Reloads, saying yes should the page ask whether to leave it. */
-    async reload() {
-        const agree = (dialog) => dialog.type() === 'beforeunload' && dialog.accept();
-        this.#page.on('dialog', agree);
-        await this.#page.reload();
-        this.#page.off('dialog', agree);
-    }
-
-    /** Closes the page as a player would. True if the page asked first, and the player stayed. */
-    async leave() {
-        const asked = this.#page.waitForEvent('dialog').then(async (dialog) => {
-            await dialog.dismiss();
-            return dialog.type() === 'beforeunload';
-        });
-        const closed = this.#page.waitForEvent('close').then(() => false);
-        await this.#page.close({ runBeforeUnload: true });
-        return Promise.race([asked, closed]);
-    }
-
-    /** Closes this page, unless the phone has been closed meanwhile. */
-    async closeTab() {
-        if (!this.#page.isClosed()) await this.#page.close({ runBeforeUnload: true });
-    }
-
-    evaluate(script, argument) {
-        return this.#page.evaluate(script, argument);
+        return Tab.#in(this.page.context(), this.faults);
     }
 
     down(id, x, y) {
@@ -96,15 +52,15 @@ class Tab {
     }
 
     setOffline(offline) {
-        return this.#page.context().setOffline(offline);
+        return this.page.context().setOffline(offline);
     }
 
     screenshot(file) {
-        return this.#page.screenshot({ path: file, animations: 'disabled' });
+        return this.page.screenshot({ path: file, animations: 'disabled' });
     }
 
     close() {
-        return this.#page.context().close();
+        return this.page.context().close();
     }
 
     #touch(type, touchPoints) {
