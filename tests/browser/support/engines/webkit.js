@@ -5,7 +5,7 @@
 // 447 pixels by itself. The page's language is the one that LANG names, which must be a compiled locale.
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import net from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -21,10 +21,13 @@ const BROWSER = readdirSync('/usr/lib')
     .map((folder) => path.join('/usr/lib', folder, 'webkit2gtk-4.1/MiniBrowser'))
     .find(existsSync);
 const TOOLBAR_PX = 38; // the browser's own bar above the page
-const LOCALES = path.join(tmpdir(), 'zuplets-locales');
+let locales = ''; // the folder of this run's compiled locales, made on first need
 
 const running = new Set();
-process.on('exit', () => running.forEach((child) => child.kill()));
+process.on('exit', () => {
+    running.forEach((child) => child.kill());
+    if (locales) rmSync(locales, { recursive: true, force: true });
+});
 
 export async function launch() {
     if (!BROWSER) throw new Error('The browser tests need the MiniBrowser of libwebkit2gtk-4.1-0');
@@ -42,16 +45,20 @@ async function stop(child) {
     if (child && child.exitCode === null && child.signalCode === null && child.kill()) await once(child, 'exit');
 }
 
-/** Compiles the locale, once per machine, into a folder that needs no rights, and gives its name. */
+/**
+ * Compiles the locale, once per run, into a folder that needs no rights and that no other run writes to at the same
+ * time, and gives its name.
+ */
 function compiledLocale(locale) {
     const name = `${locale.replace('-', '_')}.UTF-8`;
-    if (!existsSync(path.join(LOCALES, name))) {
-        mkdirSync(LOCALES, { recursive: true });
+    locales ||= mkdtempSync(path.join(tmpdir(), 'zuplets-locales-'));
+    const folder = path.join(locales, name);
+    if (!existsSync(folder)) {
         try {
-            execFileSync('localedef', ['-i', locale.replace('-', '_'), '-f', 'UTF-8', path.join(LOCALES, name)]);
+            execFileSync('localedef', ['-i', locale.replace('-', '_'), '-f', 'UTF-8', folder]);
         } catch (error) {
             // It warns with status 1 and still writes the locale.
-            if (!existsSync(path.join(LOCALES, name))) throw error;
+            if (!existsSync(folder)) throw error;
         }
     }
     return name;
@@ -136,7 +143,8 @@ class Session {
     async start(viewport, locale) {
         const { server, display } = await screen({ width: viewport.width, height: viewport.height + TOOLBAR_PX });
         this.#children.push(server);
-        const env = { ...process.env, DISPLAY: display, LANG: compiledLocale(locale), LOCPATH: LOCALES };
+        const lang = compiledLocale(locale);
+        const env = { ...process.env, DISPLAY: display, LANG: lang, LOCPATH: locales };
         delete env.LC_ALL;
         this.#children.push(start('matchbox-window-manager', ['-use_titlebar', 'no'], { env }));
         const port = await freePort();
