@@ -30,9 +30,7 @@ async function play(t, widgets, { lights = false, ...options } = {}) {
     return { phone, host };
 }
 
-const THIRD_FINGER = { skip: lacksFingers(3) };
-
-test('two thumbs hold two widgets, through a repeated start message and a third finger', THIRD_FINGER, async (t) => {
+test('two thumbs hold two widgets through a repeated start message', async (t) => {
     const { phone, host } = await play(t, ['tap', 'slide'], { viewport: LANDSCAPE });
     const left = await phone.touch(phone.widget(FIRST));
     const right = await phone.touch(phone.widget(SECOND), { x: 0, y: -70 });
@@ -40,8 +38,6 @@ test('two thumbs hold two widgets, through a repeated start message and a third 
 
     host.send(from.controls('tap', 'slide'), from.seat(1));
     await phone.reads(/^2$/);
-    await phone.press('pause');
-    await host.expect({ id: 88 });
 
     await right.moveTo({ x: 0, y: -10 });
     const [{ compression }] = await host.takeUntil(() => true);
@@ -52,6 +48,19 @@ test('two thumbs hold two widgets, through a repeated start message and a third 
     await right.moveTo({ x: 0, y: 120 });
     await right.lift();
     await host.expect(spring(2, 1), spring(3, 1, RELEASED));
+});
+
+test('a third finger presses a button while two thumbs hold on', { skip: lacksFingers(3) }, async (t) => {
+    const { phone, host } = await play(t, ['tap', 'slide'], { viewport: LANDSCAPE });
+    const left = await phone.touch(phone.widget(FIRST));
+    const right = await phone.touch(phone.widget(SECOND), { x: 0, y: -70 });
+    await host.expect(tap(0, true), spring(0, 0, { justPressed: true }));
+
+    await phone.press('pause');
+    await host.expect({ id: 88 });
+    await left.lift();
+    await right.lift();
+    await host.expect(tap(1, false), spring(1, 0, RELEASED));
 });
 
 test('every finger drumming on a tap widget is a press', async (t) => {
