@@ -164,16 +164,19 @@ Worst WorstStray(const std::string& level, int players, int control, const std::
 
 constexpr int kMeasuredParty = 3;
 
-/// Seconds between the stray taps tried in the first world. The sanitizers make each play several times slower, and
-/// look for faults of memory rather than of the levels, so there every third moment is enough.
+/// The sanitizers make each play several times slower, and look for faults of memory rather than of the levels, so
+/// there the measures play less: every third moment of the first world, two moments a control elsewhere, and only
+/// the recorded window. The release build measures in full and holds the figures to the record.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZUPLETS_TEST_SANITIZED 1
 #endif
 #endif
 #ifdef ZUPLETS_TEST_SANITIZED
+constexpr bool kSanitized = true;
 constexpr double kStrayStep = 1.5;
 #else
+constexpr bool kSanitized = false;
 constexpr double kStrayStep = 0.5;
 #endif
 
@@ -182,7 +185,9 @@ constexpr double kStrayStep = 0.5;
 // by the test below.
 TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
 {
-    constexpr int kMoments = 5;
+    constexpr int kMoments = kSanitized ? 2 : 5;
+    ASSERT_TRUE(kRecorded.contains(GetParam())) << "no figures recorded";
+    const Hardness& recorded = kRecorded.at(GetParam());
     const double length = Play(GetParam(), kMeasuredParty, 3, {}).length;
     RandomStream dice(5);
     Worst worst;
@@ -194,6 +199,12 @@ TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
         if (const Worst each = WorstStray(GetParam(), kMeasuredParty, control, moments); each.lost > worst.lost)
             worst = each;
     }
+    if constexpr (kSanitized) {
+        const Outcome late = Play(GetParam(), kMeasuredParty, 11, {.lag = recorded.window});
+        EXPECT_TRUE(late.isPerfect) << "every phone " << recorded.window << " s late:" << late.deaths;
+        EXPECT_LE(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
+        return;
+    }
     std::string failure = " never";
     const float window = NarrowestWindow(GetParam(), kMeasuredParty, failure);
     std::cout << fmt::format("{}: narrowest window {:.1f} s (lost at{}), one stray tap costs up to {} (at{})\n",
@@ -201,8 +212,6 @@ TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
     EXPECT_GE(window, IsInFirstWorld() ? 1.0f : 0.6f);
     // A level that has changed may have changed its place in its world's order: once the figures measured are right,
     // they go into the record and the table, and the order is checked again.
-    ASSERT_TRUE(kRecorded.contains(GetParam())) << "no figures recorded";
-    const Hardness& recorded = kRecorded.at(GetParam());
     EXPECT_EQ(window, recorded.window) << "the window recorded";
     // In the first world the test below tries every half second, and may find a costlier moment than these few.
     if (IsInFirstWorld())
