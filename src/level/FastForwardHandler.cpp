@@ -26,6 +26,9 @@ namespace {
 constexpr double kGraceForTheOthers = 0.6;
 /// The least real seconds between two such tellings.
 constexpr double kBetweenTellings = 12;
+/// Real seconds that the telling stays up, unless everybody follows sooner.
+constexpr double kTellingFor = 4;
+constexpr const char* kTelling = "IDS_FASTER_NEEDS_EVERYBODY";
 
 }  // namespace
 
@@ -47,10 +50,17 @@ void FastForwardHandler::OnFrame()
     if (askedAt >= 0 && Time::unscaledNow() - askedAt > kGraceForTheOthers) {
         if (!run && !running && Time::unscaledNow() - toldAt > kBetweenTellings && PushNotifications::instance &&
             !PushNotifications::instance->isShown()) {
-            PushNotifications::instance->ShowPushNotification("IDS_FASTER_NEEDS_EVERYBODY");
+            PushNotifications::instance->ShowPushNotification(kTelling);
             toldAt = Time::unscaledNow();
+            isTelling = true;
         }
         askedAt = -1;
+    }
+    // The banner stays until it is taken down, and one that another event has put up since is not ours to take.
+    if (isTelling && (running || Time::unscaledNow() - toldAt > kTellingFor)) {
+        isTelling = false;
+        if (PushNotifications::instance && PushNotifications::instance->isShowing(kTelling))
+            PushNotifications::instance->HidePushNotification();
     }
 
     // A virus event withdraws the request for good: the players have to vote again. So does an overlay that holds the

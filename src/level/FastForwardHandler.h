@@ -38,4 +38,5 @@ private:
     /// When somebody last began to ask, in real seconds; negative while nobody has since the last telling.
     double askedAt = -1;
     double toldAt = -1000;
+    bool isTelling = false;
 };

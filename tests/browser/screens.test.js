@@ -80,8 +80,11 @@ test('how to play opens on the phone from its menu, waiting and pause screens, a
     for (const [locale, titles] of Object.entries(HELP_TITLES)) {
         await t.test(locale, async () => {
             const { phone, host } = await join(t, { locale });
-            for (const screen of [from.waiting(false), from.mainMenu, from.pauseMenu]) {
+            // Each screen is waited for, so that the press meets it and not one that the join put up before it.
+            const screens = { waiting: from.waiting(false), menu: from.mainMenu, pause: from.pauseMenu };
+            for (const [name, screen] of Object.entries(screens)) {
                 host.send(screen);
+                await phone.shows(name);
                 await phone.press('help');
                 assert.equal(await phone.helpTitle(), titles[0]);
                 await phone.press('close-help');

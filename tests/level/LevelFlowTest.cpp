@@ -301,6 +301,16 @@ TEST(LevelFlow, AnExtraLifeQueuesTheFirstDeadZupletAgain)
     EXPECT_EQ(party.Rescued(), 4);
 }
 
+TEST(FastForward, TheTellingThatItTakesEverybodyGoesWhenNobodyFollows)
+{
+    Crossing party;
+    party.phone(0).Send(kFastForward, {{"status", true}});
+    party.RunFor(1s);
+    ASSERT_TRUE(PushNotifications::instance->isShowing("IDS_FASTER_NEEDS_EVERYBODY"));
+    party.RunFor(5s);
+    EXPECT_FALSE(PushNotifications::instance->isShown());
+}
+
 TEST(FastForward, NeedsEveryVoteAndEndsWithTheLevel)
 {
     Crossing party;
@@ -315,6 +325,8 @@ TEST(FastForward, NeedsEveryVoteAndEndsWithTheLevel)
 
     party.phone(1).Send(kFastForward, {{"status", true}});
     party.RunFor(0.1s);
+    // Once everybody holds it, the telling goes.
+    EXPECT_FALSE(PushNotifications::instance->isShowing("IDS_FASTER_NEEDS_EVERYBODY"));
     const float before = party.secondsLeft();
     party.RunFor(1s);
     EXPECT_NEAR(before - party.secondsLeft(), 2, 0.01);

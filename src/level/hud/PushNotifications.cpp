@@ -56,6 +56,11 @@ bool PushNotifications::isShown() const
     return animator->object().activeSelf();
 }
 
+bool PushNotifications::isShowing(const std::string& ids) const
+{
+    return isShown() && !isLeaving && localize->term() == ids;
+}
+
 void PushNotifications::OnSlidOut()
 {
     isLeaving = false;

@@ -21,6 +21,8 @@ public:
     void HidePushNotification();
     /// Also while it slides out.
     bool isShown() const;
+    /// Whether the banner is up, and not on its way out, with that text.
+    bool isShowing(const std::string& ids) const;
 
 private:
     void OnSlidOut();
