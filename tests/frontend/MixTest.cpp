@@ -426,7 +426,8 @@ TEST(Mix, ASpringsPullAndItsLaunchStandOverTheSongAtItsLoudest)
     for (int pull = 0; pull < 4; ++pull) {
         for (int report = 0; report <= 10; ++report)
             slide(static_cast<float>(report) / 10, report == 0, false);
-        listen(30);
+        // Held long enough that the launch falls outside the time in which the pull is heard.
+        listen(60);
         slide(0, false, true);
         listen(240);
     }
