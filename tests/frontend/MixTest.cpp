@@ -291,7 +291,7 @@ LevelPlay PlayLevel(const char* level, bool music, std::size_t round)
     play.song = GameSession::instance->shownWorld()->worldSong;
     Starts starts;
     std::map<std::shared_ptr<AudioClip>, std::string> events;
-    for (const char* event : {"sounds/fx/land", "sounds/jingles/rescued", "sounds/jingles/lose"})
+    for (const char* event : {"sounds/fx/land", "sounds/fx/thud", "sounds/jingles/rescued", "sounds/jingles/lose"})
         starts.Watch(events.emplace(Content::Load<AudioClip>(event), event).first->first);
     // A control keeps quiet a trap that would repeat the sounds of another of its traps, which answers for both.
     std::vector<std::vector<TapTrap>> controls;
@@ -388,6 +388,63 @@ double LoudestMusic(const LevelPlay& music)
     return loudest;
 }
 
+/// A song's loudest 400 ms, as its file has them.
+double LoudestOfSong(const AudioClip& clip)
+{
+    const SoundSamples song = clip.Decode();
+    std::vector<std::vector<float>> channels(static_cast<std::size_t>(song.channels));
+    for (std::size_t i = 0; i < song.values.size(); ++i)
+        channels[i % channels.size()].push_back(static_cast<float>(song.values[i]) / 32768.0f);
+    return Loudness(channels, song.rate, true).loudest();
+}
+
+// A spring's pull and its launch, which no tap works, are each heard over the song at its loudest.
+TEST(Mix, ASpringsPullAndItsLaunchStandOverTheSongAtItsLoudest)
+{
+    TestParty party("move_3", Players{2});
+    Ears ears(party);
+    Ears::HearOnly(false);
+    const double song = LoudestOfSong(*GameSession::instance->shownWorld()->worldSong);
+    Starts starts;
+    const std::vector<std::string> sounds{"sounds/fx/stretch", "sounds/fx/spring"};
+    for (const std::string& sound : sounds)
+        starts.Watch(Content::Load<AudioClip>(sound));
+    const auto listen = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ears.Listen(1);
+            starts.Look(ears.heard.size() / 2);
+        }
+    };
+    const Holder spring = party.HolderOf("LowSpring");
+    const auto slide = [&](float compression, bool isFirst, bool isLast) {
+        spring.Send(
+            54,
+            {{"pressing", !isLast}, {"justPressed", isFirst}, {"justReleased", isLast}, {"compression", compression}});
+        listen(2);
+    };
+    listen(360);
+    for (int pull = 0; pull < 4; ++pull) {
+        for (int report = 0; report <= 10; ++report)
+            slide(static_cast<float>(report) / 10, report == 0, false);
+        // Held long enough that the launch falls outside the time in which the pull is heard.
+        listen(60);
+        slide(0, false, true);
+        listen(240);
+    }
+    for (const std::string& sound : sounds) {
+        const auto clip = Content::Load<AudioClip>(sound);
+        const auto start =
+            std::ranges::find_if(starts.starts, [&](const Starts::Start& each) { return each.sound == clip; });
+        if (start == starts.starts.end()) {
+            ADD_FAILURE() << sound << " never played";
+            continue;
+        }
+        Heard heard = HeardAt(sound, ears.heard, ears.heard, start->at);
+        heard.music = song;
+        EXPECT_THAT(heard, StandsOut());
+    }
+}
+
 class MixInLevel : public testing::TestWithParam<Stretch> {};
 
 TEST_P(MixInLevel, EveryTrapsTapEveryLandingRescueAndLossStandsOverTheMusicAtItsLoudest)
@@ -395,15 +452,11 @@ TEST_P(MixInLevel, EveryTrapsTapEveryLandingRescueAndLossStandsOverTheMusicAtIts
     const LevelPlay music = PlayLevel(GetParam().level, true, 0);
     EXPECT_GT(LoudnessAt(music.heard, music.heard.size() / 4), -40) << "the music plays";
     // The song's loudest 400 ms, as the file has them.
-    const SoundSamples song = music.song->Decode();
-    std::vector<std::vector<float>> songChannels(static_cast<std::size_t>(song.channels));
-    for (std::size_t i = 0; i < song.values.size(); ++i)
-        songChannels[i % songChannels.size()].push_back(static_cast<float>(song.values[i]) / 32768.0f);
-    const double songLoudest = Loudness(songChannels, song.rate, true).loudest();
+    const double songLoudest = LoudestOfSong(*music.song);
     const double heardLoudest = LoudestMusic(music);
     EXPECT_LE(heardLoudest, songLoudest + 0.5) << "nothing in the level is louder than its song";
     // A level that lasts comes round to them; one that is lost sooner is held to them all the same.
-    const double songLength = static_cast<double>(songChannels[0].size()) / song.rate;
+    const double songLength = music.song->length();
     if (static_cast<double>(music.playedFor) / kRate > songLength + kLongestIntro)
         EXPECT_NEAR(heardLoudest, songLoudest, 0.5) << "the stretch takes in the song's loudest bars";
     const double loudestMusic = std::max(heardLoudest, songLoudest);
@@ -463,16 +516,17 @@ TEST_P(MixInLevel, EveryTrapsTapEveryLandingRescueAndLossStandsOverTheMusicAtIts
             << sound;
 }
 
-// Between them, every kind of trap that a tap works, a landing, a rescue and a loss: the Move levels the block, the
-// bridge, the door, the arrow, the drawbridge and the ferry; heat_2 the belt; heat_3 the vertical block; cold_1 doors
-// that share a control; cold_2 the lift; still_1 the cabin; still_2 the fan. The lane has no tap control at all.
+// Between them, every kind of trap that a tap works, a landing, a hard one (heat_1), a rescue and a loss: the
+// Move levels the block, the bridge, the door, the arrow, the drawbridge and the ferry; heat_2 the belt; heat_3 the
+// vertical block; cold_1 doors that share a control; cold_2 the lift; still_1 the cabin; still_2 the fan. The lane has
+// no tap control at all.
 INSTANTIATE_TEST_SUITE_P(Worlds, MixInLevel,
                          testing::Values(Stretch{"move_1", {"sounds/fx/land", "resume"}},
                                          Stretch{"move_2", {"sounds/jingles/rescued"}}, Stretch{"move_3", {}},
-                                         Stretch{"heat_1", {"sounds/jingles/lose"}}, Stretch{"heat_2", {}},
-                                         Stretch{"heat_3", {}}, Stretch{"cold_1", {"sounds/jingles/lose"}},
-                                         Stretch{"cold_2", {}}, Stretch{"still_1", {"sounds/jingles/lose"}},
-                                         Stretch{"still_2", {}},
+                                         Stretch{"heat_1", {"sounds/jingles/lose", "sounds/fx/thud"}},
+                                         Stretch{"heat_2", {}}, Stretch{"heat_3", {}},
+                                         Stretch{"cold_1", {"sounds/jingles/lose"}}, Stretch{"cold_2", {}},
+                                         Stretch{"still_1", {"sounds/jingles/lose"}}, Stretch{"still_2", {}},
                                          Stretch{"fixtures/creature_lane", {"sounds/jingles/rescued"}}));
 
 TEST(Mix, EveryMenuMoveStandsOverTheMusic)
