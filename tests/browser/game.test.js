@@ -72,13 +72,14 @@ async function playFirstLevel(phone) {
     assert.deepEqual((await phone.marks()).map(({ mark }) => mark), ['star', 'moon']);
     await phone.screenshot('first-level-two-taps');
     // The level opens with its cards, each of which goes once everybody has touched a phone, or by itself within ten
-    // seconds; while one is up a touch works no trap. So the players touch once for each card, and work the traps
-    // once the cards, the camera's flight and the countdown are surely over.
+    // seconds; while one is up a touch works no trap, and one in its first moment and a half counts for none. So the
+    // players read each card a while and touch once, and work the traps once the cards, the camera's flight and the
+    // countdown are surely over.
     for (let card = 0; card < FIRST_LEVEL_CARDS; ++card) {
+        await delay(2500);
         await phone.tap(phone.widget(widgets[0].controlIndex));
-        await delay(1500);
     }
-    await delay(30_000);
+    await delay(40_000);
     for (const { controlIndex } of widgets) await phone.tap(phone.widget(controlIndex));
     const finger = await phone.touch(phone.button('fast-forward'));
     await phone.shows('result', LEVEL_MS);

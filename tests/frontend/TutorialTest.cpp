@@ -187,6 +187,12 @@ TEST(TutorialCards, GoWhenEveryPlayerHasTouchedTheirPhoneOrTheirTimeIsUp)
     };
     EXPECT_EQ(says(0), "Read it? Tap your phone: 0 of 2");
 
+    // Touches as a card comes up were meant for the one before it.
+    first.Tap();
+    second.Tap();
+    party.RunFor(1.5s);
+    EXPECT_EQ(says(0), "Read it? Tap your phone: 0 of 2");
+
     // The same player twice is not everybody, and what they touch stays as the level has it.
     first.Tap();
     party.RunFor(0.5s);

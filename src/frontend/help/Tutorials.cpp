@@ -74,12 +74,15 @@ Routine Tutorials::Show()
         Instantiate(demonstration, object());
     }
     read.clear();
+    shownFor = 0;
     Listen(true);
     // Real time, since the level's own clock has not begun; but not while the pause holds everything.
     for (float left = waitTime; left > 0 && !IsReadByAll(); co_await NextFrame()) {
         ShowProgress(left);
-        if (Time::scale() > 0)
+        if (Time::scale() > 0) {
             left -= Time::unscaledDelta();
+            shownFor += Time::unscaledDelta();
+        }
     }
     ShowProgress(0);
     Listen(false);
@@ -139,6 +142,10 @@ void Tutorials::OnTurn(const MsgEvtAccelGyroTurned& data)
 
 void Tutorials::Touched(int controlIndex)
 {
+    // Nobody has read a card in its first moments: a touch then was meant for the card before it.
+    constexpr float kLeastReading = 1.5f;
+    if (shownFor < kLeastReading)
+        return;
     const DevicePtr holder = InputHub().GetDeviceConnectionByControlId(controlIndex);
     if (holder && std::ranges::find(read, holder->uid) == read.end())
         read.push_back(holder->uid);

@@ -65,6 +65,7 @@ private:
     Ref<UiText> readyText;  // who has read it
     /// The players who have touched their phone since this card came up, by id.
     std::vector<std::string> read;
+    float shownFor = 0;  // real seconds, the pause left out
     /// A template. It is made once the level has started, which must not take its trap and waypoints for its own.
     Ref<SceneObject> demonstration;
 };
