@@ -166,7 +166,7 @@ constexpr int kMeasuredParty = 3;
 
 /// The sanitizers make each play several times slower, and look for faults of memory rather than of the levels, so
 /// there the measures play less: every third moment of the first world, two moments a control elsewhere, and only
-/// the recorded window. The release build measures in full and holds the figures to the record.
+/// the recorded window. The release build measures in full and holds every level's figures to the record.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZUPLETS_TEST_SANITIZED 1
@@ -202,7 +202,11 @@ TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
     if constexpr (kSanitized) {
         const Outcome late = Play(GetParam(), kMeasuredParty, 11, {.lag = recorded.window});
         EXPECT_TRUE(late.isPerfect) << "every phone " << recorded.window << " s late:" << late.deaths;
-        EXPECT_LE(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
+        // Its two moments are not the release build's five, and may find a costlier one than the record, which the
+        // release build keeps; only the first world's rule holds at every moment.
+        std::cout << fmt::format("{}: one stray tap costs up to {} (at{})\n", GetParam(), worst.lost, worst.at);
+        if (IsInFirstWorld())
+            EXPECT_LE(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
         return;
     }
     std::string failure = " never";
