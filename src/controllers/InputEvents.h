@@ -65,6 +65,18 @@ public:
     void OnLevelSelectedEvent(const MsgLevelSelected& msg) { onLevelSelected(msg); }
     void OnFirstZupletsIntroInputReceived(float value) { onFirstZupletsIntroInputReceivedEvent(value); }
 
+    /// Drops every handler that `owner` has on the inputs that work traps (taps, springs, wheels, tilts).
+    template <class Owner>
+    void ForgetTrapInputHandlers(const Owner* owner)
+    {
+        onTapChangedEvent.UnsubscribeAll(owner);
+        onSpringManipulatedEvent.UnsubscribeAll(owner);
+        onWheelSpunEvent.UnsubscribeAll(owner);
+        onAccelGyroChangedEvent.UnsubscribeAll(owner);
+        onAccelGyroTurnedEvent.UnsubscribeAll(owner);
+        onAccelGyroAngularVelocityChangedEvent.UnsubscribeAll(owner);
+    }
+
     /// A controller has taken a seat.
     OnDeviceEvent onDeviceInfo;
     OnDeviceEvent onDeviceReconnected;

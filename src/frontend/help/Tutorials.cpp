@@ -105,10 +105,7 @@ void Tutorials::Listen(bool listening)
     const Ref<ServerInputManager> hub = ServerInputManager::instance;
     if (!hub)
         return;
-    hub->onTapChangedEvent.UnsubscribeAll(this);
-    hub->onSpringManipulatedEvent.UnsubscribeAll(this);
-    hub->onWheelSpunEvent.UnsubscribeAll(this);
-    hub->onAccelGyroTurnedEvent.UnsubscribeAll(this);
+    hub->ForgetTrapInputHandlers(this);
     if (!listening)
         return;
     hub->onTapChangedEvent.Subscribe(this, &Tutorials::OnTap);

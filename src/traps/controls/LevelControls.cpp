@@ -191,12 +191,7 @@ void LevelControls::StopListening()
     const Ref<ServerInputManager> hub = ServerInputManager::instance;
     if (!hub)
         return;
-    hub->onSpringManipulatedEvent.UnsubscribeAll(this);
-    hub->onTapChangedEvent.UnsubscribeAll(this);
-    hub->onWheelSpunEvent.UnsubscribeAll(this);
-    hub->onAccelGyroChangedEvent.UnsubscribeAll(this);
-    hub->onAccelGyroTurnedEvent.UnsubscribeAll(this);
-    hub->onAccelGyroAngularVelocityChangedEvent.UnsubscribeAll(this);
+    hub->ForgetTrapInputHandlers(this);
     hub->onShowPlayerIndicators.UnsubscribeAll(this);
 }
 
