@@ -333,12 +333,12 @@ void Character::ShadeExit(const GridShadingConfig& gridShadingConfig)
 
 bool Character::isObstacleFront() const
 {
-    return _obstacleDetector->HasObstacleInFront(_pathFinder->_currDir, IsTouchingGround());
+    return !_obstacleDetector->getObstaclesInFront(_pathFinder->_currDir, IsTouchingGround()).empty();
 }
 
 bool Character::isObstacleBack() const
 {
-    return _obstacleDetector->HasObstacleBehind(-_pathFinder->_currDir, IsTouchingGround());
+    return !_obstacleDetector->getObstaclesBehind(-_pathFinder->_currDir, IsTouchingGround()).empty();
 }
 
 bool Character::isSomethingFrontPath() const

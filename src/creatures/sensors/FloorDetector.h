@@ -8,6 +8,11 @@ public:
     /// The vote when every ray hit something that is no platform.
     static constexpr auto kNoVotes = static_cast<PlatformType>(-1);
 
+    using OnFloorLosedDelegate = Event<>;
+    using OnFloorRecoveredDelegate = Event<>;
+    using OnFloorLosedForceDelegate = Event<>;
+    using OnPlatformTypeChangedDelegate = Event<PlatformType, Ref<Platform>>;
+
     static void Describe(Fields<FloorDetector>& fields);
 
     void OnBegin() override { OnFloorRecovered(); }
@@ -34,9 +39,11 @@ public:
     Ref<Platform> _currPlatform;
     Vec3 posBeginFloorLost, actualPosFloorLost;
 
-    Event<> onFloorLosedEvent, onFloorRecoveredEvent, onFloorLosedForceEvent;
+    OnFloorLosedDelegate onFloorLosedEvent;
+    OnFloorRecoveredDelegate onFloorRecoveredEvent;
+    OnFloorLosedForceDelegate onFloorLosedForceEvent;
     /// Comes before the floor event of the same step.
-    Event<PlatformType, Ref<Platform>> onPlatformTypeChangedEvent;
+    OnPlatformTypeChangedDelegate onPlatformTypeChangedEvent;
 
 private:
     static constexpr std::size_t kPlatformTypes = static_cast<std::size_t>(PlatformType::Void) + 1;

@@ -16,32 +16,37 @@ void ObstacleDetector::Describe(Fields<ObstacleDetector>& fields)
     fields.Add("minDistaceToObstacleBehind", &ObstacleDetector::minDistaceToObstacleBehind);
 }
 
-bool ObstacleDetector::HasObstacleInFront(Vec3 forwardDirection, bool hasFloor) const
+ObstacleDetector::Obstacles ObstacleDetector::getObstaclesInFront(Vec3 forwardDirection, bool hasFloor) const
 {
-    return HasObstacleInDir(forwardDirection, minDistaceToObstacleInFront, hasFloor);
+    return getObstaclesInDir(forwardDirection, minDistaceToObstacleInFront, hasFloor);
 }
 
-bool ObstacleDetector::HasObstacleBehind(Vec3 backwardDirection, bool hasFloor) const
+ObstacleDetector::Obstacles ObstacleDetector::getObstaclesBehind(Vec3 backwardDirection, bool hasFloor) const
 {
-    return HasObstacleInDir(backwardDirection, minDistaceToObstacleBehind, hasFloor);
+    return getObstaclesInDir(backwardDirection, minDistaceToObstacleBehind, hasFloor);
 }
 
-bool ObstacleDetector::HasObstacleInDir(Vec3 forwardDirection, float minDistaceToSomeone, bool hasFloor) const
+ObstacleDetector::Obstacles ObstacleDetector::getObstaclesInDir(Vec3 forwardDirection, float minDistaceToSomeone,
+                                                                bool hasFloor) const
 {
     const Vec3 forward = forwardDirection.WithY(0).normalized();
     const float skin =
         character->object().localScale().x * character->GetComponent<CapsuleCollider>()->radius() + 0.001f;
     const float depth = minDistaceToSomeone - skin;
     const Vec3 offset = forward * (skin + depth / 2) + object().up() * boxYOffset;
-    return HasObstacleInOffset(offset, forward, Vec3{boxWide, boxHeight, depth} / 2, hasFloor);
+    return getObstaclesInOffset(offset, forward, Vec3{boxWide, boxHeight, depth} / 2, hasFloor);
 }
 
-bool ObstacleDetector::HasObstacleInOffset(Vec3 offset, Vec3 forwardDir, Vec3 halfExtents, bool hasFloor) const
+ObstacleDetector::Obstacles ObstacleDetector::getObstaclesInOffset(Vec3 offset, Vec3 forwardDir, Vec3 halfExtents,
+                                                                   bool hasFloor) const
 {
     const LayerMask mask = hasFloor ? onPathLayerMask : noFloorLayerMask;
-    return std::ranges::any_of(
-        Physics::OverlapBox(position() + offset, halfExtents, Quat::LookRotation(forwardDir), mask),
-        [&](const Collider* collider) { return ObstacleIsValid(*collider); });
+    found.clear();
+    for (Collider* collider :
+         Physics::OverlapBox(position() + offset, halfExtents, Quat::LookRotation(forwardDir), mask))
+        if (ObstacleIsValid(*collider))
+            found.emplace_back(collider->object());
+    return found;
 }
 
 bool ObstacleDetector::ObstacleIsValid(const Collider& collider) const
