@@ -3,15 +3,21 @@ import { onShakeOrRub } from '../lib/shake-pad.js';
 import { IntroStep, Msg } from '../protocol.js';
 import { Screen } from './screen.js';
 
-const INPUT_PER_JOLT = 0.2; // the egg hatches above 2.5
+const INPUT_PER_JOLT = 0.26; // the egg hatches above 2.5, so at the tenth tap
+// Only a secure page hears the motion sensors; elsewhere nobody is asked to shake.
+const CAN_SENSE_SHAKES = window.isSecureContext && 'DeviceMotionEvent' in window;
 const LOOK_AT_TV = { sprite: 'television', title: 'PHONE_LOOK_AT_TV', caption: '' };
 const STEPS = {
     [IntroStep.Hello]: { sprite: 'egg', title: 'PHONE_INTRO_HELLO', caption: 'PHONE_INTRO_HELLO_INFO' },
-    [IntroStep.Shake]: { sprite: 'egg_cracked', title: 'PHONE_INTRO_SHAKE', caption: 'PHONE_INTRO_SHAKE_INFO' },
+    [IntroStep.Shake]: {
+        sprite: 'egg_cracked',
+        title: 'PHONE_INTRO_SHAKE',
+        caption: CAN_SENSE_SHAKES ? 'PHONE_INTRO_SHAKE_INFO' : 'PHONE_INTRO_TAP_INFO',
+    },
     [IntroStep.Ready]: { sprite: 'egg_hatched', title: 'PHONE_INTRO_READY', caption: 'PHONE_INTRO_READY_INFO' },
 };
 
-/** The first run: shaking the phone, or tapping and rubbing anywhere on it, hatches the first Zuplets. */
+/** The first run: tapping and rubbing anywhere on the phone, or shaking it, hatches the first Zuplets. */
 export class IntroScreen extends Screen {
     #egg = picture('egg', 'egg');
     #takesInput = false;

@@ -123,11 +123,15 @@ test('the intro goes by the menu state, not by its step, and a rub or a tap shak
 
     host.send(from.introStep(1), from.intro);
     await phone.reads('Wake them up!');
+    // The test's page is plain HTTP, which hears no shaking.
+    await phone.reads('Keep tapping the egg!');
     const finger = await phone.touch('.egg');
-    await host.expect({ id: 96, value: 0.2 });
+    const [{ id, value }] = await host.takeUntil(() => true);
+    assert.equal(id, 96);
+    assert.ok(value * 9 < 2.5 && value * 10 > 2.5, `ten taps hatch the egg, not nine: ${value} a tap`);
     await phone.pause(100);
     await finger.moveTo({ x: 90, y: 0 });
-    await host.expect({ id: 96, value: 0.2 });
+    await host.expect({ id: 96, value });
     await finger.lift();
 
     host.send(from.introStep(4), from.mainMenu);
@@ -154,15 +158,12 @@ test('a confirmation holds until the host takes it back', async (t) => {
     await expectOffered(phone, ['vote']);
 });
 
-test('a ready on a won level waits until the television has counted, and on a lost one goes at once', async (t) => {
+test('a ready goes at once, on a won level while the television counts as on a lost one', async (t) => {
     const { phone, host } = await join(t);
     host.send(from.result(1));
     await phone.reads('the score is being counted');
     await phone.press('ready');
     await expectOffered(phone, []);
-    await phone.reads('the score is being counted');
-    assert.deepEqual(host.unread.filter(({ id }) => id === 58), [], 'not while the television counts');
-    await phone.screenshot('result-counting');
     await host.expect({ id: 58 });
     await phone.reads('Waiting for the others');
 

@@ -4,7 +4,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/data/Registry.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "foundation/ServiceWorld.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/time/TimeScaler.h"
@@ -117,6 +119,32 @@ TEST_F(SceneFaderTest, NoFlatScreenLastsHalfASecondEvenOnASlowMachine)
     EXPECT_EQ(Scenes::active().name(), "first");
     EXPECT_FALSE(audio.AnyMusicIsBeingPlayed());
     EXPECT_LE(longestFlat, 0.5) << "seconds of a plain colour";
+}
+
+TEST_F(SceneFaderTest, TheCoverBetweenTwoScenesSaysLoadingWhereTheLoadingScreenDoes)
+{
+    const UiGroup& words = world.Get<UiGroup>("LoadingWords");
+    const UiText& caption = *words.object().GetComponentInChildren<UiText>(Search::All);
+    EXPECT_EQ(caption.term(), "IDS_LOADING");
+    // Whatever the new scene does in its first frame, the last picture before it is never a plain colour.
+    for (const bool withLoadingScreen : {true, false}) {
+        SCOPED_TRACE(withLoadingScreen);
+        fader.FadeToScene("first", SceneFader::FadeType::Short, withLoadingScreen);
+        int coveredFrames = 0;
+        while (fader.isChangingScene() && Time::unscaledNow() < 60) {
+            world.RunFrame(1.0 / 30);
+            EXPECT_FLOAT_EQ(words.alpha(), cover());
+            coveredFrames += cover() == 1;
+        }
+        EXPECT_GT(coveredFrames, 0);
+        EXPECT_EQ(words.alpha(), 0);
+    }
+    // Over the loading screen the overlay's words stand where its own do.
+    const SceneObject& own = world.Object("LoadingCaption").GetComponentInChildren<UiText>(Search::All)->object();
+    EXPECT_EQ(caption.object().localPosition(), own.localPosition());
+    // A fade that changes no scene shows no words.
+    fader.FadeOutAndInWithCallback([&] { EXPECT_EQ(words.alpha(), 0); }, true);
+    world.RunFor(1s);
 }
 
 TEST_F(SceneFaderTest, AMissingSceneOrColourTableDoesNotLockTheFader)

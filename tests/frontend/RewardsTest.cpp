@@ -85,6 +85,9 @@ TEST_F(Rewards, AThirdWinShowsTheStickerAndTheNewbornAndPlayGoesOn)
     ASSERT_TRUE(RunUntilCounter("ZupletCounter", "7"));
     RunFor(0.7s);
     Screenshot().Save("reward_newborn");
+    // With the count the players read that the game goes on by itself.
+    EXPECT_TRUE(Part("ZupletCounter/Pill/WhatNext").activeInHierarchy());
+    EXPECT_EQ(Part("ZupletCounter/Pill/WhatNext").GetComponentInChildren<UiText>()->term(), "IDS_NEW_ZUPLET_INFO");
     EXPECT_EQ(Part("Guests").GetComponentsInChildren<ProceduralBase>().size(), 6u);
     EXPECT_EQ(Part("Slot").GetComponentInChildren<ProceduralBase>()->skin()->ToZupletDNA(), save().zuplets.back());
     EXPECT_EQ(TextProblems(Part("Rewards")), std::vector<std::string>{});

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -23,6 +24,7 @@
 #include "level/hud/PlayerPhoto.h"
 #include "level/hud/PushNotifications.h"
 #include "level/hud/SeedsUI.h"
+#include "level/hud/UIWorldPositionUpdater.h"
 #include "level/hud/ZupletsCounter.h"
 #include "level/substates/PlayingSubstate.h"
 #include "level/virus_events/ServerVirusEventsManager.h"
@@ -326,6 +328,28 @@ TEST(PlayerIndicators, APhoneShowsAndHidesOnlyItsOwnBadge)
         EXPECT_EQ(party.Get<Trap>("Door").playerIndicator->isShown(), status);
         EXPECT_FALSE(party.Get<Trap>("Bridge").playerIndicator->isShown());
     }
+}
+
+TEST(PlayerIndicators, ABadgeStandsJustOverItsTrapAsDrawnNotAtItsAnchorsHeight)
+{
+    Hud party;
+    for (const char* name : {"Door", "Bridge"}) {
+        SCOPED_TRACE(name);
+        const Trap& trap = party.Get<Trap>(name);
+        float top = -1e9f;
+        for (const Ref<MeshRenderer>& renderer : trap.object().GetComponentsInChildren<MeshRenderer>())
+            top = std::max(top, renderer->bounds().max.y);
+        const UIWorldPositionUpdater& follower = *trap.playerIndicator->uiWorldPositionUpdater;
+        const Vec3 anchor = trap.playerIndicatorPosition->position();
+        const Vec3 shown = follower.transformPosToCopy->position() + follower.offset;
+        EXPECT_NEAR(shown.y, top + 0.25f, 1e-3f);
+        EXPECT_NEAR(shown.x, anchor.x, 1e-4f);
+        EXPECT_NEAR(shown.z, anchor.z, 1e-4f);
+    }
+    // The bridge is a low trap, which its authored anchor overshoots.
+    const Trap& bridge = party.Get<Trap>("Bridge");
+    EXPECT_LT(bridge.playerIndicatorPosition->position().y + bridge.playerIndicator->uiWorldPositionUpdater->offset.y,
+              bridge.playerIndicatorPosition->position().y - 0.5f);
 }
 
 TEST(PlayerIndicators, APressRightAfterALetGoKeepsTheBadgeUp)

@@ -26,6 +26,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 
@@ -123,7 +124,7 @@ TEST(ScoreScreen, StickersFillByTheRescuedShapesAndACompletedOneIsRevealed)
     }
 }
 
-/// How long the controller page keeps a ready pressed on a won level's result, in seconds.
+/// How long the controller page asks the players to watch the count on a won level's result, in seconds.
 double PagesReadingTime()
 {
     std::ifstream file(SourceFolder() / "phone/screens/result.js");
@@ -134,7 +135,7 @@ double PagesReadingTime()
     return std::stod(std::regex_replace(value[1].str(), std::regex("_"), "")) / 1000;
 }
 
-TEST(ScoreScreen, EveryBonusIsUpForSecondsBeforeAReadyFromThePageCanEndIt)
+TEST(ScoreScreen, EveryBonusIsUpForSecondsBeforeThePageStopsAskingToWatchTheCount)
 {
     const double reading = PagesReadingTime();
     ASSERT_GT(reading, 0);
@@ -159,6 +160,43 @@ TEST(ScoreScreen, EveryBonusIsUpForSecondsBeforeAReadyFromThePageCanEndIt)
         EXPECT_EQ(shown.contains("IDS_PERFECT"), perfect);
         // The last of them is the time left; whoever reads it gets two seconds before play may go on.
         EXPECT_LE(shown["IDS_EXTRA_TIME"] + 2, reading) << (perfect ? "perfect" : "not perfect");
+    }
+}
+
+TEST(ScoreScreen, AReadyWhileCountingShowsTheFinalFiguresAtOnceAndPlayGoesOnOnceEverybodyIsReady)
+{
+    // A ready before the count begins, while the first reason counts up, and in the pause after a later one.
+    const std::vector<std::function<bool(Result&)>> moments{
+        [](Result& party) { return party.RunUntil([&] { return party.Get<ScoreUI>().isActiveAndEnabled(); }); },
+        [](Result& party) { return party.RunUntil([&] { return party.Get<ScoreDigitsUI>().text() != "0"; }); },
+        [](Result& party) {
+            const UiText& label = *party.Get<CenterScoreUI>().labelTxt;
+            if (!party.RunUntil([&] { return label.isActiveAndEnabled() && label.term() == "IDS_N_SEEDS"; }))
+                return false;
+            party.RunFor(1.5s);
+            return true;
+        },
+    };
+    for (std::size_t moment = 0; moment < moments.size(); ++moment) {
+        SCOPED_TRACE(moment);
+        Result party;
+        party.Win();
+        const int total = GameSession::instance->score.GetTotal();
+        ASSERT_TRUE(moments[moment](party));
+        ASSERT_NE(party.Get<ScoreDigitsUI>().text(), std::to_string(total));
+        party.phone(0).Send(kReady);
+        party.RunFrames(3);
+        EXPECT_EQ(party.Get<ScoreDigitsUI>().text(), std::to_string(total));
+        EXPECT_TRUE(party.Get<ScoreDigitsUI>().isActiveAndEnabled());
+        EXPECT_FALSE(party.Get<CenterScoreUI>().blockParent->activeSelf());
+        EXPECT_TRUE(party.best().blockParent->activeSelf()) << "a first win is the best";
+        // The other player has not pressed yet.
+        party.RunFor(2s);
+        EXPECT_TRUE(party.Get<ScoreUI>().isActiveAndEnabled());
+        EXPECT_EQ(party.Get<ScoreDigitsUI>().text(), std::to_string(total));
+        party.phone(1).Send(kReady);
+        party.RunThroughSceneChange();
+        EXPECT_EQ(GameSession::instance->levelStatus, LevelResult::Unresolved);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/AsyncUtils.h"
@@ -62,6 +63,7 @@ Routine CoSilence()
 void SceneFader::Describe(Fields<SceneFader>& fields)
 {
     fields.Add("_fadeOverlayImg", &SceneFader::_fadeOverlayImg);
+    fields.Add("loadingWords", &SceneFader::loadingWords);
     fields.Add("shortFadeTime", &SceneFader::shortFadeTime);
     fields.Add("mediumFadeTime", &SceneFader::mediumFadeTime);
     fields.Add("longFadeTime", &SceneFader::longFadeTime);
@@ -104,15 +106,17 @@ void SceneFader::SizeOverlay()
 void SceneFader::OnFrame()
 {
     SizeOverlay();
-    if (state != State::Fading)
-        return;
-    if (timer < targetTime) {
-        ExtImage::SetAlpha(*_fadeOverlayImg, Lerp(srcAlpha, targetAlpha, timer / targetTime));
-        timer += FadeStep();
-    } else {
-        ExtImage::SetAlpha(*_fadeOverlayImg, targetAlpha);
-        state = State::Inactive;
+    if (state == State::Fading) {
+        if (timer < targetTime) {
+            ExtImage::SetAlpha(*_fadeOverlayImg, Lerp(srcAlpha, targetAlpha, timer / targetTime));
+            timer += FadeStep();
+        } else {
+            ExtImage::SetAlpha(*_fadeOverlayImg, targetAlpha);
+            state = State::Inactive;
+        }
     }
+    if (loadingWords)
+        loadingWords->SetAlpha(changingScene ? _fadeOverlayImg->color().a : 0);
 }
 
 void SceneFader::StartFade(float alpha, float time)

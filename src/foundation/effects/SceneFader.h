@@ -4,6 +4,7 @@
 
 class DayNightTranches;
 class Scene;
+class UiGroup;
 class UiImage;
 
 /// Takes the game from one scene to the next behind a fade and the loading screen, and lends its fade to others.
@@ -73,6 +74,9 @@ private:
     Routine CoCompileAhead(std::shared_ptr<SceneLoad> load);
 
     Ref<UiImage> _fadeOverlayImg;
+    /// On the overlay, where the loading screen has its own: the words stay up while the overlay covers the screen
+    /// between two scenes, which keeps a long first frame of the new one from showing nothing but a colour.
+    Ref<UiGroup> loadingWords;
     Ref<SceneObject> loading;
     RoutineHandle adoptingLoadingScreen;
 

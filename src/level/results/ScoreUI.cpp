@@ -105,6 +105,9 @@ void ScoreUI::OnPlayerProfile(const DevicePtr& player)
 
 void ScoreUI::OnPlayerReadyToPlay(const DevicePtr& player)
 {
+    // The first ready shows the final figures at once; play still goes on only when everybody is ready.
+    if (!countingOver)
+        hurried = true;
     playerNotificationsUI->OnPlayerReadyToPlay(player);
 }
 
@@ -184,20 +187,31 @@ Routine ScoreUI::CoShowScore()
     totalScore = 0;
     ShowTotal();
     ShowCounting(false);
-    co_await Seconds(timeBeforeCount);
+    co_await CoPause(timeBeforeCount);
 
     ShowCounting(true);
-    const RoutineHandle filling = StartRoutine(CoShowStickersProgress());
-    co_await CoAddSubscore(IDS_N_ZUPLETS, score.zuplets);
-    co_await filling;
-    co_await CoAddSubscore(IDS_N_SEEDS, score.seeds);
+    std::vector<std::pair<const char*, int>> reasons{{IDS_N_ZUPLETS, score.zuplets}, {IDS_N_SEEDS, score.seeds}};
     if (score.killedViruses > 0)
-        co_await CoAddSubscore(IDS_N_KILLEDVIRUSES, score.killedViruses);
+        reasons.emplace_back(IDS_N_KILLEDVIRUSES, score.killedViruses);
     if (score.perfect > 0)
-        co_await CoAddSubscore(IDS_PERFECT, score.perfect);
-    co_await CoAddSubscore(IDS_EXTRA_TIME, score.extraSeconds);
+        reasons.emplace_back(IDS_PERFECT, score.perfect);
+    reasons.emplace_back(IDS_EXTRA_TIME, score.extraSeconds);
+    // When hurried the stickers go on filling by themselves while the figures are done.
+    const RoutineHandle filling = StartRoutine(CoShowStickersProgress());
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        const auto [label, points] = reasons[i];
+        if (hurried) {
+            scoreToSum = points;
+            CountTheRest();
+            continue;
+        }
+        co_await CoAddSubscore(label, points);
+        if (i == 0)
+            co_await Until([&] { return hurried || !filling.isRunning(); });
+    }
 
     ShowTotal();
+    countingOver = true;
     center->blockParent->SetActive(false);
     if (newBestScoreIsThis) {
         footer->bestScore->blockParent->SetActive(true);
@@ -216,7 +230,22 @@ Routine ScoreUI::CoAddSubscore(std::string label, int score)
     center->scoreTxt->SetText(std::to_string(score));
     scoreToSum = score;
     co_await Until([this] { return scoreToSum <= 0; });
-    co_await Seconds(timeBetweenScores);
+    co_await CoPause(timeBetweenScores);
+}
+
+Routine ScoreUI::CoPause(float seconds)
+{
+    if (hurried)
+        co_return;
+    const double end = Time::now() + seconds - 1e-6;  // as a plain wait of whole frames
+    co_await Until([this, end] { return hurried || Time::now() >= end; });
+}
+
+void ScoreUI::CountTheRest()
+{
+    totalScore = std::min(totalScore + std::max(scoreToSum, 0), progression().scoreConfig.maxScore);
+    scoreToSum = 0;
+    ShowTotal();
 }
 
 Routine ScoreUI::CoShowStickersProgress()
@@ -238,6 +267,8 @@ void ScoreUI::OnFrame()
 {
     if (scoreToSum <= 0)
         return;
+    if (hurried)
+        return CountTheRest();
     const int counted = std::min(CeilToInt(Time::delta() * static_cast<float>(pointsSumSpeed)), scoreToSum);
     scoreToSum -= counted;
     totalScore = std::min(totalScore + counted, progression().scoreConfig.maxScore);

@@ -58,6 +58,9 @@ private:
     void PrepareStickers();
     void ShowTotal();
     void ShowCounting(bool shown);
+    /// Adds what is left of the partial score to the total, all at once.
+    void CountTheRest();
+    Routine CoPause(float seconds);
 
     Routine CoShowScore() override;
     Routine CoAddSubscore(std::string label, int score);
@@ -66,4 +69,7 @@ private:
     Ref<SceneObject> playerNotificationsUITemplate;
     Ref<SceneObject> stickerTemplate;
     std::vector<Ref<Sticker>> stickers;  // by shape
+    /// A player pressed ready while the score was being counted: the rest is counted at once.
+    bool hurried = false;
+    bool countingOver = false;
 };
