@@ -18,6 +18,7 @@
 #include "level/camera/Shake.h"
 #include "level/hud/PlayerIndicator.h"
 #include "level/hud/PlayerPhoto.h"
+#include "level/hud/UIWorldPositionUpdater.h"
 #include "level/substates/PlayingSubstate.h"
 #include "progression/GameSession.h"
 #include "traps/Trap.h"
@@ -141,7 +142,9 @@ TEST(LevelCamera, TheOpeningShowsEachTrapWithItsPlayersBadgeAndEndsAtTheStartTub
             if (!badge.isShown() || !IsInView(traps[i]->position()))
                 continue;
             ++framesSeen[i];
-            const Vec3 over = Camera::main()->WorldToScreenPoint(traps[i]->playerIndicatorPosition->position());
+            // Over its anchor, at the height of the trap as drawn.
+            const Vec3 over = Camera::main()->WorldToScreenPoint(traps[i]->playerIndicatorPosition->position() +
+                                                                 badge.uiWorldPositionUpdater->offset);
             ASSERT_LT(Distance(badge.position().xy(), over.xy()), 12);
         }
         party.RunFrame();
