@@ -123,8 +123,10 @@ test('the intro goes by the menu state, not by its step, and a rub or a tap shak
 
     host.send(from.introStep(1), from.intro);
     await phone.reads('Wake them up!');
-    // The test's page is plain HTTP, which hears no shaking.
-    await phone.reads('Keep tapping the egg!');
+    // Over plain HTTP to another machine a page hears no motion sensor and asks for taps only; the test's page, on this
+    // machine, counts as secure in some engines.
+    const hearsMotion = await phone.evaluate(() => window.isSecureContext && 'DeviceMotionEvent' in window);
+    await phone.reads(hearsMotion ? 'Keep tapping, rubbing or shaking.' : 'Keep tapping the egg!');
     const finger = await phone.touch('.egg');
     const [{ id, value }] = await host.takeUntil(() => true);
     assert.equal(id, 96);

@@ -223,6 +223,10 @@ TEST(WorldSelection, ShowsThePlayersProgressOnTheTelevisionAndThePhone)
     EXPECT_EQ(colorOf("Level1/Disc"), Color::Hex(0x3DBE7A));
     EXPECT_EQ(colorOf("Level2/Disc"), Color::Hex(0x7A6FF0));
     EXPECT_EQ(colorOf("Level3/Disc"), Color::Hex(0xB9B5CC));
+    // As on the phone, the level that nobody has reached yet is locked.
+    EXPECT_FALSE(party.Shows("Level1/Padlock"));
+    EXPECT_FALSE(party.Shows("Level2/Padlock"));
+    EXPECT_TRUE(party.Shows("Level3/Padlock"));
     EXPECT_TRUE(party.Shows("Level1/Seed2"));
     EXPECT_FALSE(party.Shows("Level1/Seed3"));
     EXPECT_EQ(party.Part("SeedTotal/Text").GetComponent<UiText>()->text(), "2");

@@ -9,6 +9,7 @@ void WorldSelectionLevel::Describe(Fields<WorldSelectionLevel>& fields)
     fields.Add("colorIimage", &WorldSelectionLevel::colorIimage);
     fields.Add("seeds", &WorldSelectionLevel::seeds);
     fields.Add("animator", &WorldSelectionLevel::animator);
+    fields.Add("padlock", &WorldSelectionLevel::padlock);
 }
 
 void WorldSelectionLevel::UpdateData(int numSeeds, Color color)
@@ -16,6 +17,12 @@ void WorldSelectionLevel::UpdateData(int numSeeds, Color color)
     colorIimage->SetColor(color);
     for (int i = 0; i < std::ssize(seeds); ++i)
         seeds[i]->SetActive(i < numSeeds);
+}
+
+void WorldSelectionLevel::ShowLocked(bool locked)
+{
+    if (padlock)
+        padlock->SetActive(locked);
 }
 
 void WorldSelectionLevel::SetSelected(bool selected)
@@ -42,6 +49,7 @@ void WorldSelectionLevels::UpdateData(const World& world)
         const Color unplayedColor = isReached ? playingColor : lockedColor;
         levels[level]->object().SetActive(level < std::ssize(world.levels));
         levels[level]->UpdateData(progression.GetLevelSeeds(world, level), played ? playedColor : unplayedColor);
+        levels[level]->ShowLocked(!played && !isReached);
         isReached = played;
     }
 }

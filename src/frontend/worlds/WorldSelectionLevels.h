@@ -12,10 +12,13 @@ public:
     static void Describe(Fields<WorldSelectionLevel>& fields);
 
     void UpdateData(int numSeeds, Color color);
+    /// A level that the players have not reached shows a padlock, as on the phone.
+    void ShowLocked(bool locked);
     void SetSelected(bool selected);
 
 private:
     Ref<UiImage> colorIimage;
+    Ref<SceneObject> padlock;
     std::vector<Ref<SceneObject>> seeds;
     Ref<Animator> animator;
 };
