@@ -99,6 +99,7 @@ TEST(Timer, ShowsItsTimeRoundedUpAndTimesOutOnce)
     int timeOuts = 0;
     timer.onTimeOutEvent.Subscribe([&] { ++timeOuts; });
     timer.SetFields("{format: OnlySecs}");
+    EXPECT_EQ(timer.ToString(), "0");
     timer.Reset(61.5f);
     timer.Pause();
     world.RunFor(2s);

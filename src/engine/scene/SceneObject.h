@@ -4,6 +4,7 @@
 #include "engine/math/Mat4.h"
 #include "engine/scene/Layers.h"
 
+#include <array>
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
@@ -30,14 +31,27 @@ inline constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
 template <class T>
 std::ptrdiff_t OffsetOf(const Described& component)
 {
+    // The classes met last, one for each of a few slots picked by address, answer before the table: a search meets
+    // the same few classes again and again, and the table's hash costs a division.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = kNotA;
+    };
+    thread_local std::array<Recent, 16> recent{};
+    const std::type_info* const type = &typeid(component);
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.type == type)
+        return slot.offset;
+
     // Keyed by the class only, for lookups: the results never depend on the order of the table. Never destroyed,
     // since a search may still run from an exit handler after the thread's own objects have gone.
     thread_local auto& known = *new std::unordered_map<const std::type_info*, std::ptrdiff_t>();
-    const auto [place, isNew] = known.try_emplace(&typeid(component), kNotA);
+    const auto [place, isNew] = known.try_emplace(type, kNotA);
     if (isNew) {
         if (const T* cast = dynamic_cast<const T*>(&component))
             place->second = reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(&component);
     }
+    slot = {type, place->second};
     return place->second;
 }
 

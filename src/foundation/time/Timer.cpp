@@ -16,11 +16,16 @@ void Timer::Reset(float seconds)
 std::string Timer::ToString() const
 {
     const int seconds = std::max(CeilToInt(time), 0);
+    // Shown every frame, and so written again only when the second changes.
+    if (seconds == textSeconds && format == textFormat)
+        return text;
+    textSeconds = seconds;
+    textFormat = format;
     switch (format) {
-    case Format::MinAndSecs: return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
-    case Format::OnlySecs: return std::to_string(seconds);
+    case Format::MinAndSecs: text = fmt::format("{}:{:02}", seconds / 60, seconds % 60); break;
+    case Format::OnlySecs: text = std::to_string(seconds); break;
     }
-    return {};
+    return text;
 }
 
 void Timer::OnFrame()

@@ -25,4 +25,8 @@ public:
 private:
     Format format = Format::MinAndSecs;
     bool counting = false;
+    // The last text given, and what it was made from.
+    mutable std::string text;
+    mutable int textSeconds = -1;
+    mutable Format textFormat = Format::MinAndSecs;
 };

@@ -80,7 +80,18 @@ void Solution::Deliver(const Letter& letter)
 
 void Solution::Send(const DataNode& trap, int id, Json members)
 {
-    Send(party->HolderOf(trap.text()), id, std::move(members));
+    // A held control reports many times a second, and a search of the scene by name would count against the game in
+    // the benchmarks.
+    const std::string& name = trap.text();
+    auto known = std::ranges::find(traps, name, &std::pair<std::string, Ref<Trap>>::first);
+    if (known == traps.end() || !known->second) {
+        const Ref<Trap> found = &party->Get<Trap>(name);
+        if (known == traps.end())
+            known = traps.insert(traps.end(), {name, found});
+        else
+            known->second = found;
+    }
+    Send(party->HolderOf(*known->second, name), id, std::move(members));
 }
 
 void Solution::Send(const Holder& holder, int id, Json members, bool isStray)
@@ -270,11 +281,16 @@ int Solution::CountNear(const DataNode& condition, const DataNode& place) const
 {
     // Asked every frame, and so kept from allocating, which would count against the game in the benchmarks.
     const Vec3 point = place.isList() ? place.As<Vec3>() : Find(place).position();
+    const float within = condition.Get("within", 0.75f);
+    const DataNode heading = condition["heading"];
+    const std::optional<Vec3> wanted = heading ? std::optional(heading.As<Vec3>()) : std::nullopt;
     const auto isNear = [&](const SceneObject& object) {
+        if (!object.activeInHierarchy() || Distance(object.position(), point) > within)
+            return false;
+        if (!wanted)
+            return true;
         const auto walker = object.GetComponent<Character>();
-        const Vec3 heading = walker ? walker->pathFinder()->currDir() : object.forward();
-        return object.activeInHierarchy() && Distance(object.position(), point) <= condition.Get("within", 0.75f) &&
-               (!condition["heading"] || Dot(heading, condition["heading"].As<Vec3>()) > 0.5f);
+        return Dot(walker ? walker->pathFinder()->currDir() : object.forward(), *wanted) > 0.5f;
     };
     if (const DataNode who = condition["who"]) {
         // A virus that a stray touch let die is gone for good; a name that was never there is a mistake in the file.

@@ -64,6 +64,7 @@ private:
     Handicap handicap;
     std::list<Letter> inFlight;
     mutable std::vector<std::pair<std::string, Ref<SceneObject>>> found;  // by the names that the steps give
+    std::vector<std::pair<std::string, Ref<Trap>>> traps;                 // the same for the traps worked
     /// By control: the taps that stray touches and their putting back made, with those of the solution that the trap
     /// refused meanwhile. An odd count leaves the trap the other way round from what the solution expects.
     std::map<int, int> offBy;

@@ -117,12 +117,16 @@ bool TestParty::RunUntilResult(Duration limit)
 
 Holder TestParty::HolderOf(std::string_view trap)
 {
-    const Trap& held = Get<Trap>(trap);
+    return HolderOf(Get<Trap>(trap), trap);
+}
+
+Holder TestParty::HolderOf(const Trap& held, std::string_view name)
+{
     const DevicePtr device = held.holder();
     const auto found =
         std::ranges::find_if(phones, [&](const TestPhone& each) { return device && each.uid() == device->uid; });
     if (found == phones.end())
-        throw std::runtime_error(fmt::format("nobody holds \"{}\"", trap));
+        throw std::runtime_error(fmt::format("nobody holds \"{}\"", name));
     return {*found, held.controlIndex};
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 
 class PlayingSubstate;
+class Trap;
 class WorldServer;
 class ZupletPS4;
 
@@ -52,6 +53,8 @@ public:
 
     /// Whoever holds the trap on or below that object.
     Holder HolderOf(std::string_view trap);
+    /// The same for a trap already found; the name is for the error.
+    Holder HolderOf(const Trap& trap, std::string_view name);
     PlayingSubstate& playing() const;
     /// The Zuplets that are out and about, in order of appearance.
     std::vector<Ref<ZupletPS4>> Walkers() const;
