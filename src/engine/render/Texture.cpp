@@ -3,6 +3,125 @@
 #include "engine/core/Log.h"
 #include "engine/render/Svg.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+/// One picture's decoding, which whoever comes first does: a thread of the decoders, or `pixels` itself.
+struct TextureDecoding {
+    enum class Stage { Queued, Decoding, Ready, Taken };
+    std::string bytes;
+    std::optional<Image> decoded;
+    Stage stage = Stage::Queued;
+};
+
+namespace {
+
+std::optional<Image> DecodeFile(std::string_view bytes)
+{
+    std::optional<Image> decoded = Image::Decode(bytes);
+    return decoded ? decoded : Image::DecodeSvg(bytes);
+}
+
+bool IsSvg(std::string_view bytes)
+{
+    return bytes.find("<svg") != std::string_view::npos;
+}
+
+/// A few threads that decode pictures before they are drawn. So that what they decode ahead does not pile up in
+/// memory, they stop while a few of their pictures wait to be taken.
+class Decoders {
+public:
+    /// Never destroyed, since the content's textures may outlive it at exit. Its threads only wait once their work
+    /// is done.
+    static Decoders& Get()
+    {
+        static Decoders& decoders = *new Decoders();
+        return decoders;
+    }
+
+    void Add(std::shared_ptr<TextureDecoding> job)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            if (!std::exchange(isStarted, true))
+                for (int i = 0; i < kThreads; ++i)
+                    std::thread([this] { Work(); }).detach();
+            queue.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+
+    /// The pixels of `job`, from a thread that decoded them, or decoded here and now when none has begun.
+    std::optional<Image> Take(TextureDecoding& job)
+    {
+        std::optional<Image> decoded;
+        if (!Finish(job, decoded))
+            decoded = DecodeFile(job.bytes);
+        return decoded;
+    }
+
+    /// Nobody will take the job's pixels.
+    void Drop(TextureDecoding& job)
+    {
+        std::optional<Image> decoded;
+        Finish(job, decoded);
+    }
+
+private:
+    using Stage = TextureDecoding::Stage;
+    static constexpr int kThreads = 3;
+    static constexpr int kMostWaiting = 4;
+
+    /// Ends the job, with its pixels if a thread has decoded them.
+    bool Finish(TextureDecoding& job, std::optional<Image>& decoded)
+    {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return job.stage != Stage::Decoding; });
+        const Stage was = std::exchange(job.stage, Stage::Taken);
+        if (was != Stage::Ready)
+            return false;
+        decoded = std::move(job.decoded);
+        job.decoded.reset();
+        --waiting;
+        wake.notify_one();
+        return true;
+    }
+
+    void Work()
+    {
+        for (;;) {
+            std::shared_ptr<TextureDecoding> job;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return !queue.empty() && waiting < kMostWaiting; });
+                job = std::move(queue.front());
+                queue.pop_front();
+                if (job->stage != Stage::Queued)
+                    continue;
+                job->stage = Stage::Decoding;
+                ++waiting;
+            }
+            std::optional<Image> decoded = DecodeFile(job->bytes);
+            {
+                const std::lock_guard lock(mutex);
+                job->decoded = std::move(decoded);
+                job->stage = Stage::Ready;
+            }
+            done.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake, done;
+    std::deque<std::shared_ptr<TextureDecoding>> queue;
+    int waiting = 0;  // being decoded, or decoded and not taken yet
+    bool isStarted = false;
+};
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::Create(Image pixels)
 {
     auto texture = std::make_shared<Texture>();
@@ -38,9 +157,8 @@ const Image& Texture::pixels() const
 {
     if (!image.rgba.empty())
         return image;
-    std::optional<Image> decoded = Image::Decode(fileBytes);
-    if (!decoded)
-        decoded = Image::DecodeSvg(fileBytes);
+    std::optional<Image> decoded = ahead ? Decoders::Get().Take(*ahead) : DecodeFile(fileBytes);
+    ahead.reset();
     if (!decoded && !fileBytes.empty())
         Log::Error("{}: the picture is broken", path);
 
@@ -48,6 +166,26 @@ const Image& Texture::pixels() const
     if (PixelSize{image.width, image.height} != pixelSize)
         image = image.Resized(width(), height());
     return image;
+}
+
+Texture::~Texture()
+{
+    ForgetAhead();
+}
+
+void Texture::DecodeAhead()
+{
+    if (ahead || !image.rgba.empty() || !IsSvg(fileBytes))
+        return;
+    ahead = std::make_shared<TextureDecoding>();
+    ahead->bytes = fileBytes;
+    Decoders::Get().Add(ahead);
+}
+
+void Texture::ForgetAhead() const
+{
+    if (ahead)
+        Decoders::Get().Drop(*std::exchange(ahead, nullptr));
 }
 
 void Texture::ReleasePixels()
@@ -87,6 +225,7 @@ std::string Texture::SvgAttribute(std::string_view attribute) const
 
 void Texture::ResetPixels(PixelSize newSize)
 {
+    ForgetAhead();
     pixelSize = newSize;
     fileBytes.clear();
     image = {};

@@ -19,6 +19,11 @@ public:
         Image pixels;
     };
 
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
+
     static std::shared_ptr<Texture> Create(Image pixels);
     /// From a PNG or JPEG in memory; null when it is broken or oversized.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
@@ -30,6 +35,11 @@ public:
 
     /// Blank for a texture that only the card holds.
     const Image& pixels() const;
+    /// Starts decoding an SVG file on another thread, for `pixels` to take when it is first asked; drawing it takes
+    /// much longer than reading a PNG. Does nothing for other pictures, or where the pixels are in already.
+    void DecodeAhead();
+    /// Lets go of a decoding that `pixels` will not take.
+    void ForgetAhead() const;
     /// Its pixels are still those of a file, and can be decoded again.
     bool isFromFile() const { return !fileBytes.empty(); }
     /// Frees the pixels, if `pixels` can get them back or the card is to hold the only copy.
@@ -63,6 +73,7 @@ private:
     PixelSize pixelSize;
     std::string fileBytes;
     mutable Image image;
+    mutable std::shared_ptr<struct TextureDecoding> ahead;
     Rows changedRows;
     std::vector<Patch> patches;
 };

@@ -69,6 +69,32 @@ TEST(Image, AnSvgGivesASpriteItsSizeBorderAndPixels)
     EXPECT_EQ(sprite->texture()->pixels().At(20, 15).a, 0);
 }
 
+TEST(Image, SvgsDecodedAheadAreThoseDecodedWhenAskedForInAnyOrder)
+{
+    TestWorld world;
+    // More than the decoders hold at a time, taken last first, one let go of and one dropped while it may be decoding.
+    constexpr int kCount = 9;
+    std::vector<std::shared_ptr<Texture>> ahead, plain;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = fmt::format("face{}", i);
+        world.WriteContent(name + ".svg", fmt::format(R"(<svg width="64" height="64"><circle cx="32" cy="32" r="{}"
+            fill="#{:02x}8040"/></svg>)",
+                                                      4 + 3 * i, 20 * i));
+        ahead.push_back(Texture::Open(name));
+        ahead.back()->DecodeAhead();
+        plain.push_back(Texture::Open(name));
+    }
+    ahead[2]->ForgetAhead();
+    ahead[5].reset();
+    for (int i = kCount - 1; i >= 0; --i) {
+        if (!ahead[i])
+            continue;
+        const Image& decoded = ahead[i]->pixels();
+        EXPECT_EQ(decoded.rgba, plain[i]->pixels().rgba) << i;
+        EXPECT_EQ(decoded.At(32, 32), plain[i]->pixels().At(32, 32));
+    }
+}
+
 TEST(Screen, TheResolutionIsFittedIntoADisplayAndIgnoredByAResizableWindow)
 {
     TestWorld world;

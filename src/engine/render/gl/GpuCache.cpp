@@ -127,6 +127,12 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
     return copy.name;
 }
 
+bool GpuCache::Holds(const std::shared_ptr<Texture>& texture) const
+{
+    const auto found = textures.find(texture);
+    return found != textures.end() && found->second.size == PixelSize{texture->width(), texture->height()};
+}
+
 const GlGeometry& GpuCache::GeometryOf(const std::shared_ptr<Mesh>& mesh, int slot)
 {
     std::vector<GlGeometry>& slots = meshes[mesh];

@@ -16,6 +16,8 @@ public:
 
     /// Brings the copy up to date. Its alpha is premultiplied, and its rows start at the bottom.
     GLuint TextureOf(const std::shared_ptr<Texture>& texture);
+    /// The card has the texture's pixels, at its size.
+    bool Holds(const std::shared_ptr<Texture>& texture) const;
     const GlGeometry& GeometryOf(const std::shared_ptr<Mesh>& mesh, int slot);
     const GlProgram& ProgramOf(const std::shared_ptr<Shader>& shader, const std::string& defines);
     bool HasProgram(const std::shared_ptr<Shader>& shader, const std::string& defines) const

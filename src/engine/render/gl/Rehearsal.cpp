@@ -2,10 +2,12 @@
 
 #include "engine/data/ContentStore.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/PostProcess.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -35,6 +37,21 @@ std::shared_ptr<Texture> TextureOf(const Renderer& renderer)
 void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials& extras)
 {
     painter.SetFrame({.targetSize = {1, 1}});
+    // Drawing the SVG pictures takes much of a level's load, and other cores can do it while this one compiles.
+    decodesAhead = true;
+    for (const auto& material : extras)
+        DecodeAhead(*material, nullptr);
+    const auto decodeAheadBelow = [&](const SceneObject& root) {
+        for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Search::All))
+            for (const auto& material : renderer->sharedMaterials())
+                if (material)
+                    DecodeAhead(*material, TextureOf(*renderer));
+    };
+    for (const auto& scene : Scenes::all())
+        decodeAheadBelow(scene->holder());
+    for (const auto& [path, scene] : ContentStore::current().templates)
+        decodeAheadBelow(scene->holder());
+
     surface.BindScene();
     // The driver clears a part of a buffer by drawing, with a program that it compiles the first time.
     ClearDepthIn({0, 0, 1, 1}, 1);
@@ -54,7 +71,42 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
     for (const DrawList& list : graphics)
         DrawInParts(list, true);
     graphics.clear();
+    // What was not drawn after all is not kept.
+    for (const auto& texture : decoding)
+        texture->ForgetAhead();
+    decoding.clear();
+    decodesAhead = false;
     malloc_trim(0);
+}
+
+void Rehearsal::DecodeAhead(const Material& material, const std::shared_ptr<Texture>& texture)
+{
+    const std::shared_ptr<Shader>& shader = material.shader();
+    if (!decodesAhead || !shader)
+        return;
+    // As the painter picks them: a texture given with the draw takes the place of the material's own.
+    for (const Shader::Property& property : shader->properties())
+        if (property.type == Shader::PropertyType::Texture)
+            DecodeAhead(texture && property.name == "_MainTex" ? texture : material.GetTexture(property.name));
+}
+
+void Rehearsal::DecodeAhead(const std::shared_ptr<Texture>& texture)
+{
+    if (!decodesAhead || !texture || !texture->isFromFile() || painter.cache.Holds(texture))
+        return;
+    texture->DecodeAhead();
+    decoding.push_back(texture);
+}
+
+void Rehearsal::DecodeAhead(const DrawList& list)
+{
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.material)
+            DecodeAhead(*batch.material, batch.material->mainTexture() ? nullptr : batch.texture);
+        else
+            DecodeAhead(batch.texture);
+        DecodeAhead(batch.maskTexture);
+    }
 }
 
 void Rehearsal::DrawInParts(const DrawList& list, bool isCovering)
@@ -102,6 +154,7 @@ void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSour
     if (canvases) {
         surface.picture().Bind();
         graphics.push_back(canvases->SampleGraphics(root));
+        DecodeAhead(graphics.back());
         DrawInParts(graphics.back(), false);
     }
 }

@@ -27,9 +27,15 @@ private:
     /// Draws sampled graphics a few dozen at a time, over a depth buffer when `isCovering`.
     void DrawInParts(const DrawList& list, bool isCovering);
     void DrawNothing(const Material& material, std::shared_ptr<Texture> texture = nullptr);
+    /// Has the pictures that a draw with the material will upload decoded meanwhile, in a full rehearsal.
+    void DecodeAhead(const Material& material, const std::shared_ptr<Texture>& texture);
+    void DecodeAhead(const std::shared_ptr<Texture>& texture);
+    void DecodeAhead(const DrawList& list);
 
     Painter& painter;
     CanvasPass& canvasPass;
     std::vector<DrawList> graphics;  // sampled during a run
     std::size_t unflushedDraws = 0;
+    bool decodesAhead = false;
+    std::vector<std::shared_ptr<Texture>> decoding;  // ahead, in this run
 };
