@@ -14,8 +14,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -46,6 +48,8 @@ public:
     {
         for (int frame = 0; frame < frames; ++frame) {
             party.RunFrame();
+            if (beforeMix)
+                beforeMix(heard.size() / 2);
             const std::vector<float> samples = Engine::Get<SoundSystem>().ReadLoopback(TestWorld::kFrame);
             heard.insert(heard.end(), samples.begin(), samples.end());
         }
@@ -74,6 +78,9 @@ public:
 
     std::vector<float> heard;  // left and right in turn
     std::vector<Moment> moments;
+    /// Called once each frame has run and before the device mixes it, with the sample at which that mix begins: a
+    /// sound that the frame started is heard from there.
+    std::function<void(std::size_t at)> beforeMix;
 
 private:
     TestParty& party;
@@ -100,44 +107,154 @@ double LoudnessAt(const std::vector<float>& heard, std::size_t at)
 
 struct Heard {
     std::string what;
-    double effects;  // LUFS at their loudest in the half second after the moment
-    double music;    // LUFS in the same 400 ms, or at its loudest in the whole stretch
-    double rise() const { return effects - music; }
+    double sound;  // LUFS of the sound alone, at its loudest in the half second after it starts
+    double music;  // LUFS of the song at its loudest
+    double rise() const { return sound - music; }
 };
 
 void PrintTo(const Heard& heard, std::ostream* out)
 {
-    *out << fmt::format("{} {:.1f} over {:.1f}", heard.what, heard.effects, heard.music);
+    *out << fmt::format("{} {:.1f} over {:.1f}", heard.what, heard.sound, heard.music);
 }
 
-Heard HeardAt(const std::string& what, const std::vector<float>& effects, const std::vector<float>& music,
-              std::size_t at)
+/// The loudest 400 ms of the stream that begin within half a second of `at`.
+double LoudestAfter(const std::vector<float>& heard, std::size_t at)
 {
     constexpr std::size_t kStep = kRate / 100;
-    Heard heard{what, -INFINITY, 0};
+    double loudest = Loudness::kSilence;
     for (std::size_t start = at; start < at + kRate / 2; start += kStep)
-        if (const double loudness = LoudnessAt(effects, start); loudness > heard.effects)
-            heard = {what, loudness, LoudnessAt(music, start)};
-    return heard;
+        loudest = std::max(loudest, LoudnessAt(heard, start));
+    return loudest;
 }
 
-/// Plays the same stretch twice, hearing only the music and then only the effects, since the game repeats exactly.
-template <typename Stretch>
-std::vector<Heard> RisesOverMusic(Stretch play)
-{
-    const Ears music = play(true);
-    const Ears effects = play(false);
-    EXPECT_EQ(music.moments.size(), effects.moments.size());
-    EXPECT_GT(LoudnessAt(music.heard, music.heard.size() / 4), -40) << "the music plays";
-    std::vector<Heard> rises;
-    for (const Ears::Moment& moment : effects.moments)
-        rises.push_back(HeardAt(moment.what, effects.heard, music.heard, moment.at));
-    return rises;
-}
+/// How long a sound is heard alone once it starts: as long as `LoudestAfter` listens.
+constexpr auto kHeardAlone = static_cast<std::size_t>(kRate * (0.5 + Loudness::kWindow));
 
 testing::Matcher<Heard> StandsOut()
 {
     return testing::Property(&Heard::rise, testing::Ge(kLeastRise));
+}
+
+/// Every sound that a channel starts, even one that the channel was playing already, from the sample at which it is
+/// heard. Songs are left out.
+class Starts {
+public:
+    struct Start {
+        std::shared_ptr<AudioClip> sound;
+        Ref<SoundSource> channel;
+        std::size_t at;  // in samples of one channel
+    };
+
+    /// What the frame that has just run started.
+    std::vector<Start> Look(std::size_t at)
+    {
+        std::vector<Start> started;
+        for (const Ref<SoundSource>& channel : Scenes::FindAll<SoundSource>(Search::All)) {
+            Seen& seen = channels[channel];
+            const Seen now{channel->isPlaying(), channel->clip(), channel->time()};
+            // A sound that resumes after a pause, or a loop that comes round, has not started again.
+            const bool begins = now.isPlaying && now.clip && now.time == 0 &&
+                                (!seen.isPlaying || seen.clip != now.clip || seen.time > 0);
+            if (begins && !now.clip->path.starts_with("music/"))
+                started.push_back({now.clip, channel, at});
+            seen = now;
+        }
+        return started;
+    }
+
+private:
+    struct Seen {
+        bool isPlaying = false;
+        std::shared_ptr<AudioClip> clip;
+        float time = 0;
+    };
+    std::unordered_map<Ref<SoundSource>, Seen> channels;
+};
+
+/// Lets the device hear each sound that is measured alone: from the mix in which it starts, only that channel's
+/// sound is heard, for as long as it is measured. A sound that starts meanwhile waits for another play of the same
+/// stretch, which the game repeats exactly; the plays before have heard those numbered in `heardBefore`.
+class Soloist {
+public:
+    struct Measured {
+        std::size_t index;  // among the sounds measured in each play
+        std::string what;
+        std::size_t at;
+    };
+
+    explicit Soloist(std::set<std::size_t> heardBefore) : heardBefore(std::move(heardBefore)) {}
+    Soloist(const Soloist&) = delete;
+
+    /// Before each mix.
+    void Mixes(std::size_t at)
+    {
+        if (isSoloing && at >= until) {
+            Engine::Get<SoundSystem>().HearAll();
+            isSoloing = false;
+        }
+    }
+
+    /// A start to be measured, in the order of the play.
+    void Measure(std::string what, const Starts::Start& start)
+    {
+        const std::size_t index = offered.size();
+        offered.push_back({index, what, start.at});
+        if (heardBefore.contains(index))
+            return;
+        if (isSoloing) {
+            ++waiting;
+            return;
+        }
+        Engine::Get<SoundSystem>().HearOnly(start.sound, start.channel);
+        isSoloing = true;
+        until = start.at + kHeardAlone;
+        solos.push_back(offered.back());
+    }
+
+    std::vector<Measured> offered, solos;
+    int waiting = 0;
+
+private:
+    std::set<std::size_t> heardBefore;
+    bool isSoloing = false;
+    std::size_t until = 0;
+};
+
+bool operator==(const Soloist::Measured& a, const Soloist::Measured& b)
+{
+    return a.index == b.index && a.what == b.what && a.at == b.at;
+}
+
+void PrintTo(const Soloist::Measured& solo, std::ostream* out)
+{
+    *out << fmt::format("{} at {:.3f} s", solo.what, static_cast<double>(solo.at) / kRate);
+}
+
+/// Plays a stretch again and again until every sound that it measures has been heard alone, and gives each at its
+/// loudest. `play` plays the stretch with the soloist that it is given, and returns what was heard.
+template <typename Play>
+std::vector<Heard> HearEachAlone(Play play, double music)
+{
+    constexpr int kMostPlays = 6;
+    std::set<std::size_t> heardBefore;
+    std::vector<Soloist::Measured> firstOffered;
+    std::vector<Heard> heard;
+    for (int again = 0; again < kMostPlays; ++again) {
+        Soloist soloist(heardBefore);
+        const std::vector<float> stream = play(soloist);
+        if (again == 0)
+            firstOffered = soloist.offered;
+        else
+            EXPECT_EQ(soloist.offered, firstOffered) << "the game repeats";
+        for (const Soloist::Measured& solo : soloist.solos) {
+            heard.push_back({solo.what, LoudestAfter(stream, solo.at), music});
+            heardBefore.insert(solo.index);
+        }
+        if (!soloist.waiting)
+            return heard;
+    }
+    ADD_FAILURE() << "sounds overlap too often to hear each alone in " << kMostPlays << " plays";
+    return heard;
 }
 
 TEST(Mix, SoundsAreHeardAsLoudAsTheyWereLevelled)
@@ -225,35 +342,6 @@ std::vector<std::shared_ptr<AudioClip>> InputSounds(const Trap& trap)
     return sounds;
 }
 
-/// How many channels play each of these sounds, to see each start even of a sound that already plays.
-class Starts {
-public:
-    struct Start {
-        std::shared_ptr<AudioClip> sound;
-        std::size_t at;  // in samples of one channel
-    };
-
-    void Watch(const std::shared_ptr<AudioClip>& sound) { playing.emplace(sound, 0); }
-
-    void Look(std::size_t at)
-    {
-        const auto channels = Scenes::FindAll<SoundSource>(Search::All);
-        for (auto& [sound, count] : playing) {
-            const auto now = static_cast<int>(std::ranges::count_if(channels, [&](const Ref<SoundSource>& channel) {
-                return channel->isPlaying() && channel->clip() == sound;
-            }));
-            for (int started = count; started < now; ++started)
-                starts.push_back({sound, at});
-            count = now;
-        }
-    }
-
-    std::vector<Start> starts;
-
-private:
-    std::map<std::shared_ptr<AudioClip>, int> playing;
-};
-
 struct Stretch {
     const char* level;
     std::vector<std::string> happenings;  // sounds that must come up on their own, beside every trap's answer
@@ -264,35 +352,36 @@ void PrintTo(const Stretch& stretch, std::ostream* out)
     *out << stretch.level;
 }
 
-/// A level played through the loopback device: only its music, or only its effects with one trap of each control
-/// sounding. Everything else repeats exactly from one play to the next.
+/// A level played through the loopback device, with one trap of each control sounding. Everything repeats exactly
+/// from one play to the next.
 struct LevelPlay {
     std::vector<float> heard;
     struct Tap {
-        std::string what;  // "tap on NAME", by the trap that sounds
+        std::string what;  // "tap on NAME", by the trap that sounds, "a silent control", or "resume"
         std::size_t at;
-        std::vector<std::shared_ptr<AudioClip>> answers;  // what that trap may play
+        std::vector<std::shared_ptr<AudioClip>> answers;  // what that trap may play; "resume" may play anything
+        bool isAnswered = false;                          // by one of those, starting within a few frames
     };
     std::vector<Tap> taps;
-    std::vector<std::pair<std::string, std::size_t>> events;  // landings, rescues and losses, as they started
-    std::vector<Starts::Start> trapSounds;
     std::vector<std::vector<std::string>> controls;  // the traps of each control
     std::shared_ptr<AudioClip> song;
     std::size_t playedFor = 0;               // samples until the taps were over, or the level was
     std::map<std::string, bool> quietTraps;  // whether another trap of the control plays the same sounds
 };
 
-LevelPlay PlayLevel(const char* level, bool music, std::size_t round)
+/// Without a soloist, only the music is heard. With one, every tap's answer, and in the first round every landing,
+/// rescue and loss, is handed to it to be heard alone.
+LevelPlay PlayLevel(const char* level, std::size_t round, Soloist* soloist)
 {
     TestParty party(level, Players{2});
     Ears ears(party);
-    Ears::HearOnly(music);
+    if (!soloist)
+        Ears::HearOnly(true);
     LevelPlay play;
     play.song = GameSession::instance->shownWorld()->worldSong;
-    Starts starts;
     std::map<std::shared_ptr<AudioClip>, std::string> events;
     for (const char* event : {"sounds/fx/land", "sounds/fx/thud", "sounds/jingles/rescued", "sounds/jingles/lose"})
-        starts.Watch(events.emplace(Content::Load<AudioClip>(event), event).first->first);
+        events.emplace(Content::Load<AudioClip>(event), event);
     // A control keeps quiet a trap that would repeat the sounds of another of its traps, which answers for both.
     std::vector<std::vector<TapTrap>> controls;
     std::vector<std::vector<Ref<Trap>>> everyTrap;  // of each of those controls
@@ -317,17 +406,35 @@ LevelPlay PlayLevel(const char* level, bool music, std::size_t round)
         play.controls.emplace_back();
         for (std::size_t i = 0; i < traps.size(); ++i) {
             play.controls.back().push_back(traps[i].name);
-            // Only one trap of a control is heard at a time, so that a loud one cannot hide a silent one.
+            // Only one trap of a control is heard at a time, so that a loud one cannot answer for a silent one.
             if (i != round)
                 traps[i].trap->_launchSfx = false;
-            for (const auto& sound : InputSounds(*traps[i].trap))
-                starts.Watch(sound);
         }
     }
+    Starts starts;
+    ears.beforeMix = [&](std::size_t at) {
+        if (soloist)
+            soloist->Mixes(at);
+        for (const Starts::Start& start : starts.Look(at)) {
+            if (const auto event = events.find(start.sound); event != events.end()) {
+                if (round == 0 && soloist)
+                    soloist->Measure(event->second, start);
+                continue;
+            }
+            if (play.taps.empty())
+                continue;
+            LevelPlay::Tap& tap = play.taps.back();
+            const bool mayAnswer = tap.what == "resume" || std::ranges::count(tap.answers, start.sound);
+            if (tap.isAnswered || !mayAnswer || start.at >= tap.at + kRate / 5)
+                continue;
+            tap.isAnswered = true;
+            if (soloist)
+                soloist->Measure(tap.what, start);
+        }
+    };
     const auto listen = [&](Duration duration) {
         for (int frame = 0; frame < std::lround(duration.count() / TestWorld::kFrame); ++frame) {
             ears.Listen(1);
-            starts.Look(ears.heard.size() / 2);
             if (!play.playedFor && party.phone(0).screen() != msg::kControls)
                 play.playedFor = ears.heard.size() / 2;
         }
@@ -367,11 +474,6 @@ LevelPlay PlayLevel(const char* level, bool music, std::size_t round)
         party.phone(0).Send(msg::kPause);
         listen(1s);
     }
-    for (const Starts::Start& start : starts.starts)
-        if (const auto event = events.find(start.sound); event != events.end())
-            play.events.emplace_back(event->second, start.at);
-        else
-            play.trapSounds.push_back(start);
     play.heard = std::move(ears.heard);
     return play;
 }
@@ -379,12 +481,12 @@ LevelPlay PlayLevel(const char* level, bool music, std::size_t round)
 /// Seconds from a level's start to its own song, over the camera's flight and the song that goes with it.
 constexpr double kLongestIntro = 15;
 
-/// The loudest 400 ms of the music while the level was played.
-double LoudestMusic(const LevelPlay& music)
+/// The loudest 400 ms of the music in the stream's first `samples`.
+double LoudestMusic(const std::vector<float>& music, std::size_t samples)
 {
     double loudest = Loudness::kSilence;
-    for (std::size_t at = 0; at + kRate * Loudness::kWindow <= music.playedFor; at += kRate / 10)
-        loudest = std::max(loudest, LoudnessAt(music.heard, at));
+    for (std::size_t at = 0; at + kRate * Loudness::kWindow <= samples; at += kRate / 10)
+        loudest = std::max(loudest, LoudnessAt(music, at));
     return loudest;
 }
 
@@ -398,62 +500,61 @@ double LoudestOfSong(const AudioClip& clip)
     return Loudness(channels, song.rate, true).loudest();
 }
 
-// A spring's pull and its launch, which no tap works, are each heard over the song at its loudest.
+// A spring's pull and its launch, which no tap works, are each heard alone over the song at its loudest.
 TEST(Mix, ASpringsPullAndItsLaunchStandOverTheSongAtItsLoudest)
 {
-    TestParty party("move_3", Players{2});
-    Ears ears(party);
-    Ears::HearOnly(false);
-    const double song = LoudestOfSong(*GameSession::instance->shownWorld()->worldSong);
-    Starts starts;
     const std::vector<std::string> sounds{"sounds/fx/stretch", "sounds/fx/spring"};
-    for (const std::string& sound : sounds)
-        starts.Watch(Content::Load<AudioClip>(sound));
-    const auto listen = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            ears.Listen(1);
-            starts.Look(ears.heard.size() / 2);
+    double song = 0;
+    const auto play = [&](Soloist& soloist) {
+        TestParty party("move_3", Players{2});
+        Ears ears(party);
+        song = LoudestOfSong(*GameSession::instance->shownWorld()->worldSong);
+        Starts starts;
+        std::set<std::string> heard;
+        ears.beforeMix = [&](std::size_t at) {
+            soloist.Mixes(at);
+            for (const Starts::Start& start : starts.Look(at))
+                if (std::ranges::count(sounds, start.sound->path) && heard.insert(start.sound->path).second)
+                    soloist.Measure(start.sound->path, start);
+        };
+        const Holder spring = party.HolderOf("LowSpring");
+        const auto slide = [&](float compression, bool isFirst, bool isLast) {
+            spring.Send(54, {{"pressing", !isLast},
+                             {"justPressed", isFirst},
+                             {"justReleased", isLast},
+                             {"compression", compression}});
+            ears.Listen(2);
+        };
+        ears.Listen(360);
+        for (int pull = 0; pull < 4; ++pull) {
+            for (int report = 0; report <= 10; ++report)
+                slide(static_cast<float>(report) / 10, report == 0, false);
+            // Held long enough that the launch comes after the time in which the pull is heard.
+            ears.Listen(60);
+            slide(0, false, true);
+            ears.Listen(240);
         }
+        return std::move(ears.heard);
     };
-    const Holder spring = party.HolderOf("LowSpring");
-    const auto slide = [&](float compression, bool isFirst, bool isLast) {
-        spring.Send(
-            54,
-            {{"pressing", !isLast}, {"justPressed", isFirst}, {"justReleased", isLast}, {"compression", compression}});
-        listen(2);
-    };
-    listen(360);
-    for (int pull = 0; pull < 4; ++pull) {
-        for (int report = 0; report <= 10; ++report)
-            slide(static_cast<float>(report) / 10, report == 0, false);
-        // Held long enough that the launch falls outside the time in which the pull is heard.
-        listen(60);
-        slide(0, false, true);
-        listen(240);
+    const std::vector<Heard> heard = HearEachAlone(play, 0);
+    std::vector<std::string> played;
+    for (Heard each : heard) {
+        played.push_back(each.what);
+        each.music = song;
+        EXPECT_THAT(each, StandsOut());
     }
-    for (const std::string& sound : sounds) {
-        const auto clip = Content::Load<AudioClip>(sound);
-        const auto start =
-            std::ranges::find_if(starts.starts, [&](const Starts::Start& each) { return each.sound == clip; });
-        if (start == starts.starts.end()) {
-            ADD_FAILURE() << sound << " never played";
-            continue;
-        }
-        Heard heard = HeardAt(sound, ears.heard, ears.heard, start->at);
-        heard.music = song;
-        EXPECT_THAT(heard, StandsOut());
-    }
+    EXPECT_THAT(played, testing::UnorderedElementsAreArray(sounds)) << "each plays";
 }
 
 class MixInLevel : public testing::TestWithParam<Stretch> {};
 
-TEST_P(MixInLevel, EveryTrapsTapEveryLandingRescueAndLossStandsOverTheMusicAtItsLoudest)
+TEST_P(MixInLevel, EveryTrapsTapEveryLandingRescueAndLossStandsAloneOverTheMusicAtItsLoudest)
 {
-    const LevelPlay music = PlayLevel(GetParam().level, true, 0);
+    const LevelPlay music = PlayLevel(GetParam().level, 0, nullptr);
     EXPECT_GT(LoudnessAt(music.heard, music.heard.size() / 4), -40) << "the music plays";
     // The song's loudest 400 ms, as the file has them.
     const double songLoudest = LoudestOfSong(*music.song);
-    const double heardLoudest = LoudestMusic(music);
+    const double heardLoudest = LoudestMusic(music.heard, music.playedFor);
     EXPECT_LE(heardLoudest, songLoudest + 0.5) << "nothing in the level is louder than its song";
     // A level that lasts comes round to them; one that is lost sooner is held to them all the same.
     const double songLength = music.song->length();
@@ -466,42 +567,29 @@ TEST_P(MixInLevel, EveryTrapsTapEveryLandingRescueAndLossStandsOverTheMusicAtIts
         rounds = std::max(rounds, traps.size());
     std::vector<Heard> heard;
     std::set<std::string> trapsHeard, trapsTapped;
-    std::set<std::string> events;
-    const auto hear = [&](const std::string& what, const std::vector<float>& effects, std::size_t at) {
-        Heard loudest = HeardAt(what, effects, music.heard, at);
-        loudest.music = loudestMusic;
-        heard.push_back(loudest);
-    };
     for (std::size_t round = 0; round < rounds; ++round) {
-        const LevelPlay effects = PlayLevel(GetParam().level, false, round);
-        ASSERT_EQ(effects.taps.size(), music.taps.size()) << "the game repeats";
-        for (std::size_t i = 0; i < effects.taps.size(); ++i) {
-            const LevelPlay::Tap& tap = effects.taps[i];
+        std::optional<LevelPlay> first;
+        const auto play = [&](Soloist& soloist) {
+            LevelPlay effects = PlayLevel(GetParam().level, round, &soloist);
+            std::vector<float> stream = std::move(effects.heard);
+            if (!first)
+                first = std::move(effects);
+            return stream;
+        };
+        std::ranges::move(HearEachAlone(play, loudestMusic), std::back_inserter(heard));
+        ASSERT_EQ(first->taps.size(), music.taps.size()) << "the game repeats";
+        for (std::size_t i = 0; i < first->taps.size(); ++i) {
+            const LevelPlay::Tap& tap = first->taps[i];
             EXPECT_EQ(tap.at, music.taps[i].at) << "the game repeats";
-            if (tap.what == "resume") {
-                hear(tap.what, effects.heard, tap.at);
-                continue;
-            }
             if (tap.what == "a silent control")
                 continue;
-            trapsTapped.insert(tap.what);
-            // One of its own sounds, as it starts within a few frames of the tap.
-            const auto answer = std::ranges::find_if(effects.trapSounds, [&](const Starts::Start& start) {
-                return start.at >= tap.at && start.at < tap.at + kRate / 5 &&
-                       std::ranges::count(tap.answers, start.sound);
-            });
-            if (answer == effects.trapSounds.end()) {
+            if (tap.what != "resume")
+                trapsTapped.insert(tap.what);
+            if (!tap.isAnswered)
                 ADD_FAILURE() << tap.what << " at " << static_cast<double>(tap.at) / kRate << " s plays nothing";
-                continue;
-            }
-            trapsHeard.insert(tap.what);
-            hear(tap.what, effects.heard, answer->at);
+            else if (tap.what != "resume")
+                trapsHeard.insert(tap.what);
         }
-        if (round == 0)
-            for (const auto& [event, at] : effects.events) {
-                events.insert(event);
-                hear(event, effects.heard, at);
-            }
     }
     EXPECT_THAT(heard, testing::Each(StandsOut()));
     EXPECT_EQ(trapsHeard, trapsTapped) << "every trap answers its tap";
@@ -511,9 +599,7 @@ TEST_P(MixInLevel, EveryTrapsTapEveryLandingRescueAndLossStandsOverTheMusicAtIts
         for (const std::string& trap : traps)
             EXPECT_TRUE(trapsTapped.contains("tap on " + trap)) << trap << " was never tapped";
     for (const std::string& sound : GetParam().happenings)
-        EXPECT_TRUE(events.contains(sound) ||
-                    std::ranges::any_of(heard, [&](const Heard& h) { return h.what == sound; }))
-            << sound;
+        EXPECT_TRUE(std::ranges::any_of(heard, [&](const Heard& h) { return h.what == sound; })) << sound;
 }
 
 // Between them, every kind of trap that a tap works, a landing, a hard one (heat_1), a rescue and a loss: the
@@ -529,13 +615,32 @@ INSTANTIATE_TEST_SUITE_P(Worlds, MixInLevel,
                                          Stretch{"still_1", {"sounds/jingles/lose"}}, Stretch{"still_2", {}},
                                          Stretch{"fixtures/creature_lane", {"sounds/jingles/rescued"}}));
 
-TEST(Mix, EveryMenuMoveStandsOverTheMusic)
+TEST(Mix, EveryMenuMoveStandsAloneOverTheMusic)
 {
-    const auto play = [](bool music) {
+    // Whatever answers a move first, starting within half a second, is heard alone; with no soloist only the music.
+    std::vector<std::string> answered;
+    double song = 0;
+    const auto play = [&](Soloist* soloist) {
         MenuParty party(Players{1});
         party.OpenMenu();
         Ears ears(party);
-        Ears::HearOnly(music);
+        song = LoudestOfSong(*Content::Load<AudioClip>("music/menu"));
+        if (!soloist)
+            Ears::HearOnly(true);
+        Starts starts;
+        std::size_t answers = 0;
+        ears.beforeMix = [&](std::size_t at) {
+            if (!soloist)
+                return;
+            soloist->Mixes(at);
+            for (const Starts::Start& start : starts.Look(at)) {
+                if (answers == ears.moments.size() || start.at >= ears.moments.back().at + kRate / 2)
+                    continue;
+                answers = ears.moments.size();
+                answered.push_back(ears.moments.back().what);
+                soloist->Measure(ears.moments.back().what, start);
+            }
+        };
         ears.Listen(2s);
         const auto choose = [&](std::string what, int option, bool clicked) {
             ears.Press(std::move(what), msg::kOption, {{"option", option}, {"clicked", clicked}});
@@ -554,21 +659,30 @@ TEST(Mix, EveryMenuMoveStandsOverTheMusic)
         ears.Type("mark the next entry on the host", KeyCode::DownArrow);
         ears.Press("open the volumes", msg::kSoundScreen);
         // A step of the effects' volume would let them into the music's hearing.
-        if (!music) {
+        if (soloist) {
             ears.Press("step the volume down", msg::kVolume, {{"type", 1}, {"value", -1}});
             ears.Press("step the volume up", msg::kVolume, {{"type", 1}, {"value", 1}});
-        } else {
-            ears.Note("step the volume down");
-            ears.Listen(1s);
-            ears.Note("step the volume up");
-            ears.Listen(1s);
         }
         ears.Press("back to the settings", msg::kBack);
         ears.Press("close the settings", msg::kPause);
         return ears;
     };
-    const std::vector<Heard> rises = RisesOverMusic(play);
-    EXPECT_THAT(rises, testing::Each(StandsOut()));
+    const Ears music = play(nullptr);
+    EXPECT_GT(LoudnessAt(music.heard, music.heard.size() / 4), -40) << "the music plays";
+    const double loudestMusic = std::max(LoudestMusic(music.heard, music.heard.size() / 2), song);
+    std::vector<std::string> moves;
+    const std::vector<Heard> heard = HearEachAlone(
+        [&](Soloist& soloist) {
+            answered.clear();
+            Ears effects = play(&soloist);
+            moves.clear();
+            for (const Ears::Moment& moment : effects.moments)
+                moves.push_back(moment.what);
+            return std::move(effects.heard);
+        },
+        loudestMusic);
+    EXPECT_EQ(answered, moves) << "every move is answered";
+    EXPECT_THAT(heard, testing::Each(StandsOut()));
 }
 
 }  // namespace

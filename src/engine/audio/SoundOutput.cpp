@@ -8,6 +8,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <array>
 #include <deque>
 
 namespace {
@@ -84,8 +85,10 @@ private:
     std::deque<SoundBuffer> queued;
 };
 
-Voice::Voice(std::shared_ptr<SoundBuffer> samples, double position) : buffer(std::move(samples))
+Voice::Voice(SoundOutput& output, VoiceOrigin origin, std::shared_ptr<SoundBuffer> samples, double position)
+    : owner(&output), playing(std::move(origin)), buffer(std::move(samples))
 {
+    owner->voices.push_back(this);
     if (buffer)
         TakeSource();
     if (!source)
@@ -94,8 +97,10 @@ Voice::Voice(std::shared_ptr<SoundBuffer> samples, double position) : buffer(std
     alSourcef(source, AL_SEC_OFFSET, static_cast<float>(position));
 }
 
-Voice::Voice(std::unique_ptr<SoundStream> song) : stream(std::move(song))
+Voice::Voice(SoundOutput& output, VoiceOrigin origin, std::unique_ptr<SoundStream> song)
+    : owner(&output), playing(std::move(origin)), stream(std::move(song))
 {
+    owner->voices.push_back(this);
     TakeSource();
 }
 
@@ -110,15 +115,25 @@ void Voice::TakeSource()
 
 Voice::~Voice()
 {
+    if (!owner)
+        return;
+    std::erase(owner->voices, this);
     if (source)
         alDeleteSources(1, &source);
 }
 
+void Voice::ApplyGain()
+{
+    if (source && owner)
+        alSourcef(source, AL_GAIN, owner->Lets(*this) ? gain : 0);
+}
+
 void Voice::Update(const Settings& settings)
 {
-    if (!source)
+    if (!source || !owner)
         return;
-    alSourcef(source, AL_GAIN, settings.gain);
+    gain = settings.gain;
+    ApplyGain();
     // The listener faces -z, and sounds stand on a half circle in front.
     alSource3f(source, AL_POSITION, settings.pan, 0, -std::sqrt(1 - settings.pan * settings.pan));
 
@@ -141,7 +156,7 @@ void Voice::Update(const Settings& settings)
 
 bool Voice::isSounding() const
 {
-    return source && state() == AL_PLAYING;
+    return source && owner && state() == AL_PLAYING;
 }
 
 int Voice::state() const
@@ -188,18 +203,30 @@ std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(int rate)
 }
 
 SoundOutput::SoundOutput(std::unique_ptr<SoundDevice> opened) : device(std::move(opened)) {}
-SoundOutput::~SoundOutput() = default;
 
-std::unique_ptr<Voice> SoundOutput::MakeVoice(const std::shared_ptr<AudioClip>& clip, double position)
+SoundOutput::~SoundOutput()
 {
+    finishing.clear();
+    // The sources that still hold voices outlive the device, and must not reach it.
+    for (Voice* voice : voices) {
+        if (voice->source)
+            alDeleteSources(1, &voice->source);
+        voice->owner = nullptr;
+    }
+}
+
+std::unique_ptr<Voice> SoundOutput::MakeVoice(const std::shared_ptr<AudioClip>& clip, double position,
+                                              Ref<SoundSource> source)
+{
+    VoiceOrigin origin{clip, std::move(source)};
     if (auto stream = clip->length() > kLongestKeptClip ? OpenStream(*clip, position) : nullptr)
-        return std::make_unique<Voice>(std::move(stream));
+        return std::make_unique<Voice>(*this, std::move(origin), std::move(stream));
 
     const auto [entry, isNew] = buffers.try_emplace(clip);
     std::shared_ptr<SoundBuffer>& buffer = entry->second;
     if (isNew)
         Guarded(clip.get(), "decoding", [&] { buffer = std::make_shared<SoundBuffer>(clip->Decode()); });
-    return std::make_unique<Voice>(buffer, position);
+    return std::make_unique<Voice>(*this, std::move(origin), buffer, position);
 }
 
 void SoundOutput::LetFinish(std::unique_ptr<Voice> voice)
@@ -218,6 +245,22 @@ void SoundOutput::ReleaseUnused()
 std::vector<float> SoundOutput::Render(int frames)
 {
     std::vector<float> samples(2 * static_cast<std::size_t>(frames));
-    alcRenderSamplesSOFT(device->handle, samples.data(), frames);
+    // OpenAL glides from one gain to the next over the stretch that it mixes, so the voices that a new solo leaves
+    // out would fade through all of it. The glide is given a sample of its own, which is left silent.
+    int glide = 0;
+    if (frames > 0 && std::exchange(hasNewSolo, false)) {
+        std::array<float, 2> faded{};
+        alcRenderSamplesSOFT(device->handle, faded.data(), 1);
+        glide = 1;
+    }
+    alcRenderSamplesSOFT(device->handle, samples.data() + 2 * glide, frames - glide);
     return samples;
+}
+
+void SoundOutput::SetSolo(std::optional<Solo> only)
+{
+    solo = std::move(only);
+    hasNewSolo = true;
+    for (Voice* voice : voices)
+        voice->ApplyGain();
 }

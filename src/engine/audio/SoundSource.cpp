@@ -116,7 +116,7 @@ void SoundSource::UpdateVoices(SoundOutput& device)
 {
     const auto update = [&, gain = Clamp01(level) * group.gain()](Playback& playback, bool loops) {
         if (!playback.voice)
-            playback.voice = device.MakeVoice(playback.clip, playback.position);
+            playback.voice = device.MakeVoice(playback.clip, playback.position, this);
         playback.voice->Update({gain * playback.volume, rate(), Clamp(side, -1, 1), loops});
     };
 

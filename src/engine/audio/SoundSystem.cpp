@@ -12,6 +12,7 @@ void SoundSystem::OpenDevice()
         output = SoundOutput::OpenSpeakers();
     if (!output)
         Log::Warning("No sound device could be opened; the game goes on without sound.");
+    PassOnSolo();
 }
 
 void SoundSystem::OpenLoopback()
@@ -20,6 +21,26 @@ void SoundSystem::OpenLoopback()
         output = SoundOutput::OpenLoopback(kLoopbackRate);
     if (!output)
         throw std::runtime_error("this OpenAL has no loopback device");
+    PassOnSolo();
+}
+
+void SoundSystem::HearOnly(std::shared_ptr<AudioClip> clip, Ref<SoundSource> source)
+{
+    const bool anySource = !source;
+    solo = std::make_unique<Solo>(Solo{std::move(clip), std::move(source), anySource});
+    PassOnSolo();
+}
+
+void SoundSystem::HearAll()
+{
+    solo.reset();
+    PassOnSolo();
+}
+
+void SoundSystem::PassOnSolo()
+{
+    if (output)
+        output->SetSolo(solo ? std::optional(*solo) : std::nullopt);
 }
 
 std::vector<float> SoundSystem::ReadLoopback(double seconds)

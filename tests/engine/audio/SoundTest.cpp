@@ -37,6 +37,15 @@ std::string OctavesWav(int seconds)
     return Wav(samples, 1);
 }
 
+/// In 8 bits, at one pitch throughout.
+std::string ToneWav(int hertz, int seconds)
+{
+    std::string samples;
+    for (int i = 0; i < seconds * kRate; ++i)
+        samples += static_cast<char>(128 + RoundToInt(60 * std::sin(2 * kPi * hertz * i / kRate)));
+    return Wav(samples, 1);
+}
+
 struct Heard {
     float left = 0, right = 0;  // peaks
     float hertz = 0;
@@ -112,6 +121,14 @@ struct LoopbackTest : SoundTest {
             samples = Engine::Get<SoundSystem>().ReadLoopback(0.1);
             world.RunFrame(0.1);
         }
+        return Measure(samples);
+    }
+
+    /// The device's next tenth of a second, with no frame run before it.
+    static Heard ListenNow() { return Measure(Engine::Get<SoundSystem>().ReadLoopback(0.1)); }
+
+    static Heard Measure(const std::vector<float>& samples)
+    {
         Heard heard;
         for (std::size_t i = 2; i < samples.size(); i += 2) {
             heard.left = std::max(heard.left, samples[i]);
@@ -182,6 +199,50 @@ TEST_F(LoopbackTest, AStreamedSongSeeksLoopsOutlivesAStallAndEnds)
     source->SetTime(11);
     EXPECT_NEAR(Listen(5).hertz, 1200, 10);
     EXPECT_LT(Listen(8).left, 1e-4f);
+}
+
+TEST_F(LoopbackTest, ASoloIsHeardAloneAtOnceWhateverVolumesTheGameSets)
+{
+    world.WriteContent("tone.wav", ToneWav(1000, 2));
+    const auto octaves = source->clip();
+    const auto twin = world.Add("- SoundSource: {clip: octaves}")->GetComponent<SoundSource>();
+    const auto tone = world.Add("- SoundSource: {clip: tone}")->GetComponent<SoundSource>();
+    SoundSystem& sound = Engine::Get<SoundSystem>();
+    for (const auto& playing : {source, twin, tone})
+        playing->Play();
+    source->PlayOneShot(tone->clip());
+    world.RunFrame(0);
+    const float everything = ListenNow().left;
+
+    // Between two frames, so that only the device can have applied it.
+    sound.HearOnly(octaves, source);
+    const Heard alone = ListenNow();
+    EXPECT_NEAR(alone.hertz, 200, 10);
+    sound.HearOnly(octaves);
+    const Heard both = ListenNow();
+    EXPECT_NEAR(both.hertz, 200, 10);
+    EXPECT_NEAR(both.left, 2 * alone.left, 0.01f) << "the twin started with it";
+    EXPECT_GT(everything, both.left + 0.05f);
+
+    sound.HearOnly(octaves, source);
+    for (const auto& playing : {source, twin, tone})
+        playing->SetVolume(0.9f);
+    world.RunFrame(0);
+    EXPECT_NEAR(ListenNow().left, alone.left * 0.9f, 0.01f) << "the game's volumes reach the solo only";
+    tone->Play();
+    twin->Play();
+    world.RunFrame(0);
+    EXPECT_NEAR(ListenNow().left, alone.left * 0.9f, 0.01f) << "nor does a sound that starts during it";
+    sound.HearOnly(tone->clip(), tone);
+    const Heard toneAlone = ListenNow();
+    EXPECT_NEAR(toneAlone.hertz, 1000, 10);
+    EXPECT_NEAR(toneAlone.left, alone.left * 0.9f, 0.02f) << "its own, and not another source's one-shot of it";
+
+    DestroyNow(Ref<SceneObject>(tone->object()));
+    world.RunFrame(0);
+    EXPECT_LT(ListenNow().left, 1e-4f) << "the solo's source is gone";
+    sound.HearAll();
+    EXPECT_GT(ListenNow().left, alone.left * 1.5f);
 }
 
 TEST_F(LoopbackTest, OneShotsLayerOverTheClipAndEndWithTheirSource)
