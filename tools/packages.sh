@@ -24,7 +24,8 @@ install_packages() {
         sudo=(sudo)
     fi
     echo "Installing: ${missing[*]}" >&2
-    installing "${sudo[@]}" apt-get update -qq
+    # Called where a failure is handled, `set -e` stops nothing here, so each step stops the rest itself.
+    installing "${sudo[@]}" apt-get update -qq || return
     installing "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
