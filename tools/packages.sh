@@ -52,8 +52,8 @@ check_packages() {
     command -v npm >/dev/null || echo nodejs npm
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]; a build made before the presets last changed takes their settings again.
 build() {
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" --log-level=WARNING >/dev/null
+    [ "build/$1/build.ninja" -nt CMakePresets.json ] || cmake --preset "$1" --log-level=WARNING >/dev/null
     ninja -C "build/$1" "${@:2}"
 }
