@@ -224,20 +224,11 @@ TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
         EXPECT_EQ(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
 }
 
-/// The sanitized build shares each control's moments out among this many tests, every third moment to each, since
-/// one test runs in one process and all of them took a quarter of an hour there on busy processors.
-constexpr int kMomentShares = kSanitized ? 3 : 1;
-
-/// A control of a level of the first world, and which share of its moments is tried.
-class FirstWorldControl : public testing::TestWithParam<std::tuple<std::string, int, int>> {
-protected:
-    const std::string& level() const { return std::get<0>(GetParam()); }
-    int control() const { return std::get<1>(GetParam()); }
-    int share() const { return std::get<2>(GetParam()); }
-};
+/// A control of a level of the first world.
+class FirstWorldControl : public ShippedLevelControl {};
 
 // A stray tap every half second on each control of the first world, wherever a Zuplet can notice it. Each control is
-// a test of its own, or a few, so that they spread over the processors.
+// a test of its own, so that they spread over the processors.
 TEST_P(FirstWorldControl, AStrayTapOnItCostsNoMoreThanRecorded)
 {
     ASSERT_TRUE(kRecorded.contains(level())) << "no figures recorded";
@@ -245,10 +236,8 @@ TEST_P(FirstWorldControl, AStrayTapOnItCostsNoMoreThanRecorded)
     const double length = Play(level(), kMeasuredParty, 3, {}, &nearness).length;
     RandomStream dice(static_cast<std::uint64_t>(7 + control()));
     std::vector<double> moments;
-    int index = 0;
-    for (double at = kStrayStep * dice.Value(); at < length; at += kStrayStep, ++index)
-        if (index % kMomentShares == share())
-            moments.push_back(at);
+    for (double at = kStrayStep * dice.Value(); at < length; at += kStrayStep)
+        moments.push_back(at);
     const Worst worst = WorstStray(level(), kMeasuredParty, control(), moments, &nearness);
     std::cout << fmt::format("{}, control {}: one stray tap costs up to {} (at{}); {} moments tried\n", level(),
                              control(), worst.lost, worst.at, worst.tried);
@@ -256,13 +245,9 @@ TEST_P(FirstWorldControl, AStrayTapOnItCostsNoMoreThanRecorded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstWorldControl,
-                         testing::Combine(testing::ValuesIn(FirstWorldLevels()), testing::Range(0, kControls),
-                                          testing::Range(0, kMomentShares)),
+                         testing::Combine(testing::ValuesIn(FirstWorldLevels()), testing::Range(0, kControls)),
                          [](const auto& info) {
-                             std::string name = fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
-                             if (kMomentShares > 1)
-                                 name += fmt::format("_{}", std::get<2>(info.param));
-                             return name;
+                             return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
 
 // Within each world no level has a wider window than the one before or a cheaper stray tap, and the last is harder
