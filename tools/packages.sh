@@ -24,7 +24,8 @@ install_packages() {
         sudo=(sudo)
     fi
     echo "Installing: ${missing[*]}" >&2
-    installing "${sudo[@]}" apt-get update -qq
+    # Called where a failure is handled, `set -e` stops nothing here, so each step stops the rest itself.
+    installing "${sudo[@]}" apt-get update -qq || return
     installing "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
@@ -51,8 +52,8 @@ check_packages() {
     command -v npm >/dev/null || echo nodejs npm
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]; a build made before the presets last changed takes their settings again.
 build() {
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" --log-level=WARNING >/dev/null
+    [ "build/$1/build.ninja" -nt CMakePresets.json ] || cmake --preset "$1" --log-level=WARNING >/dev/null
     ninja -C "build/$1" "${@:2}"
 }

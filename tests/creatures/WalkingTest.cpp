@@ -66,17 +66,22 @@ TEST(Walking, KeepsToTheSurfaceOfARampBothWays)
     EXPECT_LT(zuplet.position().x, -1.5f);
 }
 
-TEST(Walking, TurnsRoundAtAWallWithItsAnimation)
+TEST(Walking, TurnsRoundAtAWallOrTheEndOfItsWalkwayWithItsAnimation)
 {
-    Yard yard(kLane + Wall(3));
-    const ZupletPS4& zuplet = yard.Walker({0, 0, 0});
-    ASSERT_TRUE(yard.RunUntil([&] { return IsPlaying(zuplet, "Turn180"); }));
-    EXPECT_NEAR(zuplet.position().x, 1.5f, 0.1f);
+    // A wall turns it 1 short of its face, less a frame's walk; the end of the way turns it on its last waypoint.
+    const std::pair<std::string, float> cases[] = {{kLane + Wall(3), 1.5f}, {kLane, 10}};
+    for (const auto& [world, turn] : cases) {
+        SCOPED_TRACE(world);
+        Yard yard(world);
+        const ZupletPS4& zuplet = yard.Walker({turn - 1.5f, 0, 0});
+        ASSERT_TRUE(yard.RunUntil([&] { return IsPlaying(zuplet, "Turn180"); }));
+        EXPECT_NEAR(zuplet.position().x, turn, 0.1f);
 
-    ASSERT_TRUE(yard.RunUntil([&] { return !zuplet.pathFinder()->turning; }, 1s));
-    EXPECT_TRUE(IsNear(zuplet.object().forward(), -Vec3::Right(), 0.05f));
-    yard.RunFor(1s);
-    EXPECT_NEAR(zuplet.position().x, 0, 0.15f);
+        ASSERT_TRUE(yard.RunUntil([&] { return !zuplet.pathFinder()->turning; }, 1s));
+        EXPECT_TRUE(IsNear(zuplet.object().forward(), -Vec3::Right(), 0.05f));
+        yard.RunFor(1s);
+        EXPECT_NEAR(zuplet.position().x, turn - 1.5f, 0.15f);
+    }
 }
 
 TEST(Walking, TwoWhoMeetTurnBackOnceWhateverTheFrameRate)
