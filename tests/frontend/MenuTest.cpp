@@ -122,6 +122,14 @@ TEST(MainMenu, TheFirstRunIntroNamesWhoHoldsTheEggAndTellsTheOthersToWatch)
     party.Rejoin(0);
     EXPECT_EQ(party.phone(0).Last(msg::kWait)["messageID"], "IDS_APP_WAITING_TEXT_INTRO");
 
+    // Once it has hatched, the others are told so while the lead has yet to tap on.
+    ASSERT_TRUE(party.RunUntil([&] {
+        party.Press(1, msg::kShake, {{"value", 0.2}});
+        return party.phone(0).Last(msg::kWait)["messageID"] == "IDS_APP_WAITING_TEXT_INTRO_HATCHED";
+    }));
+    EXPECT_EQ(party.phone(0).Last(msg::kWait)["messageInfo"], second);
+    EXPECT_FALSE(party.Shows("Buttons"));
+
     ASSERT_TRUE(party.RunUntil([&] {
         party.Press(1, msg::kShake, {{"value", 0.2}});
         return party.Shows("Buttons");

@@ -111,6 +111,18 @@ void FirstZupletsIntro::SendStep(FirstZupletsIntroStep step) const
     mainMenuServer->zupletsMenu->SendFirstZupletsIntroState(static_cast<int>(step));
 }
 
+void FirstZupletsIntro::TellTheOthersItHatched() const
+{
+    // Until the lead taps on, the other phones would still say that the egg is in the lead's hands.
+    const Ref<ServerInputManager> hub = ServerInputManager::instance;
+    const DevicePtr lead = hub ? hub->master() : nullptr;
+    if (!lead)
+        return;
+    for (const DevicePtr& device : hub->onlineDevices())
+        if (device != lead)
+            device->SendShowWaitingScreen(true, "IDS_APP_WAITING_TEXT_INTRO_HATCHED", lead->playerProfile.playerName);
+}
+
 Routine FirstZupletsIntro::CoPerformIntro()
 {
     if (ZupletsSettings::IsVideoOnScreen()) {
@@ -181,5 +193,6 @@ Routine FirstZupletsIntro::CoHatch()
     mainMenuServer->OnFirstZupletsIntroStateChanged(kEggBursts);
     mainMenuServer->OnFirstZupletsIntroShakeDone();
     SendStep(FirstZupletsIntroStep::Hatching);
+    TellTheOthersItHatched();
     co_await Until([this] { return hubZupletsAppeared; });
 }

@@ -35,6 +35,7 @@ private:
     Routine CoFillMeter();
     Routine CoHatch();
     void SendStep(FirstZupletsIntroStep step) const;
+    void TellTheOthersItHatched() const;
     void UpdateHint();
     /// Only the master's phone shows the egg, so the television names its holder.
     void NameTheMaster();
