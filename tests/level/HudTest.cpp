@@ -342,7 +342,7 @@ TEST(PlayerIndicators, ABadgeStandsJustOverItsTrapAsDrawnNotAtItsAnchorsHeight)
         const UIWorldPositionUpdater& follower = *trap.playerIndicator->uiWorldPositionUpdater;
         const Vec3 anchor = trap.playerIndicatorPosition->position();
         const Vec3 shown = follower.transformPosToCopy->position() + follower.offset;
-        EXPECT_NEAR(shown.y, top + 0.25f, 1e-3f);
+        EXPECT_NEAR(shown.y, std::max(top + 0.25f, std::min(trap.object().position().y, top) + 1.1f), 1e-3f);
         EXPECT_NEAR(shown.x, anchor.x, 1e-4f);
         EXPECT_NEAR(shown.z, anchor.z, 1e-4f);
     }
@@ -350,6 +350,23 @@ TEST(PlayerIndicators, ABadgeStandsJustOverItsTrapAsDrawnNotAtItsAnchorsHeight)
     const Trap& bridge = party.Get<Trap>("Bridge");
     EXPECT_LT(bridge.playerIndicatorPosition->position().y + bridge.playerIndicator->uiWorldPositionUpdater->offset.y,
               bridge.playerIndicatorPosition->position().y - 0.5f);
+}
+
+// A spring's landing mark stands far off and high, where it throws: its badge stays over the plunger.
+TEST(PlayerIndicators, ABadgeIsLiftedOnlyByWhatIsDrawnUnderIt)
+{
+    TestParty party(Players{3});
+    party.StartLevel("move_3");
+    for (const char* name : {"LowSpring", "HighSpring"}) {
+        SCOPED_TRACE(name);
+        const SceneObject& spring = party.Object(name);
+        const Trap& trap = *spring.GetComponentInChildren<Trap>();
+        const UIWorldPositionUpdater& follower = *trap.playerIndicator->uiWorldPositionUpdater;
+        const float shown = follower.transformPosToCopy->position().y + follower.offset.y;
+        const float ledge = spring.FindDescendant("Ledge")->position().y;
+        EXPECT_GT(shown, spring.position().y + 0.5f);
+        EXPECT_LT(shown, ledge);
+    }
 }
 
 TEST(PlayerIndicators, APressRightAfterALetGoKeepsTheBadgeUp)
