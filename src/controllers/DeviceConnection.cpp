@@ -1,6 +1,6 @@
 #include "controllers/DeviceConnection.h"
 
-#include "platform/save/SaveHandler.h"
+#include "frontend/hub/FirstZupletsIntro.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,9 +9,8 @@
 void DeviceConnection::SendWaitForMaster(const DeviceConnection& master)
 {
     // On the first run the master's phone has the egg, and everybody else watches it hatch on the television.
-    const bool firstRun = SaveHandler::instance && SaveHandler::instance->saveData().userStats.firstTimePlaying;
-    SendShowWaitingScreen(firstRun, firstRun ? "IDS_APP_WAITING_TEXT_INTRO" : "IDS_APP_WAITING_TEXT_MASTER",
-                          master.playerProfile.playerName);
+    const std::string text = FirstZupletsIntro::WaitingText();
+    SendShowWaitingScreen(text != "IDS_APP_WAITING_TEXT_MASTER", text, master.playerProfile.playerName);
 }
 
 void DeviceConnection::AddRole(PlayerGameRole role)

@@ -129,6 +129,12 @@ TEST(MainMenu, TheFirstRunIntroNamesWhoHoldsTheEggAndTellsTheOthersToWatch)
     }));
     EXPECT_EQ(party.phone(0).Last(msg::kWait)["messageInfo"], second);
     EXPECT_FALSE(party.Shows("Buttons"));
+    // A phone that comes after the egg has burst is not told that it is still being held.
+    party.Leave(0);
+    party.RunFrames(2);
+    party.Rejoin(0);
+    EXPECT_EQ(party.phone(0).Last(msg::kWait)["messageID"], "IDS_APP_WAITING_TEXT_INTRO_HATCHED");
+    EXPECT_EQ(party.phone(0).Last(msg::kWait)["lookAtTV"], true);
 
     ASSERT_TRUE(party.RunUntil([&] {
         party.Press(1, msg::kShake, {{"value", 0.2}});

@@ -3,6 +3,7 @@
 #include "controllers/ServerInputManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "foundation/MainSystem.h"
@@ -14,6 +15,7 @@
 #include "frontend/menu/ZupletsMenu.h"
 #include "frontend/overlays/ZupletsSettings.h"
 #include "level/hud/PushNotifications.h"
+#include "platform/save/SaveHandler.h"
 
 namespace {
 
@@ -111,16 +113,26 @@ void FirstZupletsIntro::SendStep(FirstZupletsIntroStep step) const
     mainMenuServer->zupletsMenu->SendFirstZupletsIntroState(static_cast<int>(step));
 }
 
-void FirstZupletsIntro::TellTheOthersItHatched() const
+const char* FirstZupletsIntro::WaitingText()
+{
+    if (!SaveHandler::instance || !SaveHandler::instance->saveData().userStats.firstTimePlaying)
+        return "IDS_APP_WAITING_TEXT_MASTER";
+    // Before the intro has begun, the egg is still to be shaken.
+    const Ref<FirstZupletsIntro> intro = Scenes::Find<FirstZupletsIntro>(Search::All);
+    return intro && intro->hatched ? "IDS_APP_WAITING_TEXT_INTRO_HATCHED" : "IDS_APP_WAITING_TEXT_INTRO";
+}
+
+void FirstZupletsIntro::TellTheOthersItHatched()
 {
     // Until the lead taps on, the other phones would still say that the egg is in the lead's hands.
+    hatched = true;
     const Ref<ServerInputManager> hub = ServerInputManager::instance;
     const DevicePtr lead = hub ? hub->master() : nullptr;
     if (!lead)
         return;
     for (const DevicePtr& device : hub->onlineDevices())
         if (device != lead)
-            device->SendShowWaitingScreen(true, "IDS_APP_WAITING_TEXT_INTRO_HATCHED", lead->playerProfile.playerName);
+            device->SendWaitForMaster(*lead);
 }
 
 Routine FirstZupletsIntro::CoPerformIntro()

@@ -24,6 +24,9 @@ public:
     void OnFrame() override;
 
     bool isRunning() const { return intro.isRunning(); }
+    /// What the phones that wait for the lead are told: that the lead holds the egg, that it has hatched, or, once the
+    /// first run is over, that the lead chooses. The one place that chooses it, since only the intro knows its step.
+    static const char* WaitingText();
     void AddInput(float inputAdd);
     void NextSlide();
     void OnFirstZupletsAppearStart();
@@ -35,7 +38,7 @@ private:
     Routine CoFillMeter();
     Routine CoHatch();
     void SendStep(FirstZupletsIntroStep step) const;
-    void TellTheOthersItHatched() const;
+    void TellTheOthersItHatched();
     void UpdateHint();
     /// Only the master's phone shows the egg, so the television names its holder.
     void NameTheMaster();
@@ -55,5 +58,6 @@ private:
     float hintTimer = 0;
     bool showHint = false;
     bool hubZupletsAppeared = false;
+    bool hatched = false;
     std::optional<std::string> namedMaster;
 };
