@@ -183,15 +183,18 @@ TEST(TutorialCards, GoWhenEveryPlayerHasTouchedTheirPhoneOrTheirTimeIsUp)
         return std::ranges::all_of(Scenes::FindAll<TrapDoor>(), [](const auto& door) { return door->isClosed(); });
     };
     const auto says = [&](std::size_t card) {
-        return cards[card]->FindDescendant("Ready")->GetComponentInChildren<UiText>()->text();
+        const std::string text = cards[card]->FindDescendant("Ready")->GetComponentInChildren<UiText>()->text();
+        // The second line says that the card goes on by itself, so that nobody thinks it waits for them.
+        EXPECT_THAT(text, testing::EndsWith("\nor wait: it goes on by itself when the bar runs out"));
+        return text.substr(0, text.find('\n'));
     };
-    EXPECT_EQ(says(0), "Read it? Tap your phone: 0 of 2");
+    EXPECT_EQ(says(0), "Tap your phone to go on sooner: 0 of 2");
 
     // Touches as a card comes up were meant for the one before it.
     first.Tap();
     second.Tap();
     party.RunFor(1.5s);
-    EXPECT_EQ(says(0), "Read it? Tap your phone: 0 of 2");
+    EXPECT_EQ(says(0), "Tap your phone to go on sooner: 0 of 2");
 
     // The same player twice is not everybody, and what they touch stays as the level has it.
     first.Tap();
@@ -199,7 +202,7 @@ TEST(TutorialCards, GoWhenEveryPlayerHasTouchedTheirPhoneOrTheirTimeIsUp)
     first.Tap();
     party.RunFor(0.5s);
     EXPECT_TRUE(cards[0]->activeSelf());
-    EXPECT_EQ(says(0), "Read it? Tap your phone: 1 of 2");
+    EXPECT_EQ(says(0), "Tap your phone to go on sooner: 1 of 2");
     second.Tap();
     // A touch while the card fades, meant for it, still works nothing.
     party.RunFor(0.15s);
