@@ -112,6 +112,20 @@ TEST(Hud, TheCounterGoesFromRedToGreenAndItsTotalDropsWithEachDeath)
     EXPECT_EQ(party.Text("NumTotal"), "3");
 }
 
+TEST(Hud, TheCounterSaysHowManyRescuedZupletsWinTheLevel)
+{
+    // The share of four that must come home, rounded up as the level's rule is.
+    for (const auto& [keys, says] : {std::pair{"", "2 to win"},
+                                     {"ZupletsLevel: {_minimumZupletsRescuedToWin: 0.6}", "3 to win"},
+                                     {"ZupletsLevel: {_minimumZupletsRescuedToWin: 1}", "4 to win"}}) {
+        SCOPED_TRACE(keys);
+        Hud party(keys);
+        party.RunUntilPlaying();
+        EXPECT_TRUE(party.IsShown("Needed"));
+        EXPECT_EQ(party.Text("Needed"), says);
+    }
+}
+
 TEST(Hud, RescuesAndLossesThatComeTogetherPlayOneJingleAtATime)
 {
     Hud party;

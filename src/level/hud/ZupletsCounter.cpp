@@ -6,6 +6,9 @@
 #include "foundation/audio/AudioManager.h"
 #include "level/ZupletsLevel.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int ANIM_TRIGGER_TRIGGER = NameHash("Trigger");
@@ -24,6 +27,7 @@ void ZupletsCounter::Describe(Fields<ZupletsCounter>& fields)
     fields.Add("_rescuedZupletsTxt", &ZupletsCounter::_rescuedZupletsTxt);
     fields.Add("_numRescuedAnimator", &ZupletsCounter::_numRescuedAnimator);
     fields.Add("_outOfText", &ZupletsCounter::_outOfText);
+    fields.Add("_neededText", &ZupletsCounter::_neededText);
     fields.Add("_totalZupletsTxt", &ZupletsCounter::_totalZupletsTxt);
     fields.Add("_numTotalAnimator", &ZupletsCounter::_numTotalAnimator);
     fields.Add("redColor", &ZupletsCounter::redColor);
@@ -37,6 +41,17 @@ void ZupletsCounter::Describe(Fields<ZupletsCounter>& fields)
 void ZupletsCounter::OnCreate()
 {
     ShowRescued(0);
+    // "0 / 4" alone does not say that fewer than all of them win.
+    if (_neededText)
+        _neededText->SetParameter("needed", std::to_string(NeededToWin()));
+}
+
+int ZupletsCounter::NeededToWin() const
+{
+    // The level is won when the share times the Zuplets is at most the rescued count, worked out in floating point.
+    const ZupletsLevel& level = *GetComponentInParents<ZupletsLevel>();
+    const float needed = level._minimumZupletsRescuedToWin * static_cast<float>(level._numSpawned);
+    return std::max(0, static_cast<int>(std::ceil(needed)));
 }
 
 void ZupletsCounter::OnFrame()

@@ -8,7 +8,8 @@ class AudioClip;
 class SoundSource;
 class UiText;
 
-/// "Rescued out of living". The first number turns from red to green as the goal comes near.
+/// "Rescued out of living", and how many of them win the level. The first number turns from red to green as the goal
+/// comes near.
 class ZupletsCounter final : public Component {
 public:
     static constexpr int kMaxZupletsOnTotalTxt = 4;
@@ -29,10 +30,13 @@ private:
     bool IsJinglePlaying() const;
     void ShowTotal(int total);
     void ShowRescued(int numRescued);
+    /// The fewest rescued Zuplets that win the level.
+    int NeededToWin() const;
 
     std::vector<Ref<UiText>> _rescuedZupletsTxt;
     Ref<Animator> _numRescuedAnimator;
     Ref<UiText> _outOfText;
+    Ref<UiText> _neededText;  // its term takes the number as {needed}
     std::vector<Ref<UiText>> _totalZupletsTxt;
     Ref<Animator> _numTotalAnimator;
     Color redColor = Color::White(), yellowColor = Color::White(), greenColor = Color::White();
