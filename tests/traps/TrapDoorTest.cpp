@@ -1,5 +1,7 @@
 #include "traps/doors/TrapDoor.h"
 #include "creatures/paths/PathFinder.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 #include "TrapLane.h"
 
@@ -39,11 +41,19 @@ TEST(TrapDoor, InHoldModeFollowsTheButton)
 {
     TrapLane lane("- {use: traps/door, name: Plain, at: [2, 0, 5], with: {oneTap: false}}\n"
                   "- {use: traps/door, name: Inverse, at: [4, 0, 5], with: {oneTap: false, open: true}}");
+    // Its lamp says which it is, red for shut and green for open, once the leaf has moved.
+    const auto looksShut = [&](std::string_view door) {
+        const Color lamp = lane.Get<MeshRenderer>(fmt::format("{}/Model/Lamp", door)).material()->color();
+        EXPECT_GT(std::abs(lamp.r - lamp.g), 0.4f) << door;
+        return lamp.r > lamp.g;
+    };
     for (const bool held : {false, true, true, false}) {
         lane.HolderOf("Plain").Press(held);
-        lane.RunFor(0.2s);
+        lane.RunFor(0.4s);
         EXPECT_EQ(lane.Get<TrapDoor>("Plain").isClosed(), !held);
         EXPECT_EQ(lane.Get<TrapDoor>("Inverse").isClosed(), held);
+        EXPECT_EQ(looksShut("Plain"), !held);
+        EXPECT_EQ(looksShut("Inverse"), held);
     }
 }
 
