@@ -329,6 +329,43 @@ TEST(Disconnection, ADesertedLevelWaitsForItsPlayersUntilSomebodyNewWantsToPlay)
     }
 }
 
+TEST(Disconnection, ANewPartyOnFreshPhonesTakesOverALevelThatAllItsPlayersHaveLeft)
+{
+    constexpr int kFull = 66;
+    // With three players gone, one seat is free; with four, none.
+    for (const int players : {3, 4}) {
+        SCOPED_TRACE(players);
+        PlayingParty party(Players{players});
+        const int level = GameSession::instance->levelIdx;
+        std::ranges::for_each(party.phones, &TestPhone::Leave);
+        party.RunFor(30s);
+
+        // Browsers with nothing stored are strangers to the host. One that finds no seat asks again, as the page does.
+        std::vector<TestPhone*> newcomers;
+        for (const char* name : {"Xena", "Yuri", "Zoe"})
+            newcomers.push_back(&party.Join(name));
+        EXPECT_FALSE(party.isInMenu());
+        ASSERT_TRUE(party.RunUntil(
+            [&] {
+                for (TestPhone* newcomer : newcomers)
+                    if (newcomer->screen() == kFull)
+                        newcomer->Join();
+                return SceneFader::instance->isChangingScene();
+            },
+            25s));
+        ASSERT_TRUE(party.RunUntil([] { return !SceneFader::instance->isChangingScene(); }));
+        party.RunUntilPlaying();
+
+        // The level starts over, the controls dealt among them.
+        EXPECT_FALSE(party.isInMenu());
+        EXPECT_EQ(GameSession::instance->levelIdx, level);
+        EXPECT_EQ(party.input().numActivePlayers(), 3);
+        for (TestPhone* newcomer : newcomers)
+            EXPECT_EQ(newcomer->screen(), msg::kControls);
+        EXPECT_TRUE(party.isTimeRunning());
+    }
+}
+
 TEST(Disconnection, SettingsThatAllFourHaveLeftOpenCloseForANewcomer)
 {
     MenuParty party(Players{4});

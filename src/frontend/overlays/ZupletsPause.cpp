@@ -55,19 +55,35 @@ void ZupletsPause::OnDeactivate()
 }
 
 // Only players can vote or resume, so with all of them gone nobody who comes could ever get past this level.
-// As long as nobody does, it waits: the phones may just be asleep during a break.
+// As long as nobody does, it waits: the phones may just be asleep during a break. Once the players have had their time,
+// newcomers take the level over: the seats of those who left are freed for them, so that a whole party that comes
+// back on new phones gets in, and the level starts over with them as a continue vote would have it. A newcomer left
+// alone goes to the menu.
 void ZupletsPause::OnFrame()
 {
     const ServerInputManager& input = Input();
     if (!input.connectedDevices.empty() || input.states->currentState == input.states->loading) {
         timeDeserted = 0;
         wasNewcomerTurnedAway = false;
+        areSeatsFreed = false;
         return;
     }
     timeDeserted += Time::unscaledDelta();
     // One who is turned away keeps asking, so an earlier attempt need not be remembered.
     const bool isSomebodyWaiting = std::exchange(wasNewcomerTurnedAway, false) || input.numPresent() > 0;
-    if (isSomebodyWaiting && timeDeserted >= waitWhenDeserted)
+    if (!areSeatsFreed) {
+        if (!isSomebodyWaiting || timeDeserted < waitWhenDeserted)
+            return;
+        RemoveDisconnections();
+        areSeatsFreed = true;
+        timeDeserted = 0;
+    }
+    const ServerStates& states = *input.states;
+    const Ref<ServerState> phase = states.isPaused() ? states.previousState : states.currentState;
+    const bool isUnderWay = phase == states.playing && !GameSession::instance->isWinKept;
+    if (isUnderWay && input.numPresent() >= ServerInputManager::k_MinPlayersToStart)
+        RemoveDisconnectionsAndRestartLevel();
+    else if (!isUnderWay || timeDeserted >= waitWhenDeserted)
         RemoveDisconnectionsAndGoToMenu();
 }
 

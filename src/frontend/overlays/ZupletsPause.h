@@ -48,8 +48,10 @@ private:
     Ref<SceneObject> footerCanvas;
     float waitForReconnection = 3;  // seconds of game time
     RoutineHandle showDisconnectionScreenRoutine;
-    /// How long a level that all of its players have left is kept from newcomers, in real seconds.
+    /// How long a level that all of its players have left is kept from newcomers, in real seconds; then as long again
+    /// for a second newcomer, since a level wants two.
     float waitWhenDeserted = 20;
     float timeDeserted = 0;
     bool wasNewcomerTurnedAway = false;
+    bool areSeatsFreed = false;  // the players who had left have made way for the newcomers
 };
