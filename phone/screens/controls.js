@@ -23,6 +23,8 @@ const WIDGETS = {
 export class ControlsScreen extends Screen {
     #roles = null;
     #widgets = [];
+    // The game speeds up only while every player holds Faster, which a player holding it alone would not guess.
+    #hurryHint = el('p', 'hurry-hint', text('PHONE_FASTER_ALL'));
 
     constructor(app) {
         super(app, 'controls');
@@ -31,7 +33,11 @@ export class ControlsScreen extends Screen {
                 app.send(Msg.ShowPlayerIndicators, { controlID: controlIndex, status });
             }
         };
-        const hurry = (status) => app.send(Msg.AllAtOnce, { type: AllAtOnceType.TimeFaster, status });
+        this.#hurryHint.hidden = true;
+        const hurry = (status) => {
+            this.#hurryHint.hidden = !status;
+            app.send(Msg.AllAtOnce, { type: AllAtOnceType.TimeFaster, status });
+        };
         this.tools = [
             button({ action: 'show-traps', sprite: 'eye', term: 'PHONE_MY_TRAPS', look: 'shoulder', hold: showTraps }),
             button({ action: 'fast-forward', sprite: 'fast', term: 'PHONE_FASTER', look: 'shoulder', hold: hurry }),
@@ -52,7 +58,7 @@ export class ControlsScreen extends Screen {
             this.#widgets.push(widget);
         });
         const panels = this.#widgets.map((widget) => widget.element);
-        this.element.replaceChildren(...(panels.length > 0 ? panels : [idlePanel()]));
+        this.element.replaceChildren(...(panels.length > 0 ? panels : [idlePanel()]), this.#hurryHint);
     }
 
     close() {

@@ -178,3 +178,16 @@ test('sequence numbers wrap from 32767 to 0', async (t) => {
     });
     assert.deepEqual(last, [32767, 0, 1]);
 });
+
+test('holding Faster says that it works only while everybody holds it', async (t) => {
+    const { phone, host } = await play(t, ['tap']);
+    assert.equal(await phone.count('.hurry-hint:not([hidden])'), 0);
+    const finger = await phone.touch(phone.button('fast-forward'));
+    await host.expect({ id: 67, type: 1, status: true });
+    await phone.waitFor('.hurry-hint');
+    assert.equal(await phone.text('.hurry-hint'), 'Faster only while everybody holds it');
+    await phone.screenshot('faster-held');
+    await finger.lift();
+    await host.expect({ id: 67, type: 1, status: false });
+    await phone.waitFor('.hurry-hint', { state: 'hidden' });
+});
