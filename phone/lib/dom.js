@@ -27,6 +27,16 @@ export function icon(name, className = '') {
     return element;
 }
 
+/**
+ * Fetches sprites before any screen shows them, by keeping one of each on the page, out of sight. A button whose icon
+ * comes a moment after it looks unfinished, and the first level's pad is the first screen to show most of them.
+ */
+export function keepSpritesAtHand(names) {
+    const shelf = el('div', 'sprite-shelf', ...names.map((name) => icon(name)));
+    shelf.setAttribute('aria-hidden', 'true');
+    document.body.append(shelf);
+}
+
 export function setSprite(element, name) {
     element.style.setProperty('--sprite', `url(${spriteUrl(name)})`);
 }

@@ -8,6 +8,7 @@ import { HorizonWidget } from '../widgets/horizon.js';
 import { SlideWidget } from '../widgets/slide.js';
 import { SpinWidget } from '../widgets/spin.js';
 import { TapWidget } from '../widgets/tap.js';
+import { MARKS } from '../widgets/widget.js';
 import { Screen } from './screen.js';
 
 const WIDGETS = {
@@ -18,6 +19,12 @@ const WIDGETS = {
     [WidgetType.AccelBall]: BallWidget,
     [WidgetType.AccelHorizon]: HorizonWidget,
 };
+
+/** Every sprite that the pad may show, widgets, marks and shoulder buttons, for the page to fetch as it opens. */
+export const PAD_SPRITES = [
+    ...['tap', 'pull', 'coil', 'wheel', 'dial', 'shake', 'turn_left', 'turn_right', 'eye', 'fast', 'pause'],
+    ...MARKS.map((mark) => `sprites/ui/marks/${mark}`),
+];
 
 /** The game pad: a widget for each of the player's roles, and three shoulder buttons. */
 export class ControlsScreen extends Screen {

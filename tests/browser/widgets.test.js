@@ -3,6 +3,7 @@ import { test } from 'node:test';
 import { useEcho } from './support/echo.js';
 import * as from from './support/messages.js';
 import { LANDSCAPE, lacksFingers } from './support/phone.js';
+import { until } from './support/program.js';
 
 const { join } = useEcho();
 
@@ -190,4 +191,21 @@ test('holding Faster says that it works only while everybody holds it', async (t
     await finger.lift();
     await host.expect({ id: 67, type: 1, status: false });
     await phone.waitFor('.hurry-hint', { state: 'hidden' });
+});
+
+test('the pad\'s icons are fetched as the page opens, so that the first pad shows them with its buttons', async (t) => {
+    const { phone } = await join(t);
+    const wanted = ['tap', 'pull', 'fast', 'eye', 'pause'].map((name) => `/sprites/phone/${name}.svg`);
+    wanted.push('/sprites/ui/marks/star.svg', '/sprites/ui/marks/moon.svg');
+    let fetched = [];
+    await until(
+        async () => {
+            fetched = await phone.evaluate(() =>
+                performance.getEntriesByType('resource').map(({ name }) => new URL(name).pathname),
+            );
+            return wanted.every((path) => fetched.includes(path));
+        },
+        () => `all of ${wanted} among ${fetched}, with no pad shown yet`,
+    );
+    assert.equal(await phone.count('.screen.controls'), 0);
 });
