@@ -1,5 +1,4 @@
 #include "support/game/Solution.h"
-
 #include "controllers/ServerInputManager.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/zuplet/ZupletPS4.h"
@@ -8,6 +7,8 @@
 #include "level/ZupletsInGameManager.h"
 #include "traps/Trap.h"
 #include "traps/flow/TrapArrow.h"
+
+#include <numeric>
 
 namespace {
 
@@ -37,13 +38,16 @@ bool CanChange(const std::vector<Ref<Trap>>& traps)
     return std::ranges::all_of(traps, [](const auto& trap) { return trap->canChangeState(); });
 }
 
-/// How many taps bring the control round to where it was: an arrow turns through its branches, the rest flip.
+/// How many taps bring the control round to where it was: an arrow turns through its branches, the rest flip, and a
+/// control that works both is round again only once every one of its traps is.
 int WaysOf(const std::vector<Ref<Trap>>& traps)
 {
-    for (const auto& trap : traps)
-        if (const auto arrow = trap.As<TrapArrow>())
-            return std::max(1, arrow->wayCount());
-    return 2;
+    int ways = 1;
+    for (const auto& trap : traps) {
+        const auto arrow = trap.As<TrapArrow>();
+        ways = std::lcm(ways, arrow ? std::max(1, arrow->wayCount()) : 2);
+    }
+    return ways;
 }
 
 }  // namespace
