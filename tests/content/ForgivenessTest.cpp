@@ -92,8 +92,11 @@ constexpr std::array kLags{0.6f, 0.8f, 1.0f, 1.2f, 1.5f, 2.0f, 3.0f};
 struct Hardness {
     /// The latest that every phone can be, of the lags tried, with the solution still won perfectly.
     float window = 0;
-    /// The most Zuplets that one stray tap costs.
-    int strayCost = 0;
+    /// The most Zuplets that one stray tap costs, on each control.
+    std::array<int, kControls> strayCosts{};
+
+    /// The most Zuplets that one stray tap costs, on any control.
+    int strayCost() const { return std::ranges::max(strayCosts); }
 };
 
 /// What the measures below find for each level, which the table of the campaign in the page on levels lists. Within a
@@ -101,10 +104,10 @@ struct Hardness {
 /// so that neither the order nor the table can drift from what play shows. The first world must besides have wide
 /// windows and cheap mistakes throughout.
 const std::map<std::string, Hardness> kRecorded{
-    {"move_1", {3.0f, 0}},  {"move_2", {3.0f, 1}},  {"move_3", {3.0f, 1}},   //
-    {"heat_1", {1.2f, 2}},  {"heat_2", {1.0f, 2}},  {"heat_3", {0.6f, 3}},   //
-    {"cold_1", {1.2f, 0}},  {"cold_2", {1.2f, 0}},  {"cold_3", {0.6f, 1}},   //
-    {"still_1", {0.8f, 1}}, {"still_2", {0.8f, 2}}, {"still_3", {0.8f, 2}},  //
+    {"move_1", {3.0f, {0, 0, 0, 0}}},  {"move_2", {3.0f, {1, 1, 1, 1}}},  {"move_3", {3.0f, {1, 1, 1, 1}}},   //
+    {"heat_1", {1.2f, {0, 0, 4, 4}}},  {"heat_2", {1.0f, {2, 1, 4, 4}}},  {"heat_3", {0.6f, {4, 4, 3, 3}}},   //
+    {"cold_1", {1.2f, {1, 3, 2, 3}}},  {"cold_2", {1.2f, {2, 4, 1, 0}}},  {"cold_3", {0.6f, {0, 1, 4, 4}}},   //
+    {"still_1", {0.8f, {4, 4, 3, 4}}}, {"still_2", {0.8f, {0, 0, 3, 0}}}, {"still_3", {0.8f, {4, 4, 4, 4}}},  //
 };
 
 /// The latest that every phone can be, of those tried, with the solution still won perfectly, and what went wrong
@@ -145,13 +148,13 @@ struct Worst {
     int tried = 0;
 };
 
-/// Without `nearness` every moment is tried.
+/// Of the moments, those when the tap can meet no Zuplet are left out.
 Worst WorstStray(const std::string& level, int players, int control, const std::vector<double>& moments,
-                 const Nearness* nearness = nullptr)
+                 const Nearness& nearness)
 {
     Worst worst;
     for (const double at : moments) {
-        if (nearness && !CanMeetAZuplet(*nearness, control, at))
+        if (!CanMeetAZuplet(nearness, control, at))
             continue;
         ++worst.tried;
         const std::vector<Solution::Stray> strays{{control, static_cast<float>(at)}};
@@ -165,8 +168,8 @@ Worst WorstStray(const std::string& level, int players, int control, const std::
 constexpr int kMeasuredParty = 3;
 
 /// The sanitizers make each play several times slower, and look for faults of memory rather than of the levels, so
-/// there the measures play less: every third moment of the first world, two moments a control elsewhere, and only
-/// the recorded window. The release build measures in full and holds every level's figures to the record.
+/// there the measures play less: every third moment, only in the first world, and only the recorded window. The
+/// release build measures every level in full and holds it to the record.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZUPLETS_TEST_SANITIZED 1
@@ -180,72 +183,66 @@ constexpr bool kSanitized = false;
 constexpr double kStrayStep = 0.5;
 #endif
 
-// The figures go into the page on levels, whose table of the campaign lists them. A stray tap is tried at one moment
-// in each fifth of the play here; the first world, where one may cost a Zuplet at most, has every half second tried
-// by the test below.
-TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
+// The figure goes into the page on levels, whose table of the campaign lists it.
+TEST_P(ShippedLevel, NoWindowIsNarrowerThanRecorded)
 {
-    constexpr int kMoments = kSanitized ? 2 : 5;
     ASSERT_TRUE(kRecorded.contains(GetParam())) << "no figures recorded";
     const Hardness& recorded = kRecorded.at(GetParam());
-    const double length = Play(GetParam(), kMeasuredParty, 3, {}).length;
-    RandomStream dice(5);
-    Worst worst;
-    for (int control = 0; control < kControls; ++control) {
-        std::vector<double> moments;
-        // One moment in each fifth of the play, so that no stretch of it goes untried.
-        for (int moment = 0; moment < kMoments; ++moment)
-            moments.push_back((moment + dice.Value()) * length / kMoments);
-        if (const Worst each = WorstStray(GetParam(), kMeasuredParty, control, moments); each.lost > worst.lost)
-            worst = each;
-    }
     if constexpr (kSanitized) {
         const Outcome late = Play(GetParam(), kMeasuredParty, 11, {.lag = recorded.window});
         EXPECT_TRUE(late.isPerfect) << "every phone " << recorded.window << " s late:" << late.deaths;
-        // Its two moments are not the release build's five, and may find a costlier one than the record, which the
-        // release build keeps; only the first world's rule holds at every moment.
-        std::cout << fmt::format("{}: one stray tap costs up to {} (at{})\n", GetParam(), worst.lost, worst.at);
-        if (IsInFirstWorld())
-            EXPECT_LE(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
         return;
     }
     std::string failure = " never";
     const float window = NarrowestWindow(GetParam(), kMeasuredParty, failure);
-    std::cout << fmt::format("{}: narrowest window {:.1f} s (lost at{}), one stray tap costs up to {} (at{})\n",
-                             GetParam(), window, failure, worst.lost, worst.at);
+    std::cout << fmt::format("{}: narrowest window {:.1f} s (lost at{})\n", GetParam(), window, failure);
     EXPECT_GE(window, IsInFirstWorld() ? 1.0f : 0.6f);
     // A level that has changed may have changed its place in its world's order: once the figures measured are right,
     // they go into the record and the table, and the order is checked again.
     EXPECT_EQ(window, recorded.window) << "the window recorded";
-    // In the first world the test below tries every half second, and may find a costlier moment than these few.
-    if (IsInFirstWorld())
-        EXPECT_LE(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
-    else
-        EXPECT_EQ(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
 }
 
-/// A control of a level of the first world.
-class FirstWorldControl : public ShippedLevelControl {};
+/// A control of a level that is measured stray tap by stray tap: every level in the release build, and the first
+/// world in the sanitized one.
+class MeasuredControl : public ShippedLevelControl {
+public:
+    static std::vector<std::string> Levels()
+    {
+        if (kSanitized)
+            return FirstWorldLevels();
+        std::vector<std::string> levels;
+        for (const auto& world : ListedWorlds())
+            levels.insert(levels.end(), world.begin(), world.end());
+        return levels;
+    }
+};
 
-// A stray tap every half second on each control of the first world, wherever a Zuplet can notice it. Each control is
-// a test of its own, so that they spread over the processors.
-TEST_P(FirstWorldControl, AStrayTapOnItCostsNoMoreThanRecorded)
+// A stray tap every half second on each control, wherever a Zuplet can notice it. Each control is a test of its own,
+// so that they spread over the processors. Outside the first world the most that one costs is the record, which goes
+// into the page on levels; in the first world it may cost that at most, and the sanitized build, which tries fewer
+// moments there, may find less.
+TEST_P(MeasuredControl, AStrayTapOnItCostsWhatIsRecorded)
 {
     ASSERT_TRUE(kRecorded.contains(level())) << "no figures recorded";
+    const int recorded = kRecorded.at(level()).strayCosts[static_cast<std::size_t>(control())];
     Nearness nearness;
     const double length = Play(level(), kMeasuredParty, 3, {}, &nearness).length;
     RandomStream dice(static_cast<std::uint64_t>(7 + control()));
     std::vector<double> moments;
     for (double at = kStrayStep * dice.Value(); at < length; at += kStrayStep)
         moments.push_back(at);
-    const Worst worst = WorstStray(level(), kMeasuredParty, control(), moments, &nearness);
+    const Worst worst = WorstStray(level(), kMeasuredParty, control(), moments, nearness);
     std::cout << fmt::format("{}, control {}: one stray tap costs up to {} (at{}); {} moments tried\n", level(),
                              control(), worst.lost, worst.at, worst.tried);
-    EXPECT_LE(worst.lost, kRecorded.at(level()).strayCost) << "a stray tap on" << worst.at;
+    const bool isInFirstWorld = std::ranges::count(FirstWorldLevels(), level()) > 0;
+    if (isInFirstWorld)
+        EXPECT_LE(worst.lost, recorded) << "a stray tap on" << worst.at;
+    else
+        EXPECT_EQ(worst.lost, recorded) << "a stray tap on" << worst.at;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstWorldControl,
-                         testing::Combine(testing::ValuesIn(FirstWorldLevels()), testing::Range(0, kControls)),
+INSTANTIATE_TEST_SUITE_P(Levels, MeasuredControl,
+                         testing::Combine(testing::ValuesIn(MeasuredControl::Levels()), testing::Range(0, kControls)),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
@@ -259,7 +256,7 @@ TEST(Difficulty, GrowsWithinEachWorld)
     for (const std::string& level : worlds.front()) {
         ASSERT_TRUE(kRecorded.contains(level)) << level << " has no figures recorded";
         EXPECT_GE(kRecorded.at(level).window, 1.0f) << level;
-        EXPECT_LE(kRecorded.at(level).strayCost, 1) << level;
+        EXPECT_LE(kRecorded.at(level).strayCost(), 1) << level;
     }
     for (const auto& world : worlds) {
         std::vector<Hardness> figures;
@@ -269,11 +266,11 @@ TEST(Difficulty, GrowsWithinEachWorld)
         }
         for (std::size_t next = 1; next < world.size(); ++next) {
             EXPECT_LE(figures[next].window, figures[next - 1].window) << world[next] << " after " << world[next - 1];
-            EXPECT_GE(figures[next].strayCost, figures[next - 1].strayCost)
+            EXPECT_GE(figures[next].strayCost(), figures[next - 1].strayCost())
                 << world[next] << " after " << world[next - 1];
         }
         EXPECT_TRUE(figures.back().window < figures.front().window ||
-                    figures.back().strayCost > figures.front().strayCost)
+                    figures.back().strayCost() > figures.front().strayCost())
             << world.back() << " is no harder than " << world.front();
     }
 }
