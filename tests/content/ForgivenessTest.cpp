@@ -107,7 +107,7 @@ const std::map<std::string, Hardness> kRecorded{
     {"move_1", {3.0f, {0, 0, 0, 0}}},  {"move_2", {3.0f, {1, 1, 1, 1}}},  {"move_3", {3.0f, {1, 1, 1, 1}}},   //
     {"heat_1", {1.2f, {0, 0, 4, 4}}},  {"heat_2", {1.0f, {2, 1, 4, 4}}},  {"heat_3", {0.6f, {4, 4, 3, 3}}},   //
     {"cold_1", {1.2f, {1, 3, 2, 3}}},  {"cold_2", {1.2f, {2, 4, 1, 0}}},  {"cold_3", {0.6f, {0, 4, 4, 4}}},   //
-    {"still_1", {0.8f, {1, 2, 1, 0}}}, {"still_2", {0.8f, {0, 0, 3, 0}}}, {"still_3", {0.8f, {1, 4, 3, 3}}},  //
+    {"still_1", {0.8f, {1, 1, 1, 0}}}, {"still_2", {0.8f, {0, 0, 3, 0}}}, {"still_3", {0.8f, {1, 4, 3, 3}}},  //
 };
 
 /// The latest that every phone can be, of those tried, with the solution still won perfectly, and what went wrong
