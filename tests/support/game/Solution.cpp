@@ -120,6 +120,11 @@ float Solution::LagOf(const Holder& holder) const
     return late != traps.end() ? handicap.lag : 0;
 }
 
+void Solution::SlipNow(int control)
+{
+    StartRoutine(Slip({control, 0}));
+}
+
 Routine Solution::RunSteps(DataNode steps)
 {
     for (const DataNode& step : steps.items())
@@ -208,7 +213,8 @@ Routine Solution::Pull(DataNode step)
 // arrow. A spring is only nudged, which needs no putting back.
 Routine Solution::Slip(Stray stray)
 {
-    co_await Seconds(stray.at);
+    if (stray.at > 0)
+        co_await Seconds(stray.at);
     const std::vector<Ref<Trap>> traps = TrapsOf(stray.control);
     const auto phone = std::ranges::find_if(party->phones, [&](const TestPhone& each) {
         return !traps.empty() && traps.front()->holder() && traps.front()->holder()->uid == each.uid();

@@ -32,6 +32,9 @@ public:
 
     void OnFrame() override;
 
+    /// Starts a stray touch on that control at once, as one of the handicap's starts at its moment.
+    void SlipNow(int control);
+
     /// Raised with the trap's object whenever a player works it.
     Event<const SceneObject&> onTrapWorked;
 
