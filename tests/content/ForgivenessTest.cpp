@@ -129,6 +129,8 @@ struct Tried {
     double at = 0;
     int lost = 0;
     bool hasEnded = true;
+    /// It was stopped once it could no longer cost more than the worst before it: it costs `lost` at most.
+    bool isCut = false;
     std::string deaths;
 };
 
@@ -137,7 +139,7 @@ struct Tried {
 /// returns only on a failure to write.
 [[noreturn]] void ReportAndLeave(int report, Tried tried)
 {
-    const std::string text = fmt::format("{} {:d}{}", tried.lost, tried.hasEnded, tried.deaths);
+    const std::string text = fmt::format("{} {:d} {:d}{}", tried.lost, tried.hasEnded, tried.isCut, tried.deaths);
     for (std::size_t written = 0; written < text.size();) {
         const ssize_t count = write(report, text.data() + written, text.size() - written);
         if (count <= 0)
@@ -155,9 +157,10 @@ Tried ReadReport(int report, double at)
         text.append(buffer.data(), static_cast<std::size_t>(count));
     std::istringstream in(text);
     Tried tried{.at = at, .hasEnded = false, .deaths = " its play stopped without a word"};
-    int hasEnded = 0;
-    if (in >> tried.lost >> hasEnded) {
+    int hasEnded = 0, isCut = 0;
+    if (in >> tried.lost >> hasEnded >> isCut) {
         tried.hasEnded = hasEnded != 0;
+        tried.isCut = isCut != 0;
         tried.deaths.clear();
         std::getline(in, tried.deaths);
     }
@@ -183,13 +186,17 @@ std::vector<Tried> PlayStraysApart(const std::string& level, int players, int co
     return tried;
 }
 
-/// The same, and what it must come to, in one play without stray taps that goes on to each moment in turn and there
-/// copies itself, process and all. The copy plays the stray tap on to the end, so that no play does again what the
-/// one before it did. It stops at the first moment that costs every Zuplet, since none can cost more.
+enum class Measure { EachMoment, TheWorst };
+
+/// The same in one play without stray taps that goes on to each moment in turn and there copies itself, process and
+/// all. The copy plays the stray tap on to the end, so that no play does again what the one before it did. For the
+/// worst, a copy stops as soon as it cannot cost more than the worst before it, and the copies stop at the first
+/// moment that costs every Zuplet.
 std::vector<Tried> PlayStraysInCopies(const std::string& level, int players, int control,
-                                      const std::deque<double>& moments)
+                                      const std::deque<double>& moments, Measure measure)
 {
     std::vector<Tried> tried;
+    int worst = -1;
     std::size_t next = 0;
     std::optional<int> report;  // in a copy
     Tried copy;
@@ -202,6 +209,12 @@ std::vector<Tried> PlayStraysInCopies(const std::string& level, int players, int
                     copy.deaths += fmt::format(" one is still at {};", ToString(zuplet->position()));
                 ReportAndLeave(*report, copy);
             }
+            const int unsaved = kZuplets - play.party.Rescued();
+            if (measure == Measure::TheWorst && unsaved <= worst) {
+                copy.lost = unsaved;
+                copy.isCut = true;
+                ReportAndLeave(*report, copy);
+            }
             // Before RunUntil's own limit.
             if (play.elapsed > 390) {
                 copy.hasEnded = false;
@@ -210,7 +223,7 @@ std::vector<Tried> PlayStraysInCopies(const std::string& level, int players, int
             }
             return false;
         }
-        if (next == moments.size() || (!tried.empty() && tried.back().lost >= kZuplets))
+        if (next == moments.size() || (measure == Measure::TheWorst && worst >= kZuplets))
             return true;
         if (play.elapsed < moments[next])
             return false;
@@ -231,6 +244,7 @@ std::vector<Tried> PlayStraysInCopies(const std::string& level, int players, int
         }
         close(ends[1]);
         tried.push_back(ReadReport(ends[0], moments[next]));
+        worst = std::max(worst, tried.back().lost);
         close(ends[0]);
         int status = 0;
         waitpid(child, &status, 0);
@@ -380,7 +394,7 @@ TEST_P(MeasuredControl, AStrayTapOnItCostsWhatIsRecorded)
     const Baseline baseline = PlayBaseline(level(), kMeasuredParty);
     ASSERT_TRUE(baseline.outcome.isPerfect) << baseline.outcome.deaths;
     const std::deque<double> moments = MomentsToTry(baseline, control(), kStrayStep);
-    const std::vector<Tried> tried = PlayStraysInCopies(level(), kMeasuredParty, control(), moments);
+    const std::vector<Tried> tried = PlayStraysInCopies(level(), kMeasuredParty, control(), moments, Measure::TheWorst);
     Tried worst{.deaths = " none"};
     for (const Tried& each : tried) {
         EXPECT_TRUE(each.hasEnded) << "a stray tap at " << each.at << " s:" << each.deaths;
@@ -418,9 +432,10 @@ TEST_P(StrayCopies, PlayOnAsPlaysOfTheirOwn)
     constexpr std::size_t kSample = 10;
     for (std::size_t i = 0; i < kSample && i < every.size(); ++i)
         sample.push_back(every[i * every.size() / kSample]);
-    const std::vector<Tried> copied = PlayStraysInCopies(level(), kMeasuredParty, control(), sample);
+    const std::vector<Tried> copied =
+        PlayStraysInCopies(level(), kMeasuredParty, control(), sample, Measure::EachMoment);
     const std::vector<Tried> apart = PlayStraysApart(level(), kMeasuredParty, control(), sample);
-    ASSERT_LE(copied.size(), apart.size());
+    ASSERT_EQ(copied.size(), apart.size());
     ASSERT_FALSE(copied.empty());
     for (std::size_t i = 0; i < copied.size(); ++i) {
         EXPECT_EQ(copied[i].lost, apart[i].lost) << "a stray tap at " << apart[i].at << " s";
