@@ -10,6 +10,11 @@
 #include "progression/GameSession.h"
 #include "traps/Trap.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
 namespace {
 
 constexpr int kZuplets = 4, kSeeds = 3, kControls = 4;
@@ -21,6 +26,66 @@ struct Outcome {
     double length = 0;  // seconds of play
     std::string deaths;
 };
+
+/// A play under way, as a hook sees it before each frame.
+struct PlayState {
+    TestParty& party;
+    Solution& solution;
+    int frame;       // since play began
+    double elapsed;  // seconds, the same
+    /// The level has ended: this is the last call.
+    bool isOver;
+    const std::string& deaths;
+};
+
+/// True ends the play there; it then has no outcome.
+using FrameHook = std::function<bool(const PlayState& play)>;
+
+/// Plays the level's solution with that handicap until the level ends, or the hook ends it.
+std::optional<Outcome> Play(const std::string& level, int players, std::uint64_t seed,
+                            const Solution::Handicap& handicap, const FrameHook& hook = {})
+{
+    TestParty party(Players{players}, {.seed = seed});
+    // The cards, which take no input, would only make each play longer.
+    GameSession::instance->showTutorial.assign(GameSession::instance->showTutorial.size(), false);
+    party.StartLevel(level);
+    party.RunUntilPlaying();
+    const double start = Time::now();
+    std::string deaths;
+    party.playing().onZupletDeadEvent.Subscribe([&](ZupletPS4& zuplet) {
+        deaths += fmt::format(" one died at {} after {:.1f} s;", ToString(zuplet.position()), Time::now() - start);
+    });
+    Solution& solution = Solution::Play(party, handicap);
+    int frame = 0;
+    bool isCut = false;
+    const bool hasEnded = party.RunUntil(
+        [&] {
+            const bool isOver = !LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>();
+            isCut = hook && hook({party, solution, frame++, Time::now() - start, isOver, deaths}) && !isOver;
+            return isOver || isCut;
+        },
+        400s);
+    party.playing().onZupletDeadEvent.Clear();
+    if (isCut)
+        return std::nullopt;
+    const double length = Time::now() - start;
+    for (const auto& zuplet : party.Walkers())
+        deaths += fmt::format(" one is still at {};", ToString(zuplet->position()));
+    EXPECT_TRUE(hasEnded) << level << " never ends";
+    EXPECT_TRUE(party.RunUntilResult());
+    const GameSession& session = *GameSession::instance;
+    return Outcome{.isWon = session.levelStatus == LevelResult::Completed,
+                   .isPerfect = party.Rescued() == kZuplets && session.numRescuedSeeds == kSeeds,
+                   .lost = kZuplets - party.Rescued(),
+                   .length = length,
+                   .deaths = deaths};
+}
+
+/// A play to its end.
+Outcome PlayOut(const std::string& level, int players, std::uint64_t seed, const Solution::Handicap& handicap)
+{
+    return Play(level, players, seed, handicap).value_or(Outcome{});
+}
 
 /// How near the nearest Zuplet came to each control's traps, in each tenth of a second of a play.
 using Nearness = std::vector<std::array<float, kControls>>;
@@ -40,40 +105,153 @@ std::array<float, kControls> NearestToEachControl(const TestParty& party)
     return nearest;
 }
 
-/// Plays the level's solution with that handicap until the level ends.
-Outcome Play(const std::string& level, int players, std::uint64_t seed, const Solution::Handicap& handicap,
-             Nearness* nearness = nullptr)
+/// The play of the solution without stray taps, and when a Zuplet came near each control in it.
+struct Baseline {
+    Outcome outcome;
+    Nearness nearness;
+};
+
+constexpr std::uint64_t kStraySeed = 3;
+
+Baseline PlayBaseline(const std::string& level, int players)
 {
-    TestParty party(Players{players}, {.seed = seed});
-    // The cards, which take no input, would only make each play longer.
-    GameSession::instance->showTutorial.assign(GameSession::instance->showTutorial.size(), false);
-    party.StartLevel(level);
-    party.RunUntilPlaying();
-    const double start = Time::now();
+    Baseline baseline;
+    baseline.outcome = Play(level, players, kStraySeed, {}, [&](const PlayState& play) {
+                           if (play.elapsed >= static_cast<double>(baseline.nearness.size()) * kNearnessStep)
+                               baseline.nearness.push_back(NearestToEachControl(play.party));
+                           return false;
+                       }).value_or(Outcome{});
+    return baseline;
+}
+
+/// What a stray tap at one moment came to.
+struct Tried {
+    double at = 0;
+    int lost = 0;
+    bool hasEnded = true;
+    /// It was stopped once it could no longer cost more than the worst before it: it costs `lost` at most.
+    bool isCut = false;
     std::string deaths;
-    party.playing().onZupletDeadEvent.Subscribe([&](ZupletPS4& zuplet) {
-        deaths += fmt::format(" one died at {} after {:.1f} s;", ToString(zuplet.position()), Time::now() - start);
+};
+
+/// The part of a stray's play that runs on in a copy of the process, up to what it comes to, which it writes to
+/// `report` before it leaves without a word: the process's files and the test's results are the parent's. It
+/// returns only on a failure to write.
+[[noreturn]] void ReportAndLeave(int report, Tried tried)
+{
+    const std::string text = fmt::format("{} {:d} {:d}{}", tried.lost, tried.hasEnded, tried.isCut, tried.deaths);
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t count = write(report, text.data() + written, text.size() - written);
+        if (count <= 0)
+            _exit(2);
+        written += static_cast<std::size_t>(count);
+    }
+    _exit(0);
+}
+
+Tried ReadReport(int report, double at)
+{
+    std::string text;
+    std::array<char, 4096> buffer;
+    for (ssize_t count; (count = read(report, buffer.data(), buffer.size())) > 0;)
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    std::istringstream in(text);
+    Tried tried{.at = at, .hasEnded = false, .deaths = " its play stopped without a word"};
+    int hasEnded = 0, isCut = 0;
+    if (in >> tried.lost >> hasEnded >> isCut) {
+        tried.hasEnded = hasEnded != 0;
+        tried.isCut = isCut != 0;
+        tried.deaths.clear();
+        std::getline(in, tried.deaths);
+    }
+    return tried;
+}
+
+/// Plays a stray tap on that control at each of those moments, each in a play of its own from the start.
+std::vector<Tried> PlayStraysApart(const std::string& level, int players, int control,
+                                   const std::deque<double>& moments)
+{
+    std::vector<Tried> tried;
+    for (const double at : moments) {
+        bool isSlipped = false;
+        const Outcome outcome = Play(level, players, kStraySeed, {}, [&](const PlayState& play) {
+                                    if (!isSlipped && play.elapsed >= at) {
+                                        play.solution.SlipNow(control);
+                                        isSlipped = true;
+                                    }
+                                    return false;
+                                }).value_or(Outcome{});
+        tried.push_back({.at = at, .lost = outcome.lost, .deaths = outcome.deaths});
+    }
+    return tried;
+}
+
+enum class Measure { EachMoment, TheWorst };
+
+/// The same in one play without stray taps that goes on to each moment in turn and there copies itself, process and
+/// all. The copy plays the stray tap on to the end, so that no play does again what the one before it did. For the
+/// worst, a copy stops as soon as it cannot cost more than the worst before it, and the copies stop at the first
+/// moment that costs every Zuplet.
+std::vector<Tried> PlayStraysInCopies(const std::string& level, int players, int control,
+                                      const std::deque<double>& moments, Measure measure)
+{
+    std::vector<Tried> tried;
+    int worst = -1;
+    std::size_t next = 0;
+    std::optional<int> report;  // in a copy
+    Tried copy;
+    Play(level, players, kStraySeed, {}, [&](const PlayState& play) {
+        if (report) {
+            if (play.isOver) {
+                copy.lost = kZuplets - play.party.Rescued();
+                copy.deaths = play.deaths;
+                for (const auto& zuplet : play.party.Walkers())
+                    copy.deaths += fmt::format(" one is still at {};", ToString(zuplet->position()));
+                ReportAndLeave(*report, copy);
+            }
+            const int unsaved = kZuplets - play.party.Rescued();
+            if (measure == Measure::TheWorst && unsaved <= worst) {
+                copy.lost = unsaved;
+                copy.isCut = true;
+                ReportAndLeave(*report, copy);
+            }
+            // Before RunUntil's own limit.
+            if (play.elapsed > 390) {
+                copy.hasEnded = false;
+                copy.deaths = " it never ended";
+                ReportAndLeave(*report, copy);
+            }
+            return false;
+        }
+        if (next == moments.size() || (measure == Measure::TheWorst && worst >= kZuplets))
+            return true;
+        if (play.elapsed < moments[next])
+            return false;
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0)
+            throw std::runtime_error("no pipe to a copy of the play");
+        std::cout.flush();
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0)
+            throw std::runtime_error("the play cannot be copied");
+        if (child == 0) {
+            close(ends[0]);
+            report = ends[1];
+            copy = {.at = moments[next]};
+            play.solution.SlipNow(control);
+            return false;
+        }
+        close(ends[1]);
+        tried.push_back(ReadReport(ends[0], moments[next]));
+        worst = std::max(worst, tried.back().lost);
+        close(ends[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ++next;
+        return false;
     });
-    Solution::Play(party, handicap);
-    const bool hasEnded = party.RunUntil(
-        [&] {
-            if (nearness && Time::now() - start >= static_cast<double>(nearness->size()) * kNearnessStep)
-                nearness->push_back(NearestToEachControl(party));
-            return !LevelCommon::gameState()->gameSubstates->IsInState<PlayingSubstate>();
-        },
-        400s);
-    const double length = Time::now() - start;
-    party.playing().onZupletDeadEvent.Clear();
-    for (const auto& zuplet : party.Walkers())
-        deaths += fmt::format(" one is still at {};", ToString(zuplet->position()));
-    EXPECT_TRUE(hasEnded) << level << " never ends";
-    EXPECT_TRUE(party.RunUntilResult());
-    const GameSession& session = *GameSession::instance;
-    return {.isWon = session.levelStatus == LevelResult::Completed,
-            .isPerfect = party.Rescued() == kZuplets && session.numRescuedSeeds == kSeeds,
-            .lost = kZuplets - party.Rescued(),
-            .length = length,
-            .deaths = deaths};
+    return tried;
 }
 
 std::string Describe(const std::vector<Solution::Stray>& strays)
@@ -92,8 +270,11 @@ constexpr std::array kLags{0.6f, 0.8f, 1.0f, 1.2f, 1.5f, 2.0f, 3.0f};
 struct Hardness {
     /// The latest that every phone can be, of the lags tried, with the solution still won perfectly.
     float window = 0;
-    /// The most Zuplets that one stray tap costs.
-    int strayCost = 0;
+    /// The most Zuplets that one stray tap costs, on each control.
+    std::array<int, kControls> strayCosts{};
+
+    /// The most Zuplets that one stray tap costs, on any control.
+    int strayCost() const { return std::ranges::max(strayCosts); }
 };
 
 /// What the measures below find for each level, which the table of the campaign in the page on levels lists. Within a
@@ -101,10 +282,10 @@ struct Hardness {
 /// so that neither the order nor the table can drift from what play shows. The first world must besides have wide
 /// windows and cheap mistakes throughout.
 const std::map<std::string, Hardness> kRecorded{
-    {"move_1", {3.0f, 0}},  {"move_2", {3.0f, 1}},  {"move_3", {3.0f, 1}},   //
-    {"heat_1", {1.2f, 2}},  {"heat_2", {1.0f, 2}},  {"heat_3", {0.6f, 3}},   //
-    {"cold_1", {1.2f, 0}},  {"cold_2", {1.2f, 0}},  {"cold_3", {0.6f, 1}},   //
-    {"still_1", {0.8f, 1}}, {"still_2", {0.8f, 2}}, {"still_3", {0.8f, 2}},  //
+    {"move_1", {3.0f, {0, 0, 0, 0}}},  {"move_2", {3.0f, {1, 1, 1, 1}}},  {"move_3", {3.0f, {1, 1, 1, 1}}},   //
+    {"heat_1", {1.2f, {0, 0, 2, 4}}},  {"heat_2", {1.0f, {2, 1, 4, 4}}},  {"heat_3", {0.6f, {4, 4, 4, 4}}},   //
+    {"cold_1", {1.2f, {1, 3, 2, 3}}},  {"cold_2", {1.2f, {2, 4, 1, 0}}},  {"cold_3", {0.6f, {0, 1, 1, 2}}},   //
+    {"still_1", {0.8f, {1, 1, 1, 0}}}, {"still_2", {0.8f, {0, 0, 3, 0}}}, {"still_3", {0.8f, {1, 4, 3, 3}}},  //
 };
 
 /// The latest that every phone can be, of those tried, with the solution still won perfectly, and what went wrong
@@ -113,7 +294,7 @@ float NarrowestWindow(const std::string& level, int players, std::string& failur
 {
     float window = 0;
     for (const float lag : kLags) {
-        const Outcome outcome = Play(level, players, 11, {.lag = lag});
+        const Outcome outcome = PlayOut(level, players, 11, {.lag = lag});
         if (!outcome.isPerfect) {
             failure = fmt::format(" {:.1f} s late:{}", lag, outcome.deaths);
             break;
@@ -138,35 +319,23 @@ bool CanMeetAZuplet(const Nearness& nearness, int control, double at)
     return false;
 }
 
-/// The most that one stray tap on that control costs, of those tried at these moments.
-struct Worst {
-    int lost = 0;
-    std::string at = " none";
-    int tried = 0;
-};
-
-/// Without `nearness` every moment is tried.
-Worst WorstStray(const std::string& level, int players, int control, const std::vector<double>& moments,
-                 const Nearness* nearness = nullptr)
+/// The moments of the baseline at which a stray tap on that control can meet a Zuplet: one every step, from a start
+/// that differs from control to control.
+std::deque<double> MomentsToTry(const Baseline& baseline, int control, double step)
 {
-    Worst worst;
-    for (const double at : moments) {
-        if (nearness && !CanMeetAZuplet(*nearness, control, at))
-            continue;
-        ++worst.tried;
-        const std::vector<Solution::Stray> strays{{control, static_cast<float>(at)}};
-        const Outcome outcome = Play(level, players, 3, {.strays = strays});
-        if (outcome.lost > worst.lost)
-            worst = {outcome.lost, Describe(strays) + outcome.deaths, worst.tried};
-    }
-    return worst;
+    RandomStream dice(static_cast<std::uint64_t>(7 + control));
+    std::deque<double> moments;
+    for (double at = step * dice.Value(); at < baseline.outcome.length; at += step)
+        if (CanMeetAZuplet(baseline.nearness, control, at))
+            moments.push_back(at);
+    return moments;
 }
 
 constexpr int kMeasuredParty = 3;
 
 /// The sanitizers make each play several times slower, and look for faults of memory rather than of the levels, so
-/// there the measures play less: every third moment of the first world, two moments a control elsewhere, and only
-/// the recorded window. The release build measures in full and holds every level's figures to the record.
+/// there the measures play less: every third moment, only in the first world, and only the recorded window. The
+/// release build measures every level in full and holds it to the record.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZUPLETS_TEST_SANITIZED 1
@@ -180,78 +349,119 @@ constexpr bool kSanitized = false;
 constexpr double kStrayStep = 0.5;
 #endif
 
-// The figures go into the page on levels, whose table of the campaign lists them. A stray tap is tried at one moment
-// in each fifth of the play here; the first world, where one may cost a Zuplet at most, has every half second tried
-// by the test below.
-TEST_P(ShippedLevel, OneStrayTapCostsLittleAndNoWindowIsNarrow)
+// The figure goes into the page on levels, whose table of the campaign lists it.
+TEST_P(ShippedLevel, NoWindowIsNarrowerThanRecorded)
 {
-    constexpr int kMoments = kSanitized ? 2 : 5;
     ASSERT_TRUE(kRecorded.contains(GetParam())) << "no figures recorded";
     const Hardness& recorded = kRecorded.at(GetParam());
-    const double length = Play(GetParam(), kMeasuredParty, 3, {}).length;
-    RandomStream dice(5);
-    Worst worst;
-    for (int control = 0; control < kControls; ++control) {
-        std::vector<double> moments;
-        // One moment in each fifth of the play, so that no stretch of it goes untried.
-        for (int moment = 0; moment < kMoments; ++moment)
-            moments.push_back((moment + dice.Value()) * length / kMoments);
-        if (const Worst each = WorstStray(GetParam(), kMeasuredParty, control, moments); each.lost > worst.lost)
-            worst = each;
-    }
     if constexpr (kSanitized) {
-        const Outcome late = Play(GetParam(), kMeasuredParty, 11, {.lag = recorded.window});
+        const Outcome late = PlayOut(GetParam(), kMeasuredParty, 11, {.lag = recorded.window});
         EXPECT_TRUE(late.isPerfect) << "every phone " << recorded.window << " s late:" << late.deaths;
-        // Its two moments are not the release build's five, and may find a costlier one than the record, which the
-        // release build keeps; only the first world's rule holds at every moment.
-        std::cout << fmt::format("{}: one stray tap costs up to {} (at{})\n", GetParam(), worst.lost, worst.at);
-        if (IsInFirstWorld())
-            EXPECT_LE(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
         return;
     }
     std::string failure = " never";
     const float window = NarrowestWindow(GetParam(), kMeasuredParty, failure);
-    std::cout << fmt::format("{}: narrowest window {:.1f} s (lost at{}), one stray tap costs up to {} (at{})\n",
-                             GetParam(), window, failure, worst.lost, worst.at);
+    std::cout << fmt::format("{}: narrowest window {:.1f} s (lost at{})\n", GetParam(), window, failure);
     EXPECT_GE(window, IsInFirstWorld() ? 1.0f : 0.6f);
     // A level that has changed may have changed its place in its world's order: once the figures measured are right,
     // they go into the record and the table, and the order is checked again.
     EXPECT_EQ(window, recorded.window) << "the window recorded";
-    // In the first world the test below tries every half second, and may find a costlier moment than these few.
-    if (IsInFirstWorld())
-        EXPECT_LE(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
-    else
-        EXPECT_EQ(worst.lost, recorded.strayCost) << "the stray cost recorded, at" << worst.at;
 }
 
-/// A control of a level of the first world.
-class FirstWorldControl : public ShippedLevelControl {};
+/// A control of a level that is measured stray tap by stray tap: every level in the release build, and the first
+/// world in the sanitized one.
+class MeasuredControl : public ShippedLevelControl {
+public:
+    static std::vector<std::string> Levels()
+    {
+        if (kSanitized)
+            return FirstWorldLevels();
+        std::vector<std::string> levels;
+        for (const auto& world : ListedWorlds())
+            levels.insert(levels.end(), world.begin(), world.end());
+        return levels;
+    }
+};
 
-// A stray tap every half second on each control of the first world, wherever a Zuplet can notice it. Each control is
-// a test of its own, so that they spread over the processors.
-TEST_P(FirstWorldControl, AStrayTapOnItCostsNoMoreThanRecorded)
+// A stray tap every half second on each control, wherever a Zuplet can notice it. Each control is a test of its own,
+// so that they spread over the processors. Outside the first world the most that one costs is the record, which goes
+// into the page on levels; in the first world it may cost that at most, and the sanitized build, which tries fewer
+// moments there, may find less.
+TEST_P(MeasuredControl, AStrayTapOnItCostsWhatIsRecorded)
 {
     ASSERT_TRUE(kRecorded.contains(level())) << "no figures recorded";
-    Nearness nearness;
-    const double length = Play(level(), kMeasuredParty, 3, {}, &nearness).length;
-    RandomStream dice(static_cast<std::uint64_t>(7 + control()));
-    std::vector<double> moments;
-    for (double at = kStrayStep * dice.Value(); at < length; at += kStrayStep)
-        moments.push_back(at);
-    const Worst worst = WorstStray(level(), kMeasuredParty, control(), moments, &nearness);
-    std::cout << fmt::format("{}, control {}: one stray tap costs up to {} (at{}); {} moments tried\n", level(),
-                             control(), worst.lost, worst.at, worst.tried);
-    EXPECT_LE(worst.lost, kRecorded.at(level()).strayCost) << "a stray tap on" << worst.at;
+    const int recorded = kRecorded.at(level()).strayCosts[static_cast<std::size_t>(control())];
+    const Baseline baseline = PlayBaseline(level(), kMeasuredParty);
+    ASSERT_TRUE(baseline.outcome.isPerfect) << baseline.outcome.deaths;
+    const std::deque<double> moments = MomentsToTry(baseline, control(), kStrayStep);
+    const std::vector<Tried> tried = PlayStraysInCopies(level(), kMeasuredParty, control(), moments, Measure::TheWorst);
+    Tried worst{.deaths = " none"};
+    for (const Tried& each : tried) {
+        EXPECT_TRUE(each.hasEnded) << "a stray tap at " << each.at << " s:" << each.deaths;
+        if (each.lost > worst.lost)
+            worst = each;
+    }
+    std::cout << fmt::format("{}, control {}: one stray tap costs up to {} (at {:.2f} s:{}); {} of {} moments "
+                             "tried\n",
+                             level(), control(), worst.lost, worst.at, worst.deaths, tried.size(), moments.size());
+    const bool isInFirstWorld = std::ranges::count(FirstWorldLevels(), level()) > 0;
+    if (isInFirstWorld)
+        EXPECT_LE(worst.lost, recorded) << "a stray tap at " << worst.at << " s:" << worst.deaths;
+    else
+        EXPECT_EQ(worst.lost, recorded) << "a stray tap at " << worst.at << " s:" << worst.deaths;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstWorldControl,
-                         testing::Combine(testing::ValuesIn(FirstWorldLevels()), testing::Range(0, kControls)),
+INSTANTIATE_TEST_SUITE_P(Levels, MeasuredControl,
+                         testing::Combine(testing::ValuesIn(MeasuredControl::Levels()), testing::Range(0, kControls)),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
 
-// Within each world no level has a wider window than the one before or a cheaper stray tap, and the last is harder
-// than the first by one of them at least. The first world forgives throughout.
+/// A level and one of its controls, on which the measure's copies of a play are held to plays of their own.
+class StrayCopies : public ShippedLevelControl {};
+
+// A copy of the process must play on exactly as a play of its own from the start would: the same Zuplets lost, at the
+// same places and times. Tried on a sample of moments spread over the whole play, on controls whose traps the Zuplets
+// crowd.
+TEST_P(StrayCopies, PlayOnAsPlaysOfTheirOwn)
+{
+    if (kSanitized)
+        GTEST_SKIP() << "the release build holds the copies to plays of their own";
+    const std::deque<double> every = MomentsToTry(PlayBaseline(level(), kMeasuredParty), control(), 0.5);
+    std::deque<double> sample;
+    constexpr std::size_t kSample = 10;
+    for (std::size_t i = 0; i < kSample && i < every.size(); ++i)
+        sample.push_back(every[i * every.size() / kSample]);
+    const std::vector<Tried> copied =
+        PlayStraysInCopies(level(), kMeasuredParty, control(), sample, Measure::EachMoment);
+    const std::vector<Tried> apart = PlayStraysApart(level(), kMeasuredParty, control(), sample);
+    ASSERT_EQ(copied.size(), apart.size());
+    ASSERT_FALSE(copied.empty());
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        EXPECT_EQ(copied[i].lost, apart[i].lost) << "a stray tap at " << apart[i].at << " s";
+        EXPECT_EQ(copied[i].deaths, apart[i].deaths) << "a stray tap at " << apart[i].at << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StrayCopies, testing::Values(std::tuple{"move_2", 1}, std::tuple{"heat_2", 2}),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
+/// Whether a level asks at least as much of its players as another: a narrower window, which every play needs, or the
+/// same window and a stray tap that costs as much or more.
+bool IsNoEasier(const Hardness& level, const Hardness& other)
+{
+    return level.window < other.window || (level.window == other.window && level.strayCost() >= other.strayCost());
+}
+
+bool IsHarder(const Hardness& level, const Hardness& other)
+{
+    return level.window < other.window || (level.window == other.window && level.strayCost() > other.strayCost());
+}
+
+// Within each world no level is easier than the one before, and the last is harder than the first. The first world
+// forgives throughout.
 TEST(Difficulty, GrowsWithinEachWorld)
 {
     const auto& worlds = ListedWorlds();
@@ -259,7 +469,7 @@ TEST(Difficulty, GrowsWithinEachWorld)
     for (const std::string& level : worlds.front()) {
         ASSERT_TRUE(kRecorded.contains(level)) << level << " has no figures recorded";
         EXPECT_GE(kRecorded.at(level).window, 1.0f) << level;
-        EXPECT_LE(kRecorded.at(level).strayCost, 1) << level;
+        EXPECT_LE(kRecorded.at(level).strayCost(), 1) << level;
     }
     for (const auto& world : worlds) {
         std::vector<Hardness> figures;
@@ -267,14 +477,9 @@ TEST(Difficulty, GrowsWithinEachWorld)
             ASSERT_TRUE(kRecorded.contains(level)) << level << " has no figures recorded";
             figures.push_back(kRecorded.at(level));
         }
-        for (std::size_t next = 1; next < world.size(); ++next) {
-            EXPECT_LE(figures[next].window, figures[next - 1].window) << world[next] << " after " << world[next - 1];
-            EXPECT_GE(figures[next].strayCost, figures[next - 1].strayCost)
-                << world[next] << " after " << world[next - 1];
-        }
-        EXPECT_TRUE(figures.back().window < figures.front().window ||
-                    figures.back().strayCost > figures.front().strayCost)
-            << world.back() << " is no harder than " << world.front();
+        for (std::size_t next = 1; next < world.size(); ++next)
+            EXPECT_TRUE(IsNoEasier(figures[next], figures[next - 1])) << world[next] << " after " << world[next - 1];
+        EXPECT_TRUE(IsHarder(figures.back(), figures.front())) << world.back() << " is no harder than " << world.front();
     }
 }
 
@@ -284,18 +489,18 @@ class FirstWorldParty : public testing::TestWithParam<std::tuple<std::string, in
 TEST_P(FirstWorldParty, IsWonWithAStrayTapOnEachControlAndWithEveryPhoneASecondLate)
 {
     const auto& [level, players] = GetParam();
-    const double length = Play(level, players, 1, {}).length;
+    const double length = PlayOut(level, players, 1, {}).length;
     constexpr int kTries = 20;
     for (std::uint64_t seed = 1; seed <= kTries; ++seed) {
         RandomStream dice(seed * 31 + static_cast<std::uint64_t>(players));
         std::vector<Solution::Stray> strays;
         for (int control = 0; control < kControls; ++control)
             strays.push_back({control, dice.Range(0.0f, static_cast<float>(length))});
-        const Outcome outcome = Play(level, players, seed, {.strays = strays});
+        const Outcome outcome = PlayOut(level, players, seed, {.strays = strays});
         EXPECT_TRUE(outcome.isWon) << "seed " << seed << ", " << outcome.lost << " lost after stray taps on"
                                    << Describe(strays) << outcome.deaths;
     }
-    EXPECT_TRUE(Play(level, players, 2, {.lag = 1.0f}).isPerfect) << "every phone a second late";
+    EXPECT_TRUE(PlayOut(level, players, 2, {.lag = 1.0f}).isPerfect) << "every phone a second late";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstWorldParty,

@@ -1,5 +1,4 @@
 #include "support/game/Solution.h"
-
 #include "controllers/ServerInputManager.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/zuplet/ZupletPS4.h"
@@ -8,6 +7,8 @@
 #include "level/ZupletsInGameManager.h"
 #include "traps/Trap.h"
 #include "traps/flow/TrapArrow.h"
+
+#include <numeric>
 
 namespace {
 
@@ -37,13 +38,16 @@ bool CanChange(const std::vector<Ref<Trap>>& traps)
     return std::ranges::all_of(traps, [](const auto& trap) { return trap->canChangeState(); });
 }
 
-/// How many taps bring the control round to where it was: an arrow turns through its branches, the rest flip.
+/// How many taps bring the control round to where it was: an arrow turns through its branches, the rest flip, and a
+/// control that works both is round again only once every one of its traps is.
 int WaysOf(const std::vector<Ref<Trap>>& traps)
 {
-    for (const auto& trap : traps)
-        if (const auto arrow = trap.As<TrapArrow>())
-            return std::max(1, arrow->wayCount());
-    return 2;
+    int ways = 1;
+    for (const auto& trap : traps) {
+        const auto arrow = trap.As<TrapArrow>();
+        ways = std::lcm(ways, arrow ? std::max(1, arrow->wayCount()) : 2);
+    }
+    return ways;
 }
 
 }  // namespace
@@ -72,13 +76,16 @@ void Solution::Deliver(const Letter& letter)
     const int control = letter.holder.control;
     if (letter.id == kTap && letter.members.value("justPressed", false) && slipping.contains(control)) {
         const bool isTaken = CanChange(TrapsOf(control));
-        if (letter.isStray == isTaken)
+        // A tap made on seeing the trap as it should not be puts it right, whatever the stray did before it.
+        if (letter.isSeen && isTaken)
+            offBy[control] = 0;
+        else if (letter.isStray == isTaken)
             ++offBy[control];
     }
     letter.holder.Send(letter.id, letter.members);
 }
 
-void Solution::Send(const DataNode& trap, int id, Json members)
+void Solution::Send(const DataNode& trap, int id, Json members, bool isSeen)
 {
     // A held control reports many times a second, and a search of the scene by name would count against the game in
     // the benchmarks.
@@ -91,17 +98,17 @@ void Solution::Send(const DataNode& trap, int id, Json members)
         else
             known->second = found;
     }
-    Send(party->HolderOf(*known->second, name), id, std::move(members));
+    Send(party->HolderOf(*known->second, name), id, std::move(members), false, isSeen);
 }
 
-void Solution::Send(const Holder& holder, int id, Json members, bool isStray)
+void Solution::Send(const Holder& holder, int id, Json members, bool isStray, bool isSeen)
 {
     if (holder.control == handicap.idleControl)
         return;
     // When one phone lags alone, its letters are overtaken by the others', so they are kept in order of arrival.
     const double arrival = Time::unscaledNow() + LagOf(holder);
     const auto later = std::ranges::upper_bound(inFlight, arrival, {}, &Letter::arrival);
-    inFlight.insert(later, {arrival, holder, id, std::move(members), isStray});
+    inFlight.insert(later, {arrival, holder, id, std::move(members), isStray, isSeen});
 }
 
 float Solution::LagOf(const Holder& holder) const
@@ -114,6 +121,11 @@ float Solution::LagOf(const Holder& holder) const
                trap->holder()->uid == holder.phone.uid();
     });
     return late != traps.end() ? handicap.lag : 0;
+}
+
+void Solution::SlipNow(int control)
+{
+    StartRoutine(Slip({control, 0}));
 }
 
 Routine Solution::RunSteps(DataNode steps)
@@ -150,11 +162,18 @@ Routine Solution::RunStep(DataNode step)
 
 Routine Solution::Tap(DataNode step)
 {
-    step.AllowOnly({"tap", "press", "release"});
+    step.AllowOnly({"tap", "press", "release", "if"});
     const DataNode trap = step.entries().front().value;
+    // A tap made only if the trap is seen to need it: the player has looked, and so a stray tap of theirs before it
+    // needs no more putting back, whether it is made or not.
+    const DataNode seen = step["if"];
+    if (seen && !Holds(seen)) {
+        offBy[party->Get<Trap>(trap.text()).controlIndex] = 0;
+        co_return;
+    }
     if (!step["release"]) {
         Begin(trap);
-        Send(trap, kTap, {{"status", true}, {"justPressed", true}});
+        Send(trap, kTap, {{"status", true}, {"justPressed", true}}, bool(seen));
     }
     if (step["tap"])
         co_await Seconds(kTapLength);
@@ -204,7 +223,8 @@ Routine Solution::Pull(DataNode step)
 // arrow. A spring is only nudged, which needs no putting back.
 Routine Solution::Slip(Stray stray)
 {
-    co_await Seconds(stray.at);
+    if (stray.at > 0)
+        co_await Seconds(stray.at);
     const std::vector<Ref<Trap>> traps = TrapsOf(stray.control);
     const auto phone = std::ranges::find_if(party->phones, [&](const TestPhone& each) {
         return !traps.empty() && traps.front()->holder() && traps.front()->holder()->uid == each.uid();

@@ -32,6 +32,9 @@ public:
 
     void OnFrame() override;
 
+    /// Starts a stray touch on that control at once, as one of the handicap's starts at its moment.
+    void SlipNow(int control);
+
     /// Raised with the trap's object whenever a player works it.
     Event<const SceneObject&> onTrapWorked;
 
@@ -42,6 +45,8 @@ private:
         int id;
         Json members;
         bool isStray = false;
+        /// A tap that its player makes on seeing the trap otherwise than wanted, which leaves it as wanted.
+        bool isSeen = false;
     };
 
     Routine RunSteps(DataNode steps);
@@ -54,8 +59,8 @@ private:
     int CountNear(const DataNode& condition, const DataNode& place) const;
     SceneObject& Find(const DataNode& name) const;
     void Begin(const DataNode& trap) { onTrapWorked(Find(trap)); }
-    void Send(const DataNode& trap, int id, Json members);
-    void Send(const Holder& holder, int id, Json members, bool isStray = false);
+    void Send(const DataNode& trap, int id, Json members, bool isSeen = false);
+    void Send(const Holder& holder, int id, Json members, bool isStray = false, bool isSeen = false);
     /// Keeps count of the taps that leave a control otherwise than its player meant.
     void Deliver(const Letter& letter);
     float LagOf(const Holder& holder) const;
