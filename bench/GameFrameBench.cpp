@@ -6,10 +6,14 @@
 #include "support/Measures.h"
 #include "support/game/Solution.h"
 
+#include "engine/scene/Scenes.h"
+#include "progression/GameSession.h"
+
 #include <dlfcn.h>
 #include <execinfo.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace {
 
@@ -59,8 +63,55 @@ private:
     std::atomic<std::size_t> taken = 0;
 };
 
+/// Every object's place, turn, size and whether it is on, folded into one number: two builds that play a level alike
+/// give the same number at every frame.
+std::uint64_t PoseHash(const SceneObject& object, std::uint64_t hash = 14695981039346656037ull)
+{
+    const auto fold = [&hash](const auto& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(value); ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    fold(object.localPosition());
+    fold(object.localRotation());
+    fold(object.localScale());
+    fold(object.activeSelf());
+    fold(object.childCount());
+    for (int i = 0; i < object.childCount(); ++i)
+        hash = PoseHash(object.child(i), hash);
+    return hash;
+}
+
+/// With ZUPLETS_BENCH_TRACE=file, writes a line for each frame of play: the level, the frame and the hash of the
+/// scene's poses, and one at the end with the level's result.
+class Trace {
+public:
+    Trace()
+    {
+        if (const char* path = std::getenv("ZUPLETS_BENCH_TRACE"))
+            file.open(path, std::ios::app);
+    }
+
+    void Frame(const std::string& level, int frame)
+    {
+        if (file.is_open())
+            file << level << ' ' << frame << ' ' << std::hex << PoseHash(Scenes::active().holder()) << std::dec << '\n';
+    }
+
+    void End(const std::string& level, int frame)
+    {
+        if (file.is_open())
+            file << level << " end " << frame << " status " << static_cast<int>(GameSession::instance->levelStatus)
+                 << '\n';
+    }
+
+private:
+    std::ofstream file;
+};
+
 void WithoutDrawing(benchmark::State& state, const std::string& level)
 {
+    Trace trace;
     BulletSampler sampler;
     double frames = 0;
     std::vector<double> allocations;
@@ -71,9 +122,13 @@ void WithoutDrawing(benchmark::State& state, const std::string& level)
         state.ResumeTiming();
 
         sampler.Start();
-        for (; !BenchParty::hasResult(); ++frames)
+        int frame = 0;
+        for (; !BenchParty::hasResult(); ++frames, ++frame) {
             allocations.push_back(static_cast<double>(AllocationsDuring([&] { party->RunFrame(); })));
+            trace.Frame(level, frame);
+        }
         sampler.Stop();
+        trace.End(level, frame);
 
         state.PauseTiming();
         party.reset();

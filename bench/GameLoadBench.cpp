@@ -45,11 +45,13 @@ void StartToJoinCard(benchmark::State& state)
     }
 }
 
-/// The first level of a sitting, so that nothing of it has been read yet. Its load is whatever the frames of the scene
-/// change take beyond an ordinary frame of the level.
+/// The first level of a sitting, so that nothing of it has been built or drawn yet. Its load is whatever the frames of
+/// the scene change take beyond an ordinary frame of the level. The host parses its content on other threads at its
+/// start, long before anybody picks a level, and so the files have been parsed here too.
 void LoadLevel(benchmark::State& state, const std::string& level)
 {
     BenchParty party;
+    Content::ParseAhead().reset();
     party.DrawFrame();
     // Each frame by the wall clock, and by the main thread's, which leaves out what other programs took.
     std::vector<double> change, changeCpu, after, afterCpu;

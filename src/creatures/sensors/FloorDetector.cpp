@@ -19,8 +19,12 @@ void FloorDetector::RayCastFloor()
     const Vec3 middle = position() + object().up() * _distFromFloor;
     int raysHitting = 0;
     _hits.clear();
-    for (int ray = 0; ray < _numRays; ++ray) {
-        const Vec3 spoke = Quat::Euler(0, 360.0f * float(ray) / float(_numRays), 0) * Vec3::Forward();
+    if (std::ssize(_spokes) != std::max(_numRays, 0)) {
+        _spokes.clear();
+        for (int ray = 0; ray < _numRays; ++ray)
+            _spokes.push_back(Quat::Euler(0, 360.0f * float(ray) / float(_numRays), 0) * Vec3::Forward());
+    }
+    for (const Vec3 spoke : _spokes) {
         const auto hit = Physics::CastRay(middle + spoke * _radius, -Vec3::Up(), _distToFloor, _collisionMask);
         _hits.push_back(hit ? Ref<SceneObject>(hit->collider->object()) : nullptr);
         raysHitting += hit ? 1 : 0;

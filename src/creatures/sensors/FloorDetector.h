@@ -61,6 +61,7 @@ private:
     int _minRaysToHasFloor = 1;
 
     std::vector<Ref<SceneObject>> _hits;  // one for each ray, empty for a miss
+    std::vector<Vec3> _spokes;            // the rays' ways out from the middle, kept while their number stays
     std::array<int, kPlatformTypes> _platformTypeAmounts{};
     float timeLostFloor = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatedProperty.h"
 
+#include <cstring>
+
 namespace {
 
 AnimatedValue ToValue(Vec3 vector)
@@ -57,13 +59,22 @@ AnimatedValue AnimatedProperty::Read() const
     return value;
 }
 
+Quat AnimatedProperty::RotationOf(const AnimatedValue& degrees) const
+{
+    // Compared bit for bit, since a negative zero may turn out a quaternion with another sign.
+    const std::array<float, 3> angles{degrees[0], degrees[1], degrees[2]};
+    if (!_lastTurn || std::memcmp(_lastTurn->degrees.data(), angles.data(), sizeof angles) != 0)
+        _lastTurn = Turn{angles, Quat::Euler(angles[0], angles[1], angles[2])};
+    return _lastTurn->rotation;
+}
+
 void AnimatedProperty::Write(AnimatedValue value, AxisMask axes) const
 {
     if (!isBound())
         return;
     // A held pose is left alone, so that it wakes neither physics nor layout.
     if (_kind == Kind::Rotation) {
-        if (const Quat rotation = Quat::Euler(value[0], value[1], value[2]); rotation != _object->localRotation())
+        if (const Quat rotation = RotationOf(value); rotation != _object->localRotation())
             _object->SetLocalRotation(rotation);
         return;
     }

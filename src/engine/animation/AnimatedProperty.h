@@ -24,7 +24,16 @@ private:
 
     std::string BindField(const PropertyAddress& address);
 
+    /// The turn that the angles last written come to. Most poses hold an angle for many frames, and working the turn
+    /// out again takes three sines and three cosines.
+    struct Turn {
+        std::array<float, 3> degrees;
+        Quat rotation;
+    };
+    Quat RotationOf(const AnimatedValue& degrees) const;
+
     Kind _kind = Kind::Position;
+    mutable std::optional<Turn> _lastTurn;
     Ref<SceneObject> _object;
     Ref<Component> _component;
     Animatable _field;

@@ -230,6 +230,11 @@ void Animator::AttachControllerBehaviours()
 /// Notices that the listeners cause wait for the next advance, and a restart drops the rest.
 void Animator::Deliver(Run& playing)
 {
+    // Most animators have no behaviour, and then only the clips' events have anybody to hear them.
+    if (_attachments.empty() && std::ranges::none_of(playing.notices, &AnimatorNotice::event)) {
+        playing.notices.clear();
+        return;
+    }
     const unsigned restarts = _restarts;
     _isDelivering = true;
     playing.delivering = playing.notices;

@@ -29,8 +29,9 @@ float ToDegrees360(double radians)
 
 Quat Quat::Euler(Vec3 degrees)
 {
-    return AngleAxis(degrees.y, Vec3::Up()) * AngleAxis(degrees.x, Vec3::Right()) *
-           AngleAxis(degrees.z, Vec3::Forward());
+    // The axes are of unit length already, which normalising would give back as they are.
+    const auto about = [](float angle, Vec3 axis) { return FromGlm(glm::angleAxis(angle * kDegToRad, ToGlm(axis))); };
+    return about(degrees.y, Vec3::Up()) * about(degrees.x, Vec3::Right()) * about(degrees.z, Vec3::Forward());
 }
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis)

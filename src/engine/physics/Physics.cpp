@@ -25,10 +25,8 @@ constexpr float kMaxDistance = 1000.0f;
 const std::vector<ColliderProxy*>& Candidates(const btDbvtVolume& region, LayerMask mask, Triggers triggers)
 {
     thread_local std::vector<ColliderProxy*> found;
-    found.clear();
-    Engine::Get<PhysicsWorld>().colliders().Find(region, found);
-    std::erase_if(found, [&](const ColliderProxy* proxy) {
-        return !mask.Contains(proxy->layer()) || (triggers == Triggers::Ignore && proxy->collider.isTrigger());
+    Engine::Get<PhysicsWorld>().colliders().Find(region, found, [&](const ColliderProxy& proxy) {
+        return mask.Contains(proxy.layer()) && (triggers != Triggers::Ignore || !proxy.collider.isTrigger());
     });
     return found;
 }

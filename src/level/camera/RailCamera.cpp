@@ -26,6 +26,73 @@ float OffAxis(Vec3 v, Vec3 hinge, Vec3 side)
     return Radians(Cross(hinge, v), side);
 }
 
+/// Keeps the vector of the smallest or the largest angle to a fixed one, as `Radians` gives it, of many that are
+/// offered in turn. Most of them lie clearly to one side of the best so far, which the sine of the angle between the
+/// two tells without the arc tangents; only where that is too close to call are both angles worked out.
+class AngleLeader {
+public:
+    explicit AngleLeader(Vec3 fixed) : fixed(fixed) {}
+
+    bool hasLeader() const { return best.has_value(); }
+    /// Whether the angle of `v` is below the leader's, or above it, as a comparison of the two angles would say.
+    bool IsBelow(Vec3 v)
+    {
+        const Side side = Order(v);
+        return side == Side::Below || (side == Side::Close && Radians(v, fixed) < angle());
+    }
+    bool IsAbove(Vec3 v)
+    {
+        const Side side = Order(v);
+        return side == Side::Above || (side == Side::Close && Radians(v, fixed) > angle());
+    }
+    void Lead(Vec3 v, std::optional<float> knownAngle = std::nullopt)
+    {
+        best = v;
+        bestAngle = knownAngle;
+        bestPoint = PointOf(v);
+    }
+    float angle()
+    {
+        if (!bestAngle)
+            bestAngle = Radians(*best, fixed);
+        return *bestAngle;
+    }
+
+private:
+    enum class Side { Below, Close, Above };
+    /// A sine of the angle between two angles that no rounding of theirs comes near.
+    static constexpr double kClear = 1e-4;
+
+    /// The angle to `fixed` as a point (cosine, sine), both scaled by the lengths; `Angle` takes near zero as zero.
+    std::pair<double, double> PointOf(Vec3 v) const
+    {
+        if (v.isZero())
+            return {1.0, 0.0};
+        const double ax = v.x, ay = v.y, az = v.z, bx = fixed.x, by = fixed.y, bz = fixed.z;
+        const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
+        return {ax * bx + ay * by + az * bz, std::sqrt(cx * cx + cy * cy + cz * cz)};
+    }
+
+    Side Order(Vec3 v) const
+    {
+        if (fixed.isZero())
+            return Side::Close;
+        // Both angles lie between 0 and a half turn, so the sine of their difference says which is larger.
+        const auto [x, y] = PointOf(v);
+        const auto [bestX, bestY] = bestPoint;
+        const double sine = y * bestX - x * bestY;
+        const double scale = (x * x + y * y) * (bestX * bestX + bestY * bestY);
+        if (!(sine * sine > kClear * kClear * scale))
+            return Side::Close;
+        return sine < 0 ? Side::Below : Side::Above;
+    }
+
+    Vec3 fixed;
+    std::optional<Vec3> best;
+    std::optional<float> bestAngle;
+    std::pair<double, double> bestPoint;
+};
+
 std::optional<Vec3> LineMeetsPlane(Vec3 linePoint, Vec3 direction, Vec3 planePoint, Vec3 normal)
 {
     const float approach = Dot(direction, normal);
@@ -186,14 +253,14 @@ std::optional<RailCamera::Sides> RailCamera::FindExtremes() const
 Ref<SceneObject> RailCamera::getSideCharacter(Vec3 versor1, Vec3 versor2) const
 {
     Ref<SceneObject> outermost;
-    float smallest = 0;
+    AngleLeader smallest(Cross(versor2, versor1));
     for (const Ref<SceneObject>& followed : followingObjects) {
         if (!followed || !followed->activeInHierarchy())
             continue;
-        const float angle = Radians(Cross(versor2, followed->position() - position()), Cross(versor2, versor1));
-        if (!outermost || angle < smallest) {
+        const Vec3 seen = Cross(versor2, followed->position() - position());
+        if (!outermost || smallest.IsBelow(seen)) {
             outermost = followed;
-            smallest = angle;
+            smallest.Lead(seen);
         }
     }
     return outermost;
@@ -276,14 +343,20 @@ Vec3 RailCamera::distanceVector(Vec3 rightCharacterPosition, Vec3 leftCharacterP
 float RailCamera::calculateDeltaPosition(float maxAngle, Vec3 versor1, Vec3 versor2) const
 {
     Vec3 outermost;
-    float largest = 0;
+    AngleLeader largest(versor2);
     for (const Ref<SceneObject>& followed : followingObjects) {
         if (!followed)
             continue;
         const Vec3 p = followed->position() - position();
-        if (const float angle = OffAxis(p, versor1, versor2); angle > largest) {
+        const Vec3 seen = Cross(versor1, p);
+        if (largest.hasLeader()) {
+            if (largest.IsAbove(seen)) {
+                outermost = p;
+                largest.Lead(seen);
+            }
+        } else if (const float angle = OffAxis(p, versor1, versor2); angle > 0) {
             outermost = p;
-            largest = angle;
+            largest.Lead(seen, angle);
         }
     }
     return std::abs(Dot(object().forward(), outermost)) - std::abs(Dot(versor2, outermost)) / std::tan(maxAngle);

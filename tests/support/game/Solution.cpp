@@ -155,7 +155,8 @@ Routine Solution::RunStep(DataNode step)
             Send(trap, kTurn, {{"direction", step.Get("direction", 1)}});
         Send(trap, kJolt, {{"angularVelocityAverage", kJoltStrength}});
     } else {
-        while (!Holds(step["until"] ? step["until"] : step))
+        Condition until(step["until"] ? step["until"] : step);
+        while (!Holds(until))
             co_await NextFrame();
     }
 }
@@ -191,7 +192,8 @@ Routine Solution::Spin(DataNode step)
     Begin(trap);
     report(true, 0);
     const double end = Time::now() + step.Get("for", 60.0);
-    while (Time::now() < end && !(step["until"] && Holds(step["until"]))) {
+    Condition until(step["until"]);
+    while (Time::now() < end && !(until.node && Holds(until))) {
         co_await Seconds(kReportInterval);
         report(true, step.Get("speed", 360.0f) * kReportInterval);
     }
@@ -214,7 +216,8 @@ Routine Solution::Pull(DataNode step)
         report(depth * static_cast<float>(i) / kReportsOnTheWayDown, i == 0, false);
         co_await Seconds(kReportInterval);
     }
-    while (step["until"] && !Holds(step["until"]))
+    Condition until(step["until"]);
+    while (until.node && !Holds(until))
         co_await NextFrame();
     report(depth, false, true);
 }
@@ -283,27 +286,58 @@ Routine Solution::Slip(Stray stray)
     }
 }
 
-bool Solution::Holds(const DataNode& condition) const
+bool Solution::Holds(Condition& condition) const
 {
-    if (condition.isList())
-        return std::ranges::all_of(condition.items(), [this](const DataNode& each) { return Holds(each); });
-    if (const DataNode either = condition["either"]) {
-        condition.AllowOnly({"either"});
-        return std::ranges::any_of(either.items(), [this](const DataNode& each) { return Holds(each); });
+    ReadCondition(condition);
+    switch (condition.kind) {
+    case Condition::Kind::All:
+        return std::ranges::all_of(condition.parts, [this](Condition& each) { return Holds(each); });
+    case Condition::Kind::Either:
+        return std::ranges::any_of(condition.parts, [this](Condition& each) { return Holds(each); });
+    case Condition::Kind::Clear: return CountNear(condition) == 0;
+    case Condition::Kind::Near: return CountNear(condition) >= condition.count;
     }
-    condition.AllowOnly({"near", "clear", "within", "count", "heading", "who"});
-    if (condition["clear"])
-        return CountNear(condition, condition["clear"]) == 0;
-    return CountNear(condition, condition.Require("near")) >= condition.Get("count", 1);
+    return false;
 }
 
-int Solution::CountNear(const DataNode& condition, const DataNode& place) const
+void Solution::ReadCondition(Condition& condition) const
+{
+    if (std::exchange(condition.isRead, true))
+        return;
+    const DataNode& node = condition.node;
+    // The parts are read as they are first asked, so a mistake in one that is never reached goes unseen, as before.
+    const auto readParts = [&condition](const DataNode& list) {
+        for (const DataNode& each : list.items())
+            condition.parts.emplace_back(each);
+    };
+    if (node.isList()) {
+        condition.kind = Condition::Kind::All;
+        return readParts(node);
+    }
+    if (const DataNode either = node["either"]) {
+        node.AllowOnly({"either"});
+        condition.kind = Condition::Kind::Either;
+        return readParts(either);
+    }
+    node.AllowOnly({"near", "clear", "within", "count", "heading", "who"});
+    condition.kind = node["clear"] ? Condition::Kind::Clear : Condition::Kind::Near;
+    condition.place = node["clear"] ? node["clear"] : node.Require("near");
+    if (condition.kind == Condition::Kind::Near)
+        condition.count = node.Get("count", 1);
+    if (condition.place.isList())
+        condition.point = condition.place.As<Vec3>();
+    condition.within = node.Get("within", 0.75f);
+    if (const DataNode heading = node["heading"])
+        condition.heading = heading.As<Vec3>();
+    condition.who = node["who"];
+}
+
+int Solution::CountNear(const Condition& condition) const
 {
     // Asked every frame, and so kept from allocating, which would count against the game in the benchmarks.
-    const Vec3 point = place.isList() ? place.As<Vec3>() : Find(place).position();
-    const float within = condition.Get("within", 0.75f);
-    const DataNode heading = condition["heading"];
-    const std::optional<Vec3> wanted = heading ? std::optional(heading.As<Vec3>()) : std::nullopt;
+    const Vec3 point = condition.point ? *condition.point : Find(condition.place).position();
+    const float within = condition.within;
+    const std::optional<Vec3>& wanted = condition.heading;
     const auto isNear = [&](const SceneObject& object) {
         if (!object.activeInHierarchy() || Distance(object.position(), point) > within)
             return false;
@@ -312,7 +346,7 @@ int Solution::CountNear(const DataNode& condition, const DataNode& place) const
         const auto walker = object.GetComponent<Character>();
         return Dot(walker ? walker->pathFinder()->currDir() : object.forward(), *wanted) > 0.5f;
     };
-    if (const DataNode who = condition["who"]) {
+    if (const DataNode& who = condition.who) {
         // A virus that a stray touch let die is gone for good; a name that was never there is a mistake in the file.
         try {
             const SceneObject& object = Find(who);

@@ -55,8 +55,27 @@ private:
     Routine Spin(DataNode step);
     Routine Pull(DataNode step);
     Routine Slip(Stray stray);
-    bool Holds(const DataNode& condition) const;
-    int CountNear(const DataNode& condition, const DataNode& place) const;
+    /// A condition of the file, read the first time it is asked, since a step may ask it every frame for a minute.
+    struct Condition {
+        enum class Kind { All, Either, Near, Clear };
+
+        explicit Condition(DataNode source) : node(std::move(source)) {}
+
+        DataNode node;
+        bool isRead = false;
+        Kind kind = Kind::Near;
+        std::vector<Condition> parts;  // of all or either
+        DataNode place;                // an object's name, or a point
+        std::optional<Vec3> point;
+        float within = 0;
+        std::optional<Vec3> heading;
+        int count = 1;
+        DataNode who;
+    };
+
+    bool Holds(Condition& condition) const;
+    void ReadCondition(Condition& condition) const;
+    int CountNear(const Condition& condition) const;
     SceneObject& Find(const DataNode& name) const;
     void Begin(const DataNode& trap) { onTrapWorked(Find(trap)); }
     void Send(const DataNode& trap, int id, Json members, bool isSeen = false);

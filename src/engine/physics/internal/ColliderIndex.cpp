@@ -108,12 +108,16 @@ void ColliderIndex::Refresh()
     stale.clear();
 }
 
-void ColliderIndex::Find(const btDbvtVolume& region, std::vector<ColliderProxy*>& found)
+void ColliderIndex::Collect(const btDbvtVolume& region, std::vector<ColliderProxy*>& found)
 {
     Refresh();
     found.clear();
     LeafCollector collector(found);
     tree.collideTVNoStackAlloc(tree.m_root, region, treeStack, collector);
+}
+
+void ColliderIndex::SortBySerial(std::vector<ColliderProxy*>& found)
+{
     std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
 }
 
@@ -125,7 +129,8 @@ const std::vector<ColliderIndex::Pair>& ColliderIndex::FindPairs(PairKind kind)
         const bool seeks = proxy.body && proxy.body->body.detectsCollisions();
         if (!seeks || (kind == PairKind::Solid && proxy.collider.isTrigger()))
             continue;
-        Find(proxy.leaf->volume, neighbours);
+        // In any order, since the pairs are sorted at the end.
+        Collect(proxy.leaf->volume, neighbours);
         for (ColliderProxy* other : neighbours) {
             const bool later = other->serial > proxy.serial;
             // Two bodies find each other; one of the two finds is enough.

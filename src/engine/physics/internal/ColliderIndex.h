@@ -61,12 +61,26 @@ public:
 
     void Refresh();
     /// Replaces `found` by the colliders near the region, in serial order.
-    void Find(const btDbvtVolume& region, std::vector<ColliderProxy*>& found);
+    void Find(const btDbvtVolume& region, std::vector<ColliderProxy*>& found)
+    {
+        Find(region, found, [](const ColliderProxy&) { return true; });
+    }
+    /// The same for those that `keeps`, which are sorted after the rest have gone.
+    template <class Keep>
+    void Find(const btDbvtVolume& region, std::vector<ColliderProxy*>& found, const Keep& keeps)
+    {
+        Collect(region, found);
+        std::erase_if(found, [&keeps](const ColliderProxy* proxy) { return !keeps(*proxy); });
+        SortBySerial(found);
+    }
     /// The pairs that are close and able to meet, in serial order. Scenery never pairs with scenery.
     const std::vector<Pair>& FindPairs(PairKind kind);
     bool CanMeet(const ColliderProxy& a, const ColliderProxy& b, PairKind kind) const;
 
 private:
+    /// Replaces `found` by the colliders near the region, in the tree's order.
+    void Collect(const btDbvtVolume& region, std::vector<ColliderProxy*>& found);
+    static void SortBySerial(std::vector<ColliderProxy*>& found);
     void Place(ColliderProxy& proxy);
     void AttachToBodies();
 
