@@ -167,14 +167,14 @@ Routine Solution::Tap(DataNode step)
     const DataNode trap = step.entries().front().value;
     // A tap made only if the trap is seen to need it: the player has looked, and so a stray tap of theirs before it
     // needs no more putting back, whether it is made or not.
-    const DataNode seen = step["if"];
-    if (seen && !Holds(seen)) {
+    Condition seen(step["if"]);
+    if (seen.node && !Holds(seen)) {
         offBy[party->Get<Trap>(trap.text()).controlIndex] = 0;
         co_return;
     }
     if (!step["release"]) {
         Begin(trap);
-        Send(trap, kTap, {{"status", true}, {"justPressed", true}}, bool(seen));
+        Send(trap, kTap, {{"status", true}, {"justPressed", true}}, bool(seen.node));
     }
     if (step["tap"])
         co_await Seconds(kTapLength);
