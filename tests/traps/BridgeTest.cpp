@@ -67,3 +67,28 @@ TEST(Drawbridge, APlankWaitsWhileACreatureIsInItsWay)
     lane.RunFor(1s);
     EXPECT_TRUE(lane.Get<BridgeController>().isClosed());
 }
+
+// A Zuplet that falls onto a rising plank and lies there must not leave the bridge deaf to taps.
+TEST(Drawbridge, APlankThatWaitsForACreatureOnItsWayUpDropsAgainAtATap)
+{
+    TrapLane lane("- {use: traps/drawbridge, at: [0, 0, 5]}");
+    const BridgeController& bridge = lane.Get<BridgeController>();
+    lane.RunFor(1s);
+    lane.HolderOf("Drawbridge").Tap();
+    lane.RunFor(0.15s);
+    const SceneObject& plank = lane.Object("InPlank");
+    ASSERT_LT(plank.forward().y, 0.9f) << "the plank is not rising";
+    lane.walker().rigidBody()->SetKinematic(true);
+    lane.walker().object().SetPosition(lane.Object("InPlank/RayStart").position() - plank.forward() * 0.9f);
+    lane.RunFor(1s);
+    ASSERT_LT(plank.forward().y, 0.9f) << "the plank did not wait";
+    lane.HolderOf("Drawbridge").Tap();
+    lane.RunFor(1s);
+    EXPECT_TRUE(bridge.isOpen());
+    EXPECT_NEAR(plank.forward().y, 1, 0.02f);
+
+    lane.walker().object().SetPosition({-3, 0, 0});
+    lane.HolderOf("Drawbridge").Tap();
+    lane.RunFor(1s);
+    EXPECT_TRUE(bridge.isClosed());
+}

@@ -46,6 +46,13 @@ bool BridgeController::isOpen() const
                        [](const auto& plank) { return plank->isDown(); });
 }
 
+bool BridgeController::isHeld() const
+{
+    return std::ranges::any_of(bridePlattforms, [](const auto& plank) { return plank->isHeld; }) &&
+           std::ranges::all_of(bridePlattforms,
+                               [](const auto& plank) { return plank->isHeld || plank->body->isKinematic(); });
+}
+
 bool BridgeController::isClosed() const
 {
     return std::all_of(bridePlattforms.begin(), bridePlattforms.end(),
@@ -56,7 +63,7 @@ void BridgeController::SetTrapdoorsChange()
 {
     if (!canChangeState())
         return;
-    closing = !isClosed();
+    closing = !isClosed() && !isHeld();
     for (const Ref<BirdgePlattform>& plank : bridePlattforms)
         closing ? plank->doClose() : plank->doOpen();
     LaunchInputEffect(closing ? 1 : 0, false);
@@ -80,10 +87,14 @@ void BirdgePlattform::OnFrame()
     // Torque gathers until the next physics step, so a long pause would save up enough to tear the plank off.
     if (Time::delta() <= 0)
         return;
+    isHeld = false;
     if (!bridgeController->closing)
         Lower();
-    else if (!body->isKinematic() && !IsCreatureInTheWay())
-        Raise();
+    else if (!body->isKinematic()) {
+        isHeld = IsCreatureInTheWay();
+        if (!isHeld)
+            Raise();
+    }
 }
 
 void BirdgePlattform::doOpen()

@@ -13,13 +13,17 @@ public:
 
     void OnCreate() override;
 
-    bool canChangeState() const override { return isOpen() || isClosed(); }
+    /// A plank that waits for a creature to leave its way is at rest, and so a tap can let it drop again: a creature
+    /// lying on it would otherwise keep the bridge deaf for as long as it lay there.
+    bool canChangeState() const override { return isOpen() || isClosed() || isHeld(); }
     void OnTapChanged(const MsgEvtTapChanged& data) override;
 
     /// Every plank hangs down.
     bool isOpen() const;
     /// Every plank lies flat.
     bool isClosed() const;
+    /// Every plank lies flat or waits on its way up for a creature to leave its way, and one waits.
+    bool isHeld() const;
     /// Does nothing in mid-swing.
     void SetTrapdoorsChange();
 
@@ -43,6 +47,8 @@ public:
     void doOpen();
     void doClose() { open = false; }
     bool isDown() const { return open; }
+    /// On its way up, it waits for a creature to leave its way.
+    bool isHeld = false;
 
     Ref<RigidBody> body;
 
