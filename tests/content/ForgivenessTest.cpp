@@ -282,7 +282,7 @@ struct Hardness {
 /// so that neither the order nor the table can drift from what play shows. The first world must besides have wide
 /// windows and cheap mistakes throughout.
 const std::map<std::string, Hardness> kRecorded{
-    {"move_1", {3.0f, {0, 0, 0, 0}}},  {"move_2", {3.0f, {1, 1, 1, 1}}},  {"move_3", {3.0f, {1, 1, 1, 1}}},   //
+    {"move_1", {3.0f, {0, 0, 0, 0}}},  {"move_2", {3.0f, {0, 1, 0, 1}}},  {"move_3", {3.0f, {0, 1, 1, 0}}},   //
     {"heat_1", {1.2f, {0, 0, 2, 2}}},  {"heat_2", {1.0f, {1, 0, 1, 1}}},  {"heat_3", {0.6f, {4, 4, 4, 4}}},   //
     {"cold_1", {1.2f, {1, 3, 2, 3}}},  {"cold_2", {1.2f, {2, 4, 1, 0}}},  {"cold_3", {0.6f, {0, 1, 1, 2}}},   //
     {"still_1", {0.8f, {1, 1, 1, 0}}}, {"still_2", {0.8f, {0, 0, 3, 0}}}, {"still_3", {0.8f, {1, 4, 3, 3}}},  //
@@ -384,9 +384,8 @@ public:
 };
 
 // A stray tap every half second on each control, wherever a Zuplet can notice it. Each control is a test of its own,
-// so that they spread over the processors. Outside the first world the most that one costs is the record, which goes
-// into the page on levels; in the first world it may cost that at most, and the sanitized build, which tries fewer
-// moments there, may find less.
+// so that they spread over the processors. The most that one costs is the record, which goes into the page on levels;
+// the sanitized build, which tries fewer moments and only in the first world, may find less.
 TEST_P(MeasuredControl, AStrayTapOnItCostsWhatIsRecorded)
 {
     ASSERT_TRUE(kRecorded.contains(level())) << "no figures recorded";
@@ -404,8 +403,7 @@ TEST_P(MeasuredControl, AStrayTapOnItCostsWhatIsRecorded)
     std::cout << fmt::format("{}, control {}: one stray tap costs up to {} (at {:.2f} s:{}); {} of {} moments "
                              "tried\n",
                              level(), control(), worst.lost, worst.at, worst.deaths, tried.size(), moments.size());
-    const bool isInFirstWorld = std::ranges::count(FirstWorldLevels(), level()) > 0;
-    if (isInFirstWorld)
+    if (kSanitized)
         EXPECT_LE(worst.lost, recorded) << "a stray tap at " << worst.at << " s:" << worst.deaths;
     else
         EXPECT_EQ(worst.lost, recorded) << "a stray tap at " << worst.at << " s:" << worst.deaths;
