@@ -46,22 +46,26 @@ async function goHome({ host, phones }) {
     }
 }
 
-/** Keeps tapping until the menu is up, and gives the steps that the page went through. */
+/** Keeps tapping, five times a second as a player would, until the menu is up. Gives the steps that the page went
+ * through, and how many taps the egg took from the first on the shaking slide to its hatching. */
 async function hatch(phone) {
-    const steps = new Set();
+    const steps = [];
+    let shakingTaps = 0;
     await until(
         async () => {
             const step = await phone.evaluate(() => document.querySelector('.screen.intro')?.dataset.step ?? null);
             if (step === null) return true;
-            steps.add(Number(step));
+            if (steps.at(-1) !== Number(step)) steps.push(Number(step));
+            if (Number(step) === 1) shakingTaps++;
             // Near the top, where the menu that may come up meanwhile has no button.
             await phone.tap('body', { x: 0, y: -180 });
+            await phone.pause(200);
             return false;
         },
-        () => `the intro to end, after steps ${[...steps]}`,
+        () => `the intro to end, after steps ${steps}`,
     );
     await phone.shows('menu');
-    return [...steps];
+    return { steps, shakingTaps };
 }
 
 /** Every trap of the first level needs one tap, at any time. The rest is fast forward. */
@@ -99,7 +103,11 @@ test('two phones hatch the Zuplets, win the first level, and find it played afte
     const evening = await gather(t, browser, dataFolder);
     const [ann, ben] = evening.phones;
     await ben.reads('Ann has the egg');
-    assert.deepEqual((await hatch(ann)).slice(0, 4), [0, 1, 2, 3]);
+    const { steps, shakingTaps } = await hatch(ann);
+    assert.deepEqual(steps.slice(0, 4), [0, 1, 2, 3]);
+    // One tap leaves the slide, ten fill the ring, and a few fall while the slide goes and the ring comes up; then the
+    // phone stops asking.
+    assert.ok(shakingTaps <= 17, `the egg hatched after ${shakingTaps} taps`);
     await ben.reads('Ann is choosing');
     await openWorlds(ann);
     assert.equal(await isPlayed(ann, 0), false);

@@ -1,6 +1,8 @@
 #include "MenuParty.h"
 
 #include "creatures/generation/ZupletSkin.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "foundation/effects/SceneFader.h"
 #include "frontend/album/StickerData.h"
@@ -12,6 +14,7 @@
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
+#include "support/Screenshot.h"
 #include "support/UiChecks.h"
 #include "support/game/Solution.h"
 
@@ -107,6 +110,90 @@ private:
 
     std::set<std::pair<std::string, std::string>> alreadyRead;
 };
+
+/// What the score screen's stickers say once it has counted, by shape: "earned", or the rescues counted towards it.
+std::vector<std::string> ScoreScreenStickers(const Evening& evening)
+{
+    std::vector<std::string> said;
+    for (const char* slot : {"Sticker1", "Sticker2", "Sticker3"}) {
+        SceneObject& sticker = evening.Part(slot);
+        const Ref<SceneObject> counted = sticker.FindDescendant("Counted");
+        said.push_back(sticker.FindDescendant("Earned")->activeInHierarchy() ? "earned"
+                       : counted && counted->activeInHierarchy()             ? counted->GetComponent<UiText>()->text()
+                                                                             : "nothing");
+    }
+    return said;
+}
+
+constexpr int kIntroState = 97;
+
+TEST(Campaign, NewPlayersFinishTheFirstWorldAndTheAlbumSaysWhatTheScoreScreenSaid)
+{
+    const TempFolder home;
+    Evening evening(home);
+    for (const char* name : {"Ann", "Ben", "Cat"})
+        evening.Join(name);
+
+    // The lead taps the egg as the page does, at a steady four taps a second: one for each slide, ten to fill the ring,
+    // and a few that fall while the slide goes and the ring comes up.
+    const auto hasHatched = [&] {
+        const Json step = evening.phone(0).Last(kIntroState);
+        return step.is_object() && step.value("state", -1) >= 2;
+    };
+    int taps = 0;
+    for (; taps < 60 && !hasHatched(); ++taps) {
+        evening.Press(0, msg::kShake, {{"value", 0.26}});
+        evening.RunFor(0.25s);
+    }
+    EXPECT_LE(taps, 2 + 10 + 5) << "taps until the phone stops asking for them";
+    evening.WatchUntil("the menu's buttons", [&] {
+        evening.Press(0, msg::kShake, {{"value", 0.26}});
+        return evening.Shows("Buttons");
+    });
+
+    evening.OpenWorlds();
+    const auto& first = evening.progression()._allWorlds.at(0);
+    ASSERT_NO_FATAL_FAILURE(evening.StartWorldOnShow());
+    std::vector<std::string> lastSaid;
+    for (const std::string& level : first->worldBase->levels) {
+        SCOPED_TRACE(level);
+        ASSERT_NO_FATAL_FAILURE(evening.Win(level));
+        lastSaid = ScoreScreenStickers(evening);
+        // A sticker that is not earned says how far it is, so that a nearly full one is not taken for earned.
+        for (std::size_t shape = 0; shape < kZupletShapeCount; ++shape) {
+            const int progress = evening.progression().GetStickerProgress(*first->worldBase, ZupletShape(shape));
+            EXPECT_EQ(lastSaid.at(shape),
+                      progress >= GameProgression::kFullSticker ? "earned" : fmt::format("{}/10", progress / 10))
+                << "shape " << shape;
+        }
+        // The prize under the score tells of the score, not of a trophy that the album's shelf will never hold.
+        const auto trophy = Content::Load<Sprite>("sprites/ui/icons/trophy");
+        for (const Ref<UiImage>& image : evening.Part("Card").GetComponentsInChildren<UiImage>())
+            EXPECT_FALSE(image->object().activeInHierarchy() && image->sprite() == trophy) << image->object().path();
+        if (level == first->worldBase->levels.back())
+            Screenshot().Save("first_world_score");
+        evening.MoveOn();
+    }
+    evening.WatchUntil("the world selection", [&] { return evening.Shows("WorldSelection"); });
+    evening.Press(0, msg::kBack);
+    evening.WatchUntil("the main menu", [&] { return evening.Shows("Buttons"); });
+    evening.Choose(1, true);
+    evening.WatchUntil("the album", [&] { return evening.Shows("Album/Stickers"); });
+    evening.RunFor(1s);
+
+    // The album names the same stickers earned as the last score screen, and counts them.
+    const World& played = *first->worldBase;
+    int earned = 0;
+    for (std::size_t shape = 0; shape < kZupletShapeCount; ++shape) {
+        const std::string name = played.stickers.at(shape)->name;
+        const bool isOwned = evening.Shows(name + "/Picture");
+        EXPECT_EQ(isOwned, lastSaid.at(shape) == "earned") << name << ": " << lastSaid.at(shape);
+        earned += isOwned;
+    }
+    EXPECT_EQ(evening.Part("Album/Owned").GetComponent<UiText>()->text(), std::to_string(earned));
+    EXPECT_EQ(evening.MenuState()["album"]["unlockedItem"], lastSaid.at(0) == "earned");
+    RecordProperty("lastScoreScreen", fmt::format("{}", fmt::join(lastSaid, " ")));
+}
 
 TEST(Campaign, ThreeFriendsPlayFromAFreshSaveThroughEveryLevelToTheCredits)
 {

@@ -3,9 +3,14 @@
 #include "engine/data/Required.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
 #include "frontend/album/StickerData.h"
 #include "progression/GameProgression.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +40,7 @@ void Sticker::Describe(Fields<Sticker>& fields)
 {
     fields.Add("stickerImage", &Sticker::stickerImage);
     fields.Add("countImage", &Sticker::countImage);
+    fields.Add("progressText", &Sticker::progressText);
     fields.Add("countImageByShape", &Sticker::countImageByShape);
     fields.Add("fillInterpolationSpeed", &Sticker::fillInterpolationSpeed);
     fields.Add("stickerAnimatorWrapper", &Sticker::stickerAnimatorWrapper);
@@ -55,6 +61,7 @@ void Sticker::SetSkin(const World& world, ZupletShape zupletShape, int progress)
     stickerImage.background->SetFillAmount(static_cast<float>(progress) / GameProgression::kFullSticker);
     // Or a widget that is used again would creep back up to its last sticker's fill.
     fillAmountTarget = 0;
+    ShowProgress();
 }
 
 void Sticker::ShowEarned(bool isEarned)
@@ -69,9 +76,22 @@ float Sticker::fill() const
 
 void Sticker::OnFrame()
 {
-    if (fillAmountTarget > fill())
+    if (fillAmountTarget > fill()) {
         stickerImage.background->SetFillAmount(
             std::min(fill() + Time::delta() * fillInterpolationSpeed, fillAmountTarget));
+        ShowProgress();
+    }
+}
+
+void Sticker::ShowProgress()
+{
+    if (!progressText || !GameProgression::instance)
+        return;
+    const int steps = std::max(GameProgression::instance->stickerProgressionByCount, 1);
+    // Rounded down, so that the count reaches the whole only with the last step's fill.
+    const int counted = std::clamp(static_cast<int>(fill() * static_cast<float>(steps) + 1e-3f), 0, steps);
+    progressText->object().SetActive(counted < steps);
+    progressText->SetText(fmt::format("{}/{}", counted, steps));
 }
 
 Routine Sticker::CoFillSticker(int fillAmount)
@@ -91,6 +111,7 @@ Routine Sticker::CoFillSticker(int fillAmount)
         co_await Seconds(timeBetweenFillAndEndCount);
         stickerAnimatorWrapper->SetTrigger(kEndCount);
         co_await Until([this] { return HasPlayed(kCounted); });
+        ShowProgress();
         SetAnimating(false);
     }
     co_await NextFrame();

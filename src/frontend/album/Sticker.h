@@ -6,6 +6,7 @@
 class AnimatorControllerWrapper;
 class Sprite;
 class UiImage;
+class UiText;
 class World;
 
 /// Shows how near the players are to a sticker, and fills up a step for each rescued Zuplet. Template: ui/sticker.
@@ -38,12 +39,15 @@ public:
     Routine Reveal();
 
     StickerImage stickerImage;
+    /// Rescues counted towards the sticker, as "9/10", so that one nearly full is not taken for earned. Optional.
+    Ref<UiText> progressText;
 
 private:
     float fill() const;
     void SetAnimating(bool animating);
     bool HasPlayed(int state) const;
     Routine CoCountStep();
+    void ShowProgress();
 
     CountImage countImage;
     std::vector<std::shared_ptr<Sprite>> countImageByShape;

@@ -196,6 +196,9 @@ Routine FirstZupletsIntro::CoFillMeter()
 
 Routine FirstZupletsIntro::CoHatch()
 {
+    // The lead's phone turns to the television as soon as the ring is full: while the egg winds up to burst, it
+    // would otherwise go on asking for taps that no longer count.
+    SendStep(FirstZupletsIntroStep::Hatching);
     if (const auto audio = MainSystem::audioManager())
         audio->StopMusic();
     co_await Seconds(mainMenuServer->zupletsMenu->hubZuplets->firstAppearBeforeExplodeTime);
@@ -204,7 +207,6 @@ Routine FirstZupletsIntro::CoHatch()
         audio->PlaySfx(fxExplodeIntroClip);
     mainMenuServer->OnFirstZupletsIntroStateChanged(kEggBursts);
     mainMenuServer->OnFirstZupletsIntroShakeDone();
-    SendStep(FirstZupletsIntroStep::Hatching);
     TellTheOthersItHatched();
     co_await Until([this] { return hubZupletsAppeared; });
 }
