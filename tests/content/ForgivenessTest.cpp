@@ -283,7 +283,7 @@ struct Hardness {
 /// windows and cheap mistakes throughout.
 const std::map<std::string, Hardness> kRecorded{
     {"move_1", {3.0f, {0, 0, 0, 0}}},  {"move_2", {3.0f, {0, 1, 0, 1}}},  {"move_3", {3.0f, {0, 1, 1, 0}}},   //
-    {"heat_1", {1.2f, {0, 0, 2, 2}}},  {"heat_2", {1.0f, {1, 0, 1, 1}}},  {"heat_3", {0.6f, {4, 4, 4, 4}}},   //
+    {"heat_1", {1.2f, {0, 0, 2, 2}}},  {"heat_2", {1.0f, {1, 0, 1, 1}}},  {"heat_3", {0.6f, {3, 2, 2, 4}}},   //
     {"cold_1", {1.2f, {1, 3, 2, 3}}},  {"cold_2", {1.2f, {2, 4, 1, 0}}},  {"cold_3", {0.6f, {0, 1, 1, 2}}},   //
     {"still_1", {0.8f, {1, 1, 1, 0}}}, {"still_2", {0.8f, {0, 0, 3, 0}}}, {"still_3", {0.8f, {1, 4, 3, 3}}},  //
 };
@@ -477,7 +477,8 @@ TEST(Difficulty, GrowsWithinEachWorld)
         }
         for (std::size_t next = 1; next < world.size(); ++next)
             EXPECT_TRUE(IsNoEasier(figures[next], figures[next - 1])) << world[next] << " after " << world[next - 1];
-        EXPECT_TRUE(IsHarder(figures.back(), figures.front())) << world.back() << " is no harder than " << world.front();
+        EXPECT_TRUE(IsHarder(figures.back(), figures.front()))
+            << world.back() << " is no harder than " << world.front();
     }
 }
 
