@@ -1,10 +1,12 @@
 #include "controllers/ServerInputManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRawImage.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
+#include "foundation/effects/SceneFader.h"
 #include "frontend/help/Tutorials.h"
 #include "level/controls_usage/ControlsUsage.h"
 #include "level/controls_usage/DeviceExample.h"
@@ -188,13 +190,13 @@ TEST(TutorialCards, GoWhenEveryPlayerHasTouchedTheirPhoneOrTheirTimeIsUp)
         EXPECT_THAT(text, testing::EndsWith("\nor wait: it goes on by itself when the bar runs out"));
         return text.substr(0, text.find('\n'));
     };
-    EXPECT_EQ(says(0), "Tap your phone to go on sooner: 0 of 2");
+    EXPECT_EQ(says(0), "Tap any button on your phone to go on sooner: 0 of 2");
 
     // Touches as a card comes up were meant for the one before it.
     first.Tap();
     second.Tap();
     party.RunFor(1.5s);
-    EXPECT_EQ(says(0), "Tap your phone to go on sooner: 0 of 2");
+    EXPECT_EQ(says(0), "Tap any button on your phone to go on sooner: 0 of 2");
 
     // The same player twice is not everybody, and what they touch stays as the level has it.
     first.Tap();
@@ -202,7 +204,7 @@ TEST(TutorialCards, GoWhenEveryPlayerHasTouchedTheirPhoneOrTheirTimeIsUp)
     first.Tap();
     party.RunFor(0.5s);
     EXPECT_TRUE(cards[0]->activeSelf());
-    EXPECT_EQ(says(0), "Tap your phone to go on sooner: 1 of 2");
+    EXPECT_EQ(says(0), "Tap any button on your phone to go on sooner: 1 of 2");
     second.Tap();
     // A touch while the card fades, meant for it, still works nothing.
     party.RunFor(0.15s);
@@ -227,6 +229,37 @@ TEST(TutorialCards, GoWhenEveryPlayerHasTouchedTheirPhoneOrTheirTimeIsUp)
     first.Tap();
     party.RunFor(1s);
     EXPECT_FALSE(gatesShut()) << "after the cards a touch works the trap again";
+}
+
+TEST(TutorialCards, CountOnlyTheFramesInWhichTheyCanBeReadAndALongOneNoLongerThanTheLevelDoes)
+{
+    TestParty party(Players{2});
+    party.StartLevel("move_1");
+    const SceneObject& card = party.Object("Tutorial");
+    const UiSlider& bar = *card.FindDescendant("TimeBar")->GetComponent<UiSlider>();
+    // A long frame, as one that builds the scene makes, while the scene is still behind the fade: nobody can read the
+    // card yet.
+    ASSERT_TRUE(SceneFader::instance->isChangingScene());
+    party.RunFrame(3);
+    ASSERT_TRUE(party.RunUntil([] { return !SceneFader::instance->isChangingScene(); }, 5s));
+    party.RunFrame();
+    ASSERT_TRUE(card.activeSelf());
+    EXPECT_GT(bar.value(), 0.99f) << "the bar starts full when the card comes into view";
+    // Its longest line, to look at.
+    Localization::SetLanguage("de");
+    party.RunFrame();
+    Screenshot().Save("tutorial-read-de");
+    Localization::SetLanguage("en");
+
+    // A hitch while it is up costs it no more than the level's clock would lose.
+    // The bar shows it a frame later.
+    party.RunFrame(3);
+    party.RunFrame();
+    EXPECT_GT(bar.value(), 0.95f);
+    EXPECT_LT(bar.value(), 0.98f);
+    party.RunFor(9s);
+    EXPECT_TRUE(card.activeSelf()) << "its ten seconds are not over";
+    ASSERT_TRUE(party.RunUntil([&] { return !card.activeSelf(); }, 2s));
 }
 
 TEST(ControlsOverview, ShowsEachPlayersWidgetsAlsoAfterACard)

@@ -4,6 +4,7 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "foundation/effects/FadeUI.h"
+#include "foundation/effects/SceneFader.h"
 #include "level/camera/CameraTraveling.h"
 #include "level/controls_usage/ControlsUsage.h"
 #include "progression/GameSession.h"
@@ -76,12 +77,16 @@ Routine Tutorials::Show()
     read.clear();
     shownFor = 0;
     Listen(true);
-    // Real time, since the level's own clock has not begun; but not while the pause holds everything.
+    // Real time, since the level's own clock has not begun, but only the frames in which the card can be read: not
+    // while the pause holds everything, nor while the new scene is still behind the fade or the loading screen. A long
+    // frame, such as the one that builds the scene or a hitch, counts no longer than it does for the level's clock;
+    // else it would eat most of the card's time before anybody saw it.
     for (float left = waitTime; left > 0 && !IsReadByAll(); co_await NextFrame()) {
         ShowProgress(left);
-        if (Time::scale() > 0) {
-            left -= Time::unscaledDelta();
-            shownFor += Time::unscaledDelta();
+        if (IsInView()) {
+            const float step = std::min(Time::unscaledDelta(), Time::maxDelta());
+            left -= step;
+            shownFor += step;
         }
     }
     ShowProgress(0);
@@ -91,6 +96,12 @@ Routine Tutorials::Show()
     shown = Neighbour(1);
     PassOn();
     fadeUI->FadeOut(0);
+}
+
+bool Tutorials::IsInView()
+{
+    const Ref<SceneFader> fader = SceneFader::instance;
+    return Time::scale() > 0 && !(fader && fader->isChangingScene());
 }
 
 void Tutorials::OnDeactivate()

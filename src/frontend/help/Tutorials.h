@@ -21,7 +21,7 @@ class ControlsUsage;
 /// A card stays up for `waitTime` seconds, which a bar counts down, or until every player who holds a control has
 /// touched their phone to say that they have read it. While it is up the traps hear nothing from the phones, so that
 /// those touches, and any other, leave the level as it was laid out. Its time stands still while an overlay holds the
-/// game.
+/// game or the scene is still fading in, and a long frame counts only as long as the game's clock lets one be.
 class Tutorials final : public Component {
 public:
     static void Describe(Fields<Tutorials>& fields);
@@ -54,6 +54,8 @@ private:
     /// The players online who hold a control: those who are asked to read it.
     std::vector<std::string> readers() const;
     bool IsReadByAll() const;
+    /// Neither paused nor still behind the change of scene.
+    static bool IsInView();
     void ShowProgress(float secondsLeft);
 
     Ref<CameraTraveling> cameraTraveling;
@@ -65,7 +67,7 @@ private:
     Ref<UiText> readyText;  // who has read it
     /// The players who have touched their phone since this card came up, by id.
     std::vector<std::string> read;
-    float shownFor = 0;  // real seconds, the pause left out
+    float shownFor = 0;  // real seconds in view, each frame clamped
     /// A template. It is made once the level has started, which must not take its trap and waypoints for its own.
     Ref<SceneObject> demonstration;
 };
