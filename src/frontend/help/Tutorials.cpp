@@ -32,7 +32,7 @@ void Tutorials::OnCreate()
 void Tutorials::OnBegin()
 {
     fadeUI->onFadeOut.Subscribe(this, &Tutorials::OnFadeOut);
-    StartRoutine(Show());
+    StartRoutine(Continue());
 }
 
 bool Tutorials::TakeTurn() const
@@ -58,7 +58,7 @@ Ref<Tutorials> Tutorials::Neighbour(int step) const
     return nullptr;
 }
 
-Routine Tutorials::Show()
+Routine Tutorials::Continue()
 {
     if (const Ref<Tutorials> before = Neighbour(-1))
         co_await Until([before] { return !before || !before->object().activeSelf(); });

@@ -40,7 +40,8 @@ private:
     bool TakeTurn() const;
     /// The card that the level lists beside this one, before it or after it; null when there is none.
     Ref<Tutorials> Neighbour(int step) const;
-    Routine Show();
+    /// Shows the card for its time, or until everybody asked has touched their phone, and then lets the level go on.
+    Routine Continue();
     /// Either lets the level open or leaves that to the next card.
     void PassOn();
     void OnFadeOut() { object().SetActive(false); }
