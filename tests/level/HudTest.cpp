@@ -107,6 +107,9 @@ TEST(Hud, TheCounterGoesFromRedToGreenAndItsTotalDropsWithEachDeath)
     const Color near = colourAt(1);
     party.Walkers().back()->OnCrushed(0);
     const Color enough = colourAt(2);
+    // Enough are home for the level to be won, and the line under the counter says so instead of the goal.
+    EXPECT_EQ(party.Text("Needed"), "Won! Save the rest");
+    EXPECT_THAT(TextProblems(party.Object("Hud")), IsEmpty());
     EXPECT_GT(near.g, none.g + 0.2f);
     EXPECT_GT(enough.g, enough.r + 0.2f);
     EXPECT_EQ(party.Text("NumTotal"), "3");

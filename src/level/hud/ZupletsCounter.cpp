@@ -121,6 +121,9 @@ void ZupletsCounter::ShowRescued(int numRescued)
     if (ratio >= level._minimumZupletsRescuedToWin) {
         currentColor = greenColor;
         _numRescuedAnimator->SetBool(ANIM_BOOL_BOUNCE, true);
+        // The level goes on for the rest, but it can no longer be lost: say so where the goal was.
+        if (_neededText)
+            _neededText->SetTerm("IDS_HUD_WON_ALREADY");
     } else {
         currentColor = ratio >= level._minimumZupletsRescuedToWin / 2 ? yellowColor : redColor;
     }
