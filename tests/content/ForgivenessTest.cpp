@@ -416,18 +416,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, MeasuredControl,
                          });
 
 /// A level and one of its controls, on which the measure's copies of a play are held to plays of their own.
-class StrayCopies : public ShippedLevelControl {};
+class StrayCopies : public ShippedLevelControl {
+public:
+    static std::vector<std::tuple<std::string, int>> Controls()
+    {
+        if (kSanitized)
+            return {{"move_2", 1}};
+        return {{"move_2", 1}, {"heat_2", 2}};
+    }
+};
 
 // A copy of the process must play on exactly as a play of its own from the start would: the same Zuplets lost, at the
 // same places and times. Tried on a sample of moments spread over the whole play, on controls whose traps the Zuplets
-// crowd.
+// crowd. The sanitized build, which measures only the first world, tries a first-world control at fewer moments.
 TEST_P(StrayCopies, PlayOnAsPlaysOfTheirOwn)
 {
-    if (kSanitized)
-        GTEST_SKIP() << "the release build holds the copies to plays of their own";
     const std::deque<double> every = MomentsToTry(PlayBaseline(level(), kMeasuredParty), control(), 0.5);
     std::deque<double> sample;
-    constexpr std::size_t kSample = 10;
+    constexpr std::size_t kSample = kSanitized ? 3 : 10;
     for (std::size_t i = 0; i < kSample && i < every.size(); ++i)
         sample.push_back(every[i * every.size() / kSample]);
     const std::vector<Tried> copied =
@@ -441,10 +447,9 @@ TEST_P(StrayCopies, PlayOnAsPlaysOfTheirOwn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StrayCopies, testing::Values(std::tuple{"move_2", 1}, std::tuple{"heat_2", 2}),
-                         [](const auto& info) {
-                             return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Levels, StrayCopies, testing::ValuesIn(StrayCopies::Controls()), [](const auto& info) {
+    return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+});
 
 /// Whether a level asks at least as much of its players as another: a narrower window, which every play needs, or the
 /// same window and a stray tap that costs as much or more.
