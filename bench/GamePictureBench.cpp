@@ -59,6 +59,7 @@ struct Costs {
     std::vector<double> allocations;
     std::vector<double> pageFaults;
     std::vector<double> processor;
+    std::vector<double> mainThread;
     FrameStats most;
 
     void Report(benchmark::State& state, double screenBefore, double screenAfter) const
@@ -67,6 +68,8 @@ struct Costs {
         state.counters["fps"] = 1000 / Mean(stops);
         state.counters["slowestFps"] = 1000 / Quantile(stops, 1);
         state.counters["cpuMs"] = Mean(processor);
+        // What the drawing threads cannot share: where it comes near a frame's time, the main thread bounds it.
+        state.counters["mainCpuMs"] = Mean(mainThread);
         state.counters["screens"] = Mean(processor) / screen;
         state.counters["slowestScreens"] = Quantile(processor, 1) / screen;
         state.counters["screenMs"] = screen;
@@ -95,17 +98,22 @@ public:
         for (int frame = 0; frame < kSettlingFrames; ++frame)
             DrawFrame();
         std::vector<double> frames(kTimedFrames);
+        double mainThread = 0;
         const long faultsBefore = PageFaults();
-        costs.processor.push_back(ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID,
-                                                        [&] {
-                                                            std::ranges::generate(frames, [this] {
-                                                                double spent = 0;
-                                                                costs.allocations.push_back(static_cast<double>(
-                                                                    AllocationsDuring([&] { spent = DrawFrame(); })));
-                                                                return spent;
-                                                            });
-                                                        }) /
-                                  kTimedFrames);
+        costs.processor.push_back(
+            ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID,
+                                  [&] {
+                                      std::ranges::generate(frames, [this, &mainThread] {
+                                          double spent = 0;
+                                          mainThread += ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID, [&] {
+                                              costs.allocations.push_back(
+                                                  static_cast<double>(AllocationsDuring([&] { spent = DrawFrame(); })));
+                                          });
+                                          return spent;
+                                      });
+                                  }) /
+            kTimedFrames);
+        costs.mainThread.push_back(mainThread / kTimedFrames);
         costs.pageFaults.push_back(static_cast<double>(PageFaults() - faultsBefore) / kTimedFrames);
         costs.stops.push_back(Quantile(frames, 0.5));
 
