@@ -94,7 +94,11 @@ std::span<const Rect> Uncovered(std::span<const Rect> hidden, PixelSize size, Fr
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(int samples) : samples(samples), bands(std::make_unique<Bands>()) {}
+FrameRenderer::FrameRenderer(int samples, bool isSoftware) : samples(samples), bands(std::make_unique<Bands>())
+{
+    if (isSoftware)
+        painter.trianglesPerFlush = Painter::kSoftwareTrianglesPerFlush;
+}
 
 FrameRenderer::~FrameRenderer() = default;
 

@@ -9,8 +9,9 @@ class RenderTexture;
 /// Puts a frame together: the cameras that draw into textures, those that draw to the screen, then the overlay.
 class FrameRenderer {
 public:
-    /// `samples` is 0 to smooth edges after the fact in place of multisampling.
-    explicit FrameRenderer(int samples);
+    /// `samples` is 0 to smooth edges after the fact in place of multisampling. `isSoftware` hands the drawing threads
+    /// their work in pieces, as the main thread goes on.
+    explicit FrameRenderer(int samples, bool isSoftware = false);
     ~FrameRenderer();
 
     void Render(DrawListSource* canvases);

@@ -273,6 +273,10 @@ void Painter::Draw(const GlGeometry& geometry, const Mat4& pose)
     glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr, copies);
     ++stats.drawCalls;
     stats.triangles += geometry.indexCount / 3 * copies;
+    if (trianglesPerFlush > 0 && (trianglesSinceFlush += geometry.indexCount / 3 * copies) >= trianglesPerFlush) {
+        glFlush();
+        trianglesSinceFlush = 0;
+    }
 }
 
 void Painter::Draw(const Geometry& geometry)

@@ -72,6 +72,12 @@ public:
     /// While set, nothing is compiled or drawn, and each kind of draw that would have been made is put down in it once.
     std::vector<DrawRecipe>* recording = nullptr;
 
+    /// The software driver's threads start on a picture only once it is flushed, and until then the main thread
+    /// prepares every triangle of it alone. Flushed every so many triangles, the threads shade the first ones while
+    /// the main thread prepares the rest. 0 leaves flushing to the driver.
+    static constexpr int kSoftwareTrianglesPerFlush = 8000;
+    int trianglesPerFlush = 0;
+
     GpuCache cache;
     FrameStats stats;
 
@@ -105,4 +111,5 @@ private:
     };
     std::vector<KnownDefines> knownDefines;
     std::string spareDefines;
+    int trianglesSinceFlush = 0;
 };
