@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 AnimatedPose::AnimatedPose(SceneObject& root, const AnimatorController& controller)
     : _root(root), _controller(controller), _channels(controller.channels().size()), _values(_channels.size()),
@@ -15,6 +16,18 @@ AnimatedPose::AnimatedPose(SceneObject& root, const AnimatorController& controll
 
 void AnimatedPose::Apply(std::span<const LayerPlayer> players)
 {
+    // Half the poses in a level are the ones of the frame before: a clip that holds still or has ended, an animator
+    // whose time stands. Only the writing is left to do then, since the game may have moved a part meanwhile.
+    NoteInputs(players);
+    if (IsSettled()) {
+        for (Channel& channel : _channels)
+            channel.wasDriven = channel.driven;
+        Write();
+        return;
+    }
+    _lastInputs.swap(_inputs);
+    _hasLastInputs = true;
+
     // A frozen pose may hold any property that was animated before, so none is let go while one is faded from.
     const bool holdsOn = std::ranges::any_of(players, [](const auto& player) { return player.interruptions() > 0; });
     for (Channel& channel : _channels) {
@@ -42,6 +55,48 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
     Write();
 }
 
+void AnimatedPose::NoteInputs(std::span<const LayerPlayer> players)
+{
+    _inputs.clear();
+    const auto note = [&](const LayerPlayer& player, const LayerPlayer::Playback& playback) {
+        const AnimationClip& clip = player.ClipOf(playback);
+        _inputs.push_back(static_cast<float>(player.ClipIndexOf(playback)));
+        _inputs.push_back(clip.isStill() ? 0.0f : SecondsInto(clip, playback));
+    };
+    for (const LayerPlayer& player : players) {
+        _inputs.push_back(player.weight());
+        if (player.weight() <= 0.0f)
+            continue;
+        _inputs.push_back(static_cast<float>(player.interruptions()));
+        note(player, player.current());
+        if (player.next()) {
+            note(player, player.next());
+            _inputs.push_back(player.fadeProgress());
+        } else {
+            _inputs.push_back(-1.0f);
+        }
+    }
+}
+
+/// Worked out again, the blend would come to what it did last frame: the same clips at the same times give the same
+/// channels driven, so no rest is taken again, and the layers show what they showed. A part that lost its object has
+/// to be bound anew, which may change what is driven.
+bool AnimatedPose::IsSettled() const
+{
+    // Bit for bit, since a time of negative zero may blend to another sign of zero.
+    const bool isSame = _inputs.size() == _lastInputs.size() &&
+                        std::memcmp(_inputs.data(), _lastInputs.data(), _inputs.size() * sizeof(float)) == 0;
+    return _hasLastInputs && isSame && std::ranges::all_of(_channels, [](const Channel& channel) {
+               return channel.layers == 0 || channel.property.isBound();
+           });
+}
+
+float AnimatedPose::SecondsInto(const AnimationClip& clip, const LayerPlayer::Playback& playback)
+{
+    const double progress = clip.loops() ? playback.time - std::floor(playback.time) : std::min(playback.time, 1.0);
+    return static_cast<float>(progress) * clip.length();
+}
+
 void AnimatedPose::Release()
 {
     Apply({});
@@ -60,6 +115,7 @@ void AnimatedPose::Bind(int index)
     if (channel.failed)
         return;
     const AnimationTrack& track = *_controller.channels()[index];
+    _hasLastInputs = false;
     const bool wasBound = channel.layers != 0;
     channel.driven = channel.wasDriven = channel.layers = 0;
 
@@ -136,8 +192,7 @@ void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlaye
     values = _values;
     const AnimationClip& clip = player.ClipOf(playback);
     const auto& channels = _controller.ChannelsOfClip(player.ClipIndexOf(playback));
-    const double progress = clip.loops() ? playback.time - std::floor(playback.time) : std::min(playback.time, 1.0);
-    const float seconds = static_cast<float>(progress) * clip.length();
+    const float seconds = SecondsInto(clip, playback);
     for (std::size_t i = 0; i < channels.size(); ++i)
         if (_channels[channels[i]].layers & (1u << layer))
             clip.tracks()[i].Apply(seconds, values[channels[i]]);

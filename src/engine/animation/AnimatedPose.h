@@ -34,6 +34,11 @@ private:
         int interruptions = 0;
     };
 
+    /// What the blend is made of this frame. The same as last frame's, it gives the same values again.
+    void NoteInputs(std::span<const LayerPlayer> players);
+    bool IsSettled() const;
+    static float SecondsInto(const AnimationClip& clip, const LayerPlayer::Playback& playback);
+
     void Bind(int channel);
     bool IsInMask(const SceneObject& object, const StateGraph::Layer& layer) const;
     void Drive(int layer, int clip);
@@ -50,4 +55,7 @@ private:
     std::vector<LayerPose> _layers;
     std::vector<AnimatedValue> _values;
     std::vector<AnimatedValue> _incoming;
+    std::vector<float> _inputs;
+    std::vector<float> _lastInputs;
+    bool _hasLastInputs = false;
 };

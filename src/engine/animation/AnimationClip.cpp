@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 
 bool IsTrack(std::string_view key)
@@ -40,6 +42,7 @@ void AnimationClip::Read(const DataNode& node)
     for (const auto& [key, value] : node.entries())
         if (IsTrack(key))
             _tracks.emplace_back(key, value, _length, easing);
+    _isStill = std::ranges::all_of(_tracks, &AnimationTrack::isConstant);
 
     _events.clear();
     for (const auto& [key, calls] : node["events"].entries()) {

@@ -22,6 +22,8 @@ public:
     float length() const { return _length; }
     bool loops() const { return _loops; }
     const std::vector<AnimationTrack>& tracks() const { return _tracks; }
+    /// Every track holds one value, so the clip shows the same whatever its time.
+    bool isStill() const { return _isStill; }
     /// In order of time.
     const std::vector<AnimationEvent>& events() const { return _events; }
 
@@ -31,6 +33,7 @@ private:
 
     float _length = 1.0f;
     bool _loops = false;
+    bool _isStill = true;
     std::vector<AnimationTrack> _tracks;
     std::vector<AnimationEvent> _events;
 };

@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 bool IsWave(const DataNode& keys)
@@ -53,6 +56,21 @@ AxisMask TakeAxis(std::string_view& property)
     return 1u << letter % 4;
 }
 
+/// Whether keys blend to the same bits wherever they are sampled. One key always does; more only when they are
+/// equal, finite and hold no negative zero, which a blend between two of them would turn into a positive one.
+template <class Keys>
+bool IsHeld(const Keys& keys)
+{
+    if (keys.size() == 1)
+        return true;
+    const auto sameAsFirst = [&](const auto& key) {
+        return std::ranges::equal(key.value, keys.front().value, [](float a, float b) {
+            return a == b && std::isfinite(a) && !(a == 0.0f && std::signbit(a));
+        });
+    };
+    return std::ranges::all_of(keys, sameAsFirst);
+}
+
 AnimatedValue Uniform(float number)
 {
     return {number, number, number, number};
@@ -75,6 +93,7 @@ AnimationTrack::AnimationTrack(std::string_view name, const DataNode& keys, floa
         ReadWave(keys, clipLength);
     else
         ReadKeys(keys, clipLength, easing);
+    _isConstant = !_wave && IsHeld(_keys);
 }
 
 float AnimationTrack::StatedLength(const DataNode& keys)

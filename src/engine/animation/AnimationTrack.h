@@ -40,6 +40,8 @@ public:
     /// Changes the axes of the value that this track animates.
     void Apply(float seconds, AnimatedValue& value) const;
 
+    /// Gives the same at any time, to the bit.
+    bool isConstant() const { return _isConstant; }
     const PropertyAddress& address() const { return _address; }
     AxisMask axes() const { return _axes; }
     const DataNode& source() const { return _source; }
@@ -71,5 +73,6 @@ private:
     Mode _mode = Mode::Replace;
     std::vector<Key> _keys;
     std::optional<Wave> _wave;
+    bool _isConstant = false;
     DataNode _source;
 };

@@ -279,6 +279,35 @@ layers:
     EXPECT_FLOAT_EQ(body().localPosition().y, 0);
 }
 
+TEST_F(AnimatorTest, APoseThatHoldsStillIsStillPutBackAndFollowsWeightsAndFades)
+{
+    Animator& animator = Start(R"(
+bools: up
+states:
+  rest: {length: 1, Body/move.y: [0, 4], to: lift if up fade 0.5}
+  lift: {Body/move.y: 8}
+layers:
+  Arms: {weight: 0, mask: Arm, states: {carry: {Arm/position.y: 10}}}
+)");
+    // The clip has ended and shows its last key from now on.
+    world.RunFor(2s);
+    EXPECT_FLOAT_EQ(body().localPosition().y, 6);
+    body().SetLocalPosition({1, 0, 3});
+    world.RunFrame();
+    EXPECT_FLOAT_EQ(body().localPosition().y, 6);
+
+    animator.SetLayerWeight(animator.GetLayerIndex("Arms"), 0.5f);
+    world.RunFrame();
+    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().y, 5);
+
+    animator.SetBool(NameHash("up"), true);
+    world.RunFor(0.25s);
+    EXPECT_GT(body().localPosition().y, 6.5f);
+    EXPECT_LT(body().localPosition().y, 9.5f);
+    world.RunFor(1s);
+    EXPECT_FLOAT_EQ(body().localPosition().y, 10);
+}
+
 TEST_F(AnimatorTest, OverrideSetsSwapClipsAndKeepTheBehaviours)
 {
     Animator& animator = Start("states: {dance: {Body/move.x: 5, behaviours: Witness}}");
