@@ -12,13 +12,14 @@ struct Animator::Run {
           pose(root, *controller)
     {
         for (int layer = 0; layer < std::ssize(graph.layers); ++layer)
-            players.emplace_back(*controller, layer, parameters, notices);
+            players.emplace_back(*controller, layer, parameters, parameterChanges, notices);
         Restart();
     }
 
     void Restart()
     {
         std::ranges::transform(graph.parameters, parameters.begin(), &AnimatorParameter::defaultValue);
+        ++parameterChanges;
         for (LayerPlayer& player : players)
             player.Restart();
         notices.clear();
@@ -27,6 +28,7 @@ struct Animator::Run {
     std::shared_ptr<AnimatorController> controller;
     const StateGraph& graph;
     std::vector<float> parameters;
+    std::uint64_t parameterChanges = 0;
     std::vector<AnimatorNotice> notices;
     std::vector<AnimatorNotice> delivering;
     std::vector<LayerPlayer> players;
@@ -95,8 +97,10 @@ void Animator::SetFloat(int hash, float value)
     // What the game sets while it shuts an object down must not be waiting there when the object comes back.
     if (!run() || isAsleep())
         return;
-    if (const int parameter = _run->graph.FindParameter(hash); parameter != StateGraph::kNone)
-        _run->parameters[parameter] = value;
+    if (const int parameter = _run->graph.FindParameter(hash); parameter != StateGraph::kNone) {
+        if (std::exchange(_run->parameters[parameter], value) != value)
+            ++_run->parameterChanges;
+    }
 }
 
 float Animator::GetFloat(int hash)

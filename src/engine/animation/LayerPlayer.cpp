@@ -9,9 +9,9 @@
 using Kind = AnimatorNotice::Kind;
 
 LayerPlayer::LayerPlayer(const AnimatorController& controller, int index, std::span<float> parameters,
-                         std::vector<AnimatorNotice>& notices)
+                         std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices)
     : _controller(&controller), _layer(&controller.graph().layers[index]), _index(index), _parameters(parameters),
-      _notices(&notices)
+      _parameterChanges(&parameterChanges), _notices(&notices)
 {
     Restart();
 }
@@ -23,6 +23,7 @@ void LayerPlayer::Restart()
     _interruptions = 0;
     _weight = _layer->weight;
     _started = false;
+    _stuckIn = StateGraph::kNone;
 }
 
 void LayerPlayer::Play(int state, float normalizedTime)
@@ -52,8 +53,26 @@ void LayerPlayer::Advance(float seconds)
         if (_fadeElapsed >= _fadeDuration)
             EndFade();
     }
-    if (const auto* transition = FindTransition(newest().state, mayExit))
+    // The transitions of a walking creature's state and machines are a dozen tests, every frame, whose answer only
+    // changes with a parameter.
+    const int source = newest().state;
+    if (source == _stuckIn && *_parameterChanges == _stuckWith)
+        return;
+    if (const auto* transition = FindTransition(source, mayExit)) {
         Take(*transition);
+    } else if (!WaitsOnTime(source)) {
+        _stuckIn = source;
+        _stuckWith = *_parameterChanges;
+    }
+}
+
+bool LayerPlayer::WaitsOnTime(int state) const
+{
+    for (; state != StateGraph::kNone; state = StateAt(state).parent)
+        if (std::ranges::any_of(StateAt(state).transitions,
+                                [](const auto& transition) { return transition.exitTime.has_value(); }))
+            return true;
+    return false;
 }
 
 const AnimationClip& LayerPlayer::ClipOf(const Playback& playback) const
@@ -128,8 +147,10 @@ bool LayerPlayer::Holds(const StateGraph::Condition& condition) const
 void LayerPlayer::Take(const StateGraph::Transition& transition)
 {
     for (const auto& condition : transition.conditions)
-        if (_controller->graph().parameters[condition.parameter].type == AnimatorParameter::Type::Trigger)
-            _parameters[condition.parameter] = 0.0f;
+        if (_controller->graph().parameters[condition.parameter].type == AnimatorParameter::Type::Trigger &&
+            std::exchange(_parameters[condition.parameter], 0.0f) != 0.0f) {
+            ++*_parameterChanges;
+        }
     const Playback target{StateAt(transition.target).entry};
     if (transition.fade > 0.0f)
         FadeTo(target, transition.fade);

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/StateGraph.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -32,8 +33,9 @@ public:
         double previousTime = 0.0;
     };
 
+    /// `parameterChanges` counts every change of a parameter's value, by anybody.
     LayerPlayer(const AnimatorController& controller, int index, std::span<float> parameters,
-                std::vector<AnimatorNotice>& notices);
+                std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices);
 
     /// Back to the default state and weight, without telling anybody.
     void Restart();
@@ -60,6 +62,8 @@ private:
 
     void Step(Playback& playback, float seconds);
     const StateGraph::Transition* FindTransition(int source, bool mayExit) const;
+    /// Whether any transition out of the state, or out of a machine around it, waits for a time.
+    bool WaitsOnTime(int state) const;
     bool HasReached(float exitTime) const;
     bool Holds(const StateGraph::Condition& condition) const;
     void Take(const StateGraph::Transition& transition);
@@ -77,7 +81,13 @@ private:
     const StateGraph::Layer* _layer;
     int _index;
     std::span<float> _parameters;
+    std::uint64_t* _parameterChanges;
     std::vector<AnimatorNotice>* _notices;
+
+    // A state that no transition left, with the parameters as they were then. While neither changes and no
+    // transition waits for a time, none can be taken.
+    int _stuckIn = StateGraph::kNone;
+    std::uint64_t _stuckWith = 0;
 
     Playback _current;
     Playback _next;

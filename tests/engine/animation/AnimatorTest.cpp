@@ -182,6 +182,21 @@ states:
     EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 2) << "a bool that stays set must not restart its state";
 }
 
+TEST_F(AnimatorTest, AStateThatWaitsSeesTheTriggerThatAnotherLayerTakes)
+{
+    Animator& animator = Start(R"(
+triggers: hit
+states: {braced: {to: free if not hit}, free: {}}
+layers: {Other: {states: {calm: {to: struck if hit}, struck: {}}}}
+)");
+    animator.SetTrigger(NameHash("hit"));
+    animator.Advance(0);
+    EXPECT_TRUE(IsIn("braced"));
+    EXPECT_FALSE(animator.GetBool(NameHash("hit")));
+    animator.Advance(0);
+    EXPECT_TRUE(IsIn("free"));
+}
+
 TEST_F(AnimatorTest, AnInterruptedCrossFadeGoesOnFromItsPoseAndTellsEveryState)
 {
     Animator& animator = Start(R"(
