@@ -18,15 +18,12 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
 {
     // Half the poses in a level are the ones of the frame before: a clip that holds still or has ended, an animator
     // whose time stands. Only the writing is left to do then, since the game may have moved a part meanwhile.
-    NoteInputs(players);
-    if (IsSettled()) {
+    if (IsSettled(players)) {
         for (Channel& channel : _channels)
             channel.wasDriven = channel.driven;
         Write();
         return;
     }
-    _lastInputs.swap(_inputs);
-    _hasLastInputs = true;
 
     // A frozen pose may hold any property that was animated before, so none is let go while one is faded from.
     const bool holdsOn = std::ranges::any_of(players, [](const auto& player) { return player.interruptions() > 0; });
@@ -55,38 +52,38 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
     Write();
 }
 
-void AnimatedPose::NoteInputs(std::span<const LayerPlayer> players)
+bool AnimatedPose::NoteInputs(std::span<const LayerPlayer> players)
 {
-    _inputs.clear();
-    const auto note = [&](const LayerPlayer& player, const LayerPlayer::Playback& playback) {
-        const AnimationClip& clip = player.ClipOf(playback);
-        _inputs.push_back(static_cast<float>(player.ClipIndexOf(playback)));
-        _inputs.push_back(clip.isStill() ? 0.0f : SecondsInto(clip, playback));
-    };
-    for (const LayerPlayer& player : players) {
-        _inputs.push_back(player.weight());
-        if (player.weight() <= 0.0f)
-            continue;
-        _inputs.push_back(static_cast<float>(player.interruptions()));
-        note(player, player.current());
-        if (player.next()) {
-            note(player, player.next());
-            _inputs.push_back(player.fadeProgress());
-        } else {
-            _inputs.push_back(-1.0f);
+    bool isSame = _hasLastInputs && players.size() == _layers.size();
+    _hasLastInputs = players.size() == _layers.size();
+    for (std::size_t layer = 0; layer < players.size(); ++layer) {
+        const LayerPlayer& player = players[layer];
+        LayerInputs now;
+        now.weight = player.weight();
+        if (now.weight > 0.0f) {
+            now.interruptions = player.interruptions();
+            const LayerPlayer::Playback* playbacks[] = {&player.current(), &player.next()};
+            for (int i = 0; i < 2 && *playbacks[i]; ++i) {
+                const AnimationClip& clip = player.ClipOf(*playbacks[i]);
+                now.clips[i] = player.ClipIndexOf(*playbacks[i]);
+                now.seconds[i] = clip.isStill() ? 0.0f : SecondsInto(clip, *playbacks[i]);
+            }
+            now.fade = player.fadeProgress();
         }
+        // Bit for bit, since a time of negative zero may blend to another sign of zero.
+        LayerInputs& last = _layers[layer].inputs;
+        isSame = isSame && std::memcmp(&now, &last, sizeof now) == 0;
+        last = now;
     }
+    return isSame;
 }
 
 /// Worked out again, the blend would come to what it did last frame: the same clips at the same times give the same
 /// channels driven, so no rest is taken again, and the layers show what they showed. A part that lost its object has
 /// to be bound anew, which may change what is driven.
-bool AnimatedPose::IsSettled() const
+bool AnimatedPose::IsSettled(std::span<const LayerPlayer> players)
 {
-    // Bit for bit, since a time of negative zero may blend to another sign of zero.
-    const bool isSame = _inputs.size() == _lastInputs.size() &&
-                        std::memcmp(_inputs.data(), _lastInputs.data(), _inputs.size() * sizeof(float)) == 0;
-    return _hasLastInputs && isSame && std::ranges::all_of(_channels, [](const Channel& channel) {
+    return NoteInputs(players) && std::ranges::all_of(_channels, [](const Channel& channel) {
                return channel.layers == 0 || channel.property.isBound();
            });
 }

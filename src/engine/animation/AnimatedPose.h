@@ -28,15 +28,25 @@ private:
         bool failed = false;
     };
 
+    /// What a layer's share of the blend is made of. The same in every layer as last frame, it gives the same values.
+    struct LayerInputs {
+        float weight = 0.0f;
+        int interruptions = 0;
+        int clips[2] = {-1, -1};  // the current one and the next; a still clip's time counts as 0
+        float seconds[2] = {};
+        float fade = 0.0f;
+    };
+
     struct LayerPose {
         std::vector<AnimatedValue> shown;
         std::vector<AnimatedValue> frozen;
         int interruptions = 0;
+        LayerInputs inputs;
     };
 
-    /// What the blend is made of this frame. The same as last frame's, it gives the same values again.
-    void NoteInputs(std::span<const LayerPlayer> players);
-    bool IsSettled() const;
+    /// Notes this frame's inputs, and tells whether they are last frame's.
+    bool NoteInputs(std::span<const LayerPlayer> players);
+    bool IsSettled(std::span<const LayerPlayer> players);
     static float SecondsInto(const AnimationClip& clip, const LayerPlayer::Playback& playback);
 
     void Bind(int channel);
@@ -55,7 +65,5 @@ private:
     std::vector<LayerPose> _layers;
     std::vector<AnimatedValue> _values;
     std::vector<AnimatedValue> _incoming;
-    std::vector<float> _inputs;
-    std::vector<float> _lastInputs;
     bool _hasLastInputs = false;
 };
