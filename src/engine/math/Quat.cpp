@@ -75,19 +75,6 @@ Quat Quat::normalized() const
     return FromGlm(glm::normalize(ToGlm(*this)));
 }
 
-Quat Quat::operator*(Quat b) const
-{
-    return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
-            w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const
-{
-    const Vec3 axis{x, y, z};
-    const Vec3 side = 2 * Cross(axis, v);
-    return v + w * side + Cross(axis, side);
-}
-
 float Angle(Quat a, Quat b)
 {
     const Quat turn = a.inverse() * b;

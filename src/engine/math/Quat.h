@@ -21,11 +21,26 @@ struct Quat {
     Quat normalized() const;
 
     /// `b` first, then this.
-    Quat operator*(Quat b) const;
-    Vec3 operator*(Vec3 v) const;
+    constexpr Quat operator*(Quat b) const;
+    constexpr Vec3 operator*(Vec3 v) const;
     Quat& operator*=(Quat b) { return *this = *this * b; }
     bool operator==(const Quat&) const = default;
 };
+
+// In the header, since poses are turned and chained all through every frame, and a call for each costs as much as the
+// sums themselves.
+constexpr Quat Quat::operator*(Quat b) const
+{
+    return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
+            w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
+}
+
+constexpr Vec3 Quat::operator*(Vec3 v) const
+{
+    const Vec3 axis{x, y, z};
+    const Vec3 side = 2 * Cross(axis, v);
+    return v + w * side + Cross(axis, side);
+}
 
 constexpr float Dot(Quat a, Quat b)
 {
