@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -86,6 +87,7 @@ void ParticleEmitter::Clear()
 void ParticleEmitter::OnActivate()
 {
     Renderer::OnActivate();
+    Engine::Get<RenderScene>().simulated.push_back(this);
     if (playOnActivate && !isOnlyHidden)
         Start();
 }
@@ -93,6 +95,7 @@ void ParticleEmitter::OnActivate()
 void ParticleEmitter::OnDeactivate()
 {
     Renderer::OnDeactivate();
+    std::erase(Engine::Get<RenderScene>().simulated, this);
     particles.clear();
     isOnlyHidden = object().activeInHierarchy();
     emitting = emitting && isOnlyHidden;

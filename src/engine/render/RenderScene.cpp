@@ -16,6 +16,6 @@ void RenderScene::SortCameras(std::vector<Camera*>& sorted) const
 
 void RenderScene::PrepareDraw()
 {
-    for (Renderer* renderer : renderers)
+    for (Renderer* renderer : simulated)
         renderer->Advance();
 }

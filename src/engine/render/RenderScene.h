@@ -16,6 +16,9 @@ public:
     void PrepareDraw() override;
 
     std::vector<Renderer*> renderers;
+    /// Those that move on by themselves between frames, such as particles and trails: a level holds a few of them
+    /// among hundreds of meshes, whose `Advance` does nothing.
+    std::vector<Renderer*> simulated;
     std::vector<Camera*> cameras;
     std::vector<BlobShadow*> shadows;
     std::vector<SunLight*> suns;

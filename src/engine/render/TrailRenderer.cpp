@@ -1,6 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderScene.h"
 
 void TrailRenderer::Describe(Fields<TrailRenderer>& fields)
 {
@@ -13,9 +14,16 @@ void TrailRenderer::Describe(Fields<TrailRenderer>& fields)
     fields.Operation("Clear", &TrailRenderer::Clear);
 }
 
+void TrailRenderer::OnActivate()
+{
+    Renderer::OnActivate();
+    Engine::Get<RenderScene>().simulated.push_back(this);
+}
+
 void TrailRenderer::OnDeactivate()
 {
     Renderer::OnDeactivate();
+    std::erase(Engine::Get<RenderScene>().simulated, this);
     Clear();
 }
 

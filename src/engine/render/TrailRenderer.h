@@ -12,6 +12,7 @@ public:
     void Clear() { points.clear(); }
     int pointCount() const { return static_cast<int>(points.size()); }
 
+    void OnActivate() override;
     void OnDeactivate() override;
     void Advance() override;
     void Submit(RenderQueue& queue) override;
