@@ -1,5 +1,6 @@
 #include "engine/physics/internal/TouchLog.h"
 
+#include "engine/data/TypeInfo.h"
 #include "engine/physics/Contact.h"
 #include "engine/scene/SceneObject.h"
 
@@ -51,12 +52,17 @@ const TouchLog::Touch* TouchLog::Find(const std::vector<Touch>& touches, const K
 
 void TouchLog::Tell(const Touch& touch, Phase phase) const
 {
+    // A touch that goes on is told every step, and few of the components on either side hear it: the rest keep the
+    // empty hook, which is passed over.
+    const unsigned stayHook = kind == ColliderIndex::PairKind::Solid ? TypeInfo::kContactStay : TypeInfo::kTriggerStay;
     for (const bool first : {true, false}) {
         const Ref<Collider>& own = first ? touch.first : touch.second;
         const Ref<Collider>& other = first ? touch.second : touch.first;
         // Any hook may destroy either side or switch it off, so both are looked at afresh each time.
         for (int i = 0; own && other && own->object().activeInHierarchy() && i < own->object().componentCount(); ++i) {
             Component& listener = own->object().component(i);
+            if (phase == Phase::Stay && !(listener.typeInfo()->hooks & stayHook))
+                continue;
             const Contact contact{*own, *other, touch.point, first ? touch.normal : -touch.normal};
             Guarded(&listener, "a physics hook", [&] { Tell(listener, contact, phase); });
         }
