@@ -38,22 +38,56 @@ void Sprite::OnLoaded()
         throw DataError("a sprite needs a texture");
 }
 
-bool Sprite::isOpaqueInside() const
+namespace {
+
+/// Whether every pixel in the columns from `left` and the rows from `top`, up to but not including the ends, is opaque.
+bool IsOpaque(const Image& image, int left, int right, int top, int bottom)
 {
-    if (opaqueInside)
-        return *opaqueInside;
+    if (left >= right || top >= bottom)
+        return false;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, image.width); ++x)
+            if (image.rgba[4 * (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) + 3] != 255)
+                return false;
+    return true;
+}
+
+}  // namespace
+
+const Sprite::Opacity& Sprite::opacity() const
+{
+    if (opaque)
+        return *opaque;
     const Image& image = _texture->pixels();
     // Image rows run from the top, the sprite's rectangle from the bottom.
+    const int outerLeft = static_cast<int>(std::ceil(_uvRect.x * float(image.width)));
+    const int outerRight = static_cast<int>(std::floor(_uvRect.max().x * float(image.width)));
+    const int outerTop = static_cast<int>(std::ceil((1 - _uvRect.max().y) * float(image.height)));
+    const int outerBottom = static_cast<int>(std::floor((1 - _uvRect.y) * float(image.height)));
     const int left = static_cast<int>(std::ceil(_uvRect.x * float(image.width) + _border.x));
     const int right = static_cast<int>(std::floor(_uvRect.max().x * float(image.width) - _border.z));
     const int top = static_cast<int>(std::ceil((1 - _uvRect.max().y) * float(image.height) + _border.w));
     const int bottom = static_cast<int>(std::floor((1 - _uvRect.y) * float(image.height) - _border.y));
-    bool opaque = _border != Vec4{} && left < right && top < bottom;
-    for (int y = std::max(top, 0); opaque && y < std::min(bottom, image.height); ++y)
-        for (int x = std::max(left, 0); opaque && x < std::min(right, image.width); ++x)
-            opaque = image.rgba[4 * (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) + 3] == 255;
-    opaqueInside = opaque;
-    return opaque;
+    const bool inside = _border != Vec4{} && IsOpaque(image, left, right, top, bottom);
+    opaque = Opacity{.inside = inside,
+                     .across = inside && IsOpaque(image, outerLeft, outerRight, top, bottom),
+                     .upAndDown = inside && IsOpaque(image, left, right, outerTop, outerBottom)};
+    return *opaque;
+}
+
+bool Sprite::isOpaqueInside() const
+{
+    return opacity().inside;
+}
+
+bool Sprite::isOpaqueAcross() const
+{
+    return opacity().across;
+}
+
+bool Sprite::isOpaqueUpAndDown() const
+{
+    return opacity().upAndDown;
 }
 
 Vec2 Sprite::size() const

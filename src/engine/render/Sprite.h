@@ -26,10 +26,19 @@ public:
     /// Every pixel of the part between the borders is opaque, so a sliced sprite of full colour hides what lies behind
     /// its middle. Worked out from the pixels the first time it is asked.
     bool isOpaqueInside() const;
+    /// The same for the middle rows from edge to edge, and for the middle columns from top to bottom, which a square
+    /// card's straight sides leave opaque.
+    bool isOpaqueAcross() const;
+    bool isOpaqueUpAndDown() const;
 
 private:
+    struct Opacity {
+        bool inside, across, upAndDown;
+    };
+    const Opacity& opacity() const;
+
     std::shared_ptr<Texture> _texture;
     Rect _uvRect{0, 0, 1, 1};
     Vec4 _border;
-    mutable std::optional<bool> opaqueInside;
+    mutable std::optional<Opacity> opaque;
 };

@@ -138,7 +138,23 @@ void UiImage::Paint(UiPainter& painter) const
     for (std::size_t region = 0; region < regions.count; ++region)
         for (const Patch& patch : patches)
             painter.Quad(patch.area, patch.uv, color(), regions[region]);
-    // The middle of a sliced card hides the scene behind it, which then need not be drawn there.
-    if (patches.size() == 9 && amount >= 1 && color().a >= 1 && !material() && shownSprite->isOpaqueInside())
-        painter.Cover(patches[4].area);
+    // The middle of a sliced card hides the scene behind it, which then need not be drawn there, and so do its sides
+    // where they are straight. A pixel is left at the outer edge, where the picture's filtering may soften it.
+    if (patches.size() != 9 || amount < 1 || color().a < 1 || material() || !shownSprite->isOpaqueInside())
+        return;
+    const Rect& middle = patches[4].area;
+    const float edge = 1 / std::max(painter.pixelsPerUnit(), 1e-3f);
+    bool isCovered = false;
+    if (shownSprite->isOpaqueAcross()) {
+        const float left = patches[3].area.x + edge, right = patches[5].area.max().x - edge;
+        painter.Cover({left, middle.y, right - left, middle.height});
+        isCovered = true;
+    }
+    if (shownSprite->isOpaqueUpAndDown()) {
+        const float bottom = patches[1].area.y + edge, top = patches[7].area.max().y - edge;
+        painter.Cover({middle.x, bottom, middle.width, top - bottom});
+        isCovered = true;
+    }
+    if (!isCovered)
+        painter.Cover(middle);
 }

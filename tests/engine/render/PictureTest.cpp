@@ -306,8 +306,8 @@ TEST(Picture, BloomSpreadsWhatIsBrightAndTheVignetteDarkensCorners)
 
 TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatShows)
 {
-    // Bright things under the card's edges, whose glow and smoothed edges reach out past it; a veil under the card and
-    // a plain patch over it.
+    // Bright things under the card's edges, whose smoothed edges reach out past it; a veil under the card and a plain
+    // patch over it.
     Stage stage(R"(
 - {MeshRenderer: {quad: 7, material: materials/unlit}}
 - {at: [1, 1, -1], rotate: [0, 0, 30], MeshRenderer: {quad: 4, material: red}})",
@@ -338,20 +338,46 @@ TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatSho
         return all;
     };
     stage.RunFrame();
-    // Only the opaque card counts, and only its middle, inside the round corners.
-    ASSERT_EQ(covers().size(), 1U);
-    const Rect cover = covers()[0].first.area;
-    EXPECT_EQ(covers()[0].second, Content::Load<Sprite>("sprites/ui/panel_raised")->texture());
-    EXPECT_GT(cover.width, 90);
-    EXPECT_LT(cover.width, 1100.0f / 1920 * 200);
-    EXPECT_NEAR(cover.center().x, 100, 1);
-    EXPECT_NEAR(cover.center().y, 100, 1);
+    // Only the opaque card counts: its middle rows out to just inside its straight sides, and its middle columns out
+    // to just inside its top and bottom, never its round corners.
+    ASSERT_EQ(covers().size(), 2U);
+    const float width = 1100.0f / 1920 * 200, height = 560.0f / 1920 * 200;
+    const Rect across = covers()[0].first.area, upAndDown = covers()[1].first.area;
+    for (const auto& [cover, picture] : covers()) {
+        EXPECT_EQ(picture, Content::Load<Sprite>("sprites/ui/panel_raised")->texture());
+        EXPECT_NEAR(cover.area.center().x, 100, 1);
+        EXPECT_NEAR(cover.area.center().y, 100, 1);
+    }
+    EXPECT_GT(across.width, width - 3);
+    EXPECT_LT(across.width, width);
+    EXPECT_LT(across.height, height - 5);
+    EXPECT_GT(upAndDown.height, height - 3);
+    EXPECT_LT(upAndDown.height, height);
+    EXPECT_LT(upAndDown.width, width - 5);
     ASSERT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kGreen)) << "what is on the card shows";
     const Image spared = Screenshot().image;
 
     stage.Get<UiImage>("Card").SetMaterial(Content::Load<Material>("plain"));
     EXPECT_TRUE(covers().empty()) << "a material of its own may let the scene through";
-    EXPECT_EQ(Screenshot().image.rgba, spared.rgba);
+    // The bloom leaves out what the card hides, so what glowed from under its edges is gone, just outside them and
+    // nowhere else. Left over from an earlier frame, or not smoothed, would show on the card or at its edge.
+    const Image drawn = Screenshot().image;
+    ASSERT_EQ(drawn.rgba.size(), spared.rgba.size());
+    const float reach = 0.04f * float(drawn.height) + 3;
+    const Vec2 middle{float(drawn.width) / 2, float(drawn.height) / 2};
+    int elsewhere = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            const std::size_t at = 4 * (std::size_t(y) * std::size_t(drawn.width) + std::size_t(x));
+            if (std::equal(&drawn.rgba[at], &drawn.rgba[at] + 3, &spared.rgba[at]))
+                continue;
+            // How far outside the card's edge the pixel lies, negative on the card.
+            const float away = std::max(std::abs(float(x) + 0.5f - middle.x) - width / 2,
+                                        std::abs(float(y) + 0.5f - middle.y) - height / 2);
+            elsewhere += away < -0.5f || away > reach;
+        }
+    }
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShows)

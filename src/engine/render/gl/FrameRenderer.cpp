@@ -24,15 +24,14 @@ void BlendBodies(RenderQueue::PoseCorrections& corrections)
     corrections.Sort();
 }
 
-/// The bloom's blur and the edge smoothing read this far around a pixel, as a share of the height and in pixels.
-constexpr float kFinishReach = 0.04f;
+/// The edge smoothing reads this far around a pixel. The bloom reaches further, but leaves out what is hidden.
 constexpr float kFinishReachPixels = 2;
 
 /// What the overlay hides for good, shrunk so that the finishing pass, which reads around each pixel, still finds the
 /// scene wherever a pixel shows.
 void HiddenByOverlay(std::span<const DrawList> overlay, PixelSize size, std::vector<Rect>& hidden)
 {
-    const float inset = kFinishReach * float(size.height) + kFinishReachPixels;
+    const float inset = kFinishReachPixels;
     hidden.clear();
     for (const DrawList& list : overlay) {
         for (const auto& [cover, batch] : list.covers) {
@@ -188,7 +187,7 @@ void FrameRenderer::DrawCamera(const Camera& camera, Surface& surface, DrawListS
 {
     const int drawCalls = painter.stats.drawCalls;
     scenePass.Draw(camera, surface, corrections, CollectCanvases(canvases, &camera), hidden);
-    PostProcessCamera(camera, surface, painter.stats.drawCalls != drawCalls);
+    PostProcessCamera(camera, surface, painter.stats.drawCalls != drawCalls, hidden);
 }
 
 void FrameRenderer::DrawIntoTexture(const Camera& camera, DrawListSource* canvases)
@@ -208,11 +207,12 @@ void FrameRenderer::DrawIntoTexture(const Camera& camera, DrawListSource* canvas
     CopyFramebuffer(surface.picture().framebuffer, textureFramebuffer, size, GL_COLOR_BUFFER_BIT);
 }
 
-void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn)
+void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn,
+                                      std::span<const Rect> hidden)
 {
     const Ref<PostProcess> post = camera.GetComponent<PostProcess>();
     if (post && post->enabled() && post->profile)
-        postPass.Apply(painter, surface, *post->profile);
+        postPass.Apply(painter, surface, *post->profile, hidden);
     // A plain colour has no edges. The boot screen is one, and on a first start it would wait for the pass to compile.
     else if (hasDrawn && camera.clearsColor() && !surface.isMultisampled())
         postPass.Apply(painter, surface, {.bloom = {.enabled = false}, .vignette = {.enabled = false}});

@@ -39,7 +39,7 @@ private:
                     std::span<const Rect> hidden = {});
     void DrawIntoTexture(const Camera& camera, DrawListSource* canvases);
     /// `hasDrawn` tells whether the camera drew anything over its background.
-    void PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn);
+    void PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn, std::span<const Rect> hidden = {});
     void DrawOverlay(std::span<const DrawList> overlay);
     /// Compiles the next shader that the object being warmed up lacks, and forgets the object once it lacks none.
     void ContinueWarmUp(DrawListSource* canvases);

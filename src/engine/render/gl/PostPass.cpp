@@ -23,7 +23,7 @@ bool ChangesNothing(const PostEffects& effects, const Surface& surface)
 
 }  // namespace
 
-void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effects)
+void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effects, std::span<const Rect> hidden)
 {
     // In software a full-screen pass costs as much as a good part of the scene, and would only copy the picture.
     if (ChangesNothing(effects, surface))
@@ -46,15 +46,29 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
         defines += "#define GRAIN\n";
     if (effects.bloom.enabled) {
         defines += "#define BLOOM\n";
-        PrepareBloom(painter, surface, effects.bloom);
+        PrepareBloom(painter, surface, effects.bloom, hidden);
     }
     surface.Filter(painter, *finish, defines);
 }
 
-void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom)
+void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom,
+                            std::span<const Rect> hidden)
 {
     pick->SetFloat("_Threshold", bloom.threshold);
     painter.Filter(surface.picture(), surface.small(0), *pick);
+    // A hidden part of the picture holds what earlier frames left there, often a bright card, which must not glow
+    // through. Each small pixel is picked from the four by four under it, so any that reads a hidden one goes dark.
+    if (!hidden.empty()) {
+        const float scale = float(surface.small(0).size.width) / float(surface.size().width);
+        GlState::Switch(GL_SCISSOR_TEST, true);
+        for (const Rect& rect : hidden) {
+            const int left = int(std::floor(rect.x * scale)), bottom = int(std::floor(rect.y * scale));
+            const int right = int(std::ceil(rect.max().x * scale)), top = int(std::ceil(rect.max().y * scale));
+            glScissor(left, bottom, right - left, top - bottom);
+            painter.Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
+        }
+        GlState::Switch(GL_SCISSOR_TEST, false);
+    }
 
     // The glow is a share of the picture's height, whatever the resolution.
     constexpr float kStep = 1.6f / 180;

@@ -11,10 +11,11 @@ class PostPass {
 public:
     PostPass();
 
-    void Apply(Painter& painter, Surface& surface, const PostEffects& effects);
+    /// What lies in the `hidden` rectangles is covered when the picture shows, and the bloom leaves it out.
+    void Apply(Painter& painter, Surface& surface, const PostEffects& effects, std::span<const Rect> hidden = {});
 
 private:
-    void PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom);
+    void PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom, std::span<const Rect> hidden);
     void PrepareVignette(const VignetteSettings& vignette, PixelSize size);
 
     std::shared_ptr<Material> pick;
