@@ -222,7 +222,12 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change, RoutineHandle silen
         load->allowActivation = false;
         state = State::Loading;
     }
-    co_await Until([&] { return !IsPlatformBusy() && (load->progress >= kLoadedProgress || load->isDone); });
+    co_await Until([&] { return load->progress >= kLoadedProgress || load->isDone; });
+    // Its pictures go up and its shaders compile while the loading screen shows, rather than in one long frame once
+    // it has woken.
+    if (load->built)
+        Engine::Get<Graphics>().Prepare(load->built);
+    co_await Until([&] { return !IsPlatformBusy(); });
     co_await silencing;
 
     co_await CoFadeOut(change.fadeTime, true);

@@ -79,6 +79,111 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
     malloc_trim(0);
 }
 
+struct Rehearsal::Preparation {
+    Ref<SceneObject> root;
+    /// The scene's, then those of the lasting scene and of the templates.
+    std::vector<Ref<Renderer>> renderers;
+    std::size_t sceneRenderers = 0;
+    std::size_t nextRenderer = 0;
+    DrawList graphics;
+    std::size_t nextBatch = 0;
+    std::size_t nextCovering = 0;
+};
+
+void Rehearsal::StartPreparing(Ref<SceneObject> root, DrawListSource* canvases)
+{
+    StopPreparing();
+    preparation = std::make_shared<Preparation>();
+    Preparation& prepared = *preparation;
+    prepared.root = root;
+    // What the rehearsal after its waking will draw: the scene that outlives every change, and the templates, too. The
+    // scene being left is not, since it goes once the new one wakes.
+    std::vector<const SceneObject*> sources{root.get()};
+    if (!Scenes::all().empty())
+        sources.push_back(&Scenes::all().front()->holder());
+    for (const auto& [path, scene] : ContentStore::current().templates)
+        sources.push_back(&scene->holder());
+    for (const SceneObject* source : sources) {
+        std::ranges::move(source->GetComponentsInChildren<Renderer>(Search::All),
+                          std::back_inserter(prepared.renderers));
+        if (source == root.get())
+            prepared.sceneRenderers = prepared.renderers.size();
+        if (canvases)
+            std::ranges::move(canvases->SampleGraphics(*source).batches, std::back_inserter(prepared.graphics.batches));
+    }
+    // In the order in which they will be drawn, by the threads that draw SVG pictures.
+    decodesAhead = true;
+    for (const Ref<Renderer>& renderer : prepared.renderers)
+        for (const auto& material : renderer->sharedMaterials())
+            if (material)
+                DecodeAhead(*material, TextureOf(*renderer));
+    DecodeAhead(prepared.graphics);
+}
+
+void Rehearsal::ContinuePreparing(Surface& surface, std::chrono::steady_clock::time_point until)
+{
+    if (!preparation)
+        return;
+    Preparation& prepared = *preparation;
+    if (!prepared.root)
+        return StopPreparing();
+    // Each frame takes one step at least, however late it starts.
+    auto isDue = [&, isFirst = true]() mutable {
+        return !std::exchange(isFirst, false) && std::chrono::steady_clock::now() >= until;
+    };
+    painter.SetFrame({.targetSize = {1, 1}});
+    painter.cache.keepsWhatItMeets = true;
+    surface.BindScene();
+    for (; prepared.nextRenderer < prepared.renderers.size() && !isDue(); ++prepared.nextRenderer) {
+        const Ref<Renderer>& renderer = prepared.renderers[prepared.nextRenderer];
+        if (!renderer)
+            continue;
+        Rehearse(*renderer);
+        // The scene's meshes would go up in its first frame, the templates' only once something is made of them.
+        const auto* solid = dynamic_cast<const MeshRenderer*>(renderer.get());
+        if (prepared.nextRenderer < prepared.sceneRenderers && solid && solid->mesh() &&
+            !solid->mesh()->slots().empty())
+            painter.cache.GeometryOf(solid->mesh(), 0);
+    }
+    // The interface as the rehearsal draws it, then over a depth buffer, as over opaque cards.
+    const auto& batches = prepared.graphics.batches;
+    for (int pass = 0; pass < 2 && prepared.nextRenderer == prepared.renderers.size(); ++pass) {
+        std::size_t& next = pass == 0 ? prepared.nextBatch : prepared.nextCovering;
+        if (next >= batches.size())
+            continue;
+        if (isDue())
+            break;
+        if (pass == 0)
+            surface.picture().Bind();
+        else
+            surface.BindPictureWithDepth();
+        for (; next < batches.size() && !isDue(); next += kDrawsPerFlush) {
+            const auto begin = batches.begin() + static_cast<std::ptrdiff_t>(next);
+            const DrawList part{.batches = {begin, begin + std::min(kDrawsPerFlush, batches.size() - next)}};
+            if (pass == 0)
+                canvasPass.Draw(painter, part);
+            else
+                canvasPass.DrawCovering(painter, {&part, 1});
+            glFlush();
+        }
+    }
+    painter.cache.keepsWhatItMeets = false;
+    glFlush();
+    unflushedDraws = 0;
+    if (prepared.nextRenderer == prepared.renderers.size() && prepared.nextCovering >= batches.size())
+        StopPreparing();
+}
+
+void Rehearsal::StopPreparing()
+{
+    if (!std::exchange(preparation, nullptr))
+        return;
+    for (const auto& texture : decoding)
+        texture->ForgetAhead();
+    decoding.clear();
+    decodesAhead = false;
+}
+
 void Rehearsal::DecodeAhead(const Material& material, const std::shared_ptr<Texture>& texture)
 {
     const std::shared_ptr<Shader>& shader = material.shader();

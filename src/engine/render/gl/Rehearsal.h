@@ -4,6 +4,8 @@
 #include "engine/render/gl/CanvasPass.h"
 #include "engine/render/gl/Surface.h"
 
+#include <chrono>
+
 class Renderer;
 class SceneObject;
 
@@ -21,7 +23,18 @@ public:
     /// `withCovers`.
     void Run(const SceneObject& root, Surface& surface, DrawListSource* canvases, bool withCovers);
 
+    /// Starts drawing what a scene that is built but has not woken yet may show, and the templates, with the meshes of
+    /// the scene sent to the card too, a part at a time in `ContinuePreparing`. The rehearsal that follows its waking
+    /// then finds most of its work done. What the card is given meanwhile outlives the change of scene.
+    void StartPreparing(Ref<SceneObject> root, DrawListSource* canvases);
+    /// Goes on until `until` is past, or until nothing is left. Leaves the surface's picture as it is.
+    void ContinuePreparing(Surface& surface, std::chrono::steady_clock::time_point until);
+    void StopPreparing();
+    bool isPreparing() const { return preparation != nullptr; }
+
 private:
+    struct Preparation;
+
     void Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases);
     void Rehearse(const Renderer& renderer);
     /// Draws sampled graphics a few dozen at a time, over a depth buffer when `isCovering`.
@@ -38,4 +51,5 @@ private:
     std::size_t unflushedDraws = 0;
     bool decodesAhead = false;
     std::vector<std::shared_ptr<Texture>> decoding;  // ahead, in this run
+    std::shared_ptr<Preparation> preparation;
 };
