@@ -47,10 +47,19 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
                 if (material)
                     DecodeAhead(*material, TextureOf(*renderer));
     };
+    std::vector<const SceneObject*> roots;
+    graphics.clear();
     for (const auto& scene : Scenes::all())
-        decodeAheadBelow(scene->holder());
+        roots.push_back(&scene->holder());
+    const std::size_t sceneCount = roots.size();
     for (const auto& [path, scene] : ContentStore::current().templates)
-        decodeAheadBelow(scene->holder());
+        roots.push_back(&scene->holder());
+    for (const SceneObject* root : roots)
+        decodeAheadBelow(*root);
+    // The interface's pictures are asked for last, but the threads can start on them at once.
+    if (canvases)
+        for (const SceneObject* root : roots)
+            DecodeAhead(graphics.emplace_back(canvases->SampleGraphics(*root)));
 
     surface.BindScene();
     // The driver clears a part of a buffer by drawing, with a program that it compiles the first time.
@@ -60,12 +69,15 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
     // The driver's compiles free most of what they take, but the allocator keeps it unless told, and what the next
     // stage, or the first frame after, takes then comes on top of it: giving it back after each stage lowers the load's
     // highest point.
-    for (const auto& scene : Scenes::all())
-        Rehearse(scene->holder(), surface, canvases);
-    malloc_trim(0);
-    for (const auto& [path, scene] : ContentStore::current().templates)
-        Rehearse(scene->holder(), surface, canvases);
-    malloc_trim(0);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        RehearseRenderers(*roots[i], surface);
+        if (canvases) {
+            surface.picture().Bind();
+            DrawInParts(graphics[i], false);
+        }
+        if (i + 1 == sceneCount || i + 1 == roots.size())
+            malloc_trim(0);
+    }
     // Over opaque cards the interface is drawn with a depth test.
     surface.BindPictureWithDepth();
     for (const DrawList& list : graphics)
@@ -246,7 +258,7 @@ void Rehearsal::Run(const SceneObject& root, Surface& surface, DrawListSource* c
     graphics.clear();
 }
 
-void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases)
+void Rehearsal::RehearseRenderers(const SceneObject& root, Surface& surface)
 {
     surface.BindScene();
     for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Search::All))
@@ -255,7 +267,11 @@ void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSour
     for (const Ref<CameraPass>& pass : root.GetComponentsInChildren<CameraPass>(Search::All))
         if (pass->material)
             painter.Filter(surface.small(0), surface.small(1), *pass->material);
+}
 
+void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases)
+{
+    RehearseRenderers(root, surface);
     if (canvases) {
         surface.picture().Bind();
         graphics.push_back(canvases->SampleGraphics(root));

@@ -36,6 +36,8 @@ private:
     struct Preparation;
 
     void Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases);
+    /// What the object and its children draw but the interface.
+    void RehearseRenderers(const SceneObject& root, Surface& surface);
     void Rehearse(const Renderer& renderer);
     /// Draws sampled graphics a few dozen at a time, over a depth buffer when `isCovering`.
     void DrawInParts(const DrawList& list, bool isCovering);
