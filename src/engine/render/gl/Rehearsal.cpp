@@ -36,6 +36,8 @@ std::shared_ptr<Texture> TextureOf(const Renderer& renderer)
 
 void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials& extras)
 {
+    Drawn once;
+    drawn = &once;
     painter.SetFrame({.targetSize = {1, 1}});
     // Drawing the SVG pictures takes much of a level's load, and other cores can do it while this one compiles.
     decodesAhead = true;
@@ -59,13 +61,13 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
     // The interface's pictures are asked for last, but the threads can start on them at once.
     if (canvases)
         for (const SceneObject* root : roots)
-            DecodeAhead(graphics.emplace_back(canvases->SampleGraphics(*root)));
+            DecodeAhead(graphics.emplace_back(Unseen(canvases->SampleGraphics(*root))));
 
     surface.BindScene();
     // The driver clears a part of a buffer by drawing, with a program that it compiles the first time.
     ClearDepthIn({0, 0, 1, 1}, 1);
     for (const auto& material : extras)
-        DrawNothing(*material);
+        DrawNothing(material);
     // The driver's compiles free most of what they take, but the allocator keeps it unless told, and what the next
     // stage, or the first frame after, takes then comes on top of it: giving it back after each stage lowers the load's
     // highest point.
@@ -88,6 +90,7 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
         texture->ForgetAhead();
     decoding.clear();
     decodesAhead = false;
+    drawn = nullptr;
     malloc_trim(0);
 }
 
@@ -100,6 +103,7 @@ struct Rehearsal::Preparation {
     DrawList graphics;
     std::size_t nextBatch = 0;
     std::size_t nextCovering = 0;
+    Drawn drawn;
 };
 
 void Rehearsal::StartPreparing(Ref<SceneObject> root, DrawListSource* canvases)
@@ -108,6 +112,7 @@ void Rehearsal::StartPreparing(Ref<SceneObject> root, DrawListSource* canvases)
     preparation = std::make_shared<Preparation>();
     Preparation& prepared = *preparation;
     prepared.root = root;
+    drawn = &prepared.drawn;
     // What the rehearsal after its waking will draw: the scene that outlives every change, and the templates, too. The
     // scene being left is not, since it goes once the new one wakes.
     std::vector<const SceneObject*> sources{root.get()};
@@ -121,7 +126,8 @@ void Rehearsal::StartPreparing(Ref<SceneObject> root, DrawListSource* canvases)
         if (source == root.get())
             prepared.sceneRenderers = prepared.renderers.size();
         if (canvases)
-            std::ranges::move(canvases->SampleGraphics(*source).batches, std::back_inserter(prepared.graphics.batches));
+            std::ranges::move(Unseen(canvases->SampleGraphics(*source)).batches,
+                              std::back_inserter(prepared.graphics.batches));
     }
     // In the order in which they will be drawn, by the threads that draw SVG pictures.
     decodesAhead = true;
@@ -130,6 +136,7 @@ void Rehearsal::StartPreparing(Ref<SceneObject> root, DrawListSource* canvases)
             if (material)
                 DecodeAhead(*material, TextureOf(*renderer));
     DecodeAhead(prepared.graphics);
+    drawn = nullptr;
 }
 
 void Rehearsal::ContinuePreparing(Surface& surface, std::chrono::steady_clock::time_point until)
@@ -145,6 +152,7 @@ void Rehearsal::ContinuePreparing(Surface& surface, std::chrono::steady_clock::t
     };
     painter.SetFrame({.targetSize = {1, 1}});
     painter.cache.keepsWhatItMeets = true;
+    drawn = &prepared.drawn;
     surface.BindScene();
     for (; prepared.nextRenderer < prepared.renderers.size() && !isDue(); ++prepared.nextRenderer) {
         const Ref<Renderer>& renderer = prepared.renderers[prepared.nextRenderer];
@@ -180,6 +188,7 @@ void Rehearsal::ContinuePreparing(Surface& surface, std::chrono::steady_clock::t
         }
     }
     painter.cache.keepsWhatItMeets = false;
+    drawn = nullptr;
     glFlush();
     unflushedDraws = 0;
     if (prepared.nextRenderer == prepared.renderers.size() && prepared.nextCovering >= batches.size())
@@ -242,18 +251,24 @@ void Rehearsal::DrawInParts(const DrawList& list, bool isCovering)
 
 void Rehearsal::Run(const SceneObject& root, Surface& surface, DrawListSource* canvases, bool withCovers)
 {
+    // Each target once: the covers go to a target of their own.
+    Drawn once, covered;
     painter.SetFrame({.targetSize = {1, 1}});
     if (withCovers) {
         // What is switched on comes first, then the interface as a scene's first frame draws it, over opaque cards.
         surface.BindScene();
+        drawn = &once;
         for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Search::Active))
             Rehearse(*renderer);
         if (canvases) {
             surface.BindPictureWithDepth();
-            DrawInParts(canvases->SampleGraphics(root), true);
+            drawn = &covered;
+            DrawInParts(Unseen(canvases->SampleGraphics(root)), true);
         }
     }
+    drawn = &once;
     Rehearse(root, surface, canvases);
+    drawn = nullptr;
     // A warm-up runs this every frame, and only a full rehearsal would clear them.
     graphics.clear();
 }
@@ -274,7 +289,7 @@ void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSour
     RehearseRenderers(root, surface);
     if (canvases) {
         surface.picture().Bind();
-        graphics.push_back(canvases->SampleGraphics(root));
+        graphics.push_back(Unseen(canvases->SampleGraphics(root)));
         DecodeAhead(graphics.back());
         DrawInParts(graphics.back(), false);
     }
@@ -286,12 +301,23 @@ void Rehearsal::Rehearse(const Renderer& renderer)
         solid->mesh()->slots();
     for (const auto& material : renderer.sharedMaterials())
         if (material)
-            DrawNothing(*material, TextureOf(renderer));
+            DrawNothing(material, TextureOf(renderer));
 }
 
-void Rehearsal::DrawNothing(const Material& material, std::shared_ptr<Texture> texture)
+DrawList Rehearsal::Unseen(DrawList sampled)
 {
-    painter.Use(material, {.texture = std::move(texture)});
+    if (drawn)
+        std::erase_if(sampled.batches, [&](const DrawBatch& batch) {
+            return !drawn->graphics.emplace(batch.texture, batch.material, batch.mask, batch.maskTexture).second;
+        });
+    return sampled;
+}
+
+void Rehearsal::DrawNothing(const std::shared_ptr<Material>& material, std::shared_ptr<Texture> texture)
+{
+    if (drawn && !drawn->materials.emplace(material, texture).second)
+        return;
+    painter.Use(*material, {.texture = std::move(texture)});
     painter.Draw(Geometry{std::vector<Vertex>(1), {0, 0, 0}});
     if (++unflushedDraws == kDrawsPerFlush) {
         glFlush();

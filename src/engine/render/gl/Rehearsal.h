@@ -5,6 +5,7 @@
 #include "engine/render/gl/Surface.h"
 
 #include <chrono>
+#include <set>
 
 class Renderer;
 class SceneObject;
@@ -41,7 +42,15 @@ private:
     void Rehearse(const Renderer& renderer);
     /// Draws sampled graphics a few dozen at a time, over a depth buffer when `isCovering`.
     void DrawInParts(const DrawList& list, bool isCovering);
-    void DrawNothing(const Material& material, std::shared_ptr<Texture> texture = nullptr);
+    /// Nothing new comes of drawing the same again into the same target, and most renderers share their materials.
+    struct Drawn {
+        std::set<std::pair<std::shared_ptr<Material>, std::shared_ptr<Texture>>> materials;
+        std::set<std::tuple<std::shared_ptr<Texture>, std::shared_ptr<Material>, MaskShape, std::shared_ptr<Texture>>>
+            graphics;
+    };
+    void DrawNothing(const std::shared_ptr<Material>& material, std::shared_ptr<Texture> texture = nullptr);
+    /// The sampled graphics that are not like one met before in this run.
+    DrawList Unseen(DrawList sampled);
     /// Has the pictures that a draw with the material will upload decoded meanwhile, in a full rehearsal.
     void DecodeAhead(const Material& material, const std::shared_ptr<Texture>& texture);
     void DecodeAhead(const std::shared_ptr<Texture>& texture);
@@ -54,4 +63,6 @@ private:
     bool decodesAhead = false;
     std::vector<std::shared_ptr<Texture>> decoding;  // ahead, in this run
     std::shared_ptr<Preparation> preparation;
+    /// Of the run under way.
+    Drawn* drawn = nullptr;
 };
