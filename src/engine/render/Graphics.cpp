@@ -24,6 +24,17 @@ void Graphics::Rehearse(std::vector<std::shared_ptr<Material>> extras)
         renderer->RehearseNextFrame(std::move(extras));
 }
 
+void Graphics::Prepare(Ref<SceneObject> root)
+{
+    if (renderer)
+        renderer->Prepare(root);
+}
+
+bool Graphics::isPreparing() const
+{
+    return renderer && renderer->isPreparing();
+}
+
 void Graphics::WarmUp(Ref<SceneObject> root)
 {
     if (renderer)

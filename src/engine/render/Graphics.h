@@ -23,6 +23,8 @@ struct FrameStats {
     int shaders = 0;
     /// Draws that the compiling threads now running have made.
     int compiledAhead = 0;
+    /// Pictures sent to the card since the window opened, whole or in part.
+    int uploads = 0;
 };
 
 /// Draws the cameras and the interface. Until a window is opened it does nothing, and touches neither SDL nor GL.
@@ -43,6 +45,11 @@ public:
     /// hold, shown or not. Call it behind a fade, and none of them will stop the game when it first appears.
     /// `extras` are materials that code will put on meshes later.
     void Rehearse(std::vector<std::shared_ptr<Material>> extras = {});
+    /// Over the next frames, a part in each, draws unseen what a scene that is built but has not woken yet may show,
+    /// and the templates, and sends its pictures and meshes to the card, while a screen in between is shown. The
+    /// rehearsal after the scene has woken then finds most of its work done. Stops at the next change of scene.
+    void Prepare(Ref<SceneObject> root);
+    bool isPreparing() const;
     /// Compiles, over the next frames, what the object and its children may show, shown or not, its cameras'
     /// post-processing included. Each frame compiles one more shader at most, so a fade or a plain screen goes on
     /// moving meanwhile, and the object's first frame has nothing left to compile. Replaces one still under way.

@@ -205,7 +205,8 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change, RoutineHandle silen
     SetBackGroundColor(_fadeOverlayImg->color());
     loading->SetActive(true);
     std::shared_ptr<SceneLoad> load;
-    if (!std::exchange(hasCompiledAhead, true)) {
+    const bool isFirstStart = !std::exchange(hasCompiledAhead, true);
+    if (isFirstStart) {
         // On the first start the scene is built as the loading screen fades in, so that another thread has the rest of
         // the loading screen to compile its shaders in. A fade stands still for its first frame anyway.
         load = Scenes::Load(change.sceneName);
@@ -222,7 +223,13 @@ Routine SceneFader::CoLoadBehindLoadingScreen(Change change, RoutineHandle silen
         load->allowActivation = false;
         state = State::Loading;
     }
-    co_await Until([&] { return !IsPlatformBusy() && (load->progress >= kLoadedProgress || load->isDone); });
+    co_await Until([&] { return load->progress >= kLoadedProgress || load->isDone; });
+    // Its pictures go up and its shaders compile while the loading screen shows, rather than in one long frame once
+    // it has woken. On a first start the other threads compile it, and the main thread compiling the same meanwhile
+    // would only hold them up.
+    if (load->built && !isFirstStart)
+        Engine::Get<Graphics>().Prepare(load->built);
+    co_await Until([&] { return !IsPlatformBusy(); });
     co_await silencing;
 
     co_await CoFadeOut(change.fadeTime, true);

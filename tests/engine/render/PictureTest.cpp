@@ -691,6 +691,66 @@ TEST(Picture, PicturesThatScenesNoLongerShowDoNotPileUp)
     }
 }
 
+/// A large picture in view, and an object out of sight with a shader that nothing has used yet.
+constexpr const char* kGallery = R"(
+- {Camera: {clear: Color, background: black}}
+- {at: [0, 0, 2], SpriteRenderer: {sprite: large}}
+- {at: [0, 0, -9], active: false, MeshRenderer: {box: 1, material: {shader: tint}}})";
+
+TEST(Picture, AScenePreparedWhileItWaitsWakesWithNothingToCompileOrSendAgainAndLooksTheSame)
+{
+    const auto writeGallery = [](Stage& stage) {
+        stage.WriteContent("large.svg",
+                           R"(<svg width="400" height="400"><rect width="400" height="400" fill="#00f"/></svg>)");
+        stage.WriteContent("gallery.yaml", kGallery);
+    };
+    Image plain;
+    int plainPictures = 0;
+    {
+        Stage stage("[]");
+        writeGallery(stage);
+        stage.Load("gallery");
+        Engine::Get<Graphics>().Rehearse();
+        plain = Screenshot().image;
+        plainPictures = Engine::Get<Graphics>().stats().pictures;
+    }
+
+    Stage stage("[]");
+    writeGallery(stage);
+    stage.WriteContent("poster.svg",
+                       R"(<svg width="400" height="400"><rect width="400" height="400" fill="#f00"/></svg>)");
+    stage.WriteContent("hall.yaml", "[{Camera: {}}, {at: [0, 0, 2], SpriteRenderer: {sprite: poster}}]");
+    stage.Load("hall");
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kRed));
+
+    // As behind a loading screen: built, held back from waking, and the scene before no longer shown.
+    const auto load = Scenes::Load("gallery");
+    load->allowActivation = false;
+    stage.RunFrame();
+    ASSERT_TRUE(load->built);
+    for (const Ref<SceneObject>& root : Scenes::active().roots())
+        root->SetActive(false);
+    Graphics& graphics = Engine::Get<Graphics>();
+    graphics.DrawNow();
+    graphics.Prepare(load->built);
+    for (int frame = 0; frame < 50 && graphics.isPreparing(); ++frame) {
+        stage.RunFrame();
+        graphics.DrawNow();
+    }
+    ASSERT_FALSE(graphics.isPreparing());
+    const FrameStats prepared = graphics.stats();
+
+    load->allowActivation = true;
+    stage.RunFrame();
+    graphics.Rehearse();
+    const Screenshot woken;
+    EXPECT_EQ(woken.image.rgba, plain.rgba);
+    EXPECT_EQ(graphics.stats().shaders, prepared.shaders);
+    EXPECT_EQ(graphics.stats().uploads, prepared.uploads);
+    // The poster went before the gallery came up.
+    EXPECT_EQ(graphics.stats().pictures, plainPictures);
+}
+
 TEST(Picture, TheDioramaIsBrightAndColourful)
 {
     TestWorld world("fixtures/diorama");

@@ -46,6 +46,10 @@ void HiddenByOverlay(std::span<const DrawList> overlay, PixelSize size, std::vec
     }
 }
 
+/// What the screen shown between two scenes spends on the next one's preparation: that screen costs much less than a
+/// frame of play, and the fades around it go on meanwhile, if less smoothly.
+constexpr std::chrono::milliseconds kPreparingEachFrame{25};
+
 }  // namespace
 
 /// What `Uncovered` works in, kept from one frame to the next.
@@ -120,6 +124,8 @@ void FrameRenderer::Render(DrawListSource* canvases)
         screen.emplace(size, samples);
     const bool isNewScene = std::exchange(lastScene, Scenes::active().holder()).get() != &Scenes::active().holder();
     if (isNewScene) {
+        // The rehearsal below does whatever is left.
+        rehearsal.StopPreparing();
         painter.cache.DropBulk();
         // Its contexts keep memory of their own, and a warm-up starts it again.
         if (compiler && compiler->isIdle())
@@ -132,6 +138,15 @@ void FrameRenderer::Render(DrawListSource* canvases)
         HandOver(canvases);
     if (warmingUp)
         ContinueWarmUp(canvases);
+    if (const Ref<SceneObject> root = std::exchange(duePreparation, {})) {
+        // The scene being left is no longer shown: what it took goes before the next one's comes, so that the two do
+        // not add up.
+        painter.cache.DropBulkBeforeChange();
+        malloc_trim(0);
+        rehearsal.StartPreparing(root, canvases);
+    }
+    if (rehearsal.isPreparing())
+        rehearsal.ContinuePreparing(*screen, std::chrono::steady_clock::now() + kPreparingEachFrame);
     painter.stats = {};
     BlendBodies(corrections);
 
@@ -155,6 +170,7 @@ void FrameRenderer::Render(DrawListSource* canvases)
 
     scenePass.EndFrame();
     painter.cache.DropUnused();
+    painter.cache.EndFrame();
     painter.stats.pictures = painter.cache.textureCount();
     painter.stats.shaders = painter.cache.programCount();
     std::erase_if(textureSurfaces, [](const auto& entry) { return entry.first.expired(); });
@@ -169,6 +185,7 @@ FrameStats FrameRenderer::stats() const
 {
     FrameStats stats = painter.stats;
     stats.compiledAhead = compiler ? compiler->drawnCount() : 0;
+    stats.uploads = painter.cache.uploadCount();
     return stats;
 }
 

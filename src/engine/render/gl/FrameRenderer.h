@@ -17,6 +17,10 @@ public:
     void Render(DrawListSource* canvases);
     void RehearseNextFrame(Rehearsal::Materials extras) { dueRehearsal = std::move(extras); }
     void WarmUp(Ref<SceneObject> root);
+    /// Has the next frames draw unseen what the scene that is built but not yet woken may show, a part in each, as
+    /// `Graphics::Prepare` tells.
+    void Prepare(Ref<SceneObject> root) { duePreparation = root; }
+    bool isPreparing() const { return duePreparation || rehearsal.isPreparing(); }
     /// Has the compiling thread, if there is one, draw what the object may show; nothing is compiled here for it.
     void CompileAhead(Ref<SceneObject> root) { dueHandOvers.push_back({root, false}); }
     /// Until this is called with false, a warm-up starts threads with contexts of their own where it can. They end at
@@ -59,6 +63,7 @@ private:
     Rehearsal rehearsal{painter, canvasPass};
     std::optional<Rehearsal::Materials> dueRehearsal;
     Ref<SceneObject> warmingUp;
+    Ref<SceneObject> duePreparation;
     /// With whether the thread should start from the last of its draws, as the main thread compiles the same.
     std::vector<std::pair<Ref<SceneObject>, bool>> dueHandOvers;
     bool mayCompileAhead = true;

@@ -95,6 +95,8 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
 {
     GlTexture& copy = textures[texture];
     copy.lastScene = scene;
+    copy.lastFrame = frame;
+    copy.isKept = copy.isKept || keepsWhatItMeets;
     const PixelSize size{texture->width(), texture->height()};
     Texture::Rows rows = texture->TakeChangedRows();
     if (copy.size != size) {
@@ -104,6 +106,7 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     if (rows.first < rows.end) {
+        ++uploads;
         glBindTexture(GL_TEXTURE_2D, copy.name);
         std::vector<std::uint8_t> bytes = ForUpload(texture->pixels(), rows);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size.height - rows.end, size.width, rows.end - rows.first, GL_RGBA,
@@ -135,11 +138,12 @@ bool GpuCache::Holds(const std::shared_ptr<Texture>& texture) const
 
 const GlGeometry& GpuCache::GeometryOf(const std::shared_ptr<Mesh>& mesh, int slot)
 {
-    std::vector<GlGeometry>& slots = meshes[mesh];
-    if (slots.empty())
+    GlMesh& copy = meshes[mesh];
+    copy.isKept = copy.isKept || keepsWhatItMeets;
+    if (copy.slots.empty())
         for (const Geometry& geometry : mesh->slots())
-            slots.emplace_back().Upload(geometry, GL_STATIC_DRAW);
-    return slots.at(slot);
+            copy.slots.emplace_back().Upload(geometry, GL_STATIC_DRAW);
+    return copy.slots.at(slot);
 }
 
 const GlProgram& GpuCache::ProgramOf(const std::shared_ptr<Shader>& shader, const std::string& defines)
@@ -158,14 +162,30 @@ void GpuCache::DropUnused()
 
 void GpuCache::DropBulk()
 {
-    meshes.clear();
+    DropBulk(false);
+}
+
+void GpuCache::DropBulkBeforeChange()
+{
+    DropBulk(true);
+}
+
+void GpuCache::DropBulk(bool keepsLastFrame)
+{
+    for (auto mesh = meshes.begin(); mesh != meshes.end();)
+        mesh = std::exchange(mesh->second.isKept, false) ? std::next(mesh) : meshes.erase(mesh);
     // Small pictures that the last scene drew are mostly the interface, which the next one shows too. The rest would
     // pile up, since the content keeps every picture it has read.
     constexpr int kMostPixelsKept = 256 * 256;
     const int lastScene = std::exchange(scene, scene + 1);
-    std::erase_if(textures, [&](const auto& entry) {
-        const std::shared_ptr<Texture> texture = entry.first.lock();
-        return texture && texture->isFromFile() &&
-               (texture->width() * texture->height() > kMostPixelsKept || entry.second.lastScene < lastScene);
-    });
+    const auto isBulk = [&](const std::shared_ptr<Texture>& texture, const GlTexture& copy) {
+        const bool isLarge =
+            texture->width() * texture->height() > kMostPixelsKept && !(keepsLastFrame && copy.lastFrame >= frame - 1);
+        return texture->isFromFile() && (isLarge || copy.lastScene < lastScene);
+    };
+    for (auto entry = textures.begin(); entry != textures.end();) {
+        const std::shared_ptr<Texture> texture = entry->first.lock();
+        const bool isKept = std::exchange(entry->second.isKept, false);
+        entry = !isKept && texture && isBulk(texture, entry->second) ? textures.erase(entry) : std::next(entry);
+    }
 }

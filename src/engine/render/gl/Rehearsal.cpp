@@ -36,6 +36,8 @@ std::shared_ptr<Texture> TextureOf(const Renderer& renderer)
 
 void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials& extras)
 {
+    Drawn once;
+    drawn = &once;
     painter.SetFrame({.targetSize = {1, 1}});
     // Drawing the SVG pictures takes much of a level's load, and other cores can do it while this one compiles.
     decodesAhead = true;
@@ -47,25 +49,37 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
                 if (material)
                     DecodeAhead(*material, TextureOf(*renderer));
     };
+    std::vector<const SceneObject*> roots;
+    graphics.clear();
     for (const auto& scene : Scenes::all())
-        decodeAheadBelow(scene->holder());
+        roots.push_back(&scene->holder());
+    const std::size_t sceneCount = roots.size();
     for (const auto& [path, scene] : ContentStore::current().templates)
-        decodeAheadBelow(scene->holder());
+        roots.push_back(&scene->holder());
+    for (const SceneObject* root : roots)
+        decodeAheadBelow(*root);
+    // The interface's pictures are asked for last, but the threads can start on them at once.
+    if (canvases)
+        for (const SceneObject* root : roots)
+            DecodeAhead(graphics.emplace_back(Unseen(canvases->SampleGraphics(*root))));
 
     surface.BindScene();
     // The driver clears a part of a buffer by drawing, with a program that it compiles the first time.
     ClearDepthIn({0, 0, 1, 1}, 1);
     for (const auto& material : extras)
-        DrawNothing(*material);
+        DrawNothing(material);
     // The driver's compiles free most of what they take, but the allocator keeps it unless told, and what the next
     // stage, or the first frame after, takes then comes on top of it: giving it back after each stage lowers the load's
     // highest point.
-    for (const auto& scene : Scenes::all())
-        Rehearse(scene->holder(), surface, canvases);
-    malloc_trim(0);
-    for (const auto& [path, scene] : ContentStore::current().templates)
-        Rehearse(scene->holder(), surface, canvases);
-    malloc_trim(0);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        RehearseRenderers(*roots[i], surface);
+        if (canvases) {
+            surface.picture().Bind();
+            DrawInParts(graphics[i], false);
+        }
+        if (i + 1 == sceneCount || i + 1 == roots.size())
+            malloc_trim(0);
+    }
     // Over opaque cards the interface is drawn with a depth test.
     surface.BindPictureWithDepth();
     for (const DrawList& list : graphics)
@@ -76,7 +90,119 @@ void Rehearsal::Run(Surface& surface, DrawListSource* canvases, const Materials&
         texture->ForgetAhead();
     decoding.clear();
     decodesAhead = false;
+    drawn = nullptr;
     malloc_trim(0);
+}
+
+struct Rehearsal::Preparation {
+    Ref<SceneObject> root;
+    /// The scene's, then those of the lasting scene and of the templates.
+    std::vector<Ref<Renderer>> renderers;
+    std::size_t sceneRenderers = 0;
+    std::size_t nextRenderer = 0;
+    DrawList graphics;
+    std::size_t nextBatch = 0;
+    std::size_t nextCovering = 0;
+    Drawn drawn;
+};
+
+void Rehearsal::StartPreparing(Ref<SceneObject> root, DrawListSource* canvases)
+{
+    StopPreparing();
+    preparation = std::make_shared<Preparation>();
+    Preparation& prepared = *preparation;
+    prepared.root = root;
+    drawn = &prepared.drawn;
+    // What the rehearsal after its waking will draw: the scene that outlives every change, and the templates, too. The
+    // scene being left is not, since it goes once the new one wakes.
+    std::vector<const SceneObject*> sources{root.get()};
+    if (!Scenes::all().empty())
+        sources.push_back(&Scenes::all().front()->holder());
+    for (const auto& [path, scene] : ContentStore::current().templates)
+        sources.push_back(&scene->holder());
+    for (const SceneObject* source : sources) {
+        std::ranges::move(source->GetComponentsInChildren<Renderer>(Search::All),
+                          std::back_inserter(prepared.renderers));
+        if (source == root.get())
+            prepared.sceneRenderers = prepared.renderers.size();
+        if (canvases)
+            std::ranges::move(Unseen(canvases->SampleGraphics(*source)).batches,
+                              std::back_inserter(prepared.graphics.batches));
+    }
+    // In the order in which they will be drawn, by the threads that draw SVG pictures.
+    decodesAhead = true;
+    for (const Ref<Renderer>& renderer : prepared.renderers)
+        for (const auto& material : renderer->sharedMaterials())
+            if (material)
+                DecodeAhead(*material, TextureOf(*renderer));
+    DecodeAhead(prepared.graphics);
+    drawn = nullptr;
+}
+
+void Rehearsal::ContinuePreparing(Surface& surface, std::chrono::steady_clock::time_point until)
+{
+    if (!preparation)
+        return;
+    Preparation& prepared = *preparation;
+    if (!prepared.root)
+        return StopPreparing();
+    // Each frame takes one step at least, however late it starts.
+    auto isDue = [&, isFirst = true]() mutable {
+        return !std::exchange(isFirst, false) && std::chrono::steady_clock::now() >= until;
+    };
+    painter.SetFrame({.targetSize = {1, 1}});
+    painter.cache.keepsWhatItMeets = true;
+    drawn = &prepared.drawn;
+    surface.BindScene();
+    for (; prepared.nextRenderer < prepared.renderers.size() && !isDue(); ++prepared.nextRenderer) {
+        const Ref<Renderer>& renderer = prepared.renderers[prepared.nextRenderer];
+        if (!renderer)
+            continue;
+        Rehearse(*renderer);
+        // The scene's meshes would go up in its first frame, the templates' only once something is made of them.
+        const auto* solid = dynamic_cast<const MeshRenderer*>(renderer.get());
+        if (prepared.nextRenderer < prepared.sceneRenderers && solid && solid->mesh() &&
+            !solid->mesh()->slots().empty())
+            painter.cache.GeometryOf(solid->mesh(), 0);
+    }
+    // The interface as the rehearsal draws it, then over a depth buffer, as over opaque cards.
+    const auto& batches = prepared.graphics.batches;
+    for (int pass = 0; pass < 2 && prepared.nextRenderer == prepared.renderers.size(); ++pass) {
+        std::size_t& next = pass == 0 ? prepared.nextBatch : prepared.nextCovering;
+        if (next >= batches.size())
+            continue;
+        if (isDue())
+            break;
+        if (pass == 0)
+            surface.picture().Bind();
+        else
+            surface.BindPictureWithDepth();
+        for (; next < batches.size() && !isDue(); next += kDrawsPerFlush) {
+            const auto begin = batches.begin() + static_cast<std::ptrdiff_t>(next);
+            const DrawList part{.batches = {begin, begin + std::min(kDrawsPerFlush, batches.size() - next)}};
+            if (pass == 0)
+                canvasPass.Draw(painter, part);
+            else
+                canvasPass.DrawCovering(painter, {&part, 1});
+            glFlush();
+        }
+    }
+    painter.cache.keepsWhatItMeets = false;
+    drawn = nullptr;
+    glFlush();
+    unflushedDraws = 0;
+    if (prepared.nextRenderer == prepared.renderers.size() && prepared.nextCovering >= batches.size())
+        StopPreparing();
+}
+
+void Rehearsal::StopPreparing()
+{
+    if (!std::exchange(preparation, nullptr))
+        return;
+    for (const auto& texture : decoding)
+        texture->ForgetAhead();
+    decoding.clear();
+    decodesAhead = false;
 }
 
 void Rehearsal::DecodeAhead(const Material& material, const std::shared_ptr<Texture>& texture)
@@ -125,23 +251,29 @@ void Rehearsal::DrawInParts(const DrawList& list, bool isCovering)
 
 void Rehearsal::Run(const SceneObject& root, Surface& surface, DrawListSource* canvases, bool withCovers)
 {
+    // Each target once: the covers go to a target of their own.
+    Drawn once, covered;
     painter.SetFrame({.targetSize = {1, 1}});
     if (withCovers) {
         // What is switched on comes first, then the interface as a scene's first frame draws it, over opaque cards.
         surface.BindScene();
+        drawn = &once;
         for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Search::Active))
             Rehearse(*renderer);
         if (canvases) {
             surface.BindPictureWithDepth();
-            DrawInParts(canvases->SampleGraphics(root), true);
+            drawn = &covered;
+            DrawInParts(Unseen(canvases->SampleGraphics(root)), true);
         }
     }
+    drawn = &once;
     Rehearse(root, surface, canvases);
+    drawn = nullptr;
     // A warm-up runs this every frame, and only a full rehearsal would clear them.
     graphics.clear();
 }
 
-void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases)
+void Rehearsal::RehearseRenderers(const SceneObject& root, Surface& surface)
 {
     surface.BindScene();
     for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Search::All))
@@ -150,10 +282,14 @@ void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSour
     for (const Ref<CameraPass>& pass : root.GetComponentsInChildren<CameraPass>(Search::All))
         if (pass->material)
             painter.Filter(surface.small(0), surface.small(1), *pass->material);
+}
 
+void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSource* canvases)
+{
+    RehearseRenderers(root, surface);
     if (canvases) {
         surface.picture().Bind();
-        graphics.push_back(canvases->SampleGraphics(root));
+        graphics.push_back(Unseen(canvases->SampleGraphics(root)));
         DecodeAhead(graphics.back());
         DrawInParts(graphics.back(), false);
     }
@@ -165,12 +301,23 @@ void Rehearsal::Rehearse(const Renderer& renderer)
         solid->mesh()->slots();
     for (const auto& material : renderer.sharedMaterials())
         if (material)
-            DrawNothing(*material, TextureOf(renderer));
+            DrawNothing(material, TextureOf(renderer));
 }
 
-void Rehearsal::DrawNothing(const Material& material, std::shared_ptr<Texture> texture)
+DrawList Rehearsal::Unseen(DrawList sampled)
 {
-    painter.Use(material, {.texture = std::move(texture)});
+    if (drawn)
+        std::erase_if(sampled.batches, [&](const DrawBatch& batch) {
+            return !drawn->graphics.emplace(batch.texture, batch.material, batch.mask, batch.maskTexture).second;
+        });
+    return sampled;
+}
+
+void Rehearsal::DrawNothing(const std::shared_ptr<Material>& material, std::shared_ptr<Texture> texture)
+{
+    if (drawn && !drawn->materials.emplace(material, texture).second)
+        return;
+    painter.Use(*material, {.texture = std::move(texture)});
     painter.Draw(Geometry{std::vector<Vertex>(1), {0, 0, 0}});
     if (++unflushedDraws == kDrawsPerFlush) {
         glFlush();
