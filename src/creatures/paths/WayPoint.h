@@ -37,6 +37,8 @@ public:
     /// Whoever joins the network next to this waypoint is sent along link number `_forcedDirIdx`.
     bool _forceDirOnJoin = false;
     int _forcedDirIdx = 0;
+    /// The number of the last search of the network that has met this waypoint.
+    std::uint64_t searchMark = 0;
 
 private:
     static inline std::uint64_t movesSoFar = 0;
