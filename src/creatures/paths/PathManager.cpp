@@ -40,8 +40,10 @@ void PathManager::OnCreate()
         Log::Error("Null Waypoints found. NO NULL WAYPOINTS ALLOWED AT THIS POINT.");
         CleanLinks();
     }
-    for (const Ref<WayPoint>& wayPoint : _allWayPoints)
+    for (const Ref<WayPoint>& wayPoint : _allWayPoints) {
         wayPoint->object().WatchPose();
+        wayPoint->isInNetwork = true;
+    }
 }
 
 void PathManager::AddSegment(const WaySegment& segment)

@@ -158,9 +158,34 @@ void PathMapper::RemoveMap(Maps& maps, const Character& character)
 
 void PathMapper::OnFrame()
 {
-    ++frame;
+    if (HaveLinksChanged())
+        ++linksNumber;
     UpdateMaps(zupletMaps);
     UpdateMaps(virusMaps);
+}
+
+bool PathMapper::HaveLinksChanged()
+{
+    if (!pathManager)
+        return false;
+    links.clear();
+    bool isWhole = true;
+    for (const Ref<WayPoint>& wayPoint : pathManager->allWayPoints()) {
+        const WayPoint* own = wayPoint.get();
+        links.push_back(reinterpret_cast<std::uintptr_t>(own));
+        if (!own)
+            continue;
+        links.push_back(own->_linkedWayPoints.size());
+        for (const Ref<WayPoint>& link : own->_linkedWayPoints) {
+            const WayPoint* to = link.get();
+            links.push_back(reinterpret_cast<std::uintptr_t>(to));
+            // A waypoint that came later is not watched here, so the ways through it are searched every frame.
+            isWhole = isWhole && (!to || to->isInNetwork);
+        }
+    }
+    const bool haveChanged = !isWhole || links != linksBefore;
+    std::swap(links, linksBefore);
+    return haveChanged;
 }
 
 void PathMapper::UpdateMaps(Maps& maps)
@@ -236,9 +261,10 @@ void PathMapper::ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to)
 const Way& PathMapper::WayBetween(WayPoint& from, WayPoint& to)
 {
     FoundWay& found = foundWays[{&from, &to}];
-    if (found.frame != frame) {
+    // The links of a waypoint that the network did not list are not watched, so a way from one is searched each time.
+    if (found.links != linksNumber || !from.isInNetwork) {
         pathManager->GetWay(from, to, found.way);
-        found.frame = frame;
+        found.links = linksNumber;
     }
     return found.way;
 }

@@ -39,6 +39,8 @@ public:
     int _forcedDirIdx = 0;
     /// The number of the last search of the network that has met this waypoint.
     std::uint64_t searchMark = 0;
+    /// Listed by the network when it woke.
+    bool isInNetwork = false;
 
 private:
     static inline std::uint64_t movesSoFar = 0;
