@@ -195,6 +195,32 @@ TEST(PathMapper, SkipsACreatureThatHasNoActiveSegment)
     EXPECT_FALSE(map->obstacleFront);
 }
 
+TEST(PathMapper, MeasuresTheWayToAnotherCreatureAgainOnceTheLinksChange)
+{
+    // From B the way to C goes round by the far side, until the two are linked.
+    Yard yard(R"(
+- {name: B, at: [4, 0, 0], WayPoint: {}}
+- {name: C, at: [8, 0, 0], WayPoint: {}}
+- Walkway: {points: [[0, 0, 0], B]}
+- Walkway: {points: [B, [4, 0, 20], [8, 0, 20], C]}
+- Walkway: {points: [C, [12, 0, 0]]})");
+    ZupletPS4& standing = yard.Place({10, 0, 0});
+    const ZupletPS4& walker = yard.Walker({1, 0, 0});
+    standing.currentState().idle();
+    yard.RunFrames(2);
+    const auto map = yard.Get<PathMapper>().GetMap(walker.object());
+    ASSERT_EQ(map->obstacleFront, &standing.object());
+    EXPECT_GT(map->distFront, 40);
+
+    WayPoint& b = yard.Get<WayPoint>("B");
+    WayPoint& c = yard.Get<WayPoint>("C");
+    b.LinkTo(&c);
+    c.LinkTo(&b);
+    yard.RunFrames(1);
+    EXPECT_EQ(map->obstacleFront, &standing.object());
+    EXPECT_LT(map->distFront, 12);
+}
+
 TEST(PathManager, FindsTheRouteWithFewestLinksAndRespectsOneWayLinks)
 {
     Yard yard(R"(
