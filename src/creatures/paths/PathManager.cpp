@@ -40,9 +40,12 @@ void PathManager::OnCreate()
         Log::Error("Null Waypoints found. NO NULL WAYPOINTS ALLOWED AT THIS POINT.");
         CleanLinks();
     }
-    for (const Ref<WayPoint>& wayPoint : _allWayPoints) {
-        wayPoint->object().WatchPose();
+    for (const Ref<WayPoint>& wayPoint : _allWayPoints)
         wayPoint->isInNetwork = true;
+    // An inactive waypoint is not listed, but may still end a segment.
+    for (const WaySegment& segment : _segments) {
+        segment.wp1->object().WatchPose();
+        segment.wp2->object().WatchPose();
     }
 }
 
