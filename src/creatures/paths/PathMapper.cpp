@@ -158,8 +158,7 @@ void PathMapper::RemoveMap(Maps& maps, const Character& character)
 
 void PathMapper::OnFrame()
 {
-    if (HaveLinksChanged())
-        ++linksNumber;
+    areLinksChecked = false;
     UpdateMaps(zupletMaps);
     UpdateMaps(virusMaps);
 }
@@ -260,6 +259,10 @@ void PathMapper::ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to)
 
 const Way& PathMapper::WayBetween(WayPoint& from, WayPoint& to)
 {
+    // Only in a frame that needs a way, and before its first search, so that every way of the frame is found in the
+    // links compared.
+    if (!std::exchange(areLinksChecked, true) && HaveLinksChanged())
+        ++linksNumber;
     FoundWay& found = foundWays[{&from, &to}];
     // The links of a waypoint that the network did not list are not watched, so a way from one is searched each time.
     if (found.links != linksNumber || !from.isInNetwork) {

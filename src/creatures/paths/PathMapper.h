@@ -76,8 +76,9 @@ private:
     std::vector<Ref<WayPoint>> nearJumpBlockWPs;
     // Only looked up, never walked through, so the order of the table does not matter.
     std::unordered_map<std::pair<const WayPoint*, const WayPoint*>, FoundWay, WayEndsHash> foundWays;
-    // Every waypoint of the network, its number of links and where each leads, as this frame and the one before saw
-    // them, and the number of the links that ways are found in now.
+    // Every waypoint of the network, its number of links and where each leads, as this and the last frame that needed
+    // a way saw them, and the number of the links that ways are found in now.
     std::vector<std::uintptr_t> links, linksBefore;
     int linksNumber = 0;
+    bool areLinksChecked = false;
 };
