@@ -195,6 +195,32 @@ TEST(PathMapper, SkipsACreatureThatHasNoActiveSegment)
     EXPECT_FALSE(map->obstacleFront);
 }
 
+TEST(PathMapper, MeasuresTheWayToAnotherCreatureAgainOnceTheLinksChange)
+{
+    // From B the way to C goes round by the far side, until the two are linked.
+    Yard yard(R"(
+- {name: B, at: [4, 0, 0], WayPoint: {}}
+- {name: C, at: [8, 0, 0], WayPoint: {}}
+- Walkway: {points: [[0, 0, 0], B]}
+- Walkway: {points: [B, [4, 0, 20], [8, 0, 20], C]}
+- Walkway: {points: [C, [12, 0, 0]]})");
+    ZupletPS4& standing = yard.Place({10, 0, 0});
+    const ZupletPS4& walker = yard.Walker({1, 0, 0});
+    standing.currentState().idle();
+    yard.RunFrames(2);
+    const auto map = yard.Get<PathMapper>().GetMap(walker.object());
+    ASSERT_EQ(map->obstacleFront, &standing.object());
+    EXPECT_GT(map->distFront, 40);
+
+    WayPoint& b = yard.Get<WayPoint>("B");
+    WayPoint& c = yard.Get<WayPoint>("C");
+    b.LinkTo(&c);
+    c.LinkTo(&b);
+    yard.RunFrames(1);
+    EXPECT_EQ(map->obstacleFront, &standing.object());
+    EXPECT_LT(map->distFront, 12);
+}
+
 TEST(PathManager, FindsTheRouteWithFewestLinksAndRespectsOneWayLinks)
 {
     Yard yard(R"(
@@ -215,6 +241,38 @@ TEST(PathManager, FindsTheRouteWithFewestLinksAndRespectsOneWayLinks)
     EXPECT_EQ(route("A", "A"), "A");
     EXPECT_EQ(route("F", "A"), "");
     EXPECT_EQ(yard.Get<PathManager>().segments().size(), 6u);
+}
+
+TEST(PathManager, FindsTheNearestSegmentWhereItsWaypointsAreNow)
+{
+    Yard yard(R"(
+- {name: A, at: [0, 0, 0], WayPoint: {_linkedWayPoints: [B]}}
+- {name: B, at: [4, 0, 0], WayPoint: {_linkedWayPoints: [A]}}
+- {name: E, at: [0, 0, 3], WayPoint: {_linkedWayPoints: [F], _active: false}}
+- {name: F, at: [4, 0, 3], WayPoint: {_linkedWayPoints: [E]}}
+- name: Lift
+  at: [0, 0, 10]
+  children:
+  - {name: C, WayPoint: {_linkedWayPoints: [D]}}
+  - {name: D, at: [4, 0, 0], WayPoint: {_linkedWayPoints: [C]}})");
+    const PathManager& network = yard.Get<PathManager>();
+    const auto nearest = [&](Vec3 from) {
+        return network.GetNearestWaySegmentAndPoint(from, WayPoint::WalkableBy::All).point;
+    };
+    // Nearer the switched-off segment than any other, off the ends, and on the far side of the network.
+    const std::pair<Vec3, Vec3> before[] = {
+        {{2, 0, 2.9f}, {2, 0, 0}}, {{2, 0, 9}, {2, 0, 10}}, {{6, 0, 5.2f}, {4, 0, 10}}, {{-3, 1, 0}, {0, 0, 0}}};
+    for (const auto& [from, expected] : before)
+        EXPECT_TRUE(IsNear(nearest(from), expected, 1e-4f)) << ToString(from);
+
+    yard.Object("Lift").SetPosition({0, 0, 2});
+    const std::pair<Vec3, Vec3> after[] = {
+        {{2, 0, 1.4f}, {2, 0, 2}}, {{2, 0, 9}, {2, 0, 2}}, {{6, 0, 5.2f}, {4, 0, 2}}};
+    for (const auto& [from, expected] : after)
+        EXPECT_TRUE(IsNear(nearest(from), expected, 1e-4f)) << ToString(from);
+
+    yard.Object("Lift").child(1).SetLocalPosition({4, 0, 6});
+    EXPECT_TRUE(IsNear(nearest({4, 0, 9}), {4, 0, 8}, 1e-4f));
 }
 
 TEST(PathManager, ReportsAndDropsBrokenLinks)

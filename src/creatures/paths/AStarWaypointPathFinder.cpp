@@ -11,7 +11,9 @@ void AStarWaypointPathFinder::FindPath(WayPoint& src, WayPoint& target, std::vec
 {
     path.clear();
     _target = &target;
+    search = ++searches;
     nodes.assign(1, {-1, &src});
+    src.searchMark = search;
 
     int current = 0;
     int iterations = 0;
@@ -38,15 +40,17 @@ void AStarWaypointPathFinder::FindPath(WayPoint& src, WayPoint& target, std::vec
 void AStarWaypointPathFinder::Expand(int node)
 {
     for (const Ref<WayPoint>& link : nodes[node]._waypoint->_linkedWayPoints)
-        if (link && IsCandidate(*link))
+        if (link && IsCandidate(*link)) {
             nodes.push_back({node, link.get()});
+            link->searchMark = search;
+        }
 }
 
 bool AStarWaypointPathFinder::IsCandidate(const WayPoint& waypoint) const
 {
     if (waypoint._linkedWayPoints.size() <= 1 && &waypoint != _target)
         return false;
-    return std::none_of(nodes.begin(), nodes.end(), [&](const Node& node) { return node._waypoint == &waypoint; });
+    return waypoint.searchMark != search;
 }
 
 void AStarWaypointPathFinder::GetPathToNode(int node, std::vector<Ref<WayPoint>>& path) const

@@ -27,4 +27,8 @@ private:
     // With equal steps and no heuristic the open list is a queue, so one list serves: the closed nodes, then the open.
     std::vector<Node> nodes;
     const WayPoint* _target = nullptr;
+    /// This search's number, which marks the waypoints already in `nodes`, so that a search need not look through
+    /// them for each link. Counted over all searches, since the waypoints may be met by more than one finder.
+    std::uint64_t search = 0;
+    static inline std::uint64_t searches = 0;
 };

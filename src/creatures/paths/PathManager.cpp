@@ -40,6 +40,13 @@ void PathManager::OnCreate()
         Log::Error("Null Waypoints found. NO NULL WAYPOINTS ALLOWED AT THIS POINT.");
         CleanLinks();
     }
+    for (const Ref<WayPoint>& wayPoint : _allWayPoints)
+        wayPoint->isInNetwork = true;
+    // An inactive waypoint is not listed, but may still end a segment.
+    for (const WaySegment& segment : _segments) {
+        segment.wp1->object().WatchPose();
+        segment.wp2->object().WatchPose();
+    }
 }
 
 void PathManager::AddSegment(const WaySegment& segment)
@@ -68,17 +75,86 @@ void PathManager::CleanLinks()
         Log::Info("Fixed {} duplicated links.", duplicates);
 }
 
+PathManager::SegmentPlace PathManager::PlaceOf(const WaySegment& segment) const
+{
+    SegmentPlace place;
+    if (!segment)
+        return place;
+    place.start = segment.wp1->position();
+    const Vec3 end = segment.wp2->position();
+    place.along = end - place.start;
+    place.low = Min(place.start, end);
+    place.high = Max(place.start, end);
+    place.hasEnds = true;
+    place.isRead = segment.wp1->hasWoken() && segment.wp2->hasWoken();
+    return place;
+}
+
+void PathManager::ReadPlaces() const
+{
+    if (_havePlaces && _placesAtMove == WayPoint::moves()) {
+        for (std::size_t i = 0; i < _segments.size(); ++i)
+            if (!_places[i].isRead)
+                _places[i] = PlaceOf(_segments[i]);
+        return;
+    }
+    // Reading the places refreshes the ends' poses, so that their next move is heard.
+    _places.resize(_segments.size());
+    for (std::size_t i = 0; i < _segments.size(); ++i)
+        _places[i] = PlaceOf(_segments[i]);
+    _placesAtMove = WayPoint::moves();
+    _havePlaces = true;
+}
+
 PathManager::NearestPoint PathManager::GetNearestWaySegmentAndPoint(Vec3 pos, WayPoint::WalkableBy walkableBy) const
 {
+    ReadPlaces();
+    // How far the box around a segment lies, squared: no point of the segment is nearer.
+    const auto boxDistance = [pos](const SegmentPlace& place) {
+        const Vec3 outside = Max(Max(place.low - pos, pos - place.high), Vec3{});
+        return outside.sqrLength();
+    };
+    // Rounding can put a segment's nearest point a little outside its box, so only a segment whose box lies clearly
+    // further than the nearest found so far is passed over. The answer is the first of the nearest, as in a plain scan.
+    const float slack = 1e-2f + 1e-5f * std::max({std::abs(pos.x), std::abs(pos.y), std::abs(pos.z)});
+    const auto beyond = [slack](float best) {
+        const float reach = std::sqrt(best) + slack;
+        return reach * reach;
+    };
+    const auto isEligible = [walkableBy](const WaySegment& segment) {
+        return segment.IsActive() && (IsWalkableBy(*segment.wp1, walkableBy) || IsWalkableBy(*segment.wp2, walkableBy));
+    };
+
+    // A first guess from the segment whose box is nearest bounds the scan from the start.
+    float bound = std::numeric_limits<float>::infinity();
+    std::size_t guess = _segments.size();
+    float guessBox = bound;
+    for (std::size_t i = 0; i < _segments.size(); ++i)
+        if (const float box = boxDistance(_places[i]); _places[i].hasEnds && box < guessBox) {
+            guess = i;
+            guessBox = box;
+        }
+    if (guess < _segments.size() && isEligible(_segments[guess])) {
+        const SegmentPlace& place = _places[guess];
+        bound = (WaySegment::NearestPoint(place.start, place.along, pos) - pos).sqrLength();
+    }
+    float skipBeyond = beyond(bound);
+
     NearestPoint nearest{{}, pos};
     float best = std::numeric_limits<float>::infinity();
-    for (const WaySegment& segment : _segments) {
-        if (!segment.IsActive() || !(IsWalkableBy(*segment.wp1, walkableBy) || IsWalkableBy(*segment.wp2, walkableBy)))
+    for (std::size_t i = 0; i < _segments.size(); ++i) {
+        const SegmentPlace& place = _places[i];
+        const WaySegment& segment = _segments[i];
+        if (boxDistance(place) > skipBeyond || !isEligible(segment))
             continue;
-        const Vec3 point = segment.NearestPoint(pos);
+        const Vec3 point = WaySegment::NearestPoint(place.start, place.along, pos);
         if (const float distance = (point - pos).sqrLength(); distance < best) {
             nearest = {segment, point};
             best = distance;
+            if (best < bound) {
+                bound = best;
+                skipBeyond = beyond(bound);
+            }
         }
     }
     return nearest;

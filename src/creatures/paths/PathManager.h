@@ -41,10 +41,27 @@ public:
     const std::vector<WaySegment>& segments() const { return _segments; }
 
 private:
+    /// Where a segment lies, as its ends were when last read. A segment with an end that has not woken yet hears
+    /// nothing of its moves, and so is read afresh each time; one that has lost an end has a box that is everywhere.
+    struct SegmentPlace {
+        Vec3 start, along;
+        Vec3 low = Vec3::One() * -std::numeric_limits<float>::infinity();
+        Vec3 high = Vec3::One() * std::numeric_limits<float>::infinity();
+        bool hasEnds = false;
+        bool isRead = false;
+    };
+
     void AddSegment(const WaySegment& segment);
     void CleanLinks();
+    void ReadPlaces() const;
+    SegmentPlace PlaceOf(const WaySegment& segment) const;
 
     std::vector<Ref<WayPoint>> _allWayPoints;
     std::vector<WaySegment> _segments;
+    // Every walker looks for its nearest segment each step, and most of the network stands still: the ends' places
+    // are read again only after a waypoint has moved.
+    mutable std::vector<SegmentPlace> _places;
+    mutable std::uint64_t _placesAtMove = 0;
+    mutable bool _havePlaces = false;
     AStarWaypointPathFinder astarWPPathFinder;
 };

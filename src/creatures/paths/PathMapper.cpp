@@ -158,9 +158,33 @@ void PathMapper::RemoveMap(Maps& maps, const Character& character)
 
 void PathMapper::OnFrame()
 {
-    ++frame;
+    areLinksChecked = false;
     UpdateMaps(zupletMaps);
     UpdateMaps(virusMaps);
+}
+
+bool PathMapper::HaveLinksChanged()
+{
+    if (!pathManager)
+        return false;
+    links.clear();
+    bool isWhole = true;
+    for (const Ref<WayPoint>& wayPoint : pathManager->allWayPoints()) {
+        const WayPoint* own = wayPoint.get();
+        links.push_back(reinterpret_cast<std::uintptr_t>(own));
+        if (!own)
+            continue;
+        links.push_back(own->_linkedWayPoints.size());
+        for (const Ref<WayPoint>& link : own->_linkedWayPoints) {
+            const WayPoint* to = link.get();
+            links.push_back(reinterpret_cast<std::uintptr_t>(to));
+            // A waypoint that came later is not watched here, so the ways through it are searched every frame.
+            isWhole = isWhole && (!to || to->isInNetwork);
+        }
+    }
+    const bool haveChanged = !isWhole || links != linksBefore;
+    std::swap(links, linksBefore);
+    return haveChanged;
 }
 
 void PathMapper::UpdateMaps(Maps& maps)
@@ -235,10 +259,15 @@ void PathMapper::ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to)
 
 const Way& PathMapper::WayBetween(WayPoint& from, WayPoint& to)
 {
+    // Only in a frame that needs a way, and before its first search, so that every way of the frame is found in the
+    // links compared.
+    if (!std::exchange(areLinksChecked, true) && HaveLinksChanged())
+        ++linksNumber;
     FoundWay& found = foundWays[{&from, &to}];
-    if (found.frame != frame) {
+    // The links of a waypoint that the network did not list are not watched, so a way from one is searched each time.
+    if (found.links != linksNumber || !from.isInNetwork) {
         pathManager->GetWay(from, to, found.way);
-        found.frame = frame;
+        found.links = linksNumber;
     }
     return found.way;
 }

@@ -58,11 +58,14 @@ private:
     bool IsClosedEnd(Ref<WayPoint> wayPoint) const;
     const std::vector<Ref<WayPoint>>& WayBetween(WayPoint& from, WayPoint& to);
 
-    /// A way found in the frame of that number. Walkers that share a target ask for the same ways, and the network
-    /// stays as it is within a frame, so each is searched once a frame rather than once for each pair of walkers.
+    /// Whether any waypoint's links differ from those of the frame before, or lead somewhere not looked at.
+    bool HaveLinksChanged();
+
+    /// A way found while the links were those of that number. Walkers that share a target ask for the same ways, and
+    /// a search goes by the links alone, which rarely change in play, so each is searched again only after they have.
     struct FoundWay {
         std::vector<Ref<WayPoint>> way;
-        int frame = -1;
+        int links = -1;
     };
     struct WayEndsHash {
         std::size_t operator()(const std::pair<const WayPoint*, const WayPoint*>& ends) const;
@@ -73,5 +76,9 @@ private:
     std::vector<Ref<WayPoint>> nearJumpBlockWPs;
     // Only looked up, never walked through, so the order of the table does not matter.
     std::unordered_map<std::pair<const WayPoint*, const WayPoint*>, FoundWay, WayEndsHash> foundWays;
-    int frame = 0;
+    // Every waypoint of the network, its number of links and where each leads, as this and the last frame that needed
+    // a way saw them, and the number of the links that ways are found in now.
+    std::vector<std::uintptr_t> links, linksBefore;
+    int linksNumber = 0;
+    bool areLinksChecked = false;
 };

@@ -21,6 +21,12 @@ public:
     /// Adds a one-way link, unless it is there already.
     void LinkTo(Ref<WayPoint> other);
 
+    /// Rises whenever a waypoint that has woken moves, once `object().WatchPose()` has been called on it, so that
+    /// whoever keeps their places knows when to read them again.
+    static std::uint64_t moves() { return movesSoFar; }
+    void OnPoseChanged() override { ++movesSoFar; }
+    void OnParentChanged() override { ++movesSoFar; }
+
     /// Directed links. Their order settles ties at junctions and in searches.
     std::vector<Ref<WayPoint>> _linkedWayPoints;
     Type _type = Type::Path;
@@ -31,4 +37,11 @@ public:
     /// Whoever joins the network next to this waypoint is sent along link number `_forcedDirIdx`.
     bool _forceDirOnJoin = false;
     int _forcedDirIdx = 0;
+    /// The number of the last search of the network that has met this waypoint.
+    std::uint64_t searchMark = 0;
+    /// Listed by the network when it woke.
+    bool isInNetwork = false;
+
+private:
+    static inline std::uint64_t movesSoFar = 0;
 };

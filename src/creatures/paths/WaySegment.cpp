@@ -22,8 +22,5 @@ bool WaySegment::IsActive() const
 Vec3 WaySegment::NearestPoint(Vec3 position) const
 {
     const Vec3 start = wp1->position();
-    const Vec3 along = wp2->position() - start;
-    if (along.isZero())
-        return start;
-    return start + along * Clamp01(Dot(position - start, along) / along.sqrLength());
+    return NearestPoint(start, wp2->position() - start, position);
 }

@@ -243,27 +243,34 @@ void RailCamera::MeasureFieldOfView()
 std::optional<RailCamera::Sides> RailCamera::FindExtremes() const
 {
     const Vec3 up = object().up(), right = object().right();
-    const Ref<SceneObject> top = getSideCharacter(up, right);
-    if (!top)
-        return std::nullopt;
-    return Sides{top->position() + Vec3::Up() * characterHeight, getSideCharacter(-up, right)->position(),
-                 getSideCharacter(right, up)->position(), getSideCharacter(-right, up)->position()};
-}
-
-Ref<SceneObject> RailCamera::getSideCharacter(Vec3 versor1, Vec3 versor2) const
-{
-    Ref<SceneObject> outermost;
-    AngleLeader smallest(Cross(versor2, versor1));
+    const Vec3 here = position();
+    // The outermost creature on each side, found in one pass over them: at the top, the bottom, the right and the
+    // left, each by the angle that a creature makes, seen along the second direction, with the first.
+    struct Side {
+        Vec3 along;
+        AngleLeader smallest;
+        Ref<SceneObject> outermost;
+    };
+    std::array<Side, 4> sides{{{right, AngleLeader(Cross(right, up)), {}},
+                               {right, AngleLeader(Cross(right, -up)), {}},
+                               {up, AngleLeader(Cross(up, right)), {}},
+                               {up, AngleLeader(Cross(up, -right)), {}}}};
     for (const Ref<SceneObject>& followed : followingObjects) {
         if (!followed || !followed->activeInHierarchy())
             continue;
-        const Vec3 seen = Cross(versor2, followed->position() - position());
-        if (!outermost || smallest.IsBelow(seen)) {
-            outermost = followed;
-            smallest.Lead(seen);
+        const Vec3 offset = followed->position() - here;
+        for (Side& side : sides) {
+            const Vec3 seen = Cross(side.along, offset);
+            if (!side.outermost || side.smallest.IsBelow(seen)) {
+                side.outermost = followed;
+                side.smallest.Lead(seen);
+            }
         }
     }
-    return outermost;
+    if (!sides[0].outermost)
+        return std::nullopt;
+    return Sides{sides[0].outermost->position() + Vec3::Up() * characterHeight, sides[1].outermost->position(),
+                 sides[2].outermost->position(), sides[3].outermost->position()};
 }
 
 RailCamera::Sides RailCamera::edgeDirections() const

@@ -59,7 +59,6 @@ private:
     Vec3 SlideToFit(const Sides& extremes, const Sides& edges) const;
     void CentreAndDolly(const Sides& extremes, const Sides& edges, Vec3 railPoint);
 
-    Ref<SceneObject> getSideCharacter(Vec3 versor1, Vec3 versor2) const;
     Vec3 getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector) const;
     bool isSomebodyOut(const Sides& extremes, Vec3 from) const;
     Vec3 distanceVector(Vec3 rightCharacterPosition, Vec3 leftCharacterPosition, Vec3 rightFovVector,
