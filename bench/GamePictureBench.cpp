@@ -106,8 +106,12 @@ public:
                                       std::ranges::generate(frames, [this, &mainThread] {
                                           double spent = 0;
                                           mainThread += ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID, [&] {
-                                              costs.allocations.push_back(
-                                                  static_cast<double>(AllocationsDuring([&] { spent = DrawFrame(); })));
+                                              const std::size_t made = AllocationsDuring([&] { spent = DrawFrame(); });
+                                              costs.allocations.push_back(static_cast<double>(made));
+                                              if (made > 0 && IsWritingAllocationStacks())
+                                                  MarkAllocationStacks(fmt::format("{} {} stop {} allocations {}",
+                                                                                   label, Scenes::active().name(),
+                                                                                   costs.stops.size(), made));
                                           });
                                           return spent;
                                       });

@@ -50,6 +50,20 @@ void* Allocate(std::size_t size, std::size_t alignment = 0)
 
 }  // namespace
 
+bool IsWritingAllocationStacks()
+{
+    return StackFile() >= 0;
+}
+
+void MarkAllocationStacks(std::string_view text)
+{
+    if (!IsWritingAllocationStacks())
+        return;
+    [[maybe_unused]] auto written = write(StackFile(), "@", 1);
+    written = write(StackFile(), text.data(), text.size());
+    written = write(StackFile(), "\n\n", 2);
+}
+
 detail::AllocationCount& detail::ThisThreadsAllocations()
 {
     return allocations;
