@@ -1,5 +1,7 @@
 #include "Allocations.h"
 
+#include "support/PhoneSide.h"
+
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,7 +37,8 @@ void WriteStack()
 
 void* Allocate(std::size_t size, std::size_t alignment = 0)
 {
-    if (allocations.isCounting) {
+    // What a test's phone does would be done on the phone.
+    if (allocations.isCounting && !PhoneSide::isActive()) {
         ++allocations.count;
         if (StackFile() >= 0)
             WriteStack();
