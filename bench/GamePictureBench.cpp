@@ -77,6 +77,7 @@ struct Costs {
         state.counters["screenDrift"] = std::abs(screenAfter - screenBefore) / screen;
         // On the main thread, outside the driver.
         state.counters["allocations"] = Quantile(allocations, 0.5);
+        state.counters["allocationsP90"] = Quantile(allocations, 0.9);
         state.counters["pageFaults"] = Quantile(pageFaults, 0.5);
         state.counters["drawCalls"] = most.drawCalls;
         state.counters["triangles"] = most.triangles;
