@@ -124,7 +124,10 @@ void WithoutDrawing(benchmark::State& state, const std::string& level)
         sampler.Start();
         int frame = 0;
         for (; !BenchParty::hasResult(); ++frames, ++frame) {
-            allocations.push_back(static_cast<double>(AllocationsDuring([&] { party->RunFrame(); })));
+            const std::size_t made = AllocationsDuring([&] { party->RunFrame(); });
+            allocations.push_back(static_cast<double>(made));
+            if (made > 0 && IsWritingAllocationStacks())
+                MarkAllocationStacks(fmt::format("{} frame {} allocations {}", level, frame, made));
             trace.Frame(level, frame);
         }
         sampler.Stop();

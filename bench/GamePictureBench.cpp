@@ -77,6 +77,7 @@ struct Costs {
         state.counters["screenDrift"] = std::abs(screenAfter - screenBefore) / screen;
         // On the main thread, outside the driver.
         state.counters["allocations"] = Quantile(allocations, 0.5);
+        state.counters["allocationsP90"] = Quantile(allocations, 0.9);
         state.counters["pageFaults"] = Quantile(pageFaults, 0.5);
         state.counters["drawCalls"] = most.drawCalls;
         state.counters["triangles"] = most.triangles;
@@ -106,8 +107,12 @@ public:
                                       std::ranges::generate(frames, [this, &mainThread] {
                                           double spent = 0;
                                           mainThread += ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID, [&] {
-                                              costs.allocations.push_back(
-                                                  static_cast<double>(AllocationsDuring([&] { spent = DrawFrame(); })));
+                                              const std::size_t made = AllocationsDuring([&] { spent = DrawFrame(); });
+                                              costs.allocations.push_back(static_cast<double>(made));
+                                              if (made > 0 && IsWritingAllocationStacks())
+                                                  MarkAllocationStacks(fmt::format("{} {} stop {} allocations {}",
+                                                                                   label, Scenes::active().name(),
+                                                                                   costs.stops.size(), made));
                                           });
                                           return spent;
                                       });

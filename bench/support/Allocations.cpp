@@ -1,5 +1,7 @@
 #include "Allocations.h"
 
+#include "support/PhoneSide.h"
+
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,7 +37,8 @@ void WriteStack()
 
 void* Allocate(std::size_t size, std::size_t alignment = 0)
 {
-    if (allocations.isCounting) {
+    // What a test's phone does would be done on the phone.
+    if (allocations.isCounting && !PhoneSide::isActive()) {
         ++allocations.count;
         if (StackFile() >= 0)
             WriteStack();
@@ -49,6 +52,20 @@ void* Allocate(std::size_t size, std::size_t alignment = 0)
 }
 
 }  // namespace
+
+bool IsWritingAllocationStacks()
+{
+    return StackFile() >= 0;
+}
+
+void MarkAllocationStacks(std::string_view text)
+{
+    if (!IsWritingAllocationStacks())
+        return;
+    [[maybe_unused]] auto written = write(StackFile(), "@", 1);
+    written = write(StackFile(), text.data(), text.size());
+    written = write(StackFile(), "\n\n", 2);
+}
 
 detail::AllocationCount& detail::ThisThreadsAllocations()
 {

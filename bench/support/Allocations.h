@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 /// Counts what `operator new` hands out on the calling thread while `work` runs. The engine and the game allocate
@@ -11,6 +12,12 @@ std::size_t AllocationsDuring(const Work& work);
 /// Runs `work` without counting what it allocates, for what would run on another thread in play.
 template <class Work>
 void UncountedDuring(const Work& work);
+
+/// With ZUPLETS_BENCH_ALLOCATIONS=file, the stacks of what is counted go to that file.
+bool IsWritingAllocationStacks();
+/// Writes a line there that starts with `@` and goes on with `text`, after the stacks written so far, so that they can
+/// be told apart by frame or by scene.
+void MarkAllocationStacks(std::string_view text);
 
 namespace detail {
 

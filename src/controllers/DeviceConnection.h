@@ -23,6 +23,8 @@ public:
 
     /// The key in the hub's tables of online devices and late joiners.
     virtual std::string connectionID() const { return {}; }
+    /// The same where it lies, for what asks every frame; null where it is worked out each time.
+    virtual const std::string* storedConnectionID() const { return nullptr; }
 
     virtual void SendPlayerIndex() {}
     virtual void SendStartGame() {}

@@ -83,6 +83,8 @@ bool ServerInputManager::IsPlayer(const DeviceConnection& device) const
 
 bool ServerInputManager::IsOnline(const DeviceConnection& device) const
 {
+    if (const std::string* key = device.storedConnectionID())
+        return Holds(connectedDevices, *key, device);
     return Holds(connectedDevices, device.connectionID(), device);
 }
 

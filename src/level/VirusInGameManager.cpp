@@ -26,10 +26,21 @@ void VirusInGameManager::Init()
     }
 }
 
+bool VirusInGameManager::IsAlive(const Ref<VirusPS4>& virus)
+{
+    return virus && virus->object().activeSelf();
+}
+
+int VirusInGameManager::GetNumVirusesAlive() const
+{
+    // Asked every frame, so counted where they lie.
+    return static_cast<int>(std::ranges::count_if(allViruses, IsAlive));
+}
+
 std::vector<Ref<VirusPS4>> VirusInGameManager::GetLivingViruses() const
 {
     auto living = allViruses;
-    std::erase_if(living, [](const Ref<VirusPS4>& virus) { return !virus || !virus->object().activeSelf(); });
+    std::erase_if(living, [](const Ref<VirusPS4>& virus) { return !IsAlive(virus); });
     return living;
 }
 

@@ -16,7 +16,7 @@ public:
     /// In an order that is shuffled once for each attempt.
     const std::vector<Ref<VirusPS4>>& GetAllViruses() const { return allViruses; }
     int GetNumViruses() const { return static_cast<int>(allViruses.size()); }
-    int GetNumVirusesAlive() const { return static_cast<int>(GetLivingViruses().size()); }
+    int GetNumVirusesAlive() const;
     std::vector<Ref<VirusPS4>> GetLivingViruses() const;
     /// Empty when none can get angry.
     Ref<VirusPS4> GetRandomAngryVirus() const;
@@ -31,6 +31,7 @@ public:
     Event<VirusPS4&> onVirusSpawnedEvent;
 
 private:
+    static bool IsAlive(const Ref<VirusPS4>& virus);
     bool AnyCurrentState(detail::ComponentTest test) const;
 
     Ref<GameState> gameState;

@@ -79,12 +79,14 @@ void Client::HangUpSoon(int deviceId)
         devices.at(deviceId).hangUpIn = kHangUpSeconds;
 }
 
-std::string Client::GetUID(int deviceId) const
+const std::string& Client::GetUID(int deviceId) const
 {
+    // Asked for each message, and so given where it lies.
+    static const std::string host = kHostUid, none;
     if (deviceId == kScreen)
-        return kHostUid;
+        return host;
     const Device* device = FindDevice(deviceId);
-    return device ? device->identity.uid : "";
+    return device ? device->identity.uid : none;
 }
 
 std::string Client::GetNickname(int deviceId) const
@@ -219,8 +221,12 @@ void Client::BeginFrame()
         onReady(code());
         return;
     }
-    for (const auto& notice : std::exchange(notices, {}))
+    // What the notices post meanwhile waits for the next frame. A list that a throwing notice left is dropped.
+    noticesDue.clear();
+    std::swap(notices, noticesDue);
+    for (const auto& notice : noticesDue)
         notice();
+    noticesDue.clear();
 }
 
 void Client::Flush()

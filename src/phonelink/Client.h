@@ -43,7 +43,7 @@ public:
     void HangUpSoon(int deviceId);
 
     // These give an empty text for a device whose departure has been announced.
-    std::string GetUID(int deviceId) const;
+    const std::string& GetUID(int deviceId) const;
     std::string GetNickname(int deviceId) const;
     /// An address on this link that stays good from one run to the next.
     std::string GetProfilePicture(int deviceId, int size) const;
@@ -125,6 +125,8 @@ private:
     std::map<int, Device> devices;
     std::vector<std::function<void()>> notices;
     std::vector<Letter> outbox;
+    // The notices that a frame hands out, taken over from the list above so that neither gives its storage away.
+    std::vector<std::function<void()>> noticesDue;
     std::unique_ptr<Server> server;
 };
 

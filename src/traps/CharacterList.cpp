@@ -51,6 +51,12 @@ std::vector<Ref<Character>> CharacterList::Prune()
 std::vector<Ref<Character>> CharacterList::present() const
 {
     std::vector<Ref<Character>> found;
-    std::copy_if(characters.begin(), characters.end(), std::back_inserter(found), IsPresent);
+    CopyPresent(found);
     return found;
+}
+
+void CharacterList::CopyPresent(std::vector<Ref<Character>>& found) const
+{
+    found.clear();
+    std::copy_if(characters.begin(), characters.end(), std::back_inserter(found), IsPresent);
 }

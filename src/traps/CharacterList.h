@@ -27,6 +27,8 @@ public:
 
     /// Those still present, as a copy that is safe to walk while the list changes.
     std::vector<Ref<Character>> present() const;
+    /// The same into `found`, whose storage a caller that asks every frame keeps from one frame to the next.
+    void CopyPresent(std::vector<Ref<Character>>& found) const;
     bool empty() const { return characters.empty(); }
     std::size_t size() const { return characters.size(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/NameHash.h"
 #include "phonelink/Client.h"
+#include "support/PhoneSide.h"
 
 #include <fmt/core.h>
 
@@ -43,8 +44,10 @@ void TestPhone::Leave()
 
 void TestPhone::SendFrame(std::string_view text)
 {
-    if (device)
+    if (device) {
+        const PhoneSide::Host host;
         link->Receive(*device, text);
+    }
 }
 
 void TestPhone::Send(int id, Json members)

@@ -15,6 +15,7 @@ public:
     void GetTexture(int deviceId);
 
     std::string connectionID() const override { return uid; }
+    const std::string* storedConnectionID() const override { return &uid; }
     void SendShowZupletSelector() override;
     /// The page cannot draw creatures, so the television shows it instead.
     void SendZupletSkinInfo(const std::shared_ptr<ZupletSkin>& skinToSend, int nZuplet) override;

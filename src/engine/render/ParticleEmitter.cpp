@@ -74,7 +74,10 @@ void ParticleEmitter::Play()
 
 void ParticleEmitter::Stop()
 {
-    for (const auto& emitter : GetComponentsInChildren<ParticleEmitter>(Search::All))
+    // A trap may hold its effect off every frame. Stopping changes nothing in the tree, so one list serves every call.
+    thread_local std::vector<Ref<ParticleEmitter>> emitters;
+    object().GetComponentsInChildren(emitters, Search::All);
+    for (const auto& emitter : emitters)
         emitter->emitting = false;
 }
 

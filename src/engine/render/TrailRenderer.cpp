@@ -29,10 +29,14 @@ void TrailRenderer::OnDeactivate()
 
 void TrailRenderer::Advance()
 {
-    if (points.empty() || Distance(points.front().position, position()) >= minDistance)
-        points.push_front({position(), Time::now()});
-    while (!points.empty() && Time::now() - points.back().birth >= time)
-        points.pop_back();
+    if (pointCount() == 0 || Distance(points.back().position, position()) >= minDistance)
+        points.push_back({position(), Time::now()});
+    while (oldest < points.size() && Time::now() - points[oldest].birth >= time)
+        ++oldest;
+    if (oldest == points.size())
+        Clear();
+    else if (oldest * 2 >= points.size())
+        points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(std::exchange(oldest, 0)));
 }
 
 void TrailRenderer::Submit(RenderQueue& queue)
@@ -42,9 +46,11 @@ void TrailRenderer::Submit(RenderQueue& queue)
     thread_local std::vector<Vec3> spine;
     spine.assign(1, queue.PoseOf(object()).translation());
     const float lag = Distance(spine[0], position());
-    for (const Point& point : points)
+    for (std::size_t index = points.size(); index-- > oldest;) {
+        const Point& point = points[index];
         if (spine.size() > 1 || Distance(point.position, position()) > lag + 1e-3f)
             spine.push_back(point.position);
+    }
     const int last = static_cast<int>(spine.size()) - 1;
     if (last < 1)
         return;

@@ -2,15 +2,19 @@
 
 #include "engine/render/Renderer.h"
 
-#include <deque>
+#include <vector>
 
 /// A ribbon along the way that its object has just come.
 class TrailRenderer final : public Renderer {
 public:
     static void Describe(Fields<TrailRenderer>& fields);
 
-    void Clear() { points.clear(); }
-    int pointCount() const { return static_cast<int>(points.size()); }
+    void Clear()
+    {
+        points.clear();
+        oldest = 0;
+    }
+    int pointCount() const { return static_cast<int>(points.size() - oldest); }
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -32,5 +36,8 @@ private:
 
     const char* defaultMaterial() const override { return "materials/particle"; }
 
-    std::deque<Point> points;  // newest first
+    // Oldest first, from `oldest` on: those before it have expired, and are cut off only once they are half the list,
+    // so that a trail that keeps moving reuses its storage rather than taking a new block every few points.
+    std::vector<Point> points;
+    std::size_t oldest = 0;
 };

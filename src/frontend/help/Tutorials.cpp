@@ -159,23 +159,25 @@ void Tutorials::Touched(int controlIndex)
         read.push_back(holder->uid);
 }
 
-std::vector<std::string> Tutorials::readers() const
+Tutorials::Readers Tutorials::readers() const
 {
-    std::vector<std::string> uids;
+    Readers readers;
     const ServerInputManager& hub = InputHub();
-    for (const DevicePtr& player : hub.players())
-        if (!player->roles.empty() && hub.IsOnline(*player))
-            uids.push_back(player->uid);
-    return uids;
+    for (const auto& [uid, player] : hub.deviceConnections) {
+        if (!player->roles.empty() && hub.IsOnline(*player)) {
+            ++readers.due;
+            readers.done += std::ranges::count(read, player->uid) > 0 ? 1 : 0;
+        }
+    }
+    return readers;
 }
 
 bool Tutorials::IsReadByAll() const
 {
     if (!ServerInputManager::instance)
         return false;
-    const std::vector<std::string> due = readers();
-    return !due.empty() &&
-           std::ranges::all_of(due, [this](const auto& uid) { return std::ranges::count(read, uid) > 0; });
+    const Readers readers = this->readers();
+    return readers.due > 0 && readers.done == readers.due;
 }
 
 void Tutorials::ShowProgress(float secondsLeft)
@@ -183,11 +185,9 @@ void Tutorials::ShowProgress(float secondsLeft)
     if (timeBar)
         timeBar->SetValue(waitTime > 0 ? secondsLeft / waitTime : 0);
     if (readyText && ServerInputManager::instance) {
-        const std::vector<std::string> due = readers();
-        const auto done =
-            std::ranges::count_if(due, [this](const auto& uid) { return std::ranges::count(read, uid) > 0; });
-        readyText->SetParameter("ready", std::to_string(done));
-        readyText->SetParameter("players", std::to_string(due.size()));
+        const Readers readers = this->readers();
+        readyText->SetParameter("ready", std::to_string(readers.done));
+        readyText->SetParameter("players", std::to_string(readers.due));
     }
 }
 

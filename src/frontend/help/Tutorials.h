@@ -53,7 +53,12 @@ private:
     void OnTurn(const MsgEvtAccelGyroTurned& data);
     void Listen(bool listening);
     /// The players online who hold a control: those who are asked to read it.
-    std::vector<std::string> readers() const;
+    struct Readers {
+        std::ptrdiff_t due = 0;   // the players online who hold a control
+        std::ptrdiff_t done = 0;  // those of them who have read the card
+    };
+    /// Asked every frame while the card shows, and so counted without copying the players or their ids.
+    Readers readers() const;
     bool IsReadByAll() const;
     /// Neither paused nor still behind the change of scene.
     static bool IsInView();

@@ -87,7 +87,8 @@ void TrapFan::OnPhysicsStep()
     FitColumnUnderCeiling();
     fanBody->SetVelocity(tapFrequency);
 
-    std::vector<Ref<Character>> zuplets = zupletTriggerBox->present();
+    std::vector<Ref<Character>>& zuplets = blown;
+    zupletTriggerBox->CopyPresent(zuplets);
     std::erase_if(zuplets, [](const Ref<Character>& character) { return character->isVirus(); });
     // Searched from the back, so that of two at one height the later arrival counts.
     const auto lowest = std::min_element(zuplets.rbegin(), zuplets.rend(), [](const auto& a, const auto& b) {

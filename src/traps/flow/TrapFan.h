@@ -36,6 +36,7 @@ private:
     Ref<SceneObject> lowerBound;  // on the axis and below the floor; the lift weakens with the height above it
     Ref<BoxCollider> boxCollider;
     Ref<ZupletTriggerBox> zupletTriggerBox;
+    std::vector<Ref<Character>> blown;  // kept from one step to the next
     Ref<FanBody> fanBody;
     Ref<FanAudio> fanAudio;
     std::vector<Ref<SideBody>> sideBodies;

@@ -17,6 +17,7 @@ public:
     void RemoveCharacter(Ref<Character> character);
     /// In order of entry.
     std::vector<Ref<Character>> present() const { return characters.present(); }
+    void CopyPresent(std::vector<Ref<Character>>& found) const { characters.CopyPresent(found); }
 
     OnCharacterEnterEvent onCharacterEnter;
 

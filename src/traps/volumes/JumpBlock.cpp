@@ -37,7 +37,8 @@ void JumpBlock::OnCreate()
 
 void JumpBlock::OnFrame()
 {
-    for (const Ref<Character>& character : _zupletsInside.present()) {
+    _zupletsInside.CopyPresent(walked);
+    for (const Ref<Character>& character : walked) {
         if (!TryJump(*character))
             continue;
         _zupletsInside.Remove(character);

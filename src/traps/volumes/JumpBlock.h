@@ -37,6 +37,7 @@ private:
     bool _inactiveWhileJump = false;
 
     CharacterList _zupletsInside;
+    std::vector<Ref<Character>> walked;  // kept from one frame to the next
 };
 
 /// A jump block on a belt, where creatures go the belt's way whichever way they face.

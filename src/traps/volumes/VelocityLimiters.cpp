@@ -76,7 +76,8 @@ void BridgeVelocityLimitBox::Describe(Fields<BridgeVelocityLimitBox>& fields)
 void BridgeVelocityLimitBox::OnFrame()
 {
     characterList.Prune();
-    for (const Ref<Character>& character : characterList.present())
+    characterList.CopyPresent(walked);
+    for (const Ref<Character>& character : walked)
         if (character->rigidBody()->velocity().y >= 0)
             CapSpeed(character, maxSpeed);
 }

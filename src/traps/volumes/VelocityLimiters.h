@@ -69,4 +69,5 @@ public:
 private:
     float maxSpeed = 5000;
     CharacterList characterList;
+    std::vector<Ref<Character>> walked;  // kept from one frame to the next
 };

@@ -186,6 +186,46 @@ TEST(Picture, BatchedSceneryStillMovesHidesAndChangesColour)
     EXPECT_TRUE(IsNear(shot.At(0.7f, 0.5f), kRed));
 }
 
+TEST(Picture, BatchesRebuiltOneAfterAnotherDrawOnlyTheirOwnMembers)
+{
+    // A red row of nine and a green pair: two batches, whose rebuilds share their working storage.
+    std::string objects;
+    for (int i = -4; i <= 4; ++i)
+        objects += fmt::format("- {{name: 'R{0}', at: [{0}, 2, 0], MeshRenderer: {{quad: 1, material: red}}}}\n", i);
+    for (const int x : {-2, 2})
+        objects += fmt::format("- {{name: 'G{0}', at: [{0}, -2, 0], MeshRenderer: {{quad: 1, material: green}}}}\n", x);
+    Stage stage(objects);
+    Graphics& graphics = Engine::Get<Graphics>();
+    stage.RunFrames(5);
+    const auto triangles = [&] {
+        graphics.DrawNow();
+        return graphics.stats().triangles;
+    };
+    const int all = triangles();
+    ASSERT_GE(all, 22);
+
+    // The large batch is rebuilt first, then the small one, in the same frame.
+    stage.Object("R0").SetActive(false);
+    stage.Object("G2").SetActive(false);
+    EXPECT_EQ(triangles(), all - 4);
+    Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.7f), kBlack));
+    EXPECT_TRUE(IsNear(shot.At(0.4f, 0.7f), kRed));
+    EXPECT_TRUE(IsNear(shot.At(0.7f, 0.3f), kBlack));
+    EXPECT_TRUE(IsNear(shot.At(0.3f, 0.3f), kGreen));
+
+    // The small one grows back and the large one shrinks further, into the storage that each had.
+    stage.Object("G2").SetActive(true);
+    for (const char* name : {"R-4", "R4"})
+        stage.Object(name).SetActive(false);
+    stage.RunFrames(5);
+    EXPECT_EQ(triangles(), all - 6);
+    shot = Screenshot();
+    EXPECT_TRUE(IsNear(shot.At(0.7f, 0.3f), kGreen));
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.7f), kBlack));
+    EXPECT_TRUE(IsNear(shot.At(0.6f, 0.7f), kRed));
+}
+
 TEST(Picture, ABodyAndItsChildrenAreDrawnBetweenPhysicsSteps)
 {
     Stage stage(R"(

@@ -1,10 +1,12 @@
 #include "support/game/Solution.h"
+
 #include "controllers/ServerInputManager.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
 #include "level/ZupletsInGameManager.h"
+#include "support/PhoneSide.h"
 #include "traps/Trap.h"
 #include "traps/flow/TrapArrow.h"
 
@@ -67,6 +69,7 @@ Solution& Solution::Play(TestParty& party, Handicap handicap)
 
 void Solution::OnFrame()
 {
+    const PhoneSide phone;
     for (; !inFlight.empty() && inFlight.front().arrival <= Time::unscaledNow(); inFlight.pop_front())
         Deliver(inFlight.front());
 }
@@ -149,6 +152,7 @@ Routine Solution::RunStep(DataNode step)
     } else if (step["pull"]) {
         co_await Pull(step);
     } else if (const DataNode trap = step["turn"] ? step["turn"] : step["shake"]) {
+        const PhoneSide phone;
         step.AllowOnly({"turn", "shake", "direction"});
         Begin(trap);
         if (step["turn"])
@@ -172,13 +176,14 @@ Routine Solution::Tap(DataNode step)
         offBy[party->Get<Trap>(trap.text()).controlIndex] = 0;
         co_return;
     }
-    if (!step["release"]) {
+    // No scope of the phone's may last over a wait, while the host's frames go on.
+    if (const PhoneSide phone; !step["release"]) {
         Begin(trap);
         Send(trap, kTap, {{"status", true}, {"justPressed", true}}, bool(seen.node));
     }
     if (step["tap"])
         co_await Seconds(kTapLength);
-    if (!step["press"])
+    if (const PhoneSide phone; !step["press"])
         Send(trap, kTap, {{"status", false}, {"justPressed", false}});
 }
 
@@ -187,6 +192,7 @@ Routine Solution::Spin(DataNode step)
     step.AllowOnly({"spin", "speed", "for", "until"});
     const DataNode trap = step["spin"];
     const auto report = [&](bool isPressed, float delta) {
+        const PhoneSide phone;
         Send(trap, kSpin, {{"timestamp", Time::unscaledNow()}, {"pressed", isPressed}, {"delta", delta}});
     };
     Begin(trap);
@@ -206,6 +212,7 @@ Routine Solution::Pull(DataNode step)
     step.AllowOnly({"pull", "to", "until"});
     const DataNode trap = step["pull"];
     const auto report = [&](float compression, bool isFirst, bool isLast) {
+        const PhoneSide phone;
         Send(trap, kSlide,
              {{"pressing", !isLast}, {"justPressed", isFirst}, {"justReleased", isLast}, {"compression", compression}});
     };

@@ -52,8 +52,11 @@ void SceneryBatches::DropUnused()
 void SceneryBatches::Refresh(Batch& batch)
 {
     if (!std::ranges::equal(batch.members, batch.arriving, IsSame)) {
-        std::swap(batch.members, batch.arriving);
-        Geometry merged;
+        // Copied rather than swapped, so that each list keeps the largest storage it has needed: swapped, the two
+        // would trade sizes, and the smaller grow again in the next frame.
+        batch.members.assign(batch.arriving.begin(), batch.arriving.end());
+        merged.vertices.clear();
+        merged.indices.clear();
         for (const RenderQueue::Item& item : batch.members)
             merged.Append(item.mesh->slots()[item.slot], item.pose);
         batch.geometry.Upload(merged, GL_STATIC_DRAW);

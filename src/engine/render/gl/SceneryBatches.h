@@ -23,10 +23,11 @@ private:
         bool isUsed = false;
     };
 
-    static void Refresh(Batch& batch);
+    void Refresh(Batch& batch);
 
     std::map<Key, Batch> batches;
     // Kept from one frame to the next.
     std::vector<Batch*> present;
     std::vector<std::pair<float, std::size_t>> order;
+    Geometry merged;  // what the batch being rebuilt is made of, before it goes to the card
 };
