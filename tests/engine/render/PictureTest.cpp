@@ -380,6 +380,43 @@ TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatSho
     EXPECT_EQ(elsewhere, 0);
 }
 
+namespace {
+
+/// A dark card of 1100 by 560 in the middle of the overlay, whose straight sides and middle hide the scene.
+constexpr std::string_view kCard = R"(
+- UiCanvas: {}
+  children: [{name: Card, UiRect: {size: [1100, 560]}, UiImage: {sprite: sprites/ui/panel_raised, color: 2B2D4A}}])";
+
+/// How far outside the card's edge a pixel of the stage's picture lies, negative on the card.
+float OutsideCard(const Image& image, int x, int y)
+{
+    const float width = 1100.0f / 1920 * float(image.width), height = 560.0f / 1920 * float(image.width);
+    return std::max(std::abs(float(x) + 0.5f - float(image.width) / 2) - width / 2,
+                    std::abs(float(y) + 0.5f - float(image.height) / 2) - height / 2);
+}
+
+}  // namespace
+
+TEST_P(EitherSmoothing, WhatACardHidesNeverGlowsPastIt)
+{
+    // Under the card the scene is not drawn, so the camera's bright background stays there, which the bloom must not
+    // spread out past the card over the dark scene around it.
+    Stage stage("[{MeshRenderer: {quad: 12, material: {shader: unlit, color: '000000'}}}]", GetParam());
+    stage.camera().background = kWhite;
+    stage.Object("Camera").AddComponent<PostProcess>()->SetFields("{profile: {bloom: {intensity: 1}}}");
+    stage.Add(kCard);
+    stage.RunFrame();
+    const Image shot = Screenshot().image;
+    int lit = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* pixel = &shot.rgba[4 * (std::size_t(y) * std::size_t(shot.width) + std::size_t(x))];
+            lit += OutsideCard(shot, x, y) > 1.5f && (pixel[0] | pixel[1] | pixel[2]) != 0;
+        }
+    EXPECT_EQ(lit, 0);
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), Color(0x2B / 255.0f, 0x2D / 255.0f, 0x4A / 255.0f), 0.02f));
+}
+
 TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShows)
 {
     struct Case {
