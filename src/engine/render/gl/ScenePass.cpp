@@ -66,6 +66,7 @@ void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::
                      std::span<const DrawList> canvases, std::span<const Rect> hidden)
 {
     queue.Begin(camera.object(), camera.projection(), corrections);
+    queue.HideIn(hidden, Vec2{float(surface.size().width), float(surface.size().height)});
     for (Renderer* renderer : Engine::Get<RenderScene>().renderers)
         if (camera.layers.Contains(renderer->object().layer()))
             renderer->Submit(queue);
