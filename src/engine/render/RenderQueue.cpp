@@ -85,7 +85,12 @@ void RenderQueue::HideIn(std::span<const Rect> rects, Vec2 size)
 bool RenderQueue::IsHidden(const Bounds& bounds, const Material& material) const
 {
     // Only a draw that tests depth fails in a hidden part, and only one whose copies all stand where the mesh does.
-    if (hidden.empty() || !material.state.depthTest || !material.shader() || material.shader()->copies() != 1)
+    return material.state.depthTest && material.shader() && material.shader()->copies() == 1 && IsWhollyHidden(bounds);
+}
+
+bool RenderQueue::IsWhollyHidden(const Bounds& bounds) const
+{
+    if (hidden.empty())
         return false;
     Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
     for (int corner = 0; corner < 8; ++corner) {

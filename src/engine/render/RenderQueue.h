@@ -52,6 +52,8 @@ public:
     /// Parts of the target, in pixels, that were cleared to the nearest depth, where no draw that tests depth shows:
     /// a mesh that lies wholly inside one of them is left out. They must outlast the renderers' submissions.
     void HideIn(std::span<const Rect> rects, Vec2 size);
+    /// Whether the box lies wholly inside one of those parts, and nowhere at the nearest depth.
+    bool IsWhollyHidden(const Bounds& bounds) const;
 
     /// Solid parts of `isScenery` meshes are set aside, to be merged with their neighbours.
     void AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials,

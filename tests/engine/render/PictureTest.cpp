@@ -417,32 +417,38 @@ TEST_P(EitherSmoothing, WhatACardHidesNeverGlowsPastIt)
     EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), Color(0x2B / 255.0f, 0x2D / 255.0f, 0x4A / 255.0f), 0.02f));
 }
 
-TEST_P(EitherSmoothing, AMeshThatACardHidesWhollyIsNotDrawn)
+TEST_P(EitherSmoothing, AMeshOrAShadowThatACardHidesWhollyIsNotDrawn)
 {
-    // See-through, so that it is never merged into the scenery; the card's middle spans about 2.8 by 1.4 around it.
-    // The red patch in a corner keeps the passes over the picture the same whether the mesh is drawn or not.
+    // The mesh is see-through, so that it is never merged into the scenery. The card's middle spans about 2.8 by 1.4
+    // around the origin. The red patch in a corner keeps the passes over the picture the same whether either is drawn.
     Stage stage(R"(
-- {name: Under, MeshRenderer: {quad: 0.5, material: {shader: unlit, blend: Alpha}}}
+- {name: Mesh, MeshRenderer: {quad: 0.5, material: {shader: unlit, blend: Alpha}}}
+- {name: Shadow, BlobShadow: {radius: 0.2, reach: 0.2}}
 - {at: [-4, -4, 0], MeshRenderer: {quad: 1, material: red}})",
                 GetParam());
     stage.WriteContent("plain.yaml", "{shader: interface}");
     stage.Add(kCard);
     Graphics& graphics = Engine::Get<Graphics>();
-    SceneObject& under = stage.Object("Under");
-    const auto drawsOfIt = [&] {
-        const auto drawCalls = [&](bool isShown) {
-            under.SetActive(isShown);
-            graphics.DrawNow();
-            return graphics.stats().drawCalls;
+    for (const char* name : {"Mesh", "Shadow"}) {
+        SCOPED_TRACE(name);
+        SceneObject& under = stage.Object(name);
+        const auto drawsOfIt = [&] {
+            const auto drawCalls = [&](bool isShown) {
+                under.SetActive(isShown);
+                graphics.DrawNow();
+                return graphics.stats().drawCalls;
+            };
+            return drawCalls(true) - drawCalls(false);
         };
-        return drawCalls(true) - drawCalls(false);
-    };
-    EXPECT_EQ(drawsOfIt(), 0);
-    under.SetPosition({2.9f, 0, 0});
-    EXPECT_EQ(drawsOfIt(), 1) << "across the card's edge";
-    under.SetPosition({});
-    stage.Get<UiImage>("Card").SetMaterial(Content::Load<Material>("plain"));
-    EXPECT_EQ(drawsOfIt(), 1) << "under a card that hides nothing";
+        stage.Object(name == std::string_view("Mesh") ? "Shadow" : "Mesh").SetActive(false);
+        stage.Get<UiImage>("Card").SetMaterial(nullptr);
+        EXPECT_EQ(drawsOfIt(), 0);
+        under.SetPosition({2.9f, 0, 0});
+        EXPECT_EQ(drawsOfIt(), 1) << "across the card's edge";
+        under.SetPosition({});
+        stage.Get<UiImage>("Card").SetMaterial(Content::Load<Material>("plain"));
+        EXPECT_EQ(drawsOfIt(), 1) << "under a card that hides nothing";
+    }
 }
 
 TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShows)

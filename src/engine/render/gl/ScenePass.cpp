@@ -118,8 +118,10 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
         const Vec3 centre = queue.PoseOf(shadow->object()).translation();
         const float scale = std::abs(shadow->object().worldScale().x);
         const Vec3 size = Vec3{shadow->radius, shadow->reach, shadow->radius} * (2 * scale);
-        if (!camera.layers.Contains(shadow->object().layer()) || size.isZero() ||
-            !queue.IsInView(Bounds::Around(centre, size)))
+        // In a part that a card hides, the depth is the nearest, where a shadow finds no surface to darken.
+        const Bounds box = Bounds::Around(centre, size);
+        if (!camera.layers.Contains(shadow->object().layer()) || size.isZero() || !queue.IsInView(box) ||
+            queue.IsWhollyHidden(box))
             continue;
         // The shader finds the shadow's centre in the normal, and its reach in the texture coordinates.
         boxes.Append(shadowBox, Mat4::FromPose(centre, {}, size));
