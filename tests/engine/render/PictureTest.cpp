@@ -120,6 +120,43 @@ TEST_P(EitherSmoothing, ARenderTextureShowsThisFramesPictureUprightUntilItIsClea
     EXPECT_TRUE(IsNear(Screenshot().At(0.8f, 0.8f), kGreen));
 }
 
+TEST_P(EitherSmoothing, CamerasThatFilmIntoTexturesTogetherEachFilmWhatTheyWouldAlone)
+{
+    // Each films a white wall with a shadow on it and a tint before it; the screen shows the two films side by side.
+    Stage stage("[]", GetParam());
+    for (const auto& [name, x, tint] : {std::tuple{"left", 100, "FF000080"}, {"right", 200, "00FF0080"}}) {
+        stage.WriteContent(fmt::format("{}.yaml", name), "{class: RenderTexture, size: [64, 64]}");
+        stage.Add(fmt::format(R"(
+- {{name: {0}, at: [{1}, 0, -5], Camera: {{fieldOfView: 90, clear: Color, background: black, target: {0}}}}}
+- {{at: [{1}, 0, 0.1], MeshRenderer: {{quad: 10, material: materials/unlit}}}}
+- {{at: [{1}, 0, 0], BlobShadow: {{radius: 2, reach: 0.5, color: '00000080'}}}}
+- {{at: [{1}, 2, -1], MeshRenderer: {{quad: 3, material: {{shader: tint, _TintColor: {2}}}}}}})",
+                              name, x, tint));
+    }
+    stage.Add(R"(
+- {at: [-2.5, 0, 0], MeshRenderer: {quad: 5, material: {shader: unlit, blend: Alpha, texture: left}}}
+- {at: [2.5, 0, 0], MeshRenderer: {quad: 5, material: {shader: unlit, blend: Alpha, texture: right}}})");
+    const auto half = [](const Image& image, bool isLeft) {
+        std::vector<std::uint8_t> pixels;
+        for (int y = 0; y < image.height; ++y) {
+            const auto row = image.rgba.begin() + 4 * image.width * y + (isLeft ? 0 : 2 * image.width);
+            pixels.insert(pixels.end(), row, row + 2 * image.width);
+        }
+        return pixels;
+    };
+    const Image both = Screenshot().image;
+    stage.Object("right").SetActive(false);
+    EXPECT_EQ(half(Screenshot().image, true), half(both, true));
+    stage.Object("right").SetActive(true);
+    stage.Object("left").SetActive(false);
+    EXPECT_EQ(half(Screenshot().image, false), half(both, false));
+
+    const Screenshot shot;
+    EXPECT_LT(shot.At(0.25f, 0.5f).r, shot.At(0.25f, 0.3f).r - 0.2f) << "the shadow";
+    EXPECT_GT(shot.At(0.25f, 0.7f).r, shot.At(0.25f, 0.7f).g + 0.2f) << "the tint";
+    EXPECT_GT(shot.At(0.75f, 0.7f).g, shot.At(0.75f, 0.7f).r + 0.2f);
+}
+
 TEST(Picture, SeeThroughThingsBlendFarToNearUnlessOrdered)
 {
     Stage stage(R"(

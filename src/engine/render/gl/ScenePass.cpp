@@ -65,6 +65,16 @@ ScenePass::ScenePass(Painter& painter, CanvasPass& canvasPass)
 void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
                      std::span<const DrawList> canvases, std::span<const Rect> hidden)
 {
+    Start(camera, surface, corrections, hidden, 0);
+    Finish(camera, surface, canvases, 0);
+}
+
+void ScenePass::Start(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
+                      std::span<const Rect> hidden, std::size_t slot)
+{
+    while (queues.size() <= slot)
+        queues.push_back(std::make_unique<RenderQueue>());
+    RenderQueue& queue = *queues[slot];
     queue.Begin(camera.object(), camera.projection(), corrections);
     queue.HideIn(hidden, Vec2{float(surface.size().width), float(surface.size().height)});
     for (Renderer* renderer : Engine::Get<RenderScene>().renderers)
@@ -88,6 +98,14 @@ void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::
         painter.Use(sky ? *sky : *defaultSky);
         painter.DrawScreen();
     }
+}
+
+void ScenePass::Finish(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, std::size_t slot)
+{
+    RenderQueue& queue = *queues.at(slot);
+    // Another camera may have started since: its frame and its buffers give way to this one's again.
+    painter.SetFrame(UniformsFor(camera, queue));
+    surface.BindScene();
     DrawShadows(camera, surface, queue);
     DrawSeeThrough(camera, queue, canvases);
     surface.EndScene();
