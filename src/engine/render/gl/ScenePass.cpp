@@ -66,7 +66,7 @@ void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::
                      std::span<const DrawList> canvases, std::span<const Rect> hidden)
 {
     Start(camera, surface, corrections, hidden, 0);
-    Finish(camera, surface, canvases, 0);
+    DrawOver(camera, surface, canvases, *queues.front());
 }
 
 void ScenePass::Start(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
@@ -106,6 +106,11 @@ void ScenePass::Finish(const Camera& camera, Surface& surface, std::span<const D
     // Another camera may have started since: its frame and its buffers give way to this one's again.
     painter.SetFrame(UniformsFor(camera, queue));
     surface.BindScene();
+    DrawOver(camera, surface, canvases, queue);
+}
+
+void ScenePass::DrawOver(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, RenderQueue& queue)
+{
     DrawShadows(camera, surface, queue);
     DrawSeeThrough(camera, queue, canvases);
     surface.EndScene();

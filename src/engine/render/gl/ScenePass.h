@@ -26,6 +26,8 @@ public:
     void RehearseSky(const Camera& camera, Surface& surface);
 
 private:
+    /// What `Finish` draws, over the solid things of the camera whose buffers are bound.
+    void DrawOver(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, RenderQueue& queue);
     void DrawItems(std::span<const RenderQueue::Item> items);
     void DrawShadows(const Camera& camera, Surface& surface, const RenderQueue& queue);
     void DrawSeeThrough(const Camera& camera, RenderQueue& queue, std::span<const DrawList> canvases);
