@@ -17,6 +17,7 @@ const Mat4* RenderQueue::PoseCorrections::Find(const SceneObject* object) const
 
 void RenderQueue::Clear()
 {
+    hidden = {};
     solid.clear();
     seeThrough.clear();
     scenery.clear();
@@ -69,9 +70,47 @@ void RenderQueue::AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std
         Item item{.material = material, .mesh = mesh, .slot = static_cast<int>(slot), .pose = pose};
         if (isScenery && material->state.isSolid())
             scenery.push_back(std::move(item));
-        else if (const Bounds bounds = Transformed(mesh->bounds(), pose); IsInView(bounds))
+        else if (const Bounds bounds = Transformed(mesh->bounds(), pose);
+                 IsInView(bounds) && !IsHidden(bounds, *material))
             Add(std::move(item), bounds.center());
     }
+}
+
+void RenderQueue::HideIn(std::span<const Rect> rects, Vec2 size)
+{
+    hidden = rects;
+    targetSize = size;
+}
+
+bool RenderQueue::IsHidden(const Bounds& bounds, const Material& material) const
+{
+    // Only a draw that tests depth fails in a hidden part, and only one whose copies all stand where the mesh does.
+    return material.state.depthTest && material.shader() && material.shader()->copies() == 1 && IsWhollyHidden(bounds);
+}
+
+bool RenderQueue::IsWhollyHidden(const Bounds& bounds) const
+{
+    if (hidden.empty())
+        return false;
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec4 clip = worldToClip * Vec4{point.x, point.y, point.z, 1};
+        // A box that reaches behind the camera has no outline on the screen; one that touches the nearest depth
+        // would pass where the hidden parts were cleared to it.
+        if (!(clip.w > 0) || !(clip.z > -clip.w * kNearestShare))
+            return false;
+        const Vec2 at{clip.x / clip.w, clip.y / clip.w};
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    // To pixels, a pixel wider all round than the box, for the rounding of the vertices on the card.
+    const Vec2 from = Scale((low + Vec2::One()) / 2, targetSize) - Vec2::One();
+    const Vec2 to = Scale((high + Vec2::One()) / 2, targetSize) + Vec2::One();
+    return std::ranges::any_of(hidden, [&](const Rect& rect) {
+        return from.x >= rect.x && from.y >= rect.y && to.x <= rect.max().x && to.y <= rect.max().y;
+    });
 }
 
 Geometry& RenderQueue::AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre,

@@ -49,6 +49,11 @@ public:
     Vec3 cameraForward() const { return cameraPose.columns[2].xyz(); }
     const Mat4& viewProjection() const { return worldToClip; }
     bool IsInView(const Bounds& bounds) const;
+    /// Parts of the target, in pixels, that were cleared to the nearest depth, where no draw that tests depth shows:
+    /// a mesh that lies wholly inside one of them is left out. They must outlast the renderers' submissions.
+    void HideIn(std::span<const Rect> rects, Vec2 size);
+    /// Whether the box lies wholly inside one of those parts, and nowhere at the nearest depth.
+    bool IsWhollyHidden(const Bounds& bounds) const;
 
     /// Solid parts of `isScenery` meshes are set aside, to be merged with their neighbours.
     void AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials,
@@ -65,6 +70,11 @@ public:
 
 private:
     void Add(Item item, Vec3 centre);
+    bool IsHidden(const Bounds& bounds, const Material& material) const;
+
+    /// How far into the depth range, from the nearest, a box must stay to count as hidden: the hidden parts pass only
+    /// fragments at the nearest depth itself.
+    static constexpr float kNearestShare = 1 - 1e-4f;
 
     static const PoseCorrections kNoCorrections;
 
@@ -72,6 +82,8 @@ private:
     Mat4 cameraPose;
     Mat4 worldToClip;
     std::array<Vec4, 6> viewPlanes;
+    std::span<const Rect> hidden;
+    Vec2 targetSize;
     /// Those of the frames before too, of which the first `looseUsed` are this camera's.
     std::vector<std::unique_ptr<Geometry>> looseGeometry;
     std::size_t looseUsed = 0;

@@ -120,6 +120,43 @@ TEST_P(EitherSmoothing, ARenderTextureShowsThisFramesPictureUprightUntilItIsClea
     EXPECT_TRUE(IsNear(Screenshot().At(0.8f, 0.8f), kGreen));
 }
 
+TEST_P(EitherSmoothing, CamerasThatFilmIntoTexturesTogetherEachFilmWhatTheyWouldAlone)
+{
+    // Each films a white wall with a shadow on it and a tint before it; the screen shows the two films side by side.
+    Stage stage("[]", GetParam());
+    for (const auto& [name, x, tint] : {std::tuple{"left", 100, "FF000080"}, {"right", 200, "00FF0080"}}) {
+        stage.WriteContent(fmt::format("{}.yaml", name), "{class: RenderTexture, size: [64, 64]}");
+        stage.Add(fmt::format(R"(
+- {{name: {0}, at: [{1}, 0, -5], Camera: {{fieldOfView: 90, clear: Color, background: black, target: {0}}}}}
+- {{at: [{1}, 0, 0.1], MeshRenderer: {{quad: 10, material: materials/unlit}}}}
+- {{at: [{1}, 0, 0], BlobShadow: {{radius: 2, reach: 0.5, color: '00000080'}}}}
+- {{at: [{1}, 2, -1], MeshRenderer: {{quad: 3, material: {{shader: tint, _TintColor: {2}}}}}}})",
+                              name, x, tint));
+    }
+    stage.Add(R"(
+- {at: [-2.5, 0, 0], MeshRenderer: {quad: 5, material: {shader: unlit, blend: Alpha, texture: left}}}
+- {at: [2.5, 0, 0], MeshRenderer: {quad: 5, material: {shader: unlit, blend: Alpha, texture: right}}})");
+    const auto half = [](const Image& image, bool isLeft) {
+        std::vector<std::uint8_t> pixels;
+        for (int y = 0; y < image.height; ++y) {
+            const auto row = image.rgba.begin() + 4 * image.width * y + (isLeft ? 0 : 2 * image.width);
+            pixels.insert(pixels.end(), row, row + 2 * image.width);
+        }
+        return pixels;
+    };
+    const Image both = Screenshot().image;
+    stage.Object("right").SetActive(false);
+    EXPECT_EQ(half(Screenshot().image, true), half(both, true));
+    stage.Object("right").SetActive(true);
+    stage.Object("left").SetActive(false);
+    EXPECT_EQ(half(Screenshot().image, false), half(both, false));
+
+    const Screenshot shot;
+    EXPECT_LT(shot.At(0.25f, 0.5f).r, shot.At(0.25f, 0.3f).r - 0.2f) << "the shadow";
+    EXPECT_GT(shot.At(0.25f, 0.7f).r, shot.At(0.25f, 0.7f).g + 0.2f) << "the tint";
+    EXPECT_GT(shot.At(0.75f, 0.7f).g, shot.At(0.75f, 0.7f).r + 0.2f);
+}
+
 TEST(Picture, SeeThroughThingsBlendFarToNearUnlessOrdered)
 {
     Stage stage(R"(
@@ -418,6 +455,77 @@ TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatSho
         }
     }
     EXPECT_EQ(elsewhere, 0);
+}
+
+namespace {
+
+/// A dark card of 1100 by 560 in the middle of the overlay, whose straight sides and middle hide the scene.
+constexpr std::string_view kCard = R"(
+- UiCanvas: {}
+  children: [{name: Card, UiRect: {size: [1100, 560]}, UiImage: {sprite: sprites/ui/panel_raised, color: 2B2D4A}}])";
+
+/// How far outside the card's edge a pixel of the stage's picture lies, negative on the card.
+float OutsideCard(const Image& image, int x, int y)
+{
+    const float width = 1100.0f / 1920 * float(image.width), height = 560.0f / 1920 * float(image.width);
+    return std::max(std::abs(float(x) + 0.5f - float(image.width) / 2) - width / 2,
+                    std::abs(float(y) + 0.5f - float(image.height) / 2) - height / 2);
+}
+
+}  // namespace
+
+TEST_P(EitherSmoothing, WhatACardHidesNeverGlowsPastIt)
+{
+    // Under the card the scene is not drawn, so the camera's bright background stays there, which the bloom must not
+    // spread out past the card over the dark scene around it.
+    Stage stage("[{MeshRenderer: {quad: 12, material: {shader: unlit, color: '000000'}}}]", GetParam());
+    stage.camera().background = kWhite;
+    stage.Object("Camera").AddComponent<PostProcess>()->SetFields("{profile: {bloom: {intensity: 1}}}");
+    stage.Add(kCard);
+    stage.RunFrame();
+    const Image shot = Screenshot().image;
+    int lit = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* pixel = &shot.rgba[4 * (std::size_t(y) * std::size_t(shot.width) + std::size_t(x))];
+            lit += OutsideCard(shot, x, y) > 1.5f && (pixel[0] | pixel[1] | pixel[2]) != 0;
+        }
+    EXPECT_EQ(lit, 0);
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), Color(0x2B / 255.0f, 0x2D / 255.0f, 0x4A / 255.0f), 0.02f));
+}
+
+TEST_P(EitherSmoothing, AMeshOrAShadowThatACardHidesWhollyIsNotDrawn)
+{
+    // The mesh is see-through, so that it is never merged into the scenery. The card's middle spans about 2.8 by 1.4
+    // around the origin. The red patch in a corner keeps the passes over the picture the same whether either is drawn.
+    Stage stage(R"(
+- {name: Mesh, MeshRenderer: {quad: 0.5, material: {shader: unlit, blend: Alpha}}}
+- {name: Shadow, BlobShadow: {radius: 0.2, reach: 0.2}}
+- {at: [-4, -4, 0], MeshRenderer: {quad: 1, material: red}})",
+                GetParam());
+    stage.WriteContent("plain.yaml", "{shader: interface}");
+    stage.Add(kCard);
+    Graphics& graphics = Engine::Get<Graphics>();
+    for (const char* name : {"Mesh", "Shadow"}) {
+        SCOPED_TRACE(name);
+        SceneObject& under = stage.Object(name);
+        const auto drawsOfIt = [&] {
+            const auto drawCalls = [&](bool isShown) {
+                under.SetActive(isShown);
+                graphics.DrawNow();
+                return graphics.stats().drawCalls;
+            };
+            return drawCalls(true) - drawCalls(false);
+        };
+        stage.Object(name == std::string_view("Mesh") ? "Shadow" : "Mesh").SetActive(false);
+        stage.Get<UiImage>("Card").SetMaterial(nullptr);
+        EXPECT_EQ(drawsOfIt(), 0);
+        under.SetPosition({2.9f, 0, 0});
+        EXPECT_EQ(drawsOfIt(), 1) << "across the card's edge";
+        under.SetPosition({});
+        stage.Get<UiImage>("Card").SetMaterial(Content::Load<Material>("plain"));
+        EXPECT_EQ(drawsOfIt(), 1) << "under a card that hides nothing";
+    }
 }
 
 TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShows)

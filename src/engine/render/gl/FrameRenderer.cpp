@@ -160,9 +160,18 @@ void FrameRenderer::Render(DrawListSource* canvases)
     const std::span<const DrawList> overlay = CollectCanvases(canvases, nullptr);
     HiddenByOverlay(overlay, size, hidden);
     screen->ShowOnly(Uncovered(hidden, size, *bands));
+    // A film's picture is read back for its shadows and copied into its texture, and the drawing threads finish it
+    // before either. Their first halves go to the threads one after the other, which then work on one while the main
+    // thread prepares the next, rather than waiting for each in turn. The cameras that film into textures come first.
+    std::size_t slot = 0;
+    drawnAtStart.clear();
     for (const Camera* camera : cameras)
         if (camera->target)
-            DrawIntoTexture(*camera, canvases);
+            StartIntoTexture(*camera, slot++);
+    slot = 0;
+    for (const Camera* camera : cameras)
+        if (camera->target)
+            FinishIntoTexture(*camera, canvases, slot++);
         else
             DrawCamera(*camera, *screen, canvases, hidden);
     screen->ShowOnly({});
@@ -207,21 +216,39 @@ void FrameRenderer::DrawCamera(const Camera& camera, Surface& surface, DrawListS
     PostProcessCamera(camera, surface, painter.stats.drawCalls != drawCalls, hidden);
 }
 
-void FrameRenderer::DrawIntoTexture(const Camera& camera, DrawListSource* canvases)
+Surface& FrameRenderer::SurfaceFor(const Camera& camera)
 {
     const PixelSize size{camera.target->width(), camera.target->height()};
     if (const auto old = textureSurfaces.find(camera.target);
         old != textureSurfaces.end() && old->second.size() != size)
         textureSurfaces.erase(old);
-    Surface& surface = textureSurfaces.try_emplace(camera.target, size, samples).first->second;
+    return textureSurfaces.try_emplace(camera.target, size, samples).first->second;
+}
 
-    const GLuint texture = painter.cache.TextureOf(camera.target);
+void FrameRenderer::StartIntoTexture(const Camera& camera, std::size_t slot)
+{
+    Surface& surface = SurfaceFor(camera);
+    if (!camera.clearsColor()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               painter.cache.TextureOf(camera.target), 0);
+        CopyFramebuffer(textureFramebuffer, surface.picture().framebuffer, surface.size(), GL_COLOR_BUFFER_BIT);
+    }
+    const int before = painter.stats.drawCalls;
+    scenePass.Start(camera, surface, corrections, {}, slot);
+    drawnAtStart.push_back(painter.stats.drawCalls != before);
+}
+
+void FrameRenderer::FinishIntoTexture(const Camera& camera, DrawListSource* canvases, std::size_t slot)
+{
+    Surface& surface = SurfaceFor(camera);
+    const int before = painter.stats.drawCalls;
+    scenePass.Finish(camera, surface, CollectCanvases(canvases, &camera), slot);
+    PostProcessCamera(camera, surface, drawnAtStart[slot] || painter.stats.drawCalls != before);
     glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    if (!camera.clearsColor())
-        CopyFramebuffer(textureFramebuffer, surface.picture().framebuffer, size, GL_COLOR_BUFFER_BIT);
-    DrawCamera(camera, surface, canvases);
-    CopyFramebuffer(surface.picture().framebuffer, textureFramebuffer, size, GL_COLOR_BUFFER_BIT);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, painter.cache.TextureOf(camera.target),
+                           0);
+    CopyFramebuffer(surface.picture().framebuffer, textureFramebuffer, surface.size(), GL_COLOR_BUFFER_BIT);
 }
 
 void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn,

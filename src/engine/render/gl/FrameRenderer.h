@@ -41,7 +41,11 @@ private:
     /// Leaves out what falls in the `hidden` rectangles of the surface.
     void DrawCamera(const Camera& camera, Surface& surface, DrawListSource* canvases,
                     std::span<const Rect> hidden = {});
-    void DrawIntoTexture(const Camera& camera, DrawListSource* canvases);
+    /// A camera that films into a texture, in two halves: its solid things and sky, then the rest and the copy into
+    /// the texture. The first halves of all such cameras come before any second one.
+    void StartIntoTexture(const Camera& camera, std::size_t slot);
+    void FinishIntoTexture(const Camera& camera, DrawListSource* canvases, std::size_t slot);
+    Surface& SurfaceFor(const Camera& camera);
     /// `hasDrawn` tells whether the camera drew anything over its background.
     void PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn, std::span<const Rect> hidden = {});
     void DrawOverlay(std::span<const DrawList> overlay);
@@ -75,6 +79,7 @@ private:
     std::vector<std::pair<const Camera*, DrawLists>> canvasLists;  // until the scene changes
     std::vector<Rect> hidden;
     std::unique_ptr<Bands> bands;
+    std::vector<bool> drawnAtStart;  // whether each camera that films into a texture drew in its first half
 
     std::optional<Surface> screen;
     std::map<std::weak_ptr<RenderTexture>, Surface, std::owner_less<>> textureSurfaces;

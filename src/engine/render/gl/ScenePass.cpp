@@ -65,7 +65,18 @@ ScenePass::ScenePass(Painter& painter, CanvasPass& canvasPass)
 void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
                      std::span<const DrawList> canvases, std::span<const Rect> hidden)
 {
+    Start(camera, surface, corrections, hidden, 0);
+    DrawOver(camera, surface, canvases, *queues.front());
+}
+
+void ScenePass::Start(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
+                      std::span<const Rect> hidden, std::size_t slot)
+{
+    while (queues.size() <= slot)
+        queues.push_back(std::make_unique<RenderQueue>());
+    RenderQueue& queue = *queues[slot];
     queue.Begin(camera.object(), camera.projection(), corrections);
+    queue.HideIn(hidden, Vec2{float(surface.size().width), float(surface.size().height)});
     for (Renderer* renderer : Engine::Get<RenderScene>().renderers)
         if (camera.layers.Contains(renderer->object().layer()))
             renderer->Submit(queue);
@@ -87,6 +98,19 @@ void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::
         painter.Use(sky ? *sky : *defaultSky);
         painter.DrawScreen();
     }
+}
+
+void ScenePass::Finish(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, std::size_t slot)
+{
+    RenderQueue& queue = *queues.at(slot);
+    // Another camera may have started since: its frame and its buffers give way to this one's again.
+    painter.SetFrame(UniformsFor(camera, queue));
+    surface.BindScene();
+    DrawOver(camera, surface, canvases, queue);
+}
+
+void ScenePass::DrawOver(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, RenderQueue& queue)
+{
     DrawShadows(camera, surface, queue);
     DrawSeeThrough(camera, queue, canvases);
     surface.EndScene();
@@ -117,8 +141,10 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
         const Vec3 centre = queue.PoseOf(shadow->object()).translation();
         const float scale = std::abs(shadow->object().worldScale().x);
         const Vec3 size = Vec3{shadow->radius, shadow->reach, shadow->radius} * (2 * scale);
-        if (!camera.layers.Contains(shadow->object().layer()) || size.isZero() ||
-            !queue.IsInView(Bounds::Around(centre, size)))
+        // In a part that a card hides, the depth is the nearest, where a shadow finds no surface to darken.
+        const Bounds box = Bounds::Around(centre, size);
+        if (!camera.layers.Contains(shadow->object().layer()) || size.isZero() || !queue.IsInView(box) ||
+            queue.IsWhollyHidden(box))
             continue;
         // The shader finds the shadow's centre in the normal, and its reach in the texture coordinates.
         boxes.Append(shadowBox, Mat4::FromPose(centre, {}, size));

@@ -15,12 +15,19 @@ public:
     /// Nothing is drawn in the `hidden` rectangles, which something laid over the picture later will cover.
     void Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
               std::span<const DrawList> canvases, std::span<const Rect> hidden = {});
+    /// `Draw` in two halves, between which other cameras may start and finish in slots of their own: the solid things
+    /// and the sky, then what reads the picture's depth back and what lies over it. Each slot keeps its queue.
+    void Start(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
+               std::span<const Rect> hidden, std::size_t slot);
+    void Finish(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, std::size_t slot);
     void EndFrame() { scenery.DropUnused(); }
     /// Draw nothing with the shadows' shader, and with the camera's sky if it has one, as `Draw` would.
     void RehearseShadows(Surface& surface);
     void RehearseSky(const Camera& camera, Surface& surface);
 
 private:
+    /// What `Finish` draws, over the solid things of the camera whose buffers are bound.
+    void DrawOver(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, RenderQueue& queue);
     void DrawItems(std::span<const RenderQueue::Item> items);
     void DrawShadows(const Camera& camera, Surface& surface, const RenderQueue& queue);
     void DrawSeeThrough(const Camera& camera, RenderQueue& queue, std::span<const DrawList> canvases);
@@ -28,8 +35,8 @@ private:
     Painter& painter;
     CanvasPass& canvasPass;
     SceneryBatches scenery;
-    // Kept from one camera and one frame to the next.
-    RenderQueue queue;
+    // Kept from one camera and one frame to the next, one for each slot.
+    std::vector<std::unique_ptr<RenderQueue>> queues;
     Geometry shadowBoxes;
     std::vector<RenderQueue::Item> nearer;
     std::shared_ptr<Material> defaultSky;
