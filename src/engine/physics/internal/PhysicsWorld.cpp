@@ -88,13 +88,15 @@ const std::vector<BlendedPose>& PhysicsWorld::BlendedPoses()
 {
     // Taking back a share of the last step, rather than blending stored poses, keeps what the game has written since.
     const float behind = 1.0f - Time::physicsBlend();
+    // A body that the last step did not turn has no turn at all, and its share of none is the same for every one.
+    const Quat unturned = Slerp(Quat(), Quat().inverse(), behind);
     std::vector<BlendedPose>& poses = blended;
     poses.clear();
     for (const auto& [depth, proxy] : movers) {
         if (proxy->isDynamic()) {
             const SceneObject& object = proxy->body.object();
-            poses.push_back({&object, object.position() - proxy->shift * behind,
-                             Slerp(Quat(), proxy->turn.inverse(), behind) * object.rotation()});
+            const Quat back = proxy->turned ? Slerp(Quat(), proxy->turn.inverse(), behind) : unturned;
+            poses.push_back({&object, object.position() - proxy->shift * behind, back * object.rotation()});
         }
     }
     return poses;
