@@ -4,6 +4,17 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorSystem.h"
 
+#include <unordered_map>
+
+namespace {
+
+std::uint64_t ListenerKey(int layer, int stateHash)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(layer)) << 32 | static_cast<std::uint32_t>(stateHash);
+}
+
+}  // namespace
+
 /// Everything that lasts as long as one controller is played. Whoever calls into the game holds a share of it, since
 /// the game may change the controller in that call.
 struct Animator::Run {
@@ -33,6 +44,9 @@ struct Animator::Run {
     std::vector<AnimatorNotice> delivering;
     std::vector<LayerPlayer> players;
     AnimatedPose pose;
+    /// Where the behaviours of each layer's state or machine lie in the animator's list, in its order, so that a
+    /// notice finds them without looking at all the others: a creature has dozens. The list only ever grows.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> listeners;
 };
 
 void Animator::Describe(Fields<Animator>& fields)
@@ -75,6 +89,8 @@ Animator::Run* Animator::run()
     if (_run ? _run->controller != _controller : _controller != nullptr) {
         ++_restarts;
         const auto previous = std::exchange(_run, _controller ? std::make_shared<Run>(object(), _controller) : nullptr);
+        for (std::size_t i = 0; _run && i < _attachments.size(); ++i)
+            _run->listeners[ListenerKey(_attachments[i].layer, _attachments[i].stateHash)].push_back(i);
         AttachControllerBehaviours();
         if (previous)
             previous->pose.Release();
@@ -206,6 +222,8 @@ void Animator::Attach(std::unique_ptr<StateBehaviour> behaviour, int layer, std:
 {
     behaviour->attachedTo = state;
     _attachments.push_back({std::move(behaviour), layer, NameHash(state), isFromController});
+    if (_run)
+        _run->listeners[ListenerKey(layer, _attachments.back().stateHash)].push_back(_attachments.size() - 1);
 }
 
 void Animator::AttachControllerBehaviours()
@@ -246,9 +264,14 @@ void Animator::Deliver(Run& playing)
     for (const AnimatorNotice& notice : playing.delivering) {
         if (notice.event && _restarts == restarts)
             Guarded(this, "an animation event", [&] { Fire(*notice.event); });
-        for (std::size_t i = 0; i < _attachments.size() && _restarts == restarts; ++i) {
-            const Attachment& attached = _attachments[i];
-            if (attached.isInUse && attached.layer == notice.layer && attached.stateHash == notice.info.shortNameHash)
+        // Looked up after the event, and read again after each behaviour, since either may attach another one.
+        const auto found = playing.listeners.find(ListenerKey(notice.layer, notice.info.shortNameHash));
+        if (found == playing.listeners.end())
+            continue;
+        const std::vector<std::size_t>& places = found->second;
+        for (std::size_t i = 0; i < places.size() && _restarts == restarts; ++i) {
+            const Attachment& attached = _attachments[places[i]];
+            if (attached.isInUse)
                 Guarded(this, "a state behaviour", [&] { Deliver(notice, *attached.behaviour); });
         }
     }

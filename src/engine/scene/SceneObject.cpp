@@ -1,9 +1,12 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/PoseChanges.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
+
+std::uint64_t poseChanges = 0;
 
 SceneObject& ParentOrActiveScene(const Ref<SceneObject>& parent)
 {
@@ -19,6 +22,11 @@ Vec3 Unscale(Vec3 v, Vec3 scale)
 }
 
 }  // namespace
+
+std::uint64_t PoseChanges::count()
+{
+    return poseChanges;
+}
 
 SceneObject::SceneObject(std::string name) : objectName(std::move(name)) {}
 
@@ -206,6 +214,7 @@ void SceneObject::InvalidatePose()
     // A stale object has only stale descendants, since reading a pose refreshes the ancestors first.
     if (std::exchange(isPoseStale, true))
         return;
+    ++poseChanges;
     if (isPoseWatched) {
         for (const auto& component : ownedComponents)
             if (component->hasWoken())

@@ -46,12 +46,26 @@ private:
     void Note(Animator& animator, const char* sign) { animator.GetComponent<Puppet>()->Say(sign + stateName()); }
 };
 
+/// Attaches a witness to its state when it first enters it.
+class Recruiter final : public StateBehaviour {
+public:
+    void OnAnimationStateEnter(Animator& animator, const AnimatorStateInfo&, int) override
+    {
+        if (!std::exchange(hasRecruited, true))
+            animator.AddBehaviour(stateName(), std::make_unique<Witness>());
+    }
+
+private:
+    bool hasRecruited = false;
+};
+
 class AnimatorTest : public testing::Test {
 protected:
     AnimatorTest()
         : world(WorldOptions{.registerClasses = [](Registry& registry) {
               registry.Add<Puppet>();
               registry.Add<Witness>();
+              registry.Add<Recruiter>();
           }})
     {}
 
@@ -257,6 +271,26 @@ states:
     EXPECT_THAT(TakeHeard(), ElementsAre(">Stunned", ">Dizzy"));
     EXPECT_EQ(animator.currentState().fullPathHash, NameHash("Base.Stunned.Dizzy.spin"));
     EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.5f);
+}
+
+TEST_F(AnimatorTest, ABehaviourAttachedByCodeHearsAtOnceAndAfterTheControllerChanges)
+{
+    const char* const controller = "triggers: [go]\nstates: {idle: {behaviours: Recruiter, to: walk if go}, walk: {}}";
+    Animator& animator = Start(controller);
+    animator.Advance(0);
+    // The witness attached while the entry was being told hears it too.
+    EXPECT_THAT(TakeHeard(), ElementsAre("+idle"));
+    ASSERT_TRUE(animator.AddBehaviour("walk", std::make_unique<Witness>()));
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    EXPECT_THAT(TakeHeard(), ElementsAre("-idle", "+walk"));
+
+    world.WriteContent("other.yaml", controller);
+    animator.SetController(Content::Load<AnimatorController>("other"));
+    animator.Advance(0);
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    EXPECT_THAT(TakeHeard(), ElementsAre("+idle", "-idle", "+walk"));
 }
 
 TEST_F(AnimatorTest, ALongFrameSkipsNoEventAndRepeatsNone)

@@ -209,6 +209,32 @@ TEST(RigidBody, IsDrawnBetweenItsLastTwoSteps)
     EXPECT_NEAR(world.Position("Ball").x, 2.0f, 0.001f);
 }
 
+TEST(RigidBody, IsDrawnWhereverTheGameHasPutItOrItsHolderSinceTheLastAsking)
+{
+    PhysicsTestWorld world(R"(
+- {name: Ball, RigidBody: {gravity: false}}
+- {name: Holder, children: [{name: Held, at: [0, 0, 3], RigidBody: {gravity: false}}]}
+)");
+    world.Body("Ball").SetVelocity({50.0f, 0.0f, 0.0f});
+    world.Step(2);
+    world.RunFrame(0.005);
+    const auto drawn = [](const SceneObject& object) {
+        for (const BlendedPose& pose : Physics::BlendedPoses())
+            if (pose.object == &object)
+                return std::optional(pose.position);
+        return std::optional<Vec3>();
+    };
+    ASSERT_TRUE(drawn(world.Object("Ball")));
+    EXPECT_NEAR(drawn(world.Object("Ball"))->x, 1.25f, 0.001f);
+
+    world.Object("Ball").SetPosition({10.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(drawn(world.Object("Ball"))->x, 9.25f, 0.001f);
+    world.Object("Holder").SetPosition({0.0f, 5.0f, 0.0f});
+    EXPECT_TRUE(IsNear(*drawn(world.Object("Held")), {0.0f, 5.0f, 3.0f}));
+    world.Body("Ball").SetKinematic(true);
+    EXPECT_FALSE(drawn(world.Object("Ball")));
+}
+
 TEST(RigidBody, TwoRunsWithOneSeedEndBitIdentical)
 {
     const auto tumble = [](std::uint64_t seed) {

@@ -125,17 +125,21 @@ const std::vector<ColliderIndex::Pair>& ColliderIndex::FindPairs(PairKind kind)
 {
     Refresh();
     pairs.clear();
-    for (ColliderProxy& proxy : proxies) {
-        const bool seeks = proxy.body && proxy.body->body.detectsCollisions();
-        if (!seeks || (kind == PairKind::Solid && proxy.collider.isTrigger()))
+    // Only the colliders of bodies look for others, and a level's scenery has many more, so they are reached through
+    // the bodies. In any order, since the pairs are sorted at the end, and each is found once.
+    for (BodyProxy& body : bodies) {
+        if (!body.body.detectsCollisions())
             continue;
-        // In any order, since the pairs are sorted at the end.
-        Collect(proxy.leaf->volume, neighbours);
-        for (ColliderProxy* other : neighbours) {
-            const bool later = other->serial > proxy.serial;
-            // Two bodies find each other; one of the two finds is enough.
-            if ((later || !other->body) && CanMeet(proxy, *other, kind))
-                pairs.push_back(later ? Pair(&proxy, other) : Pair(other, &proxy));
+        for (ColliderProxy* proxy : body.colliders) {
+            if (kind == PairKind::Solid && proxy->collider.isTrigger())
+                continue;
+            Collect(proxy->leaf->volume, neighbours);
+            for (ColliderProxy* other : neighbours) {
+                const bool later = other->serial > proxy->serial;
+                // Two bodies find each other; one of the two finds is enough.
+                if ((later || !other->body) && CanMeet(*proxy, *other, kind))
+                    pairs.push_back(later ? Pair(proxy, other) : Pair(other, proxy));
+            }
         }
     }
     std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {

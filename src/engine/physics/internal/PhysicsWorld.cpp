@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/PoseChanges.h"
 #include "engine/scene/SceneObject.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -11,6 +12,8 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <algorithm>
+#include <bit>
+#include <ranges>
 
 namespace {
 
@@ -80,6 +83,7 @@ void PhysicsWorld::Remove(RigidBody& body)
         return;
     solver->world.removeRigidBody(&proxy->solverBody);
     std::erase_if(movers, [proxy](const auto& mover) { return mover.second == proxy; });
+    isBlendedCurrent = false;
     bodies.remove_if([proxy](const BodyProxy& entry) { return &entry == proxy; });
     index.BodiesChanged();
 }
@@ -88,20 +92,36 @@ const std::vector<BlendedPose>& PhysicsWorld::BlendedPoses()
 {
     // Taking back a share of the last step, rather than blending stored poses, keeps what the game has written since.
     const float behind = 1.0f - Time::physicsBlend();
+    // Asked many times a frame, it comes to the same while the steps, the share, the bodies and their poses stay.
+    const auto isDynamic = [](const auto& mover) { return mover.second->isDynamic(); };
+    if (isBlendedCurrent && blendedPoseChanges == PoseChanges::count() &&
+        std::bit_cast<std::uint32_t>(blendedBehind) == std::bit_cast<std::uint32_t>(behind) &&
+        std::ranges::equal(movers | std::views::transform(isDynamic), blendedDynamics)) {
+        return blended;
+    }
+    // A body that the last step did not turn has no turn at all, and its share of none is the same for every one.
+    const Quat unturned = Slerp(Quat(), Quat().inverse(), behind);
     std::vector<BlendedPose>& poses = blended;
     poses.clear();
     for (const auto& [depth, proxy] : movers) {
         if (proxy->isDynamic()) {
             const SceneObject& object = proxy->body.object();
-            poses.push_back({&object, object.position() - proxy->shift * behind,
-                             Slerp(Quat(), proxy->turn.inverse(), behind) * object.rotation()});
+            const Quat back = proxy->turned ? Slerp(Quat(), proxy->turn.inverse(), behind) : unturned;
+            poses.push_back({&object, object.position() - proxy->shift * behind, back * object.rotation()});
         }
     }
+    isBlendedCurrent = true;
+    blendedPoseChanges = PoseChanges::count();
+    blendedBehind = behind;
+    blendedDynamics.clear();
+    for (const auto& mover : movers)
+        blendedDynamics.push_back(isDynamic(mover));
     return poses;
 }
 
 void PhysicsWorld::StepPhysics()
 {
+    isBlendedCurrent = false;
     Simulate(Time::kPhysicsStep);
     contactFinder.Record(contacts);
     MoveObjects();
@@ -125,6 +145,7 @@ void PhysicsWorld::Simulate(float step)
 
 void PhysicsWorld::MoveObjects()
 {
+    isBlendedCurrent = false;
     movers.clear();
     for (BodyProxy& proxy : bodies) {
         if (proxy.isDynamic()) {

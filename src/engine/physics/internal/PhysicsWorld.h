@@ -38,6 +38,11 @@ private:
     std::uint64_t lastBodySerial = 0;
     std::vector<std::pair<int, BodyProxy*>> movers;  // the last step's dynamic bodies, by depth in the scene
     std::vector<BlendedPose> blended;                // kept between frames, so that asking allocates nothing
+    // What `blended` was worked out from, beyond the movers' steps: it holds while all of these do.
+    bool isBlendedCurrent = false;
+    std::uint64_t blendedPoseChanges = 0;
+    float blendedBehind = 0.0f;
+    std::vector<bool> blendedDynamics;
     ColliderIndex index{bodies};
     JointSet jointSet;
     std::unique_ptr<Solver> solver;

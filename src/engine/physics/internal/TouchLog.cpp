@@ -58,13 +58,20 @@ void TouchLog::Tell(const Touch& touch, Phase phase) const
     for (const bool first : {true, false}) {
         const Ref<Collider>& own = first ? touch.first : touch.second;
         const Ref<Collider>& other = first ? touch.second : touch.first;
-        // Any hook may destroy either side or switch it off, so both are looked at afresh each time.
-        for (int i = 0; own && other && own->object().activeInHierarchy() && i < own->object().componentCount(); ++i) {
-            Component& listener = own->object().component(i);
+        // Any hook may destroy either side or switch it off, so both are looked at afresh after each; a component
+        // that is passed over changes nothing.
+        const auto goesOn = [&] { return own && other && own->object().activeInHierarchy(); };
+        if (!goesOn())
+            continue;
+        const SceneObject& object = own->object();
+        for (int i = 0; i < object.componentCount(); ++i) {
+            Component& listener = object.component(i);
             if (phase == Phase::Stay && !(listener.typeInfo()->hooks & stayHook))
                 continue;
             const Contact contact{*own, *other, touch.point, first ? touch.normal : -touch.normal};
             Guarded(&listener, "a physics hook", [&] { Tell(listener, contact, phase); });
+            if (!goesOn())
+                break;
         }
     }
 }
