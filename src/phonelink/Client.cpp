@@ -135,7 +135,9 @@ void Client::ShowAd()
 void Client::RequestPersistentData()
 {
     RequireReady();
-    Post([this, data = storage->Load()] { onPersistentDataLoaded(data); });
+    Json data = storage->Load();
+    PostLanded(false);
+    Post([this, data = std::move(data)] { onPersistentDataLoaded(data); });
 }
 
 void Client::StorePersistentData(const std::string& key, const Json& value, std::string uid)
@@ -143,8 +145,20 @@ void Client::StorePersistentData(const std::string& key, const Json& value, std:
     RequireReady();
     if (uid.empty())
         uid = kHostUid;
-    if (storage->Store(uid, key, value))
-        Post([this, uid] { onPersistentDataStored(uid); });
+    // The write before this one has landed by now, or failed.
+    storage->Store(uid, key, value);
+    PostLanded(false);
+}
+
+void Client::FinishStoring()
+{
+    PostLanded(true);
+}
+
+void Client::PostLanded(bool wait)
+{
+    for (std::string& uid : storage->TakeLanded(wait))
+        Post([this, uid = std::move(uid)] { onPersistentDataStored(uid); });
 }
 
 std::optional<int> Client::Admit(std::string_view hello, const std::string& address, Outlet outlet)
@@ -221,6 +235,7 @@ void Client::BeginFrame()
         onReady(code());
         return;
     }
+    PostLanded(false);
     // What the notices post meanwhile waits for the next frame. A list that a throwing notice left is dropped.
     noticesDue.clear();
     std::swap(notices, noticesDue);

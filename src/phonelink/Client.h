@@ -64,8 +64,11 @@ public:
 
     // Both throw before `onReady`.
     void RequestPersistentData();
-    /// For the host's own user when `uid` is empty.
+    /// For the host's own user when `uid` is empty. The data reaches the disk a little later: `onPersistentDataStored`
+    /// tells when, and a request that follows reads it.
     void StorePersistentData(const std::string& key, const Json& value, std::string uid = {});
+    /// Waits until what was stored is on the disk; its `onPersistentDataStored` follows in the next frame.
+    void FinishStoring();
 
     Event<const std::string& /*code*/> onReady;
     Event<int /*deviceId*/> onConnect;
@@ -115,6 +118,8 @@ private:
     void Rename(int deviceId, std::string nickname);
     void RequireReady() const;
     void Post(std::function<void()> notice) { notices.push_back(std::move(notice)); }
+    /// Tells of the stores that have reached the disk, after what was posted before them.
+    void PostLanded(bool wait);
 
     Doorman doorman;
     std::unique_ptr<Storage> storage;

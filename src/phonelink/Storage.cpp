@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 
 namespace phonelink {
@@ -27,10 +28,25 @@ fs::path UnusedNameBeside(const fs::path& file)
     }
 }
 
+/// The writer leaves every signal to the main thread, which handles them as it always did.
+void WriteAside(const fs::path& file, const std::string& bytes)
+{
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    WriteFileAtomically(file, bytes);
+}
+
 }  // namespace
+
+Storage::~Storage()
+{
+    FinishWrite();
+}
 
 Json Storage::Load()
 {
+    FinishWrite();
     try {
         return ReadOrSetAside();
     } catch (const std::exception& failure) {
@@ -39,16 +55,35 @@ Json Storage::Load()
     }
 }
 
-bool Storage::Store(const std::string& uid, const std::string& key, const Json& value)
+void Storage::Store(const std::string& uid, const std::string& key, const Json& value)
 {
+    FinishWrite();
     try {
         Json data = ReadOrSetAside();
         data[uid][key] = value;
-        WriteFileAtomically(file, data.dump());
-        return true;
+        pending = Write{uid, std::async(std::launch::async, WriteAside, file, data.dump())};
     } catch (const std::exception& failure) {
         Log::Warning("[PHONELINK] Could not write {}: {}", file.string(), failure.what());
-        return false;
+    }
+}
+
+std::vector<std::string> Storage::TakeLanded(bool wait)
+{
+    if (pending && (wait || pending->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        FinishWrite();
+    return std::exchange(landed, {});
+}
+
+void Storage::FinishWrite()
+{
+    if (!pending)
+        return;
+    Write write = std::move(*std::exchange(pending, std::nullopt));
+    try {
+        write.done.get();
+        landed.push_back(std::move(write.uid));
+    } catch (const std::exception& failure) {
+        Log::Warning("[PHONELINK] Could not write {}: {}", file.string(), failure.what());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "level/LevelCommon.h"
 #include "level/substates/GameSubstates.h"
 #include "level/substates/PlayingSubstate.h"
+#include "phonelink/Client.h"
 #include "progression/GameSession.h"
 #include "traps/Trap.h"
 
@@ -232,6 +233,8 @@ std::vector<Tried> PlayStraysInCopies(const std::string& level, int players, int
             throw std::runtime_error("no pipe to a copy of the play");
         std::cout.flush();
         std::fflush(nullptr);
+        // A save on its way is written by a thread that the copy would not have.
+        Engine::Get<phonelink::Client>().FinishStoring();
         const pid_t child = fork();
         if (child < 0)
             throw std::runtime_error("the play cannot be copied");

@@ -109,6 +109,7 @@ TEST_F(LinkClient, SetsEachUnreadableFileAside)
         std::ofstream(file) << text;
         link.RequestPersistentData();
         link.StorePersistentData("b64", "new");
+        link.FinishStoring();
         EXPECT_THAT(HeardInNextFrame(), ElementsAre("{}", "stored host"));
         const fs::path aside = fmt::format("{}.unreadable-{}", file.string(), ++number);
         EXPECT_TRUE(fs::exists(aside));
@@ -119,6 +120,7 @@ TEST_F(LinkClient, SetsEachUnreadableFileAside)
 TEST_F(LinkClient, AFailedWriteKeepsTheOldDataAndIsNotReportedAsStored)
 {
     link.StorePersistentData("b64", "old");
+    link.FinishStoring();
     // As if the disk filled up half way through the file.
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -126,10 +128,28 @@ TEST_F(LinkClient, AFailedWriteKeepsTheOldDataAndIsNotReportedAsStored)
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
     link.StorePersistentData("b64", "new");
+    link.FinishStoring();
     setrlimit(RLIMIT_FSIZE, &usual);
     link.RequestPersistentData();
     EXPECT_THAT(HeardInNextFrame(), ElementsAre("stored host", R"({"host":{"b64":"old"}})"));
     EXPECT_EQ(world.CountLogged("Could not write"), 1);
+}
+
+TEST_F(LinkClient, ReadsAStoreAtOnceAndTellsOfItOnceItIsOnTheDisk)
+{
+    // Large enough that a write takes longer than a read, so that a load which did not wait would find the old data.
+    for (const char letter : {'a', 'b', 'c', 'd'}) {
+        const std::string value(1 << 20, letter);
+        link.StorePersistentData("b64", value);
+        link.RequestPersistentData();
+        const std::vector<std::string> next = HeardInNextFrame();
+        ASSERT_THAT(next, ElementsAre("stored host", _));
+        EXPECT_EQ(Json::parse(next[1])["host"]["b64"], value);
+    }
+    link.StorePersistentData("b64", "last");
+    link.FinishStoring();
+    EXPECT_EQ(TextOf(file), R"({"host":{"b64":"last"}})");
+    EXPECT_THAT(HeardInNextFrame(), ElementsAre("stored host"));
 }
 
 TEST(Nickname, IsCutToSixteenPrintableCharacters)

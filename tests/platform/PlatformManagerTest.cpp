@@ -70,6 +70,8 @@ TEST_F(WebPlatform, AFirstRunKeepsItsNewGame)
     WaitForLoad();
     EXPECT_EQ(world->CountLogged("Error accesing save file for READ"), 1);
     world->RunFor(1s);
+    Engine::Get<phonelink::Client>().FinishStoring();
+    world->RunFrame();
     EXPECT_EQ(world->CountLogged("DATA SAVED uid:"), 1);
     RestartAndLoad();
     EXPECT_EQ(SavedProps(), Props{1});

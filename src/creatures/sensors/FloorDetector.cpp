@@ -44,11 +44,21 @@ void FloorDetector::RayCastFloor()
 PlatformType FloorDetector::GetSurface()
 {
     _platformTypeAmounts.fill(0);
-    for (const Ref<SceneObject>& hit : _hits)
-        if (!hit)
+    // The rays mostly meet the same floor, whose platform is then looked for once.
+    Ref<SceneObject> searched;
+    Ref<Platform> platform;
+    for (const Ref<SceneObject>& hit : _hits) {
+        if (!hit) {
             ++_platformTypeAmounts[static_cast<std::size_t>(PlatformType::None)];
-        else if (const auto platform = hit->GetComponentInParents<Platform>())
+            continue;
+        }
+        if (hit != searched) {
+            searched = hit;
+            platform = hit->GetComponentInParents<Platform>();
+        }
+        if (platform)
             ++_platformTypeAmounts[static_cast<std::size_t>(platform->_type)];
+    }
     // The first of equal counts wins, so a tie goes to the lower type.
     const auto winner = std::max_element(_platformTypeAmounts.begin(), _platformTypeAmounts.end());
     return *winner == 0 ? kNoVotes : static_cast<PlatformType>(winner - _platformTypeAmounts.begin());

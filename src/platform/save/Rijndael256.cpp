@@ -74,15 +74,31 @@ void ShiftRows(Block& block, int direction)
             block[column * 4 + row] = before[(column + direction * kRowShifts[row] + kColumns) % kColumns * 4 + row];
 }
 
-void MixColumns(Block& block, const Word& factors)
+/// The product of every byte with each of a mixing's four factors, so that a round looks them up rather than
+/// multiplying bit by bit.
+using Products = std::array<Table, 4>;
+
+constexpr Products ProductsWith(const Word& factors)
 {
-    Block mixed{};
+    Products products{};
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        for (int byte = 0; byte < 256; ++byte)
+            products[i][static_cast<std::size_t>(byte)] = Multiply(static_cast<std::uint8_t>(byte), factors[i]);
+    return products;
+}
+
+constexpr Products kMixProducts = ProductsWith(kMix);
+constexpr Products kUnmixProducts = ProductsWith(kUnmix);
+
+void MixColumns(Block& block, const Products& products)
+{
     for (int column = 0; column < kColumns; ++column) {
+        std::uint8_t* bytes = &block[static_cast<std::size_t>(column * 4)];
+        const Word before = {bytes[0], bytes[1], bytes[2], bytes[3]};
         for (int row = 0; row < 4; ++row)
-            for (int i = 0; i < 4; ++i)
-                mixed[column * 4 + row] ^= Multiply(block[column * 4 + (row + i) % 4], factors[i]);
+            bytes[row] = products[0][before[row]] ^ products[1][before[(row + 1) % 4]] ^
+                         products[2][before[(row + 2) % 4]] ^ products[3][before[(row + 3) % 4]];
     }
-    block = mixed;
 }
 
 Block NextRoundKey(Block key, std::uint8_t roundConstant)
@@ -118,7 +134,7 @@ Block Rijndael256::Encrypt(Block block) const
         Substitute(block, kSubstitution);
         ShiftRows(block, 1);
         if (round < kRounds)
-            MixColumns(block, kMix);
+            MixColumns(block, kMixProducts);
         AddKey(block, roundKeys[round]);
     }
     return block;
@@ -129,7 +145,7 @@ Block Rijndael256::Decrypt(Block block) const
     for (int round = kRounds; round >= 1; --round) {
         AddKey(block, roundKeys[round]);
         if (round < kRounds)
-            MixColumns(block, kUnmix);
+            MixColumns(block, kUnmixProducts);
         ShiftRows(block, -1);
         Substitute(block, kInverseSubstitution);
     }
