@@ -63,11 +63,14 @@ public:
             alSourceUnqueueBuffers(source, 1, &name);
             queued.pop_front();
         }
+        // The device copies each piece, so one list of samples serves them all.
+        piece.channels = file.channels();
+        piece.rate = file.rate();
         while (queued.size() < kPiecesAhead) {
-            SoundSamples piece{file.Read(kPieceLength), file.channels(), file.rate()};
+            file.ReadInto(kPieceLength, piece.values);
             if (piece.values.empty() && loop) {
                 file.Seek(0);
-                piece.values = file.Read(kPieceLength);
+                file.ReadInto(kPieceLength, piece.values);
             }
             if (piece.values.empty())
                 return;
@@ -83,6 +86,7 @@ private:
 
     WavFile file;
     std::deque<SoundBuffer> queued;
+    SoundSamples piece;
 };
 
 Voice::Voice(SoundOutput& output, VoiceOrigin origin, std::shared_ptr<SoundBuffer> samples, double position)

@@ -63,14 +63,13 @@ void WavFile::Seek(double seconds)
     in.seekg(dataStart + dataRead);
 }
 
-std::vector<std::int16_t> WavFile::Read(double seconds)
+void WavFile::ReadInto(double seconds, std::vector<std::int16_t>& samples)
 {
     const std::streamoff wanted = std::min(BytesIn(seconds), dataSize - dataRead);
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(wanted / 2));
+    samples.resize(static_cast<std::size_t>(wanted / 2));
     in.read(reinterpret_cast<char*>(samples.data()), 2 * std::ssize(samples));
     dataRead += in.gcount();
     samples.resize(static_cast<std::size_t>(in.gcount() / 2 / channelCount * channelCount));
-    return samples;
 }
 
 std::streamoff WavFile::BytesIn(double seconds) const

@@ -18,8 +18,8 @@ public:
     bool isPlain() const;
 
     void Seek(double seconds);
-    /// Up to that much of what follows; empty at the end.
-    std::vector<std::int16_t> Read(double seconds);
+    /// Up to that much of what follows into `samples`, whose room is kept; empty at the end.
+    void ReadInto(double seconds, std::vector<std::int16_t>& samples);
 
 private:
     std::streamoff BytesIn(double seconds) const;

@@ -1,8 +1,12 @@
 #include "engine/render/DrawList.h"
 
+#include <ranges>
+
 void DrawList::Clear()
 {
-    for (DrawBatch& batch : batches)
+    // From the last, so that the first batch of the next frame takes the storage of the first of this one, which most
+    // likely needs as much again.
+    for (DrawBatch& batch : std::views::reverse(batches))
         Recycle(batch);
     batches.clear();
     covers.clear();

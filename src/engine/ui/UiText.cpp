@@ -44,7 +44,7 @@ const TextBlock& UiText::block() const
         current = &translated;
     }
     if (*current != composedText || box != composedBox) {
-        composed = TextBlock::Compose(Engine::Get<UiSystem>().font(), *current, box);
+        composed.LayOut(Engine::Get<UiSystem>().font(), *current, box);
         composedText = *current;
         composedBox = box;
     }

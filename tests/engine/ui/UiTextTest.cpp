@@ -96,6 +96,49 @@ TEST(UiText, WrapsThenShrinksThenCuts)
     EXPECT_EQ(text.block().glyphs.back().character, U'…');
 }
 
+// A text keeps the storage of its last layout; whatever it shows next must be laid out as a new text would be.
+TEST(UiText, ALayoutInKeptStorageMatchesAFreshOne)
+{
+    struct Step {
+        const char* text;
+        Vec2 box;
+    };
+    const Step steps[] = {
+        {"one two three four five six seven", {300, 300}},
+        {"ab", {300, 300}},
+        {"one two three four five six seven eight nine", {150, 40}},
+        {"zebra\nquay", {300, 300}},
+        {"", {300, 300}},
+        {"Einstellungen", {130, 200}},
+        {"yes", {400, 48}},
+    };
+    TestWorld world;
+    world.Add("- {name: Kept, UiRect: {}, UiText: {size: 48}}");
+    UiText& kept = *world.Object("Kept").GetComponent<UiText>();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(fmt::format("{} in {}", step.text, ToString(step.box)));
+        kept.SetText(step.text);
+        world.Object("Kept").GetComponent<UiRect>()->SetSize(step.box);
+        const TextBlock& block = kept.block();
+
+        SceneObject& fresh = *world.Add("- {UiRect: {}, UiText: {size: 48}}");
+        fresh.GetComponent<UiText>()->SetText(step.text);
+        fresh.GetComponent<UiRect>()->SetSize(step.box);
+        const TextBlock& expected = fresh.GetComponent<UiText>()->block();
+
+        EXPECT_EQ(block.lineCount, expected.lineCount);
+        EXPECT_EQ(block.fontSize, expected.fontSize);
+        EXPECT_EQ(block.fits, expected.fits);
+        EXPECT_EQ(block.size, expected.size);
+        EXPECT_EQ(block.corner, expected.corner);
+        ASSERT_EQ(block.glyphs.size(), expected.glyphs.size());
+        for (std::size_t i = 0; i < block.glyphs.size(); ++i) {
+            EXPECT_EQ(block.glyphs[i].character, expected.glyphs[i].character) << i;
+            EXPECT_EQ(block.glyphs[i].pen, expected.glyphs[i].pen) << i;
+        }
+    }
+}
+
 TEST(UiText, TheCheckNamesMissingSmallAndOverflowingTexts)
 {
     TestWorld world("fixtures/ui_kit");

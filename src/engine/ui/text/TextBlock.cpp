@@ -4,6 +4,7 @@
 #include "engine/ui/text/Utf8.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 namespace {
@@ -19,12 +20,14 @@ bool IsUnprintable(char32_t c)
            (c >= 0x2028 && c <= 0x202E) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
 }
 
-/// Breaks a text into lines for one font size, working in ems.
+/// Breaks a text into lines for one font size, working in ems. The lines are written over those of `storage`, whose
+/// strings keep their room from one layout to the next; only the first `count` of them are this text's.
 class LineBreaker {
 public:
-    LineBreaker(Font& font, std::u32string_view text, const TextBox& box, float fontSize)
+    LineBreaker(Font& font, std::u32string_view text, const TextBox& box, float fontSize,
+                std::vector<std::u32string>& storage)
         : font(font), box(box), fontSize(fontSize), maxWidth(box.size.x / fontSize + kSlack),
-          maxHeight(box.size.y / fontSize + kSlack)
+          maxHeight(box.size.y / fontSize + kSlack), lines(storage)
     {
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -33,34 +36,34 @@ public:
         }
     }
 
-    bool Fits() const { return !splitAWord && Width() <= maxWidth && HeightOf(lines.size()) <= maxHeight; }
+    bool Fits() const { return !splitAWord && Width() <= maxWidth && HeightOf(count) <= maxHeight; }
 
     void CutToFit()
     {
-        std::size_t count = lines.size();
+        const std::size_t all = count;
         while (count > 1 && HeightOf(count) > maxHeight)
             --count;
-        if (count < lines.size()) {
-            lines.resize(count);
-            EndWithEllipsis(lines.back());
-        }
-        for (std::u32string& line : lines)
+        if (count < all)
+            EndWithEllipsis(lines[count - 1]);
+        for (std::u32string& line : Lines())
             if (line.size() > 1 && WidthOf(line) > maxWidth)
                 EndWithEllipsis(line);
     }
 
-    TextBlock Place() const
+    /// Writes over what `block` held, keeping the room of its glyphs.
+    void Place(TextBlock& block) const
     {
-        TextBlock block;
+        block.glyphs.clear();
+        block.fits = true;
         block.fontSize = fontSize;
-        block.lineCount = static_cast<int>(lines.size());
-        block.size = Vec2(Width(), HeightOf(lines.size())) * fontSize;
+        block.lineCount = static_cast<int>(count);
+        block.size = Vec2(Width(), HeightOf(count)) * fontSize;
         block.corner =
             Vec2((box.size.x - block.size.x) * box.alignment.x, (box.size.y - block.size.y) * box.alignment.y);
 
         const float topOfFirstLine = block.corner.y + block.size.y + (Font::kLineHeight - 1) / 2 * fontSize;
         float baseline = topOfFirstLine - Font::kBaseline * fontSize;
-        for (const std::u32string& line : lines) {
+        for (const std::u32string& line : Lines()) {
             float x = (box.size.x - WidthOf(line) * fontSize) * box.alignment.x;
             for (std::size_t i = 0; i < line.size(); ++i) {
                 x += StepTo(line, i) * fontSize;
@@ -69,15 +72,18 @@ public:
             }
             baseline -= LineStep() * fontSize;
         }
-        return block;
     }
 
 private:
+    std::span<std::u32string> Lines() const { return {lines.data(), count}; }
+
     void AddParagraph(std::u32string_view rest)
     {
         do {
             const std::size_t length = box.wrap ? LengthOfLine(rest) : rest.size();
-            lines.emplace_back(rest.substr(0, length));
+            if (count == lines.size())
+                lines.emplace_back();
+            lines[count++].assign(rest.substr(0, length));
             rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
         } while (!rest.empty());
     }
@@ -125,7 +131,7 @@ private:
     float Width() const
     {
         float width = 0;
-        for (const std::u32string& line : lines)
+        for (const std::u32string& line : Lines())
             width = std::max(width, WidthOf(line));
         return width;
     }
@@ -139,28 +145,32 @@ private:
     float fontSize;
     float maxWidth;
     float maxHeight;
-    std::vector<std::u32string> lines;
+    std::vector<std::u32string>& lines;
+    std::size_t count = 0;
     bool splitAWord = false;
 };
 
 }  // namespace
 
-TextBlock TextBlock::Compose(Font& font, std::string_view text, const TextBox& box)
+void TextBlock::LayOut(Font& font, std::string_view text, const TextBox& box)
 {
-    std::u32string characters = DecodeUtf8(text);
+    std::u32string& characters = workspace.characters;
+    DecodeUtf8Into(text, characters);
     std::erase_if(characters, IsUnprintable);
 
     const float largest = std::max(box.fontSize, 1.0f);
     const float smallest = std::clamp(box.minFontSize, 1.0f, largest);
     for (float size = largest;; size = std::max(size * kShrinkStep, smallest)) {
-        LineBreaker lines(font, characters, box, size);
-        if (lines.Fits())
-            return lines.Place();
+        LineBreaker lines(font, characters, box, size, workspace.lines);
+        if (lines.Fits()) {
+            lines.Place(*this);
+            return;
+        }
         if (size == smallest) {
             lines.CutToFit();
-            TextBlock block = lines.Place();
-            block.fits = false;
-            return block;
+            lines.Place(*this);
+            fits = false;
+            return;
         }
     }
 }

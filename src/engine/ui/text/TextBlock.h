@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct PlacedGlyph {
 
 /// A text broken into lines and placed in its box.
 struct TextBlock {
-    /// Uses the largest size at which the text fits. What is too long even at the smallest ends in an ellipsis.
-    static TextBlock Compose(Font& font, std::string_view text, const TextBox& box);
+    /// Lays the text out again over whatever this held, at the largest size at which it fits; what is too long even at
+    /// the smallest ends in an ellipsis. The glyphs and the working lines keep their room, so that a text laid out
+    /// again at much its old length, as one whose box is animated is every frame, allocates nothing.
+    void LayOut(Font& font, std::string_view text, const TextBox& box);
 
     std::vector<PlacedGlyph> glyphs;
     Vec2 corner;  // bottom left of the lines, from the bottom left of the box
@@ -36,4 +39,11 @@ struct TextBlock {
     int lineCount = 0;
     /// Nothing was cut off, no word was split, and nothing sticks out.
     bool fits = true;
+
+private:
+    struct Workspace {
+        std::u32string characters;
+        std::vector<std::u32string> lines;
+    };
+    Workspace workspace;
 };

@@ -39,9 +39,15 @@ char32_t TakeCharacter(std::string_view& text)
 std::u32string DecodeUtf8(std::string_view text)
 {
     std::u32string characters;
+    DecodeUtf8Into(text, characters);
+    return characters;
+}
+
+void DecodeUtf8Into(std::string_view text, std::u32string& characters)
+{
+    characters.clear();
     while (!text.empty())
         characters += TakeCharacter(text);
-    return characters;
 }
 
 std::string EncodeUtf8(std::u32string_view characters)
