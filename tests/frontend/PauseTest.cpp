@@ -10,6 +10,7 @@
 #include "level/LevelCommon.h"
 #include "level/substates/GameSubstates.h"
 #include "level/substates/WinGameSubstate.h"
+#include "phonelink/Client.h"
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
@@ -280,6 +281,9 @@ TEST(Disconnection, APhoneThatDropsJustBeforeTheWinCostsNoWin)
     const double start = openDoors(party);
     ASSERT_TRUE(party.RunUntil([&] { return Time::now() - start >= secondsToWin - 1.5; }, 200s));
     ASSERT_FALSE(isWon());
+    // A store reaches the disk a little after it is made.
+    auto& link = Engine::Get<phonelink::Client>();
+    link.FinishStoring();
     const auto stored = ReadWholeFile(party.dataFolder() / "platform.json");
     party.Leave(2);
     ASSERT_TRUE(party.RunUntil([&] { return party.Shows("Disconnection"); }));
@@ -288,6 +292,7 @@ TEST(Disconnection, APhoneThatDropsJustBeforeTheWinCostsNoWin)
     EXPECT_EQ(party.input().states->currentState, party.input().states->playing);
     EXPECT_EQ(bestScore(), GameSession::instance->score.GetTotal());
     EXPECT_GT(bestScore(), 0);
+    link.FinishStoring();
     EXPECT_TRUE(ReadWholeFile(party.dataFolder() / "platform.json") != stored);
     party.RunFrame();
     Screenshot().Save("vote_during_win");
