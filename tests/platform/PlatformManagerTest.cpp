@@ -40,7 +40,10 @@ class WebPlatform : public StoredSave {
 protected:
     WebPlatform() { RestartAndLoad(); }
 
-    void RestartWithoutLoading() { Restart("- {SaveHandler: {}, UserTracker: {}, PlatformManagerServer: {}}"); }
+    void RestartWithoutLoading()
+    {
+        Restart("- {SaveHandler: {passPhrase: \"0x7C52\"}, UserTracker: {}, PlatformManagerServer: {}}");
+    }
 
     void RestartAndLoad()
     {
@@ -142,7 +145,7 @@ TEST_F(WebPlatform, ADeletedOrGarbledSaveLeavesTheTreeAlone)
 TEST_F(WebPlatform, WithoutASaveHandlerItStaysBusyAndRefusesASecondInit)
 {
     Restart("- PlatformManagerServer: {}");
-    world->Add("- SaveHandler: {}");
+    world->Add("- SaveHandler: {passPhrase: \"0x7C52\"}");
     PlatformManagerServer::instance->Init(SaveHandler::instance);
     Progress({1});
     world->RunFor(1s);
@@ -166,7 +169,7 @@ TEST_F(WebPlatform, HasEveryTrophyAndTheInertPlatformHasNone)
 
 class DesktopPlatform : public StoredSave {
 protected:
-    DesktopPlatform() { Restart("- SaveHandler: {}"); }
+    DesktopPlatform() { Restart("- SaveHandler: {passPhrase: \"0x7C52\"}"); }
 
     static Ref<ISaveManager> Load()
     {
@@ -186,7 +189,7 @@ TEST_F(DesktopPlatform, StoresAtOnceAndLeavesNoOldBytes)
     manager->AutoSave(false);
     EXPECT_EQ(std::filesystem::file_size(file), SaveHandler::instance->GetDataToSave().size());
 
-    Restart("- SaveHandler: {}");
+    Restart("- SaveHandler: {passPhrase: \"0x7C52\"}");
     Load()->DeleteSaveGame();
     EXPECT_EQ(SavedProps(), Props{9});
     EXPECT_EQ(world->CountLogged("[DESKTOPSAVEMANAGER] Read "), 1);

@@ -87,7 +87,8 @@ TEST(StringCipher, PadsEveryLengthAndRefusesWrongLengthsAndPadding)
 class SaveHandlerTest : public testing::Test {
 protected:
     TestWorld world;
-    SaveHandler& handler = *world.Add("- {SaveHandler: {}, UserTracker: {}}")->GetComponent<SaveHandler>();
+    // The shipped template, which holds the pass phrase that every stored save was written under.
+    SaveHandler& handler = *world.Add("- {use: services/save}")->GetComponent<SaveHandler>();
 };
 
 TEST_F(SaveHandlerTest, WritesExactlyTheStoredFormat)

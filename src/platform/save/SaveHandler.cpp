@@ -53,6 +53,8 @@ void SaveHandler::Describe(Fields<SaveHandler>& fields)
 void SaveHandler::OnCreate()
 {
     instance = this;
+    if (passPhrase.empty())
+        Log::Error("[SAVEHANDLER] No pass phrase is set, so no stored save can be read");
     Init();
 }
 

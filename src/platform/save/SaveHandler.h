@@ -50,5 +50,6 @@ private:
 
     SaveData _saveData;
     std::optional<SaveData> frozenData;
-    std::string passPhrase = "0x7C52";  // changing it locks every stored save out
+    /// From the template, which every stored save was written under: changing it locks them all out.
+    std::string passPhrase;
 };
