@@ -87,6 +87,15 @@ protected:
     std::vector<std::string> TakeHeard() { return std::exchange(puppet().heard, {}); }
     bool IsIn(std::string_view state) { return world.Get<Animator>().currentState().shortNameHash == NameHash(state); }
 
+    /// Steps once without time: the animator is then in `state`, and `trigger` has been used up.
+    void ExpectAfterAStep(std::string_view state, std::string_view trigger)
+    {
+        Animator& animator = world.Get<Animator>();
+        animator.Advance(0);
+        EXPECT_TRUE(IsIn(state)) << "expected " << state;
+        EXPECT_FALSE(animator.GetBool(NameHash(trigger))) << trigger << " should have been used up";
+    }
+
     TestWorld world;
 };
 
@@ -171,9 +180,7 @@ states:
     animator.SetTrigger(NameHash("wave"));
     animator.SetTrigger(NameHash("hit"));
     animator.SetTrigger(NameHash("unknown"));
-    animator.Advance(0);
-    EXPECT_TRUE(IsIn("hurt"));
-    EXPECT_FALSE(animator.GetBool(NameHash("hit")));
+    ExpectAfterAStep("hurt", "hit");
     animator.Advance(0.4f);
     EXPECT_TRUE(IsIn("hurt"));
     animator.Advance(0.2f);
@@ -204,9 +211,7 @@ states: {braced: {to: free if not hit}, free: {}}
 layers: {Other: {states: {calm: {to: struck if hit}, struck: {}}}}
 )");
     animator.SetTrigger(NameHash("hit"));
-    animator.Advance(0);
-    EXPECT_TRUE(IsIn("braced"));
-    EXPECT_FALSE(animator.GetBool(NameHash("hit")));
+    ExpectAfterAStep("braced", "hit");
     animator.Advance(0);
     EXPECT_TRUE(IsIn("free"));
 }
