@@ -332,17 +332,19 @@ private:
         Account(input.size());
         if (!Heard())
             return;
-        const std::string frame = beast::buffers_to_string(input.data());
-        input.clear();
+        // Read where it lies: the buffer keeps its storage from one frame to the next.
+        const auto data = input.data();
+        const std::string_view frame(static_cast<const char*>(data.data()), data.size());
         if (deviceId)
             reception.Receive(*deviceId, frame);
         else
             OnHello(frame);
+        input.clear();
         if (deviceId)
             ReadFrame();
     }
 
-    void OnHello(const std::string& hello)
+    void OnHello(std::string_view hello)
     {
         deviceId = reception.Admit(hello, address(), [weak = this->weak_from_this()](const std::string& frame) {
             if (const auto self = weak.lock())
