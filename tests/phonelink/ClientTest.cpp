@@ -1,5 +1,6 @@
 #include "phonelink/Client.h"
 #include "engine/render/Texture.h"
+#include "phonelink/Frame.h"
 #include "phonelink/Nickname.h"
 #include "phonelink/Settings.h"
 #include "support/TestPhone.h"
@@ -67,6 +68,29 @@ TEST_F(LinkClient, TellsAWholeVisitInOrderEvenWithinOneFrame)
     for (const char* name : {"Cy", "Dee", "Eve"})
         phone.Send(Json{{"profile", {{"name", name}}}});
     EXPECT_THAT(HeardInNextFrame(), ElementsAre("=Eve"));
+}
+
+TEST(LinkFrame, ReadsInPlaceOnlyWhatHasTheSameShapeAndLeavesTheRestAlone)
+{
+    const Json before = Json::parse(R"({"a":1,"b":[true,"xy"],"c":-2.5})");
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"a":7,"b":[false,"z"],"c":3e2})", true},
+        {R"({"a":7,"b":[false,"z"],"c":3e2,"d":0})", false},
+        {R"({"a":7,"b":[false,"z"]})", false},
+        {R"({"a":7,"b":[false,"z","w"],"c":3e2})", false},
+        {R"({"b":[false,"z"],"a":7,"c":3e2})", false},
+        {R"({"a":7.5,"b":[false,"z"],"c":3e2})", false},
+        {R"({"a":-7,"b":[false,"z"],"c":3e2})", false},
+        {R"({"a":7,"b":[false,"a long text that needs more room"],"c":3e2})", false},
+        {R"({"a":7,"b":[false,"\u0041"],"c":3e2})", false},
+        {R"({"a":7,"b":[false,"z"],"c":3e2} [])", false},
+    };
+    for (const auto& [text, isInPlace] : cases) {
+        SCOPED_TRACE(text);
+        Json document = before;
+        EXPECT_EQ(phonelink::RereadFrame(text, document), isInPlace);
+        EXPECT_EQ(document.dump(), isInPlace ? Json::parse(text).dump() : before.dump());
+    }
 }
 
 TEST_F(LinkClient, APersonKeepsUserIdAndPictureButNeverADeviceId)
