@@ -30,6 +30,10 @@ constexpr int kMaxSocketsOfAReturningPhone = 3;
 constexpr float kLongestFrameSeconds = 0.5f;
 constexpr double kSecondsBetweenDropLines = 1;
 constexpr double kHangUpSeconds = 1;
+// Reports kept to read the next frames into: a device's few latest, and not many in all, for a frame may hold a few
+// thousand members.
+constexpr std::ptrdiff_t kKeptPerDevice = 4;
+constexpr std::size_t kMaxKept = 32;
 
 std::string AdvertisedHost(const Settings& settings)
 {
@@ -48,7 +52,15 @@ bool IsMessage(const Json& frame)
 
 }  // namespace
 
-Client::Client() : storage(std::make_unique<Storage>(Engine::config().dataFolder / "platform.json")) {}
+struct Client::Report {
+    int deviceId;
+    Json message;
+};
+
+Client::Client() : storage(std::make_unique<Storage>(Engine::config().dataFolder / "platform.json"))
+{
+    kept.reserve(kMaxKept);
+}
 
 Client::~Client() = default;
 
@@ -188,13 +200,54 @@ void Client::Receive(int deviceId, std::string_view frame)
 {
     if (!IsPresent(deviceId))
         return;
-    Json message = ParseFrame(frame);
-    if (IsMessage(message))
-        Post([this, deviceId, message = std::move(message)] { onMessage(deviceId, message); });
-    else if (const auto name = FindText(message, "profile", "name"))
+    Json message = Read(deviceId, frame);
+    if (IsMessage(message)) {
+        PostReport(deviceId, std::move(message));
+        return;
+    }
+    if (const auto name = FindText(message, "profile", "name"))
         Rename(deviceId, CleanNickname(*name));
     else
         CountDroppedFrame(deviceId);
+    Keep(deviceId, std::move(message));
+}
+
+Json Client::Read(int deviceId, std::string_view frame)
+{
+    // The latest first: a phone mostly sends the same report again.
+    for (auto report = kept.rbegin(); report != kept.rend(); ++report) {
+        if (report->deviceId == deviceId && RereadFrame(frame, report->message)) {
+            Json message = std::move(report->message);
+            kept.erase(std::next(report).base());
+            return message;
+        }
+    }
+    return ParseFrame(frame);
+}
+
+void Client::PostReport(int deviceId, Json message)
+{
+    notices.push_back({{}, reports.size()});
+    reports.push_back({deviceId, std::move(message)});
+}
+
+void Client::Keep(int deviceId, Json message)
+{
+    if (!message.is_object() || !IsPresent(deviceId))
+        return;
+    const auto isItsOwn = [deviceId](const Report& report) { return report.deviceId == deviceId; };
+    if (std::ranges::count_if(kept, isItsOwn) >= kKeptPerDevice)
+        kept.erase(std::ranges::find_if(kept, isItsOwn));
+    else if (kept.size() >= kMaxKept)
+        kept.erase(kept.begin());
+    kept.push_back({deviceId, std::move(message)});
+}
+
+void Client::KeepReportsHeard()
+{
+    for (Report& report : reportsDue)
+        Keep(report.deviceId, std::move(report.message));
+    reportsDue.clear();
 }
 
 void Client::Depart(int deviceId)
@@ -202,6 +255,7 @@ void Client::Depart(int deviceId)
     if (!IsPresent(deviceId))
         return;
     TellDroppedFrames(deviceId);
+    std::erase_if(kept, [deviceId](const Report& report) { return report.deviceId == deviceId; });
     // The game may still ask who it was while it hears that device's last messages.
     devices.at(deviceId).hasLeft = true;
     Post([this, deviceId] {
@@ -238,10 +292,19 @@ void Client::BeginFrame()
     PostLanded(false);
     // What the notices post meanwhile waits for the next frame. A list that a throwing notice left is dropped.
     noticesDue.clear();
+    KeepReportsHeard();
     std::swap(notices, noticesDue);
-    for (const auto& notice : noticesDue)
-        notice();
+    std::swap(reports, reportsDue);
+    for (const Notice& notice : noticesDue) {
+        if (notice.call) {
+            notice.call();
+        } else {
+            const Report& report = reportsDue[notice.report];
+            onMessage(report.deviceId, report.message);
+        }
+    }
     noticesDue.clear();
+    KeepReportsHeard();
 }
 
 void Client::Flush()

@@ -108,6 +108,15 @@ private:
         std::string frame;
     };
 
+    /// A frame as read: posted to be heard, or kept so that the device's next frame of its shape is read into it.
+    struct Report;
+
+    /// A call, or else the report at that place in the list that is handed out with it.
+    struct Notice {
+        std::function<void()> call;
+        std::size_t report = 0;
+    };
+
     const Device* FindDevice(int deviceId) const;
     bool IsPresent(int deviceId) const;
     bool HasRoomFor(const std::string& address) const;
@@ -117,7 +126,13 @@ private:
     void TellDroppedFrames(int deviceId);
     void Rename(int deviceId, std::string nickname);
     void RequireReady() const;
-    void Post(std::function<void()> notice) { notices.push_back(std::move(notice)); }
+    void Post(std::function<void()> notice) { notices.push_back({std::move(notice)}); }
+    void PostReport(int deviceId, Json message);
+    /// The frame read into one of the device's kept reports of the same shape, if there is one.
+    Json Read(int deviceId, std::string_view frame);
+    /// Keeps what has been heard for the device's next frames, as many as the limits allow.
+    void Keep(int deviceId, Json message);
+    void KeepReportsHeard();
     /// Tells of the stores that have reached the disk, after what was posted before them.
     void PostLanded(bool wait);
 
@@ -128,10 +143,15 @@ private:
     bool isReady = false;
     int nextDeviceId = 1;
     std::map<int, Device> devices;
-    std::vector<std::function<void()>> notices;
+    std::vector<Notice> notices;
+    std::vector<Report> reports;
     std::vector<Letter> outbox;
-    // The notices that a frame hands out, taken over from the list above so that neither gives its storage away.
-    std::vector<std::function<void()>> noticesDue;
+    // The notices and reports that a frame hands out, taken over from the lists above so that none gives its storage
+    // away.
+    std::vector<Notice> noticesDue;
+    std::vector<Report> reportsDue;
+    // Oldest first.
+    std::vector<Report> kept;
     std::unique_ptr<Server> server;
 };
 

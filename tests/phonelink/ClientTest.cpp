@@ -70,6 +70,95 @@ TEST_F(LinkClient, TellsAWholeVisitInOrderEvenWithinOneFrame)
     EXPECT_THAT(HeardInNextFrame(), ElementsAre("=Eve"));
 }
 
+/// The kind of every value in order, which tells an integer from a float of the same value.
+std::string KindsOf(const Json& value)
+{
+    std::string kinds(1, static_cast<char>('a' + static_cast<int>(value.type())));
+    if (value.is_structured())
+        for (const Json& member : value)
+            kinds += KindsOf(member);
+    return kinds;
+}
+
+TEST_F(LinkClient, HearsEachFrameAsAFreshReadingWouldWhateverCameBefore)
+{
+    TestPhone phone("Ann");
+    HeardInNextFrame();
+    std::vector<Json> messages;
+    link.onMessage.Subscribe([&](int, const Json& message) { messages.push_back(message); });
+
+    const std::string wheel = R"({"id":56,"controlIndex":0,"seqNumber":1,"delta":0.5,"pressed":true,"name":"ab"})";
+    const auto Named = [](std::string_view name) {
+        return fmt::format(R"({{"id":56,"controlIndex":1,"seqNumber":2,"delta":0.5,"pressed":true,"name":"{}"}})",
+                           name);
+    };
+    const std::string deep = R"({"id":56,"d":[[[[[[[1]]]]]]]})";
+    const std::string tooDeep = R"({"id":56,"d":[[[[[[[[1]]]]]]]]})";
+    // One after another from the same phone, each read with the documents of those before it at hand.
+    const std::pair<std::string, bool> frames[] = {
+        {wheel, true},
+        {R"({"id":56,"controlIndex":1,"seqNumber":2,"delta":-1.25,"pressed":false,"name":"cd"})", true},
+        {" {\"id\" : 56 ,\n\"controlIndex\":2,\"seqNumber\":3,\"delta\":2E-3,\"pressed\":true,\"name\":\"\"} ", true},
+        {R"({"id":56,"controlIndex":3,"seqNumber":4,"delta":0.5,"pressed":true,"name":"ab","more":null})", true},
+        {R"({"id":56,"controlIndex":4,"seqNumber":5,"delta":0.5,"pressed":true})", true},
+        {R"({"controlIndex":5,"id":56,"seqNumber":6,"delta":0.5,"pressed":true,"name":"ab"})", true},
+        {R"({"id":56,"controlIndex":6,"seqNumber":7,"delta":1,"pressed":true,"name":"ab"})", true},
+        {R"({"id":56,"controlIndex":-7,"seqNumber":8,"delta":-1,"pressed":true,"name":"ab"})", true},
+        {R"({"id":56,"controlIndex":8,"seqNumber":9,"delta":"1","pressed":1,"name":true})", true},
+        {R"({"id":56,"controlIndex":9,"seqNumber":123456789012345678901,"delta":-0,"pressed":true,"name":"ab"})", true},
+        {wheel, true},
+        {R"({"id":56,"controlIndex":10,"seqNumber":11,"delta":1e999,"pressed":true,"name":"ab"})", false},
+        {R"({"id":56,"controlIndex":11,"seqNumber":12,"delta":0.5,"pressed":true,"name":"ab")", false},
+        {R"({"id":56,"controlIndex":12,"seqNumber":013,"delta":0.5,"pressed":true,"name":"ab"})", false},
+        {R"({"id":56,"controlIndex":13,"seqNumber":14,"delta":0.5,"pressed":true,"name":"ab"}x)", false},
+        {R"({"id":56,"controlIndex":14,"seqNumber":15,"delta":0.5,"pressed":tru,"name":"ab"})", false},
+        {Named("a\x01"), false},
+        {Named(R"(a\"b\\\u00e9\n)"), true},
+        {Named("é🙂"), true},
+        {Named("a \xff"), false},
+        {Named("longer than it was before"), true},
+        {Named("shorter"), true},
+        {wheel, true},
+        {deep, true},
+        {R"({"id":56,"d":[[[[[[[2]]]]]]]})", true},
+        {tooDeep, false},
+        {R"({"id":56,"d":[[[[[[[3,4]]]]]]]})", true},
+        {R"({"id":56,"d":[[[[[[[]]]]]]]})", true},
+        {std::string(R"({"id":56,"d":[[[[[[[5]]]]]]]})") + '\0' + "after", true},
+        {"[56]", false},
+        {"56", false},
+    };
+    int dropped = 0;
+    for (const auto& [frame, isHeard] : frames) {
+        phone.SendFrame(frame);
+        HeardInNextFrame();
+        SCOPED_TRACE(frame);
+        if (!isHeard) {
+            EXPECT_THAT(messages, IsEmpty());
+            ++dropped;
+            continue;
+        }
+        ASSERT_THAT(messages, SizeIs(1));
+        const Json fresh = Json::parse(frame);
+        EXPECT_EQ(messages[0].dump(), fresh.dump());
+        EXPECT_EQ(KindsOf(messages[0]), KindsOf(fresh));
+        messages.clear();
+    }
+    for (int frame = 0; frame < 61; ++frame)
+        world.RunFrame();
+    EXPECT_EQ(world.CountLogged("Dropped"), 2) << "a line for the first, and one counting the rest";
+    EXPECT_EQ(world.CountLogged(fmt::format("Dropped {} more", dropped - 1)), 1);
+    HeardInNextFrame();
+
+    // Several reports of one shape in a frame are heard each with its own values.
+    for (int seq = 0; seq < 6; ++seq)
+        phone.SendFrame(fmt::format(R"({{"id":56,"seqNumber":{},"name":"n{}"}})", seq, seq));
+    HeardInNextFrame();
+    ASSERT_THAT(messages, SizeIs(6));
+    for (int seq = 0; seq < 6; ++seq)
+        EXPECT_EQ(messages[seq].dump(), fmt::format(R"({{"id":56,"seqNumber":{},"name":"n{}"}})", seq, seq));
+}
+
 TEST(LinkFrame, ReadsInPlaceOnlyWhatHasTheSameShapeAndLeavesTheRestAlone)
 {
     const Json before = Json::parse(R"({"a":1,"b":[true,"xy"],"c":-2.5})");
