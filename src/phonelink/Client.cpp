@@ -34,6 +34,8 @@ constexpr double kHangUpSeconds = 1;
 // thousand members.
 constexpr std::ptrdiff_t kKeptPerDevice = 4;
 constexpr std::size_t kMaxKept = 32;
+// Room from the start for what a busy frame brings, so that its lists need not grow in play.
+constexpr std::size_t kNoticesOfABusyFrame = 64;
 
 std::string AdvertisedHost(const Settings& settings)
 {
@@ -60,6 +62,10 @@ struct Client::Report {
 Client::Client() : storage(std::make_unique<Storage>(Engine::config().dataFolder / "platform.json"))
 {
     kept.reserve(kMaxKept);
+    for (auto* list : {&notices, &noticesDue})
+        list->reserve(kNoticesOfABusyFrame);
+    for (auto* list : {&reports, &reportsDue})
+        list->reserve(kNoticesOfABusyFrame);
 }
 
 Client::~Client() = default;
