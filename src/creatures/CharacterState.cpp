@@ -43,7 +43,7 @@ bool CharacterState::isCurrent() const
 void CharacterState::OnPhysicsStep()
 {
     const Vec3 pathVelocity = std::exchange(pathFinder().velocity, {});
-    if (const auto trap = character()._currPlatform.As<Trap>())
+    if (Trap* const trap = detail::As<Trap>(character()._currPlatform.get()))
         rigidBody().SetVelocity(trap->velocity(character()) + pathVelocity);
     else if (!pathVelocity.isZero())
         rigidBody().SetVelocity(pathVelocity);

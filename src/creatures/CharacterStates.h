@@ -38,11 +38,13 @@ public:
     virtual void stopLaugh() {}
     virtual void doAlert(Ref<ZupletPS4> /*zuplet*/) {}
 
-    /// True for subclasses of `T` too.
+    /// True for subclasses of `T` too. Asked of every creature on a trap each frame, so it goes by the class's known
+    /// place of `T` rather than a cast that walks the class tree.
     template <class T>
     bool IsInState() const
     {
-        return dynamic_cast<const T*>(currentState.get()) != nullptr;
+        const CharacterState* const state = currentState.get();
+        return state && detail::IsA<T>(*state);
     }
 
     Ref<Character> character;

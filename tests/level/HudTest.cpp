@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "foundation/effects/FadeUI.h"
@@ -234,6 +235,31 @@ TEST(Hud, SeedsFillTheirSlotsInTurnOverTheMarksOfTheBestRun)
     party.RunFor(2s);
     EXPECT_EQ(party.Text("SeedCounter"), "5");
     EXPECT_TRUE(!figures.child(0).activeSelf() && figures.child(2).activeSelf());
+}
+
+TEST(Hud, SeedsFollowASlotThatMovedToAnotherCanvasWhileTheyWereOff)
+{
+    Hud party;
+    party.HolderOf("Door").Tap();
+    party.RunFrame();
+    SceneObject& seeds = party.Object("SeedsUI");
+    const Ref<SceneObject> slot = party.Object("SeedsUI/Seed1");
+    const SceneObject& figure = party.Object("Particles Camera/Seeds").child(0);
+    const Camera& camera = *Camera::main();
+    const auto figureOnScreen = [&] { return camera.WorldToScreenPoint(figure.position()).xy(); };
+    const Vec2 before = slot->GetComponent<UiRect>()->screenPosition();
+    EXPECT_LT(Distance(figureOnScreen(), before), 0.5f);
+
+    seeds.SetActive(false);
+    const Ref<SceneObject> other = SceneObject::Create("Other canvas");
+    other->AddComponent<UiCanvas>();
+    other->SetPosition(other->position() + Vec3{300, 150, 0});
+    slot->SetParent(other, Keep::LocalPose);
+    seeds.SetActive(true);
+    party.RunFrame();
+    const Vec2 after = slot->GetComponent<UiRect>()->screenPosition();
+    EXPECT_GT(Distance(after, before), 50);
+    EXPECT_LT(Distance(figureOnScreen(), after), 0.5f);
 }
 
 TEST(Hud, ThePropPanelShowsWhatIsCarriedAndThatItWasLost)

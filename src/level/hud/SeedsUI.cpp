@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "level/GameState.h"
@@ -53,6 +54,7 @@ void SeedsUI::Init()
 
     const SceneObject& rig = gameState->levelCommon->getLevel()->levelCamera()->object();
     seeds = rig.FindDescendant("Particles Camera")->Find("Seeds")->children();
+    FindSlotCanvases();
     PlaceSeeds();
     for (const Ref<SceneObject>& figure : seeds)
         figure->SetActive(false);
@@ -62,6 +64,14 @@ void SeedsUI::Init()
 void SeedsUI::OnActivate()
 {
     _camera = Camera::main();
+    FindSlotCanvases();
+}
+
+void SeedsUI::FindSlotCanvases()
+{
+    slotCanvases.clear();
+    for (const Ref<UiRect>& slot : seedsBackgroundPos)
+        slotCanvases.push_back(slot ? slot->GetComponentInParents<UiCanvas>() : nullptr);
 }
 
 void SeedsUI::MarkBestRun()
@@ -78,8 +88,10 @@ void SeedsUI::PlaceSeeds()
     if (!_camera)
         return;
     const float depth = Screen::aspect() * kSeedsPosAdjuster / kAspectRatio;
-    for (std::size_t i = 0; i < std::min(seeds.size(), seedsBackgroundPos.size()); ++i) {
-        const Vec2 pixel = seedsBackgroundPos[i]->screenPosition();
+    for (std::size_t i = 0; i < std::min({seeds.size(), seedsBackgroundPos.size(), slotCanvases.size()}); ++i) {
+        // As the slot's own screen position, with its canvas found beforehand.
+        const Vec3 onCanvas = seedsBackgroundPos[i]->position();
+        const Vec2 pixel = slotCanvases[i] ? slotCanvases[i]->WorldToScreen(onCanvas) : onCanvas.xy();
         seeds[i]->SetPosition(_camera->ScreenToWorldPoint({pixel.x, pixel.y, depth}));
     }
 }

@@ -6,6 +6,7 @@ class Animator;
 class Camera;
 class GameState;
 class Sprite;
+class UiCanvas;
 class UiImage;
 class UiRect;
 class UiText;
@@ -26,6 +27,7 @@ public:
 
 private:
     void MarkBestRun();
+    void FindSlotCanvases();
     void PlaceSeeds();
     void OnSeedRescued(int numRescuedSeeds);
     Routine CoShowSeed(int numRescuedSeeds);
@@ -38,6 +40,9 @@ private:
     bool seedCounterActive = false;
     std::vector<Ref<UiImage>> seedsBackground;
     std::vector<Ref<UiRect>> seedsBackgroundPos;
+    /// The canvas above each slot, found again whenever the seeds are switched on: searching the slot's parents for
+    /// it took a quarter of placing the seeds, in every frame.
+    std::vector<Ref<UiCanvas>> slotCanvases;
 
     Ref<GameState> gameState;
     std::vector<Ref<SceneObject>> seeds;
