@@ -120,6 +120,22 @@ TEST_P(EitherSmoothing, ARenderTextureShowsThisFramesPictureUprightUntilItIsClea
     EXPECT_TRUE(IsNear(Screenshot().At(0.8f, 0.8f), kGreen));
 }
 
+TEST_P(EitherSmoothing, ASolidThingThatShowsAFilmShowsThisFramesPicture)
+{
+    // The screen's camera starts on its solid things before the films are done, unless those show a film.
+    Stage stage("[]", GetParam());
+    stage.WriteContent("view.yaml", "{class: RenderTexture, size: [64, 64]}");
+    stage.Add(R"(
+- {name: Spy, at: [100, 0, -5], Camera: {fieldOfView: 90, clear: Color, background: black, target: view}}
+- {name: Spot, at: [103, 3, 0], MeshRenderer: {quad: 2, material: red}}
+- {name: Screen, MeshRenderer: {quad: 10, material: {shader: unlit, texture: view}}})");
+    EXPECT_TRUE(IsNear(Screenshot().At(0.8f, 0.8f), kRed));
+    stage.Object("Spot").SetPose({97, -3, 0}, {});
+    const Screenshot moved;
+    EXPECT_TRUE(IsNear(moved.At(0.2f, 0.2f), kRed));
+    EXPECT_TRUE(IsNear(moved.At(0.8f, 0.8f), kBlack));
+}
+
 TEST_P(EitherSmoothing, CamerasThatFilmIntoTexturesTogetherEachFilmWhatTheyWouldAlone)
 {
     // Each films a white wall with a shadow on it and a tint before it; the screen shows the two films side by side.

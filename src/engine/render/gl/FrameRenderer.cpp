@@ -165,15 +165,43 @@ void FrameRenderer::Render(DrawListSource* canvases)
     // thread prepares the next, rather than waiting for each in turn. The cameras that film into textures come first.
     std::size_t slot = 0;
     drawnAtStart.clear();
+    filmed.clear();
     for (const Camera* camera : cameras)
-        if (camera->target)
+        if (camera->target) {
             StartIntoTexture(*camera, slot++);
+            filmed.push_back(camera->target.get());
+        }
+    // The first camera on the screen follows with its solid things and sky, unless they show a film, which is only
+    // done once the films finish: the threads shade them while the main thread finishes the films, whose reads then
+    // find their pictures done, and its own shadows find its depth done in turn.
+    const Camera* leading = first != cameras.end() ? *first : nullptr;
+    const std::size_t leadingSlot = slot;
+    bool hasLeadingStarted = false;
+    int leadingDraws = 0;
+    if (leading) {
+        scenePass.Gather(*leading, *screen, corrections, hidden, leadingSlot);
+        if (!scenePass.SolidShows(*leading, leadingSlot, filmed)) {
+            const int before = painter.stats.drawCalls;
+            scenePass.DrawSolid(*leading, *screen, hidden, leadingSlot);
+            leadingDraws = painter.stats.drawCalls - before;
+            hasLeadingStarted = true;
+        }
+    }
     slot = 0;
     for (const Camera* camera : cameras)
         if (camera->target)
             FinishIntoTexture(*camera, canvases, slot++);
-        else
+    for (const Camera* camera : cameras) {
+        if (camera == leading) {
+            const int before = painter.stats.drawCalls;
+            if (!hasLeadingStarted)
+                scenePass.DrawSolid(*camera, *screen, hidden, leadingSlot);
+            scenePass.Finish(*camera, *screen, CollectCanvases(canvases, camera), leadingSlot);
+            PostProcessCamera(*camera, *screen, leadingDraws + painter.stats.drawCalls != before, hidden);
+        } else if (!camera->target) {
             DrawCamera(*camera, *screen, canvases, hidden);
+        }
+    }
     screen->ShowOnly({});
     DrawOverlay(overlay);
 

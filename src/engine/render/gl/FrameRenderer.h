@@ -46,6 +46,7 @@ private:
     void StartIntoTexture(const Camera& camera, std::size_t slot);
     void FinishIntoTexture(const Camera& camera, DrawListSource* canvases, std::size_t slot);
     Surface& SurfaceFor(const Camera& camera);
+
     /// `hasDrawn` tells whether the camera drew anything over its background.
     void PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn, std::span<const Rect> hidden = {});
     void DrawOverlay(std::span<const DrawList> overlay);
@@ -79,7 +80,8 @@ private:
     std::vector<std::pair<const Camera*, DrawLists>> canvasLists;  // until the scene changes
     std::vector<Rect> hidden;
     std::unique_ptr<Bands> bands;
-    std::vector<bool> drawnAtStart;  // whether each camera that films into a texture drew in its first half
+    std::vector<bool> drawnAtStart;      // whether each camera that films into a texture drew in its first half
+    std::vector<const Texture*> filmed;  // the textures that those cameras film into
 
     std::optional<Surface> screen;
     std::map<std::weak_ptr<RenderTexture>, Surface, std::owner_less<>> textureSurfaces;

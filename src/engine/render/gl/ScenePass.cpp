@@ -72,6 +72,13 @@ void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::
 void ScenePass::Start(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
                       std::span<const Rect> hidden, std::size_t slot)
 {
+    Gather(camera, surface, corrections, hidden, slot);
+    DrawSolid(camera, surface, hidden, slot);
+}
+
+void ScenePass::Gather(const Camera& camera, const Surface& surface, const RenderQueue::PoseCorrections& corrections,
+                       std::span<const Rect> hidden, std::size_t slot)
+{
     while (queues.size() <= slot)
         queues.push_back(std::make_unique<RenderQueue>());
     RenderQueue& queue = *queues[slot];
@@ -81,7 +88,11 @@ void ScenePass::Start(const Camera& camera, Surface& surface, const RenderQueue:
         if (camera.layers.Contains(renderer->object().layer()))
             renderer->Submit(queue);
     queue.Sort();
+}
 
+void ScenePass::DrawSolid(const Camera& camera, Surface& surface, std::span<const Rect> hidden, std::size_t slot)
+{
+    RenderQueue& queue = *queues.at(slot);
     painter.SetFrame(UniformsFor(camera, queue));
     surface.BeginScene(painter, camera.clearsColor() ? nullptr : copy.get());
     if (camera.clear != ClearMode::Nothing)
@@ -98,6 +109,31 @@ void ScenePass::Start(const Camera& camera, Surface& surface, const RenderQueue:
         painter.Use(sky ? *sky : *defaultSky);
         painter.DrawScreen();
     }
+}
+
+bool ScenePass::SolidShows(const Camera& camera, std::size_t slot, std::span<const Texture* const> textures) const
+{
+    if (textures.empty())
+        return false;
+    const auto isOneOf = [&](const std::shared_ptr<Texture>& texture) {
+        return texture && std::ranges::find(textures, texture.get()) != textures.end();
+    };
+    const auto materialShows = [&](const Material& material) {
+        for (const Shader::Property& property : material.shader()->properties())
+            if (property.type == Shader::PropertyType::Texture && isOneOf(material.GetTexture(property.name)))
+                return true;
+        return false;
+    };
+    const RenderQueue& queue = *queues.at(slot);
+    for (const std::vector<RenderQueue::Item>* items : {&queue.solid, &queue.scenery})
+        for (const RenderQueue::Item& item : *items)
+            if (isOneOf(item.texture) || (item.material->shader() && materialShows(*item.material)))
+                return true;
+    if (camera.clear != ClearMode::Sky)
+        return false;
+    const auto& sky = AtmosphereOf(camera).sky;
+    const Material& shown = sky ? *sky : *defaultSky;
+    return shown.shader() && materialShows(shown);
 }
 
 void ScenePass::Finish(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, std::size_t slot)

@@ -19,6 +19,13 @@ public:
     /// and the sky, then what reads the picture's depth back and what lies over it. Each slot keeps its queue.
     void Start(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
                std::span<const Rect> hidden, std::size_t slot);
+    /// `Start` in two parts: what the camera sees is gathered into the slot's queue, then its solid things and sky
+    /// are drawn.
+    void Gather(const Camera& camera, const Surface& surface, const RenderQueue::PoseCorrections& corrections,
+                std::span<const Rect> hidden, std::size_t slot);
+    void DrawSolid(const Camera& camera, Surface& surface, std::span<const Rect> hidden, std::size_t slot);
+    /// Whether the solid things gathered in the slot, or the camera's sky, show one of the textures.
+    bool SolidShows(const Camera& camera, std::size_t slot, std::span<const Texture* const> textures) const;
     void Finish(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, std::size_t slot);
     void EndFrame() { scenery.DropUnused(); }
     /// Draw nothing with the shadows' shader, and with the camera's sky if it has one, as `Draw` would.
