@@ -9,9 +9,9 @@
 using Kind = AnimatorNotice::Kind;
 
 LayerPlayer::LayerPlayer(const AnimatorController& controller, int index, std::span<float> parameters,
-                         std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices)
+                         std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices, bool& unheard)
     : _controller(&controller), _layer(&controller.graph().layers[index]), _index(index), _parameters(parameters),
-      _parameterChanges(&parameterChanges), _notices(&notices)
+      _parameterChanges(&parameterChanges), _notices(&notices), _unheard(&unheard)
 {
     Restart();
 }
@@ -231,11 +231,17 @@ void LayerPlayer::NotifyEvents(const Playback& playback)
 
 void LayerPlayer::Notify(Kind kind, const Playback& playback, const AnimationEvent* event)
 {
+    if (kind == Kind::ClipEvent)
+        *_unheard = false;
+    else if (*_unheard)
+        return;
     _notices->push_back({kind, _index, InfoOf(playback), event});
 }
 
 void LayerPlayer::NotifyMachine(Kind kind, int machine)
 {
+    if (*_unheard)
+        return;
     AnimatorStateInfo info;
     info.shortNameHash = StateAt(machine).nameHash;
     info.fullPathHash = StateAt(machine).pathHash;

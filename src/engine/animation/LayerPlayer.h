@@ -33,9 +33,11 @@ public:
         double previousTime = 0.0;
     };
 
-    /// `parameterChanges` counts every change of a parameter's value, by anybody.
+    /// `parameterChanges` counts every change of a parameter's value, by anybody. While `unheard` is set, nobody can
+    /// hear a notice but an event's, and the others are not made; an event clears it, since whoever it calls may
+    /// attach a behaviour that hears what comes after.
     LayerPlayer(const AnimatorController& controller, int index, std::span<float> parameters,
-                std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices);
+                std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices, bool& unheard);
 
     /// Back to the default state and weight, without telling anybody.
     void Restart();
@@ -83,6 +85,7 @@ private:
     std::span<float> _parameters;
     std::uint64_t* _parameterChanges;
     std::vector<AnimatorNotice>* _notices;
+    bool* _unheard;
 
     // A state that no transition left, with the parameters as they were then. While neither changes and no
     // transition waits for a time, none can be taken.

@@ -22,9 +22,12 @@ public:
         fields.Add("lit", &Puppet::lit);
         fields.Operation("Say", &Puppet::Say);
         fields.Operation("Vanish", &Puppet::Vanish);
+        fields.Operation("Recruit", &Puppet::Recruit);
     }
 
     void Say(const std::string& word) { heard.push_back(word); }
+    /// Attaches a witness to that state.
+    void Recruit(const std::string& state);
     void Vanish() { object().SetActive(false); }
     void OnFieldsChanged() override { ++changes; }
 
@@ -45,6 +48,11 @@ public:
 private:
     void Note(Animator& animator, const char* sign) { animator.GetComponent<Puppet>()->Say(sign + stateName()); }
 };
+
+void Puppet::Recruit(const std::string& state)
+{
+    GetComponent<Animator>()->AddBehaviour(state, std::make_unique<Witness>());
+}
 
 /// Attaches a witness to its state when it first enters it.
 class Recruiter final : public StateBehaviour {
@@ -296,6 +304,35 @@ TEST_F(AnimatorTest, ABehaviourAttachedByCodeHearsAtOnceAndAfterTheControllerCha
     animator.SetTrigger(NameHash("go"));
     animator.Advance(0);
     EXPECT_THAT(TakeHeard(), ElementsAre("+idle", "-idle", "+walk"));
+}
+
+constexpr const char* kRecruiting = R"(
+triggers: go
+states:
+  idle: {loop: 1, to: walk if go}
+  walk: {length: 1, events: {50%: Recruit run}, to: run at 0.5}
+  run: {}
+)";
+
+TEST_F(AnimatorTest, AnAnimatorWithoutBehavioursIsHeardOnceCodeGivesItOne)
+{
+    Animator& animator = Start(kRecruiting);
+    world.RunFrames(3);
+    ASSERT_TRUE(animator.AddBehaviour("idle", std::make_unique<Witness>()));
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    EXPECT_THAT(TakeHeard(), ElementsAre("-idle"));
+}
+
+TEST_F(AnimatorTest, ABehaviourThatAnEventAttachesHearsWhatFollowsInTheSameStep)
+{
+    Animator& animator = Start(kRecruiting);
+    world.RunFrames(3);
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    animator.Advance(0.6f);
+    EXPECT_TRUE(IsIn("run"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("+run"));
 }
 
 TEST_F(AnimatorTest, ALongFrameSkipsNoEventAndRepeatsNone)
