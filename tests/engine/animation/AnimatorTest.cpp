@@ -458,6 +458,34 @@ TEST_F(AnimatorTest, PlayingBeforeTheFirstFrameSkipsTheDefaultState)
     EXPECT_EQ(puppet().amount, 4);
 }
 
+TEST_F(AnimatorTest, EachStatePlaysAtItsOwnClipsLengthAndSpeed)
+{
+    Animator& animator = Start(R"(
+triggers: go
+floats: {pace: 3}
+states:
+  short: {length: 1, to: slow if go fade 0.5}
+  slow: {loop: 4, speed: 0.5, to: paced if go}
+  paced: {length: 2, speed: pace}
+)");
+    animator.Advance(0.25f);
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.25f);
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    animator.Advance(1);
+    EXPECT_TRUE(IsIn("slow"));
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.125f);
+    EXPECT_TRUE(animator.currentState().loop);
+
+    animator.Play(NameHash("paced"));
+    animator.Advance(0.5f);
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.75f);
+    EXPECT_FLOAT_EQ(animator.currentState().length, 2);
+    animator.Play(NameHash("short"), 0.5f);
+    animator.Advance(0.25f);
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.75f);
+}
+
 TEST_F(AnimatorTest, OnlyRealTimeGoesOnInAPause)
 {
     Animator& animator = Start("states: {idle: {length: 1}}");
