@@ -64,9 +64,8 @@ bool AnimatedPose::NoteInputs(std::span<const LayerPlayer> players)
             now.interruptions = player.interruptions();
             const LayerPlayer::Playback* playbacks[] = {&player.current(), &player.next()};
             for (int i = 0; i < 2 && *playbacks[i]; ++i) {
-                const AnimationClip& clip = player.ClipOf(*playbacks[i]);
                 now.clips[i] = player.ClipIndexOf(*playbacks[i]);
-                now.seconds[i] = clip.isStill() ? 0.0f : SecondsInto(clip, *playbacks[i]);
+                now.seconds[i] = playbacks[i]->isStill ? 0.0f : SecondsInto(*playbacks[i]);
             }
             now.fade = player.fadeProgress();
         }
@@ -88,10 +87,10 @@ bool AnimatedPose::IsSettled(std::span<const LayerPlayer> players)
            });
 }
 
-float AnimatedPose::SecondsInto(const AnimationClip& clip, const LayerPlayer::Playback& playback)
+float AnimatedPose::SecondsInto(const LayerPlayer::Playback& playback)
 {
-    const double progress = clip.loops() ? playback.time - std::floor(playback.time) : std::min(playback.time, 1.0);
-    return static_cast<float>(progress) * clip.length();
+    const double progress = playback.loops ? playback.time - std::floor(playback.time) : std::min(playback.time, 1.0);
+    return static_cast<float>(progress) * playback.length;
 }
 
 void AnimatedPose::Release()
@@ -189,7 +188,7 @@ void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlaye
     values = _values;
     const AnimationClip& clip = player.ClipOf(playback);
     const auto& channels = _controller.ChannelsOfClip(player.ClipIndexOf(playback));
-    const float seconds = SecondsInto(clip, playback);
+    const float seconds = SecondsInto(playback);
     for (std::size_t i = 0; i < channels.size(); ++i)
         if (_channels[channels[i]].layers & (1u << layer))
             clip.tracks()[i].Apply(seconds, values[channels[i]]);

@@ -47,7 +47,7 @@ private:
     /// Notes this frame's inputs, and tells whether they are last frame's.
     bool NoteInputs(std::span<const LayerPlayer> players);
     bool IsSettled(std::span<const LayerPlayer> players);
-    static float SecondsInto(const AnimationClip& clip, const LayerPlayer::Playback& playback);
+    static float SecondsInto(const LayerPlayer::Playback& playback);
 
     void Bind(int channel);
     bool IsInMask(const SceneObject& object, const StateGraph::Layer& layer) const;

@@ -23,7 +23,7 @@ struct Animator::Run {
           pose(root, *controller)
     {
         for (int layer = 0; layer < std::ssize(graph.layers); ++layer)
-            players.emplace_back(*controller, layer, parameters, parameterChanges, notices);
+            players.emplace_back(*controller, layer, parameters, parameterChanges, notices, unheard);
         Restart();
     }
 
@@ -42,6 +42,8 @@ struct Animator::Run {
     std::uint64_t parameterChanges = 0;
     std::vector<AnimatorNotice> notices;
     std::vector<AnimatorNotice> delivering;
+    /// Set while the layers advance with no behaviour to hear them, and their notices would be dropped unread.
+    bool unheard = false;
     std::vector<LayerPlayer> players;
     AnimatedPose pose;
     /// Where the behaviours of each layer's state or machine lie in the animator's list, in its order, so that a
@@ -138,8 +140,15 @@ void Animator::Advance(float seconds)
         return;
     const std::shared_ptr<Run> playing = _run;
     const unsigned restarts = _restarts;
-    for (LayerPlayer& layer : playing->players)
-        layer.Advance(std::max(seconds, 0.0f));
+    // Most animators have no behaviour, and the notices of their every frame would go unread: what is delivered
+    // straight after this has nobody to hear it until an event has been fired.
+    {
+        playing->unheard = _attachments.empty() && !_isDelivering;
+        const auto heardAgain =
+            std::unique_ptr<bool, void (*)(bool*)>(&playing->unheard, [](bool* unheard) { *unheard = false; });
+        for (LayerPlayer& layer : playing->players)
+            layer.Advance(std::max(seconds, 0.0f));
+    }
     if (!_isDelivering)
         Deliver(*playing);
     if (_restarts == restarts)

@@ -8,17 +8,23 @@
 
 using Kind = AnimatorNotice::Kind;
 
+namespace {
+
+const std::vector<AnimationEvent> kNoEvents;
+
+}  // namespace
+
 LayerPlayer::LayerPlayer(const AnimatorController& controller, int index, std::span<float> parameters,
-                         std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices)
+                         std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices, bool& unheard)
     : _controller(&controller), _layer(&controller.graph().layers[index]), _index(index), _parameters(parameters),
-      _parameterChanges(&parameterChanges), _notices(&notices)
+      _parameterChanges(&parameterChanges), _notices(&notices), _unheard(&unheard)
 {
     Restart();
 }
 
 void LayerPlayer::Restart()
 {
-    _current = {StateAt(StateGraph::Layer::kRoot).entry};
+    _current = PlaybackOf(StateAt(StateGraph::Layer::kRoot).entry);
     _next = {};
     _interruptions = 0;
     _weight = _layer->weight;
@@ -29,7 +35,7 @@ void LayerPlayer::Restart()
 void LayerPlayer::Play(int state, float normalizedTime)
 {
     const double time = std::max(normalizedTime, 0.0f);
-    const Playback target{StateAt(state).entry, time, time};
+    const Playback target = PlaybackOf(StateAt(state).entry, time);
     // A default state that never ran is neither entered nor left.
     if (_started)
         Cut(target);
@@ -80,26 +86,41 @@ const AnimationClip& LayerPlayer::ClipOf(const Playback& playback) const
     return *_controller->clips()[ClipIndexOf(playback)];
 }
 
+LayerPlayer::Playback LayerPlayer::PlaybackOf(int state, double time) const
+{
+    const StateGraph::State& played = StateAt(state);
+    const AnimationClip& clip = *_controller->clips()[played.clip];
+    return {.state = state,
+            .time = time,
+            .previousTime = time,
+            .clip = played.clip,
+            .speedParameter = played.speedParameter,
+            .speed = played.speed,
+            .length = clip.length(),
+            .loops = clip.loops(),
+            .isStill = clip.isStill(),
+            .hasEvents = !clip.events().empty()};
+}
+
 AnimatorStateInfo LayerPlayer::InfoOf(const Playback& playback) const
 {
     if (!playback)
         return {};
     const auto& state = StateAt(playback.state);
-    const auto& clip = ClipOf(playback);
-    return {state.nameHash, state.pathHash,    state.tagHash, static_cast<float>(playback.time),
-            clip.length(),  SpeedOf(playback), clip.loops()};
+    return {state.nameHash,  state.pathHash,    state.tagHash, static_cast<float>(playback.time),
+            playback.length, SpeedOf(playback), playback.loops};
 }
 
 float LayerPlayer::SpeedOf(const Playback& playback) const
 {
-    const auto& state = StateAt(playback.state);
-    return state.speedParameter == StateGraph::kNone ? state.speed : std::max(_parameters[state.speedParameter], 0.0f);
+    return playback.speedParameter == StateGraph::kNone ? playback.speed
+                                                        : std::max(_parameters[playback.speedParameter], 0.0f);
 }
 
 void LayerPlayer::Step(Playback& playback, float seconds)
 {
     playback.previousTime = playback.time;
-    playback.time += seconds * SpeedOf(playback) / ClipOf(playback).length();
+    playback.time += seconds * SpeedOf(playback) / playback.length;
     NotifyEvents(playback);
     if (&playback == &_next || playback.state != _next.state)
         Notify(Kind::Update, playback);
@@ -126,7 +147,7 @@ const StateGraph::Transition* LayerPlayer::FindTransition(int source, bool mayEx
 
 bool LayerPlayer::HasReached(float exitTime) const
 {
-    if (exitTime > 1.0f || !ClipOf(_current).loops())
+    if (exitTime > 1.0f || !_current.loops)
         return _current.time >= exitTime;
     return std::floor(_current.time - exitTime) > std::floor(_current.previousTime - exitTime);
 }
@@ -151,7 +172,7 @@ void LayerPlayer::Take(const StateGraph::Transition& transition)
             std::exchange(_parameters[condition.parameter], 0.0f) != 0.0f) {
             ++*_parameterChanges;
         }
-    const Playback target{StateAt(transition.target).entry};
+    const Playback target = PlaybackOf(StateAt(transition.target).entry);
     if (transition.fade > 0.0f)
         FadeTo(target, transition.fade);
     else
@@ -199,7 +220,7 @@ void LayerPlayer::Enter(const Playback& playback, int from)
             NotifyMachine(Kind::MachineExit, left);
     EnterMachines(StateAt(playback.state).parent, from);
     Notify(Kind::Enter, playback);
-    for (const AnimationEvent& event : ClipOf(playback).events())
+    for (const AnimationEvent& event : playback.hasEvents ? ClipOf(playback).events() : kNoEvents)
         if (playback.time == 0.0 && event.time == 0.0f)
             Notify(Kind::ClipEvent, playback, &event);
 }
@@ -215,9 +236,9 @@ void LayerPlayer::EnterMachines(int machine, int from)
 /// Every event that the last step passed, in order, through as many cycles as it covered.
 void LayerPlayer::NotifyEvents(const Playback& playback)
 {
-    const AnimationClip& clip = ClipOf(playback);
-    if (clip.events().empty())
+    if (!playback.hasEvents)
         return;
+    const AnimationClip& clip = ClipOf(playback);
     const int firstCycle = clip.loops() ? static_cast<int>(playback.previousTime) : 0;
     const int lastCycle = clip.loops() ? static_cast<int>(playback.time) : 0;
     for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
@@ -231,11 +252,17 @@ void LayerPlayer::NotifyEvents(const Playback& playback)
 
 void LayerPlayer::Notify(Kind kind, const Playback& playback, const AnimationEvent* event)
 {
+    if (kind == Kind::ClipEvent)
+        *_unheard = false;
+    else if (*_unheard)
+        return;
     _notices->push_back({kind, _index, InfoOf(playback), event});
 }
 
 void LayerPlayer::NotifyMachine(Kind kind, int machine)
 {
+    if (*_unheard)
+        return;
     AnimatorStateInfo info;
     info.shortNameHash = StateAt(machine).nameHash;
     info.fullPathHash = StateAt(machine).pathHash;

@@ -31,11 +31,23 @@ public:
         int state = StateGraph::kNone;
         double time = 0.0;  // normalised; a float would stutter after some hours in one state
         double previousTime = 0.0;
+
+        // What every frame reads of the state and its clip, which stay as they are for the controller's life. Kept
+        // here, each animator's frame touches neither.
+        int clip = StateGraph::kNone;
+        int speedParameter = StateGraph::kNone;
+        float speed = 1.0f;
+        float length = 1.0f;  // of the clip, in seconds
+        bool loops = false;
+        bool isStill = false;
+        bool hasEvents = false;
     };
 
-    /// `parameterChanges` counts every change of a parameter's value, by anybody.
+    /// `parameterChanges` counts every change of a parameter's value, by anybody. While `unheard` is set, nobody can
+    /// hear a notice but an event's, and the others are not made; an event clears it, since whoever it calls may
+    /// attach a behaviour that hears what comes after.
     LayerPlayer(const AnimatorController& controller, int index, std::span<float> parameters,
-                std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices);
+                std::uint64_t& parameterChanges, std::vector<AnimatorNotice>& notices, bool& unheard);
 
     /// Back to the default state and weight, without telling anybody.
     void Restart();
@@ -48,7 +60,7 @@ public:
     float fadeProgress() const { return _next ? _fadeElapsed / _fadeDuration : 0.0f; }
     /// How many times the running fade has cut another one short. If it has, it starts from a frozen pose.
     int interruptions() const { return _interruptions; }
-    int ClipIndexOf(const Playback& playback) const { return StateAt(playback.state).clip; }
+    int ClipIndexOf(const Playback& playback) const { return playback.clip; }
     const AnimationClip& ClipOf(const Playback& playback) const;
     AnimatorStateInfo InfoOf(const Playback& playback) const;
 
@@ -58,6 +70,7 @@ public:
 private:
     const StateGraph::State& StateAt(int index) const { return _layer->states[index]; }
     const Playback& newest() const { return _next ? _next : _current; }
+    Playback PlaybackOf(int state, double time = 0.0) const;
     float SpeedOf(const Playback& playback) const;
 
     void Step(Playback& playback, float seconds);
@@ -83,6 +96,7 @@ private:
     std::span<float> _parameters;
     std::uint64_t* _parameterChanges;
     std::vector<AnimatorNotice>* _notices;
+    bool* _unheard;
 
     // A state that no transition left, with the parameters as they were then. While neither changes and no
     // transition waits for a time, none can be taken.

@@ -13,12 +13,21 @@ SceneObject& ParentOrActiveScene(const Ref<SceneObject>& parent)
     return parent ? *parent : Scenes::active().holder();
 }
 
-/// Divides axis by axis; a flattened axis gives 0.
+/// Divides axis by axis; a flattened axis gives 0. Dividing by 1 changes no bit, and is left out.
 Vec3 Unscale(Vec3 v, Vec3 scale)
 {
     for (int axis = 0; axis < 3; ++axis)
-        v[axis] = scale[axis] == 0 ? 0 : v[axis] / scale[axis];
+        if (scale[axis] != 1)
+            v[axis] = scale[axis] == 0 ? 0 : v[axis] / scale[axis];
     return v;
+}
+
+/// Whether turning `v` by no turn at all gives it back to the bit. The sums of the turn add zeros to each axis, which
+/// leave a finite number as it is, but for a negative zero, which comes out positive.
+bool IsKeptByNoTurn(Quat rotation, Vec3 v)
+{
+    const auto isKept = [](float number) { return std::isfinite(number) && !(number == 0 && std::signbit(number)); };
+    return rotation == Quat::Identity() && isKept(v.x) && isKept(v.y) && isKept(v.z);
 }
 
 }  // namespace
@@ -269,8 +278,23 @@ void SceneObject::LookAt(Vec3 target, Vec3 up)
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 worldPoint) const
 {
-    const Vec3 inParent = owner ? owner->InverseTransformPoint(worldPoint) : worldPoint;
-    return Unscale(local.rotation.inverse() * (inParent - local.position), local.scale);
+    // Level by level from the top down, each pose being relative to the one above it. An interface is often a dozen
+    // levels deep, most of them neither turned nor scaled.
+    constexpr int kLevels = 32;
+    std::array<const SceneObject*, kLevels> levels;
+    int count = 0;
+    const SceneObject* above = this;
+    for (; above && count < kLevels; above = above->owner)
+        levels[count++] = above;
+    Vec3 point = above ? above->InverseTransformPoint(worldPoint) : worldPoint;
+    while (count > 0) {
+        const Pose& pose = levels[--count]->local;
+        point = point - pose.position;
+        if (!IsKeptByNoTurn(pose.rotation, point))
+            point = pose.rotation.inverse() * point;
+        point = Unscale(point, pose.scale);
+    }
+    return point;
 }
 
 Component& SceneObject::AddComponent(const TypeInfo& type)

@@ -22,9 +22,12 @@ public:
         fields.Add("lit", &Puppet::lit);
         fields.Operation("Say", &Puppet::Say);
         fields.Operation("Vanish", &Puppet::Vanish);
+        fields.Operation("Recruit", &Puppet::Recruit);
     }
 
     void Say(const std::string& word) { heard.push_back(word); }
+    /// Attaches a witness to that state.
+    void Recruit(const std::string& state);
     void Vanish() { object().SetActive(false); }
     void OnFieldsChanged() override { ++changes; }
 
@@ -45,6 +48,11 @@ public:
 private:
     void Note(Animator& animator, const char* sign) { animator.GetComponent<Puppet>()->Say(sign + stateName()); }
 };
+
+void Puppet::Recruit(const std::string& state)
+{
+    GetComponent<Animator>()->AddBehaviour(state, std::make_unique<Witness>());
+}
 
 /// Attaches a witness to its state when it first enters it.
 class Recruiter final : public StateBehaviour {
@@ -298,6 +306,35 @@ TEST_F(AnimatorTest, ABehaviourAttachedByCodeHearsAtOnceAndAfterTheControllerCha
     EXPECT_THAT(TakeHeard(), ElementsAre("+idle", "-idle", "+walk"));
 }
 
+constexpr const char* kRecruiting = R"(
+triggers: go
+states:
+  idle: {loop: 1, to: walk if go}
+  walk: {length: 1, events: {50%: Recruit run}, to: run at 0.5}
+  run: {}
+)";
+
+TEST_F(AnimatorTest, AnAnimatorWithoutBehavioursIsHeardOnceCodeGivesItOne)
+{
+    Animator& animator = Start(kRecruiting);
+    world.RunFrames(3);
+    ASSERT_TRUE(animator.AddBehaviour("idle", std::make_unique<Witness>()));
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    EXPECT_THAT(TakeHeard(), ElementsAre("-idle"));
+}
+
+TEST_F(AnimatorTest, ABehaviourThatAnEventAttachesHearsWhatFollowsInTheSameStep)
+{
+    Animator& animator = Start(kRecruiting);
+    world.RunFrames(3);
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    animator.Advance(0.6f);
+    EXPECT_TRUE(IsIn("run"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("+run"));
+}
+
 TEST_F(AnimatorTest, ALongFrameSkipsNoEventAndRepeatsNone)
 {
     Animator& animator = Start(R"(
@@ -419,6 +456,34 @@ TEST_F(AnimatorTest, PlayingBeforeTheFirstFrameSkipsTheDefaultState)
     world.RunFrame();
     EXPECT_THAT(TakeHeard(), ElementsAre("+open"));
     EXPECT_EQ(puppet().amount, 4);
+}
+
+TEST_F(AnimatorTest, EachStatePlaysAtItsOwnClipsLengthAndSpeed)
+{
+    Animator& animator = Start(R"(
+triggers: go
+floats: {pace: 3}
+states:
+  short: {length: 1, to: slow if go fade 0.5}
+  slow: {loop: 4, speed: 0.5, to: paced if go}
+  paced: {length: 2, speed: pace}
+)");
+    animator.Advance(0.25f);
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.25f);
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    animator.Advance(1);
+    EXPECT_TRUE(IsIn("slow"));
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.125f);
+    EXPECT_TRUE(animator.currentState().loop);
+
+    animator.Play(NameHash("paced"));
+    animator.Advance(0.5f);
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.75f);
+    EXPECT_FLOAT_EQ(animator.currentState().length, 2);
+    animator.Play(NameHash("short"), 0.5f);
+    animator.Advance(0.25f);
+    EXPECT_FLOAT_EQ(animator.currentState().normalizedTime, 0.75f);
 }
 
 TEST_F(AnimatorTest, OnlyRealTimeGoesOnInAPause)

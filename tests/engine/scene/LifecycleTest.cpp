@@ -179,6 +179,29 @@ TEST(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalOne)
     EXPECT_TRUE(IsNear(child.position(), {1, 0, 0}));
 }
 
+TEST(Hierarchy, AWorldPointComesDownThroughEveryLevel)
+{
+    TestWorld world;
+    // Deeper than the levels that are walked in one go, some turned, some scaled, most neither.
+    Ref<SceneObject> level = SceneObject::Create("Top");
+    for (int i = 1; i < 40; ++i) {
+        level = SceneObject::Create(fmt::format("L{}", i), level);
+        level->SetLocalPosition({1, 0, 0.5f});
+        if (i % 7 == 0)
+            level->SetLocalRotation(Quat::Euler(10, 90, 0));
+        if (i % 11 == 0)
+            level->SetLocalScale({2, 0.5f, 1});
+    }
+    level->SetPosition({3, -4, 5});
+    EXPECT_TRUE(IsNear(level->position(), {3, -4, 5}));
+
+    // Turned by none, a negative zero comes out positive, as the turn's sums make it.
+    const auto child = SceneObject::Create("Child", SceneObject::Create("Plain"));
+    child->SetPosition({-0.0f, 1, -0.0f});
+    EXPECT_FALSE(std::signbit(child->localPosition().x));
+    EXPECT_FALSE(std::signbit(child->localPosition().z));
+}
+
 TEST(Cloning, InnerReferencesPointIntoTheCloneAndTheRestIsShared)
 {
     TestWorld world(Probe::Registered());
