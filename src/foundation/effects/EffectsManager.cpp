@@ -100,7 +100,10 @@ void EffectsManager::AddToEffectsParent(Ref<SceneObject> obj)
 {
     if (!obj)
         return;
-    const Ref<SceneObject> container = ExtTransform::GetOrAddChild(*effectRoot, obj->name() + " Instances");
+    // Every effect that ends comes here: the name is put together in storage kept from one to the next.
+    thread_local std::string containerName;
+    containerName.assign(obj->name()).append(" Instances");
+    const Ref<SceneObject> container = ExtTransform::GetOrAddChild(*effectRoot, containerName);
     if (obj->parent() != container)
         obj->SetParent(container);
 }
