@@ -6,8 +6,7 @@
 
 namespace {
 
-/// The freed blocks of each size, linked through their first bytes. Most are small; the largest kept size covers the
-/// frames of the game's long routines too.
+/// The freed blocks of each size, linked through their first bytes.
 class KeptBlocks {
 public:
     static constexpr std::size_t kStep = 64, kLargest = 2048;

@@ -4,9 +4,9 @@
 
 namespace detail {
 
-/// Routines and callbacks come and go by the dozen in play. Their frames and records come from blocks kept from one
-/// to the next, sorted by size, rather than from the heap each time; a block larger than the kept sizes goes to the
-/// heap. What is kept is as much as was ever in use at once.
+/// Routines start and end by the dozen in play. What is made for each comes from blocks kept from one to the next,
+/// sorted by size, rather than from the heap each time; a block larger than the kept sizes goes to the heap. What is
+/// kept is as much as was ever in use at once.
 void* TakeKeptBlock(std::size_t size);
 void GiveBackKeptBlock(void* block, std::size_t size) noexcept;
 
