@@ -207,7 +207,10 @@ void EffectsManager::KillParticleSystem(Ref<SceneObject> particleEffect)
     if (!particleEffect)
         return;
     float wait = 0;
-    for (const auto& emitter : particleEffect->GetComponentsInChildren<ParticleEmitter>()) {
+    // A trap kills its effects whenever its control is let go: the emitters are gathered into a kept list.
+    thread_local std::vector<Ref<ParticleEmitter>> emitters;
+    particleEffect->GetComponentsInChildren(emitters);
+    for (const auto& emitter : emitters) {
         emitter->Stop();
         if (emitter->simulationSpeed > 0)
             wait = std::max(wait, emitter->lifetime.max / emitter->simulationSpeed);
