@@ -80,9 +80,12 @@ void Trap::KillInputEffect(int idx)
 {
     if (!MainSystem::instance || !HasLauncher(idx))
         return;
-    for (const LaunchedEffect& launched : std::exchange(_launchedInputFx[idx], {}))
-        if (launched.isRunning())
-            MainSystem::effectsManager()->KillParticleSystem(launched.effect);
+    // Cleared rather than swapped for a new list, which keeps its room for the next launch.
+    std::vector<LaunchedEffect>& launched = _launchedInputFx[idx];
+    for (std::size_t i = 0; i < launched.size(); ++i)
+        if (launched[i].isRunning())
+            MainSystem::effectsManager()->KillParticleSystem(launched[i].effect);
+    launched.clear();
     if (const auto audio = MainSystem::audioManager(); audio && _inputFxLaunchers[idx]._sfx)
         audio->StopSfx(_inputFxLaunchers[idx]._sfx);
 }
@@ -166,7 +169,10 @@ void Trap::LaunchEffects(const TrapInputFx& launcher, std::vector<LaunchedEffect
 
 void Trap::Tint(SceneObject& effect, TrapInputFx::TintMode mode) const
 {
-    for (const Ref<ParticleEmitter>& particles : effect.GetComponentsInChildren<ParticleEmitter>())
+    // Kept from one launch to the next.
+    thread_local std::vector<Ref<ParticleEmitter>> emitters;
+    effect.GetComponentsInChildren(emitters);
+    for (const Ref<ParticleEmitter>& particles : emitters)
         if (mode == TrapInputFx::TintMode::ParticleSystemMaterial && inputEffectMaterial)
             particles->SetMaterial(inputEffectMaterial);
         else if (mode == TrapInputFx::TintMode::ParticleSystemStartColor && ownerMaterial())

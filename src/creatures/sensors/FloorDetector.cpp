@@ -114,8 +114,13 @@ void FloorDetector::FloorLostForce()
 
 bool FloorDetector::FloorIsWalkable() const
 {
+    // Each floor that the rays hit, once, in the order of the rays, without a list of them: a creature asks whenever
+    // it finds its floor again.
     bool isWalkable = true;
-    for (const Ref<SceneObject>& floor : GetRayCastedPlatforms()) {
+    for (auto hit = _hits.begin(); hit != _hits.end(); ++hit) {
+        const Ref<SceneObject>& floor = *hit;
+        if (!floor || std::find(_hits.begin(), hit, floor) != hit)
+            continue;
         if (floor->tag() != "Walkable") {
             Log::Info("{} is not walkable", floor->name());
             isWalkable = false;

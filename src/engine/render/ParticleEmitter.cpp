@@ -68,7 +68,10 @@ void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields)
 
 void ParticleEmitter::Play()
 {
-    for (const auto& emitter : GetComponentsInChildren<ParticleEmitter>())
+    // Every effect launched plays here. Starting changes nothing in the tree either, so a kept list serves.
+    thread_local std::vector<Ref<ParticleEmitter>> emitters;
+    object().GetComponentsInChildren(emitters);
+    for (const auto& emitter : emitters)
         emitter->Start();
 }
 

@@ -83,10 +83,14 @@ const Renderer::Materials& Renderer::sharedMaterials() const
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material, int slot)
 {
-    Materials all = sharedMaterials();
-    all.resize(std::max<std::size_t>(all.size(), slot + 1), all.back());
+    // In place: a trap tints its effect's emitters at each launch.
+    Materials& all = _materials.list;
+    sharedMaterials();
+    if (slot >= std::ssize(all)) {
+        const std::shared_ptr<Material> last = all.back();
+        all.resize(slot + 1, last);
+    }
     all[slot] = std::move(material);
-    _materials.list = std::move(all);
 }
 
 void Renderer::SetMaterials(Materials materials)

@@ -1,5 +1,7 @@
 #include "engine/scene/RoutineRunner.h"
 
+#include "engine/core/KeptBlocks.h"
+
 using detail::Task;
 using detail::WaitKind;
 
@@ -71,7 +73,7 @@ bool RoutineRunner::IsRunning(const Task& task)
 
 RoutineHandle RoutineRunner::Start(Component& host, Routine routine)
 {
-    const auto task = std::make_shared<Task>();
+    const auto task = std::allocate_shared<Task>(detail::KeptAllocator<Task>{});
     if (routine.await_ready()) {
         task->status = Task::Status::Finished;
         return RoutineHandle(task);

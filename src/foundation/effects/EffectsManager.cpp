@@ -100,7 +100,10 @@ void EffectsManager::AddToEffectsParent(Ref<SceneObject> obj)
 {
     if (!obj)
         return;
-    const Ref<SceneObject> container = ExtTransform::GetOrAddChild(*effectRoot, obj->name() + " Instances");
+    // Every effect that ends comes here: the name is put together in storage kept from one to the next.
+    thread_local std::string containerName;
+    containerName.assign(obj->name()).append(" Instances");
+    const Ref<SceneObject> container = ExtTransform::GetOrAddChild(*effectRoot, containerName);
     if (obj->parent() != container)
         obj->SetParent(container);
 }
@@ -204,7 +207,10 @@ void EffectsManager::KillParticleSystem(Ref<SceneObject> particleEffect)
     if (!particleEffect)
         return;
     float wait = 0;
-    for (const auto& emitter : particleEffect->GetComponentsInChildren<ParticleEmitter>()) {
+    // A trap kills its effects whenever its control is let go: the emitters are gathered into a kept list.
+    thread_local std::vector<Ref<ParticleEmitter>> emitters;
+    particleEffect->GetComponentsInChildren(emitters);
+    for (const auto& emitter : emitters) {
         emitter->Stop();
         if (emitter->simulationSpeed > 0)
             wait = std::max(wait, emitter->lifetime.max / emitter->simulationSpeed);

@@ -8,8 +8,6 @@ namespace {
 
 constexpr double MAX_ELAPSED_TIME = 0.1;
 constexpr double kMinTimeStep = 0.001;
-/// For a phone whose clock stands still. The link lets fewer through in a tenth of a second.
-constexpr std::size_t kMaxMessages = 64;
 constexpr double kMaxRate = 1e6;
 
 }  // namespace
@@ -17,26 +15,30 @@ constexpr double kMaxRate = 1e6;
 void WheelHistory::Add(const MsgEvtWheelSpun& data)
 {
     // A reloaded page starts its clock again.
-    if (!messages.empty() && data.timestamp < messages.back().timestamp)
+    if (count > 0 && data.timestamp < back().timestamp)
         *this = {};
 
-    messages.push_back({data.timestamp, data.delta});
-    if (messages.size() <= 2)
+    messages[(first + count) % messages.size()] = {data.timestamp, data.delta};
+    ++count;
+    if (count <= 2)
         return;
-    if (messages.back().timestamp - messages.front().timestamp > MAX_ELAPSED_TIME || messages.size() > kMaxMessages)
-        messages.pop_front();
+    if (back().timestamp - at(0).timestamp > MAX_ELAPSED_TIME || count > kMaxMessages) {
+        first = (first + 1) % messages.size();
+        --count;
+    }
     averageRate = Average();
 }
 
 float WheelHistory::Average() const
 {
     double sum = 0;
-    double previous = messages.front().timestamp;
-    for (const auto& [timestamp, delta] : messages) {
+    double previous = at(0).timestamp;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [timestamp, delta] = at(i);
         if (timestamp - previous > kMinTimeStep) {
             sum += delta / (timestamp - previous);
             previous = timestamp;
         }
     }
-    return static_cast<float>(std::clamp(sum / static_cast<double>(messages.size() - 1), -kMaxRate, kMaxRate));
+    return static_cast<float>(std::clamp(sum / static_cast<double>(count - 1), -kMaxRate, kMaxRate));
 }

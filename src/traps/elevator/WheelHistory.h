@@ -1,6 +1,7 @@
 #pragma once
 
-#include <deque>
+#include <array>
+#include <cstddef>
 
 struct MsgEvtWheelSpun;
 
@@ -16,9 +17,17 @@ private:
         double timestamp;
         double delta;
     };
+    /// For a phone whose clock stands still. The link lets fewer through in a tenth of a second.
+    static constexpr std::size_t kMaxMessages = 64;
 
     float Average() const;
+    /// Counted from the oldest.
+    const Report& at(std::size_t index) const { return messages[(first + index) % messages.size()]; }
+    const Report& back() const { return at(count - 1); }
 
-    std::deque<Report> messages;  // oldest first
+    // A ring with room for one report more than are kept, which comes in before the oldest goes.
+    std::array<Report, kMaxMessages + 1> messages{};
+    std::size_t first = 0;
+    std::size_t count = 0;
     float averageRate = 0;
 };

@@ -41,7 +41,11 @@ void ContactFinder::AlgorithmDeleter::operator()(btCollisionAlgorithm* algorithm
 void ContactFinder::Update(ColliderIndex& index)
 {
     for (const ColliderIndex::Pair& pair : index.FindPairs(ColliderIndex::PairKind::Solid)) {
-        Entry& entry = entries[TouchLog::KeyOf(pair)];
+        const TouchLog::Key key = TouchLog::KeyOf(pair);
+        auto found = entries.find(key);
+        if (found == entries.end())
+            found = Insert(key);
+        Entry& entry = found->second;
         entry.pair = pair;
         entry.seen = true;
 
@@ -52,8 +56,28 @@ void ContactFinder::Update(ColliderIndex& index)
         if (solved)
             Collide(entry);
     }
-    for (auto entry = entries.begin(); entry != entries.end();)
-        entry = std::exchange(entry->second.seen, false) ? std::next(entry) : entries.erase(entry);
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        if (std::exchange(entry->second.seen, false)) {
+            ++entry;
+            continue;
+        }
+        const auto next = std::next(entry);
+        Entries::node_type parted = entries.extract(entry);
+        // What Bullet keeps for the pair goes now, as it did when the entry was erased.
+        parted.mapped() = {};
+        spareEntries.push_back(std::move(parted));
+        entry = next;
+    }
+}
+
+ContactFinder::Entries::iterator ContactFinder::Insert(const TouchLog::Key& key)
+{
+    if (spareEntries.empty())
+        return entries.try_emplace(key).first;
+    Entries::node_type node = std::move(spareEntries.back());
+    spareEntries.pop_back();
+    node.key() = key;
+    return entries.insert(std::move(node)).position;
 }
 
 void ContactFinder::Collide(Entry& entry)

@@ -5,6 +5,7 @@
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 
 #include <map>
+#include <vector>
 
 class btCollisionWorld;
 
@@ -32,10 +33,15 @@ private:
         bool seen = false;
     };
 
+    using Entries = std::map<TouchLog::Key, Entry>;
+
+    Entries::iterator Insert(const TouchLog::Key& key);
     void Collide(Entry& entry);
     const btManifoldArray& ManifoldsOf(const Entry& entry);
 
     btCollisionWorld& world;
-    std::map<TouchLog::Key, Entry> entries;
+    Entries entries;
+    /// The nodes of pairs that have parted, for the next pairs to come close: pairs come and go in every level.
+    std::vector<Entries::node_type> spareEntries;
     btManifoldArray manifolds;
 };
