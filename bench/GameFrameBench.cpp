@@ -11,9 +11,14 @@
 
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -26,10 +31,22 @@ public:
         // The first backtrace loads a library, which a signal handler must not do.
         backtrace(stacks[0].data(), 1);
         std::signal(SIGALRM, [](int) { running->TakeSample(); });
+        // The frame runs on this thread. An alarm for the whole process may land on another, such as the one that
+        // writes the save, and walk a stack that is not the frame's.
+        sigevent toThisThread{};
+        toThisThread.sigev_notify = SIGEV_THREAD_ID;
+        toThisThread.sigev_signo = SIGALRM;
+        toThisThread._sigev_un._tid = static_cast<pid_t>(syscall(SYS_gettid));
+        if (timer_create(CLOCK_MONOTONIC, &toThisThread, &timer) != 0)
+            throw std::runtime_error("no timer for the sampler");
     }
 
-    void Start() { ualarm(kInterval, kInterval); }
-    void Stop() { ualarm(0, 0); }
+    ~BulletSampler() { timer_delete(timer); }
+    BulletSampler(const BulletSampler&) = delete;
+    BulletSampler& operator=(const BulletSampler&) = delete;
+
+    void Start() { Every(kInterval); }
+    void Stop() { Every(std::chrono::microseconds(0)); }
 
     double share() const
     {
@@ -40,7 +57,14 @@ public:
 
 private:
     using Stack = std::array<void*, 24>;
-    static constexpr useconds_t kInterval = 500;
+    static constexpr std::chrono::microseconds kInterval{500};
+
+    void Every(std::chrono::microseconds interval)
+    {
+        const timespec period{0, std::chrono::nanoseconds(interval).count()};
+        const itimerspec times{period, period};
+        timer_settime(timer, 0, &times, nullptr);
+    }
 
     static bool IsBullet(void* address)
     {
@@ -59,6 +83,7 @@ private:
     }
 
     static inline BulletSampler* running = nullptr;
+    timer_t timer{};
     std::vector<Stack> stacks{20'000};
     std::atomic<std::size_t> taken = 0;
 };
