@@ -45,43 +45,39 @@ private:
 
     bool Object(Json& kept)
     {
-        if (!kept.is_object() || !Take('{'))
-            return false;
-        auto& members = kept.get_ref<Json::object_t&>();
-        SkipSpace();
-        if (Take('}'))
-            return members.empty();
-        for (auto member = members.begin(); member != members.end(); ++member) {
-            std::string_view key;
-            SkipSpace();
-            if (!Quoted(key) || key != member->first)
-                return false;
-            SkipSpace();
-            if (!Take(':') || !Value(member->second))
-                return false;
-            SkipSpace();
-            if (!Take(std::next(member) == members.end() ? '}' : ','))
-                return false;
-        }
-        return !members.empty();
+        return kept.is_object() && Sequence(kept.get_ref<Json::object_t&>(), '{', '}', [this](auto& member) {
+                   std::string_view key;
+                   SkipSpace();
+                   if (!Quoted(key) || key != member.first)
+                       return false;
+                   SkipSpace();
+                   return Take(':') && Value(member.second);
+               });
     }
 
     bool Array(Json& kept)
     {
-        if (!kept.is_array() || !Take('['))
+        return kept.is_array() &&
+               Sequence(kept.get_ref<Json::array_t&>(), '[', ']', [this](Json& element) { return Value(element); });
+    }
+
+    /// The items between brackets, as many as the kept list has, each read by `readOne`, with commas between them.
+    template <class Items, class ReadOne>
+    bool Sequence(Items& items, char open, char close, const ReadOne& readOne)
+    {
+        if (!Take(open))
             return false;
-        auto& elements = kept.get_ref<Json::array_t&>();
         SkipSpace();
-        if (Take(']'))
-            return elements.empty();
-        for (auto element = elements.begin(); element != elements.end(); ++element) {
-            if (!Value(*element))
+        if (Take(close))
+            return items.empty();
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            if (!readOne(*item))
                 return false;
             SkipSpace();
-            if (!Take(std::next(element) == elements.end() ? ']' : ','))
+            if (!Take(std::next(item) == items.end() ? close : ','))
                 return false;
         }
-        return !elements.empty();
+        return !items.empty();
     }
 
     bool Text(Json& kept)
