@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/KeptBlocks.h"
 #include "engine/core/Ref.h"
 
 #include <array>
@@ -86,14 +87,17 @@ public:
     template <class Function>
         requires(!std::is_same_v<Function, Callback> &&
                  (std::is_invocable_v<Function&, Args...> || std::is_invocable_v<Function&>))
-    Callback(Function function) : handler(new Closure<Function>(std::move(function)))
+    Callback(Function function)
+        : handler(
+              std::allocate_shared<Closure<Function>>(detail::KeptAllocator<Closure<Function>>(), std::move(function)))
     {}
 
     template <class Owner, class Target>
     Callback(Owner* owner, Target target)
     {
         if constexpr (std::is_member_function_pointer_v<Target>) {
-            handler = std::shared_ptr<detail::Handler>(static_cast<detail::Handler*>(new Method<Owner, Target>(owner)));
+            handler =
+                std::allocate_shared<Method<Owner, Target>>(detail::KeptAllocator<Method<Owner, Target>>(), owner);
             handler->method = detail::MemberBytes(target);
         } else {
             *this = Callback(std::move(target));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/KeptBlocks.h"
+
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -21,6 +23,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
+
+        /// Routines start on events all through play, so their frames come from the kept blocks; the size comes
+        /// back with the frame, which tells the blocks where it belongs.
+        static void* operator new(std::size_t size) { return detail::TakeKeptBlock(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::GiveBackKeptBlock(frame, size); }
 
         detail::Task* task = nullptr;
         std::coroutine_handle<promise_type> caller;
