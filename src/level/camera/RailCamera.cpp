@@ -31,25 +31,35 @@ float OffAxis(Vec3 v, Vec3 hinge, Vec3 side)
 /// two tells without the arc tangents; only where that is too close to call are both angles worked out.
 class AngleLeader {
 public:
+    /// The angle to `fixed` as a point (cosine, sine), both scaled by the lengths.
+    using Point = std::pair<double, double>;
+
     explicit AngleLeader(Vec3 fixed) : fixed(fixed) {}
 
     bool hasLeader() const { return best.has_value(); }
     /// Whether the angle of `v` is below the leader's, or above it, as a comparison of the two angles would say.
-    bool IsBelow(Vec3 v)
+    bool IsBelow(Vec3 v) { return IsBelow(v, PointOf(v)); }
+    /// The same with the point of `v` worked out beforehand.
+    bool IsBelow(Vec3 v, Point point)
     {
-        const Side side = Order(v);
+        const Side side = Order(point);
         return side == Side::Below || (side == Side::Close && Radians(v, fixed) < angle());
     }
     bool IsAbove(Vec3 v)
     {
-        const Side side = Order(v);
+        const Side side = Order(PointOf(v));
         return side == Side::Above || (side == Side::Close && Radians(v, fixed) > angle());
     }
     void Lead(Vec3 v, std::optional<float> knownAngle = std::nullopt)
     {
-        best = v;
+        Lead(v, PointOf(v));
         bestAngle = knownAngle;
-        bestPoint = PointOf(v);
+    }
+    void Lead(Vec3 v, Point point)
+    {
+        best = v;
+        bestAngle.reset();
+        bestPoint = point;
     }
     float angle()
     {
@@ -58,13 +68,8 @@ public:
         return *bestAngle;
     }
 
-private:
-    enum class Side { Below, Close, Above };
-    /// A sine of the angle between two angles that no rounding of theirs comes near.
-    static constexpr double kClear = 1e-4;
-
-    /// The angle to `fixed` as a point (cosine, sine), both scaled by the lengths; `Angle` takes near zero as zero.
-    std::pair<double, double> PointOf(Vec3 v) const
+    /// `Angle` takes near zero as zero.
+    Point PointOf(Vec3 v) const
     {
         if (v.isZero())
             return {1.0, 0.0};
@@ -72,13 +77,22 @@ private:
         const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
         return {ax * bx + ay * by + az * bz, std::sqrt(cx * cx + cy * cy + cz * cz)};
     }
+    /// The point of `v` for the opposite of `fixed`, from its point for `fixed`. Every product and sum of the two
+    /// comes out the same but for its sign, so this is what `PointOf` would give to the bit, but for the sign of a
+    /// zero cosine, which no comparison of points tells apart.
+    static Point Opposite(Vec3 v, Point point) { return v.isZero() ? point : Point{-point.first, point.second}; }
 
-    Side Order(Vec3 v) const
+private:
+    enum class Side { Below, Close, Above };
+    /// A sine of the angle between two angles that no rounding of theirs comes near.
+    static constexpr double kClear = 1e-4;
+
+    Side Order(Point point) const
     {
         if (fixed.isZero())
             return Side::Close;
         // Both angles lie between 0 and a half turn, so the sine of their difference says which is larger.
-        const auto [x, y] = PointOf(v);
+        const auto [x, y] = point;
         const auto [bestX, bestY] = bestPoint;
         const double sine = y * bestX - x * bestY;
         const double scale = (x * x + y * y) * (bestX * bestX + bestY * bestY);
@@ -246,25 +260,30 @@ std::optional<RailCamera::Sides> RailCamera::FindExtremes() const
     const Vec3 here = position();
     // The outermost creature on each side, found in one pass over them: at the top, the bottom, the right and the
     // left, each by the angle that a creature makes, seen along the second direction, with the first.
+    // Opposite sides look along the same direction at opposite fixed ones, and so share what a creature looks like.
     struct Side {
-        Vec3 along;
         AngleLeader smallest;
         Ref<SceneObject> outermost;
     };
-    std::array<Side, 4> sides{{{right, AngleLeader(Cross(right, up)), {}},
-                               {right, AngleLeader(Cross(right, -up)), {}},
-                               {up, AngleLeader(Cross(up, right)), {}},
-                               {up, AngleLeader(Cross(up, -right)), {}}}};
+    std::array<Side, 4> sides{{{AngleLeader(Cross(right, up)), {}},
+                               {AngleLeader(Cross(right, -up)), {}},
+                               {AngleLeader(Cross(up, right)), {}},
+                               {AngleLeader(Cross(up, -right)), {}}}};
+    const auto offer = [](Side& side, const Ref<SceneObject>& followed, Vec3 seen, AngleLeader::Point point) {
+        if (!side.outermost || side.smallest.IsBelow(seen, point)) {
+            side.outermost = followed;
+            side.smallest.Lead(seen, point);
+        }
+    };
     for (const Ref<SceneObject>& followed : followingObjects) {
         if (!followed || !followed->activeInHierarchy())
             continue;
         const Vec3 offset = followed->position() - here;
-        for (Side& side : sides) {
-            const Vec3 seen = Cross(side.along, offset);
-            if (!side.outermost || side.smallest.IsBelow(seen)) {
-                side.outermost = followed;
-                side.smallest.Lead(seen);
-            }
+        for (std::size_t pair = 0; pair < sides.size(); pair += 2) {
+            const Vec3 seen = Cross(pair == 0 ? right : up, offset);
+            const AngleLeader::Point point = sides[pair].smallest.PointOf(seen);
+            offer(sides[pair], followed, seen, point);
+            offer(sides[pair + 1], followed, seen, AngleLeader::Opposite(seen, point));
         }
     }
     if (!sides[0].outermost)
