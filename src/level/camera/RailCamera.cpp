@@ -31,16 +31,19 @@ float OffAxis(Vec3 v, Vec3 hinge, Vec3 side)
 /// two tells without the arc tangents; only where that is too close to call are both angles worked out.
 class AngleLeader {
 public:
-    /// The angle to `fixed` as a point (cosine, sine), both scaled by the lengths.
-    using Point = std::pair<double, double>;
+    /// The angle to `fixed` as a point (cosine, sine), both scaled by the lengths, with its squared distance from
+    /// the origin.
+    struct Point {
+        double x, y, norm;
+    };
 
-    explicit AngleLeader(Vec3 fixed) : fixed(fixed) {}
+    explicit AngleLeader(Vec3 fixed) : fixed(fixed), isFixedZero(fixed.isZero()) {}
 
     bool hasLeader() const { return best.has_value(); }
     /// Whether the angle of `v` is below the leader's, or above it, as a comparison of the two angles would say.
     bool IsBelow(Vec3 v) { return IsBelow(v, PointOf(v)); }
     /// The same with the point of `v` worked out beforehand.
-    bool IsBelow(Vec3 v, Point point)
+    bool IsBelow(Vec3 v, const Point& point)
     {
         const Side side = Order(point);
         return side == Side::Below || (side == Side::Close && Radians(v, fixed) < angle());
@@ -55,7 +58,7 @@ public:
         Lead(v, PointOf(v));
         bestAngle = knownAngle;
     }
-    void Lead(Vec3 v, Point point)
+    void Lead(Vec3 v, const Point& point)
     {
         best = v;
         bestAngle.reset();
@@ -72,39 +75,42 @@ public:
     Point PointOf(Vec3 v) const
     {
         if (v.isZero())
-            return {1.0, 0.0};
+            return {1.0, 0.0, 1.0};
         const double ax = v.x, ay = v.y, az = v.z, bx = fixed.x, by = fixed.y, bz = fixed.z;
         const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
-        return {ax * bx + ay * by + az * bz, std::sqrt(cx * cx + cy * cy + cz * cz)};
+        const double x = ax * bx + ay * by + az * bz, y = std::sqrt(cx * cx + cy * cy + cz * cz);
+        return {x, y, x * x + y * y};
     }
     /// The point of `v` for the opposite of `fixed`, from its point for `fixed`. Every product and sum of the two
     /// comes out the same but for its sign, so this is what `PointOf` would give to the bit, but for the sign of a
     /// zero cosine, which no comparison of points tells apart.
-    static Point Opposite(Vec3 v, Point point) { return v.isZero() ? point : Point{-point.first, point.second}; }
+    static Point Opposite(Vec3 v, const Point& point)
+    {
+        return v.isZero() ? point : Point{-point.x, point.y, point.norm};
+    }
 
 private:
     enum class Side { Below, Close, Above };
     /// A sine of the angle between two angles that no rounding of theirs comes near.
     static constexpr double kClear = 1e-4;
 
-    Side Order(Point point) const
+    Side Order(const Point& point) const
     {
-        if (fixed.isZero())
+        if (isFixedZero)
             return Side::Close;
         // Both angles lie between 0 and a half turn, so the sine of their difference says which is larger.
-        const auto [x, y] = point;
-        const auto [bestX, bestY] = bestPoint;
-        const double sine = y * bestX - x * bestY;
-        const double scale = (x * x + y * y) * (bestX * bestX + bestY * bestY);
+        const double sine = point.y * bestPoint.x - point.x * bestPoint.y;
+        const double scale = point.norm * bestPoint.norm;
         if (!(sine * sine > kClear * kClear * scale))
             return Side::Close;
         return sine < 0 ? Side::Below : Side::Above;
     }
 
     Vec3 fixed;
+    bool isFixedZero;
     std::optional<Vec3> best;
     std::optional<float> bestAngle;
-    std::pair<double, double> bestPoint;
+    Point bestPoint{};
 };
 
 std::optional<Vec3> LineMeetsPlane(Vec3 linePoint, Vec3 direction, Vec3 planePoint, Vec3 normal)
@@ -261,35 +267,37 @@ std::optional<RailCamera::Sides> RailCamera::FindExtremes() const
     // The outermost creature on each side, found in one pass over them: at the top, the bottom, the right and the
     // left, each by the angle that a creature makes, seen along the second direction, with the first.
     // Opposite sides look along the same direction at opposite fixed ones, and so share what a creature looks like.
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
     struct Side {
         AngleLeader smallest;
-        Ref<SceneObject> outermost;
+        std::size_t outermost = kNone;
     };
-    std::array<Side, 4> sides{{{AngleLeader(Cross(right, up)), {}},
-                               {AngleLeader(Cross(right, -up)), {}},
-                               {AngleLeader(Cross(up, right)), {}},
-                               {AngleLeader(Cross(up, -right)), {}}}};
-    const auto offer = [](Side& side, const Ref<SceneObject>& followed, Vec3 seen, AngleLeader::Point point) {
-        if (!side.outermost || side.smallest.IsBelow(seen, point)) {
+    std::array<Side, 4> sides{{{AngleLeader(Cross(right, up))},
+                               {AngleLeader(Cross(right, -up))},
+                               {AngleLeader(Cross(up, right))},
+                               {AngleLeader(Cross(up, -right))}}};
+    const auto offer = [](Side& side, std::size_t followed, Vec3 seen, const AngleLeader::Point& point) {
+        if (side.outermost == kNone || side.smallest.IsBelow(seen, point)) {
             side.outermost = followed;
             side.smallest.Lead(seen, point);
         }
     };
-    for (const Ref<SceneObject>& followed : followingObjects) {
+    for (std::size_t i = 0; i < followingObjects.size(); ++i) {
+        const SceneObject* followed = followingObjects[i].get();
         if (!followed || !followed->activeInHierarchy())
             continue;
         const Vec3 offset = followed->position() - here;
         for (std::size_t pair = 0; pair < sides.size(); pair += 2) {
             const Vec3 seen = Cross(pair == 0 ? right : up, offset);
             const AngleLeader::Point point = sides[pair].smallest.PointOf(seen);
-            offer(sides[pair], followed, seen, point);
-            offer(sides[pair + 1], followed, seen, AngleLeader::Opposite(seen, point));
+            offer(sides[pair], i, seen, point);
+            offer(sides[pair + 1], i, seen, AngleLeader::Opposite(seen, point));
         }
     }
-    if (!sides[0].outermost)
+    if (sides[0].outermost == kNone)
         return std::nullopt;
-    return Sides{sides[0].outermost->position() + Vec3::Up() * characterHeight, sides[1].outermost->position(),
-                 sides[2].outermost->position(), sides[3].outermost->position()};
+    const auto place = [this](const Side& side) { return followingObjects[side.outermost]->position(); };
+    return Sides{place(sides[0]) + Vec3::Up() * characterHeight, place(sides[1]), place(sides[2]), place(sides[3])};
 }
 
 RailCamera::Sides RailCamera::edgeDirections() const
