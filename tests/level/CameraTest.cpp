@@ -130,6 +130,22 @@ TEST(LevelCamera, KeepsEveryWalkerAndTheTrapsNearItInViewAndLargeEnough)
     ExpectWellFramedToTheEnd(party);
 }
 
+// The rail works its lens out again only when the lens changes. A narrower or a wider one in the middle of play must
+// still keep everybody in view, and large enough.
+TEST(LevelCamera, FramesAnewWhenItsLensChangesInPlay)
+{
+    for (const float zoom : {0.75f, 1.3f}) {
+        SCOPED_TRACE(zoom);
+        Filmed party("course");
+        party.RunUntilPlaying();
+        party.RunFor(4s);
+        Camera::main()->fieldOfView *= zoom;
+        // The camera trails the rail on a spring.
+        party.RunFor(1.5s);
+        ExpectWellFramedToTheEnd(party);
+    }
+}
+
 TEST(LevelCamera, TheOpeningShowsEachTrapWithItsPlayersBadgeAndEndsAtTheStartTube)
 {
     Filmed party("course");

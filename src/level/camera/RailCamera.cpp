@@ -8,6 +8,8 @@
 #include "level/camera/RailCameraConfig.h"
 #include "level/substates/PlayingSubstate.h"
 
+#include <cstring>
+
 namespace {
 
 /// A slide goes a little too far, so that rounding cannot leave its object outside.
@@ -238,18 +240,38 @@ void RailCamera::OnFrame()
 {
     if (!_camera || !point1 || !point2)
         return;
-    MeasureFieldOfView();
+    MeasureLens();
     const std::optional<Sides> extremes = FindExtremes();
     if (!extremes)
         return;
 
-    const Sides edges = edgeDirections();
-    const Vec3 slid = SlideToFit(*extremes, edges);
+    const Vec3 slid = SlideToFit(*extremes);
     const Vec3 railPoint = railPointInFront().value_or(Vec3::Zero());
     if (!isSomebodyOut(*extremes, slid) && Distance(railPoint, slid) <= minDistance + kDistanceTolerance)
         object().SetPosition(slid);
     else
-        CentreAndDolly(*extremes, edges, railPoint);
+        CentreAndDolly(*extremes, railPoint);
+}
+
+bool RailCamera::Lens::operator==(const Lens& other) const
+{
+    static_assert(sizeof(Lens) == 8 * sizeof(float), "a lens is compared as its bytes, so it may have no padding");
+    return std::memcmp(this, &other, sizeof(Lens)) == 0;
+}
+
+// The rail only slides the camera, so its lens and its turn mostly stay from one frame to the next, and with them the
+// arc tangents of the edges.
+void RailCamera::MeasureLens()
+{
+    const Lens now{_camera->fieldOfView, _camera->aspect(), verticalMargin, horizontalMargin, object().rotation()};
+    if (lens == now)
+        return;
+    lens = now;
+    MeasureFieldOfView();
+    edges = edgeDirections();
+    const Vec3 forward = object().forward();
+    edgeAngles = {Radians(edges.top, forward), Radians(edges.bottom, forward), Radians(edges.right, forward),
+                  Radians(edges.left, forward)};
 }
 
 void RailCamera::MeasureFieldOfView()
@@ -309,20 +331,21 @@ RailCamera::Sides RailCamera::edgeDirections() const
             (forward - right).normalized()};
 }
 
-Vec3 RailCamera::SlideToFit(const Sides& extremes, const Sides& edges) const
+Vec3 RailCamera::SlideToFit(const Sides& extremes) const
 {
     const Vec3 up = object().up(), right = object().right();
-    return position() + kOvershoot * (getDeltaOnPath(extremes.right, up, right, edges.right) +
-                                      getDeltaOnPath(extremes.left, -up, -right, edges.left) +
-                                      getDeltaOnPath(extremes.top, -right, up, edges.top) +
-                                      getDeltaOnPath(extremes.bottom, right, -up, edges.bottom));
+    return position() + kOvershoot * (getDeltaOnPath(extremes.right, up, right, edges.right, edgeAngles.right) +
+                                      getDeltaOnPath(extremes.left, -up, -right, edges.left, edgeAngles.left) +
+                                      getDeltaOnPath(extremes.top, -right, up, edges.top, edgeAngles.top) +
+                                      getDeltaOnPath(extremes.bottom, right, -up, edges.bottom, edgeAngles.bottom));
 }
 
 // The slide along the rail that puts a point which is beyond an edge back on it.
-Vec3 RailCamera::getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector) const
+Vec3 RailCamera::getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector,
+                                float edgeAngle) const
 {
     const Vec3 v = characterPosition - position();
-    if (Dot(v, versor2) <= 0 || OffAxis(v, versor1, versor2) <= Radians(fovVector, object().forward()))
+    if (Dot(v, versor2) <= 0 || OffAxis(v, versor1, versor2) <= edgeAngle)
         return {};
     const Vec3 edgeNormal = Cross(versor1, fovVector).normalized();
     const std::optional<Vec3> onEdge = LineMeetsPlane(characterPosition, railDirection(), position(), edgeNormal);
@@ -347,7 +370,7 @@ bool RailCamera::isSomebodyOut(const Sides& extremes, Vec3 from) const
            isAboveOrBelow(extremes.bottom);
 }
 
-void RailCamera::CentreAndDolly(const Sides& extremes, const Sides& edges, Vec3 railPoint)
+void RailCamera::CentreAndDolly(const Sides& extremes, Vec3 railPoint)
 {
     const Vec3 up = object().up(), right = object().right();
     const Vec3 toCentre = Project(distanceVector(extremes.top, extremes.bottom, edges.top, edges.bottom, -right), up) +

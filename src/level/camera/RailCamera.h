@@ -46,20 +46,31 @@ private:
     /// A point, or a direction, for each side of the picture.
     struct Sides {
         Vec3 top, bottom, right, left;
+        struct Angles {
+            float top, bottom, right, left;
+        };
     };
 
     void OnZupletSpawned(ZupletPS4& zuplet);
     void OnZupletGone(ZupletPS4& zuplet);
 
+    /// What the lens and the turn give, which holds while they stay as they were to the bit.
+    struct Lens {
+        float fieldOfView, aspect, verticalMargin, horizontalMargin;
+        Quat rotation;
+        bool operator==(const Lens& other) const;
+    };
+
     Vec3 railDirection() const;
     std::optional<Vec3> railPointInFront() const;
+    void MeasureLens();
     void MeasureFieldOfView();
     std::optional<Sides> FindExtremes() const;
     Sides edgeDirections() const;
-    Vec3 SlideToFit(const Sides& extremes, const Sides& edges) const;
-    void CentreAndDolly(const Sides& extremes, const Sides& edges, Vec3 railPoint);
+    Vec3 SlideToFit(const Sides& extremes) const;
+    void CentreAndDolly(const Sides& extremes, Vec3 railPoint);
 
-    Vec3 getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector) const;
+    Vec3 getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector, float edgeAngle) const;
     bool isSomebodyOut(const Sides& extremes, Vec3 from) const;
     Vec3 distanceVector(Vec3 rightCharacterPosition, Vec3 leftCharacterPosition, Vec3 rightFovVector,
                         Vec3 leftFovVector, Vec3 normalVersor) const;
@@ -70,4 +81,8 @@ private:
     // In radians: the camera's own, and what the margins leave of it.
     float cameraVerticalFOV = 0, cameraHorizontalFOV = 0;
     float verticalFOV = 0, horizontalFOV = 0;
+    std::optional<Lens> lens;
+    /// Towards each edge of the picture that the margins leave, and how far each is off the axis, in radians.
+    Sides edges;
+    Sides::Angles edgeAngles{};
 };
