@@ -90,6 +90,13 @@ void Collider::OnPoseChanged()
         Index().Moved(*proxy);
 }
 
+void Collider::OnLayerChanged()
+{
+    // The index keeps each collider's layer, for the many pairs and queries of a step.
+    if (proxy)
+        Index().Moved(*proxy);
+}
+
 void Collider::OnParentChanged()
 {
     if (proxy) {

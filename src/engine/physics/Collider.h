@@ -44,6 +44,7 @@ public:
     void OnDeactivate() override;
     void OnPoseChanged() override;
     void OnParentChanged() override;
+    void OnLayerChanged() override;
     void OnFieldsChanged() override { Reshape(); }
 
 protected:

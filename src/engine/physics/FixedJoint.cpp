@@ -2,8 +2,7 @@
 
 #include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
 
-std::unique_ptr<btTypedConstraint> FixedJoint::MakeConstraint(btRigidBody& own, const btTransform& inOwn,
-                                                              btRigidBody& other, const btTransform& inOther) const
+std::unique_ptr<btTypedConstraint> FixedJoint::MakeConstraint(btRigidBody& own, btRigidBody& other) const
 {
-    return std::make_unique<btFixedConstraint>(own, other, inOwn, inOther);
+    return std::make_unique<btFixedConstraint>(own, other, Within(own, ownFrame()), Within(other, otherFrame()));
 }

@@ -26,9 +26,10 @@ Quat HingeJoint::frameRotation() const
     return FromBullet(shortestArcQuat({0.0f, 0.0f, 1.0f}, ToBullet(_axis.normalized())));
 }
 
-std::unique_ptr<btTypedConstraint> HingeJoint::MakeConstraint(btRigidBody& own, const btTransform& inOwn,
-                                                              btRigidBody& other, const btTransform& inOther) const
+std::unique_ptr<btTypedConstraint> HingeJoint::MakeConstraint(btRigidBody& own, btRigidBody& other) const
 {
+    const btTransform inOwn = Within(own, ownFrame());
+    const btTransform inOther = Within(other, otherFrame());
     // Bullet's own hinge notices a limit only once it is passed, and bounces off it. This one brakes in time.
     auto hinge = std::make_unique<btGeneric6DofSpring2Constraint>(own, other, inOwn, inOther);
     for (int axis = 0; axis < kSwingAxis; ++axis) {

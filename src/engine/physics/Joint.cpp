@@ -1,11 +1,13 @@
 #include "engine/physics/Joint.h"
 
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 void Joint::Describe(Fields<Joint>& fields)
 {
@@ -35,8 +37,12 @@ Joint::Pose Joint::otherFrame() const
     return {holder->position() + holder->rotation() * inHolder.position, holder->rotation() * inHolder.rotation};
 }
 
-std::unique_ptr<btTypedConstraint> Joint::MakeConstraint(btRigidBody&, const btTransform&, btRigidBody&,
-                                                         const btTransform&) const
+btTransform Joint::Within(const btRigidBody& body, const Pose& frame)
+{
+    return body.getCenterOfMassTransform().inverseTimes(ToBullet(frame.position, frame.rotation));
+}
+
+std::unique_ptr<btTypedConstraint> Joint::MakeConstraint(btRigidBody&, btRigidBody&) const
 {
     return nullptr;
 }

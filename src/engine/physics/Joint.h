@@ -31,15 +31,16 @@ protected:
     /// The joint's place in the world as carried by each end. The two agree while the joint is at rest.
     Pose ownFrame() const;
     Pose otherFrame() const;
+    /// A frame relative to a body's centre of mass, as Bullet's constraints take it.
+    static btTransform Within(const btRigidBody& body, const Pose& frame);
 
 private:
     friend class JointSet;
 
     /// How the joint's frame is turned within its object.
     virtual Quat frameRotation() const { return {}; }
-    /// Rigid joints are left to Bullet's solver; their frames are given relative to the two bodies.
-    virtual std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& own, const btTransform& inOwn,
-                                                              btRigidBody& other, const btTransform& inOther) const;
+    /// Rigid joints are left to Bullet's solver. Only they need their frames `Within` the two bodies.
+    virtual std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& own, btRigidBody& other) const;
     /// Soft joints change the bodies' velocities themselves, before the solver runs.
     virtual void Pull(RigidBody& /*own*/, RigidBody* /*other*/, float /*step*/) const {}
 

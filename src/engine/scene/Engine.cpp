@@ -44,7 +44,10 @@ void NotifyWokenComponents(const char* activity, const Notify& notify)
 
 }  // namespace
 
-struct Engine::State : Machinery {};
+struct Engine::State : Machinery {
+    /// For each part of the frame, the systems that do something in it, in order of creation.
+    std::vector<System*> systemsIn[kPhaseCount];
+};
 
 ContentStore& ContentStore::current()
 {
@@ -117,33 +120,37 @@ Registry& Engine::registry()
     return Running().registry;
 }
 
-void Engine::AddSystem(std::unique_ptr<System> system)
+void Engine::AddSystem(std::unique_ptr<System> system, unsigned phases)
 {
-    Running().systems.push_back(std::move(system));
+    auto& machinery = static_cast<State&>(Running());
+    for (unsigned phase = 0; phase < kPhaseCount; ++phase)
+        if (phases & (1u << phase))
+            machinery.systemsIn[phase].push_back(system.get());
+    machinery.systems.push_back(std::move(system));
 }
 
 void Engine::RunFrame(double realSeconds)
 {
     Clock::current().BeginFrame(realSeconds);
-    RunSystems(&System::BeginFrame);
+    RunSystems(kBeginFrame);
     state->lifecycle.BeginFrame();
 
     RunPhysicsSteps();
 
     state->lifecycle.RunFrame();
     state->routines.RunFrame();
-    RunSystems(&System::Animate);
+    RunSystems(kAnimate);
     state->lifecycle.RunLateFrame();
 
-    RunSystems(&System::Flush);
-    RunSystems(&System::PrepareDraw);
-    RunSystems(&System::Draw);
+    RunSystems(kFlush);
+    RunSystems(kPrepareDraw);
+    RunSystems(kDraw);
 
     state->routines.RunEndOfFrame();
     state->lifecycle.RunDueDestruction();
     state->scenes.RunRequests();
     state->lifecycle.RunDueDestruction();
-    RunSystems(&System::EndFrame);
+    RunSystems(kEndFrame);
     state->routines.Sweep();
     state->lifecycle.FreeDestroyed();
 }
@@ -154,17 +161,18 @@ void Engine::RunPhysicsSteps()
     while (clock.TakePhysicsStep()) {
         clock.isInPhysicsStep = true;
         state->lifecycle.RunPhysicsStep();
-        RunSystems(&System::StepPhysics);
+        RunSystems(kStepPhysics);
         clock.isInPhysicsStep = false;
     }
 }
 
-void Engine::RunSystems(void (System::*phase)())
+void Engine::RunSystems(Phase phase)
 {
     // By index, since a system is created on first use.
-    for (std::size_t i = 0; i < state->systems.size(); ++i) {
-        System& system = *state->systems[i];
-        Guarded(&system, "its part of the frame", [&] { (system.*phase)(); });
+    const std::vector<System*>& systems = state->systemsIn[phase];
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        System& system = *systems[i];
+        Guarded(&system, "its part of the frame", [&] { (system.*kPhases[phase])(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <concepts>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -72,7 +73,7 @@ public:
     static T& Add(std::unique_ptr<T> system)
     {
         instanceOf<T> = system.get();
-        AddSystem(std::move(system));
+        AddSystem(std::move(system), PhasesOf<T>());
         return *instanceOf<T>;
     }
 
@@ -89,11 +90,73 @@ public:
 private:
     struct State;
 
+    /// The parts of the frame that systems take, in the order of `kPhases`.
+    enum Phase : unsigned { kBeginFrame, kStepPhysics, kAnimate, kFlush, kPrepareDraw, kDraw, kEndFrame, kPhaseCount };
+    static constexpr void (System::*kPhases[kPhaseCount])() = {
+        &System::BeginFrame,  &System::StepPhysics, &System::Animate, &System::Flush,
+        &System::PrepareDraw, &System::Draw,        &System::EndFrame};
+
+    /// A bit for each part of the frame that the class overrides, so that the frame never calls an empty one. A class
+    /// that is not final may have been added as its base, and could override any of them.
+    template <class T>
+    static constexpr unsigned PhasesOf()
+    {
+        if constexpr (!std::is_final_v<T>) {
+            return ~0u;
+        } else {
+            using Plain = void (System::*)();
+            unsigned phases = 0;
+            if (!requires {
+                    {
+                        &T::BeginFrame
+                    } -> std::same_as<Plain>;
+                })
+                phases |= 1u << kBeginFrame;
+            if (!requires {
+                    {
+                        &T::StepPhysics
+                    } -> std::same_as<Plain>;
+                })
+                phases |= 1u << kStepPhysics;
+            if (!requires {
+                    {
+                        &T::Animate
+                    } -> std::same_as<Plain>;
+                })
+                phases |= 1u << kAnimate;
+            if (!requires {
+                    {
+                        &T::Flush
+                    } -> std::same_as<Plain>;
+                })
+                phases |= 1u << kFlush;
+            if (!requires {
+                    {
+                        &T::PrepareDraw
+                    } -> std::same_as<Plain>;
+                })
+                phases |= 1u << kPrepareDraw;
+            if (!requires {
+                    {
+                        &T::Draw
+                    } -> std::same_as<Plain>;
+                })
+                phases |= 1u << kDraw;
+            if (!requires {
+                    {
+                        &T::EndFrame
+                    } -> std::same_as<Plain>;
+                })
+                phases |= 1u << kEndFrame;
+            return phases;
+        }
+    }
+
     template <class T>
     static inline Ref<T> instanceOf;
 
-    static void AddSystem(std::unique_ptr<System> system);
-    void RunSystems(void (System::*phase)());
+    static void AddSystem(std::unique_ptr<System> system, unsigned phases);
+    void RunSystems(Phase phase);
     void RunPhysicsSteps();
 
     std::unique_ptr<State> state;

@@ -62,6 +62,19 @@ TEST(PhysicsQuery, SeesAPoseAsSoonAsItIsWritten)
     EXPECT_FALSE(Physics::CastRay({}, Vec3::Up(), 20.0f));
 }
 
+TEST(PhysicsQuery, SeesALayerAsSoonAsItIsSet)
+{
+    PhysicsTestWorld world(kRow);
+    const LayerMask walls = LayerMask::Of({"Obstacle"});
+    EXPECT_EQ(NameOf(Physics::CastRay({}, Vec3::Right(), 10.0f, walls)), "Wall");
+    world.Object("Ball").SetLayer(Layers::Index("Obstacle"));
+    EXPECT_EQ(NameOf(Physics::CastRay({}, Vec3::Right(), 10.0f, walls)), "Ball");
+    world.Step();
+    world.Object("Ball").SetLayer(Layers::Index("Zuplet"));
+    EXPECT_EQ(NameOf(Physics::CastRay({}, Vec3::Right(), 10.0f, walls)), "Wall");
+    EXPECT_EQ(NameOf(Physics::CastRay({}, Vec3::Right(), 10.0f, LayerMask::Of({"Zuplet"}))), "Ball");
+}
+
 TEST(PhysicsQuery, ARayFindsTheSlopeOfARamp)
 {
     PhysicsTestWorld world("- {name: Ramp, scale: [2, 1, 1], ConvexCollider: {points: [[0,0,-1], [0,0,1], [1,0,-1], "

@@ -80,6 +80,46 @@ TEST_F(Hooks, InterleaveWithSystemsAndRoutinesAndALongFrameIsCapped)
     EXPECT_EQ(Time::unscaledDelta(), 10);
 }
 
+/// Added as its base, which overrides no part of the frame.
+class Outline : public System {
+public:
+    Ref<Probe> probe;
+};
+
+class Sketch final : public Outline {
+public:
+    void EndFrame() override { probe->Record("end of frame"); }
+};
+
+/// Comes to life in another system's part of the frame.
+class Latecomer final : public System {
+public:
+    void Flush() override { probe->Record("latecomer's flush"); }
+
+    Ref<Probe> probe;
+};
+
+class Host final : public System {
+public:
+    void Flush() override
+    {
+        probe->Record("host's flush");
+        Engine::Get<Latecomer>().probe = probe;
+    }
+
+    Ref<Probe> probe;
+};
+
+TEST_F(Hooks, ReachSystemsByTheClassThatTheyAre)
+{
+    const Ref<Probe> watcher = SceneObject::Create("W")->AddComponent<Probe>();
+    Engine::Add<Outline>(std::make_unique<Sketch>()).probe = watcher;
+    Engine::Get<Host>().probe = watcher;
+    world.RunFrame(0);
+    EXPECT_EQ(Probe::TakeJournal(), "W.create W.activate W.begin W.frame W.host's flush W.latecomer's flush "
+                                    "W.end of frame");
+}
+
 TEST_F(Hooks, ARunOrderComesBeforeTheHierarchy)
 {
     SceneObject::Create("E", world.Object("B"))->AddComponent<EarlyProbe>();

@@ -29,11 +29,6 @@ struct LeafCollector final : btDbvt::ICollide {
 
 }  // namespace
 
-int ColliderProxy::layer() const
-{
-    return collider.object().layer();
-}
-
 Vec3 ColliderIndex::ScaleOf(const Collider& collider)
 {
     return Abs(collider.object().worldScale());
@@ -150,7 +145,7 @@ const std::vector<ColliderIndex::Pair>& ColliderIndex::FindPairs(PairKind kind)
 
 bool ColliderIndex::CanMeet(const ColliderProxy& a, const ColliderProxy& b, PairKind kind) const
 {
-    if (a.body == b.body || !layers.Meet(a.layer(), b.layer()))
+    if (a.body == b.body || !layers.Meet(a.layer, b.layer))
         return false;
     if (a.collider.isTrigger() || b.collider.isTrigger())
         return kind == PairKind::Trigger;
@@ -161,6 +156,7 @@ bool ColliderIndex::CanMeet(const ColliderProxy& a, const ColliderProxy& b, Pair
 void ColliderIndex::Place(ColliderProxy& proxy)
 {
     proxy.stale = false;
+    proxy.layer = proxy.collider.object().layer();
     const Vec3 scale = ScaleOf(proxy.collider);
     if (!proxy.shape || scale != proxy.scale) {
         proxy.scale = scale;

@@ -20,7 +20,6 @@ struct BodyProxy;
 struct ColliderProxy {
     explicit ColliderProxy(Collider& collider) : collider(collider) {}
 
-    int layer() const;
     ShapeTests::Placed placed() const { return {*shape, object.getWorldTransform()}; }
 
     Collider& collider;
@@ -31,6 +30,8 @@ struct ColliderProxy {
     btCollisionObject object;  // holds the pose, and stands in for the body that scenery lacks
     btDbvtNode* leaf = nullptr;
     Vec3 scale;
+    /// The object's, as of the last placing: a change of layer has the collider placed again.
+    int layer = 0;
     bool stale = false;
 };
 

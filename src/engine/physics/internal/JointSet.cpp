@@ -3,7 +3,6 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/BodyProxy.h"
-#include "engine/physics/internal/BulletMath.h"
 #include "engine/scene/SceneObject.h"
 
 #include <BulletDynamics/Dynamics/btDynamicsWorld.h>
@@ -23,15 +22,8 @@ void JointSet::BeginStep(btDynamicsWorld& world, float step)
         if (!own->isDynamic() && !(other && other->isDynamic()))
             continue;
         joint->Pull(own->body, other ? &other->body : nullptr, step);
-
-        const auto within = [](const btRigidBody& body, const Joint::Pose& frame) {
-            return body.getCenterOfMassTransform().inverseTimes(ToBullet(frame.position, frame.rotation));
-        };
-        btRigidBody& otherBody = other ? other->solverBody : ground;
-        if (auto constraint = joint->MakeConstraint(own->solverBody, within(own->solverBody, joint->ownFrame()),
-                                                    otherBody, within(otherBody, joint->otherFrame()))) {
+        if (auto constraint = joint->MakeConstraint(own->solverBody, other ? other->solverBody : ground))
             world.addConstraint(constraints.emplace_back(std::move(constraint)).get());
-        }
     }
 }
 
