@@ -275,6 +275,34 @@ TEST(PathManager, FindsTheNearestSegmentWhereItsWaypointsAreNow)
     EXPECT_TRUE(IsNear(nearest({4, 0, 9}), {4, 0, 8}, 1e-4f));
 }
 
+TEST(PathManager, StartingFromAnySegmentFindsTheSameNearest)
+{
+    // Two segments equally near, a switched-off one nearer still, and one that is only walkable by viruses.
+    Yard yard(R"(
+- {name: A, at: [0, 0, 0], WayPoint: {_linkedWayPoints: [B]}}
+- {name: B, at: [4, 0, 0], WayPoint: {_linkedWayPoints: [A, C]}}
+- {name: C, at: [4, 0, 4], WayPoint: {_linkedWayPoints: [B]}}
+- {name: E, at: [0, 0, 2], WayPoint: {_linkedWayPoints: [F], _active: false}}
+- {name: F, at: [3, 0, 2], WayPoint: {_linkedWayPoints: [E]}}
+- {name: G, at: [8, 0, 0], WayPoint: {_linkedWayPoints: [H], _walkableBy: Virus}}
+- {name: H, at: [8, 0, 4], WayPoint: {_linkedWayPoints: [G], _walkableBy: Virus}})");
+    const PathManager& network = yard.Get<PathManager>();
+    const std::size_t count = network.segments().size();
+    const Vec3 points[] = {{2, 0, 2}, {2, 0, 1.9f}, {6, 0, 2}, {9, 0, 2}, {-5, 3, -5}, {4, 0, 0}};
+    for (const auto walker : {WayPoint::WalkableBy::Zuplet, WayPoint::WalkableBy::Virus, WayPoint::WalkableBy::All})
+        for (const Vec3 from : points) {
+            const auto plain = network.GetNearestWaySegmentAndPoint(from, walker);
+            ASSERT_LT(plain.index, count) << ToString(from);
+            EXPECT_TRUE(network.segments()[plain.index].EquivalentTo(plain.segment));
+            for (std::size_t near = 0; near <= count; ++near) {
+                const auto guessed =
+                    network.GetNearestWaySegmentAndPoint(from, walker, near < count ? near : PathManager::kNoSegment);
+                EXPECT_EQ(guessed.index, plain.index) << ToString(from) << " from segment " << near;
+                EXPECT_EQ(guessed.point, plain.point) << ToString(from) << " from segment " << near;
+            }
+        }
+}
+
 TEST(PathManager, ReportsAndDropsBrokenLinks)
 {
     TestWorld world;

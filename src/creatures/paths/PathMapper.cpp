@@ -191,8 +191,9 @@ void PathMapper::UpdateMaps(Maps& maps)
 {
     std::erase_if(maps, [](const auto& map) { return !map->trans; });
     for (const auto& map : maps) {
-        const auto nearest =
-            pathManager->GetNearestWaySegmentAndPoint(map->trans->position(), WayPoint::WalkableBy::All);
+        const auto nearest = pathManager->GetNearestWaySegmentAndPoint(map->trans->position(),
+                                                                       WayPoint::WalkableBy::All, map->nearSegment);
+        map->nearSegment = nearest.index;
         const WaySegment way{map->pathFinder->_srcWayPoint, map->pathFinder->_targetWayPoint};
         map->segment = way ? way : nearest.segment;
         map->nearestPoint = nearest.point;

@@ -19,6 +19,7 @@ struct CharacterMap {
     Ref<SceneObject> trans;
     WaySegment segment;
     Vec3 nearestPoint;
+    std::size_t nearSegment = std::numeric_limits<std::size_t>::max();  // the nearest last frame, by its number
     Ref<PathFinder> pathFinder;
     Ref<CharacterStates> states;
     /// Along the network to the nearest creature; a dead end behind counts too.
