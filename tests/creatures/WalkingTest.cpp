@@ -6,6 +6,8 @@
 #include "creatures/states/Falling.h"
 #include "creatures/states/Idling.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "traps/CharacterList.h"
 #include "traps/Trap.h"
 
 #include "Yard.h"
@@ -364,3 +366,22 @@ TEST_P(Crowd, EightKeepWalkingALoopForTenMinutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Crowd, testing::Range(1, 4));
+
+TEST(CharacterList, AsksTheBodyThatACreatureHasNow)
+{
+    Yard yard(kLane);
+    ZupletPS4& walker = yard.Walker({-1, 0, 0});
+    EXPECT_TRUE(CharacterList::IsPresent(walker));
+    Ref<Collider> body = walker.GetComponent<Collider>();
+    body->SetEnabled(false);
+    EXPECT_FALSE(CharacterList::IsPresent(walker));
+
+    // A body that comes after the first one has gone stands for the creature.
+    DestroyNow(Ref<Component>(body));
+    EXPECT_FALSE(CharacterList::IsPresent(walker));
+    Ref<CapsuleCollider> fresh = walker.object().AddComponent<CapsuleCollider>();
+    yard.RunFrame();
+    EXPECT_TRUE(CharacterList::IsPresent(walker));
+    fresh->SetEnabled(false);
+    EXPECT_FALSE(CharacterList::IsPresent(walker));
+}
