@@ -277,6 +277,29 @@ TEST(PathManager, FindsTheNearestSegmentWhereItsWaypointsAreNow)
     EXPECT_TRUE(IsNear(nearest({4, 0, 9}), {4, 0, 8}, 1e-4f));
 }
 
+TEST(PathManager, FollowsASegmentWhoseEndHasNotWokenYet)
+{
+    // D is switched off, so it hears nothing of its moves until it wakes.
+    Yard yard(R"(
+- {name: A, at: [0, 0, 0], WayPoint: {_linkedWayPoints: [B]}}
+- {name: B, at: [4, 0, 0], WayPoint: {_linkedWayPoints: [A]}}
+- {name: C, at: [0, 0, 6], WayPoint: {_linkedWayPoints: [D]}}
+- {name: D, at: [4, 0, 6], active: false, WayPoint: {_linkedWayPoints: [C]}})");
+    const PathManager& network = yard.Get<PathManager>();
+    const auto nearest = [&] { return network.GetNearestWaySegmentAndPoint({2, 0, 5.5f}, WayPoint::WalkableBy::All); };
+    EXPECT_TRUE(IsNear(nearest().point, {2, 0, 6}, 1e-4f));
+    yard.RunFrame();
+    EXPECT_TRUE(IsNear(nearest().point, {2, 0, 6}, 1e-4f));
+
+    yard.Object("D").SetPosition({0, 0, 10});
+    yard.RunFrame();
+    EXPECT_TRUE(IsNear(nearest().point, {0, 0, 6}, 1e-4f));
+    yard.Object("D").SetActive(true);
+    yard.Object("D").SetPosition({4, 0, 6});
+    yard.RunFrame();
+    EXPECT_TRUE(IsNear(nearest().point, {2, 0, 6}, 1e-4f));
+}
+
 TEST(PathManager, StartingFromAnySegmentFindsTheSameNearest)
 {
     // Two segments equally near, a switched-off one nearer still, and one that is only walkable by viruses.

@@ -93,15 +93,23 @@ PathManager::SegmentPlace PathManager::PlaceOf(const WaySegment& segment) const
 void PathManager::ReadPlaces() const
 {
     if (_havePlaces && _placesAtMove == WayPoint::moves()) {
+        if (_unreadPlaces == 0)
+            return;
+        _unreadPlaces = 0;
         for (std::size_t i = 0; i < _segments.size(); ++i)
-            if (!_places[i].isRead)
+            if (!_places[i].isRead) {
                 _places[i] = PlaceOf(_segments[i]);
+                _unreadPlaces += _places[i].isRead ? 0 : 1;
+            }
         return;
     }
     // Reading the places refreshes the ends' poses, so that their next move is heard.
     _places.resize(_segments.size());
-    for (std::size_t i = 0; i < _segments.size(); ++i)
+    _unreadPlaces = 0;
+    for (std::size_t i = 0; i < _segments.size(); ++i) {
         _places[i] = PlaceOf(_segments[i]);
+        _unreadPlaces += _places[i].isRead ? 0 : 1;
+    }
     _placesAtMove = WayPoint::moves();
     _havePlaces = true;
 }

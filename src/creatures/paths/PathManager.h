@@ -70,5 +70,7 @@ private:
     mutable std::vector<SegmentPlace> _places;
     mutable std::uint64_t _placesAtMove = 0;
     mutable bool _havePlaces = false;
+    // Those that have to be read again at each search, since an end of theirs has not woken.
+    mutable std::size_t _unreadPlaces = 0;
     AStarWaypointPathFinder astarWPPathFinder;
 };
