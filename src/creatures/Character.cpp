@@ -100,6 +100,13 @@ void Character::OnAppearingPipeExit()
     currentState().walk();
 }
 
+Ref<Collider> Character::bodyCollider() const
+{
+    if (!_bodyCollider)
+        _bodyCollider = GetComponent<Collider>();
+    return _bodyCollider;
+}
+
 bool Character::IsTouchingGround() const
 {
     return !_floorDetector || _floorDetector->_hasFloor;

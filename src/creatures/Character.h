@@ -8,6 +8,7 @@ class AnimatorControllerWrapper;
 class CharacterDetector;
 class CharacterFX;
 class CharacterState;
+class Collider;
 class CharacterStates;
 class FloorDetector;
 class GameState;
@@ -85,6 +86,9 @@ public:
     /// Where events for this creature go: `character.currentState().jump(velocity)`.
     CharacterState& currentState() const;
     Ref<RigidBody> rigidBody() const { return _rigidBody; }
+    /// Its own first collider, its body's. Traps ask for it every frame, so it is looked up again only once the one
+    /// found has gone: a collider added later comes after it.
+    Ref<Collider> bodyCollider() const;
     Ref<PathFinder> pathFinder() const { return _pathFinder; }
     Ref<AnimatorControllerWrapper> animatorWrapper() const { return _animatorWrapper; }
     Ref<RotationInterpolator> rotInterpolator() const { return _rotInterpolator; }
@@ -136,6 +140,7 @@ private:
 
     Ref<TrapBehaviour> _trapBehaviour;
     Ref<HatCollider> hatCollider;
+    mutable Ref<Collider> _bodyCollider;
     Ref<SpringWayPoint> reservedSpring;
     Ref<Character> lastCharacterBellow;
     int numOuchingsOnSameZuplet = 0;

@@ -17,7 +17,7 @@ bool CharacterList::IsPresent(Ref<Character> character)
 {
     if (!character || character->states->IsInState<Dying>())
         return false;
-    const auto collider = character->GetComponent<Collider>();
+    const auto collider = character->bodyCollider();
     return collider && collider->isActiveAndEnabled() && character->rigidBody()->detectsCollisions();
 }
 

@@ -6,6 +6,8 @@
 #include "creatures/states/Falling.h"
 #include "creatures/states/Idling.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "traps/CharacterList.h"
 #include "traps/Trap.h"
 
 #include "Yard.h"
@@ -275,6 +277,57 @@ TEST(PathManager, FindsTheNearestSegmentWhereItsWaypointsAreNow)
     EXPECT_TRUE(IsNear(nearest({4, 0, 9}), {4, 0, 8}, 1e-4f));
 }
 
+TEST(PathManager, FollowsASegmentWhoseEndHasNotWokenYet)
+{
+    // D is switched off, so it hears nothing of its moves until it wakes.
+    Yard yard(R"(
+- {name: A, at: [0, 0, 0], WayPoint: {_linkedWayPoints: [B]}}
+- {name: B, at: [4, 0, 0], WayPoint: {_linkedWayPoints: [A]}}
+- {name: C, at: [0, 0, 6], WayPoint: {_linkedWayPoints: [D]}}
+- {name: D, at: [4, 0, 6], active: false, WayPoint: {_linkedWayPoints: [C]}})");
+    const PathManager& network = yard.Get<PathManager>();
+    const auto nearest = [&] { return network.GetNearestWaySegmentAndPoint({2, 0, 5.5f}, WayPoint::WalkableBy::All); };
+    EXPECT_TRUE(IsNear(nearest().point, {2, 0, 6}, 1e-4f));
+    yard.RunFrame();
+    EXPECT_TRUE(IsNear(nearest().point, {2, 0, 6}, 1e-4f));
+
+    yard.Object("D").SetPosition({0, 0, 10});
+    yard.RunFrame();
+    EXPECT_TRUE(IsNear(nearest().point, {0, 0, 6}, 1e-4f));
+    yard.Object("D").SetActive(true);
+    yard.Object("D").SetPosition({4, 0, 6});
+    yard.RunFrame();
+    EXPECT_TRUE(IsNear(nearest().point, {2, 0, 6}, 1e-4f));
+}
+
+TEST(PathManager, StartingFromAnySegmentFindsTheSameNearest)
+{
+    // Two segments equally near, a switched-off one nearer still, and one that is only walkable by viruses.
+    Yard yard(R"(
+- {name: A, at: [0, 0, 0], WayPoint: {_linkedWayPoints: [B]}}
+- {name: B, at: [4, 0, 0], WayPoint: {_linkedWayPoints: [A, C]}}
+- {name: C, at: [4, 0, 4], WayPoint: {_linkedWayPoints: [B]}}
+- {name: E, at: [0, 0, 2], WayPoint: {_linkedWayPoints: [F], _active: false}}
+- {name: F, at: [3, 0, 2], WayPoint: {_linkedWayPoints: [E]}}
+- {name: G, at: [8, 0, 0], WayPoint: {_linkedWayPoints: [H], _walkableBy: Virus}}
+- {name: H, at: [8, 0, 4], WayPoint: {_linkedWayPoints: [G], _walkableBy: Virus}})");
+    const PathManager& network = yard.Get<PathManager>();
+    const std::size_t count = network.segments().size();
+    const Vec3 points[] = {{2, 0, 2}, {2, 0, 1.9f}, {6, 0, 2}, {9, 0, 2}, {-5, 3, -5}, {4, 0, 0}};
+    for (const auto walker : {WayPoint::WalkableBy::Zuplet, WayPoint::WalkableBy::Virus, WayPoint::WalkableBy::All})
+        for (const Vec3 from : points) {
+            const auto plain = network.GetNearestWaySegmentAndPoint(from, walker);
+            ASSERT_LT(plain.index, count) << ToString(from);
+            EXPECT_TRUE(network.segments()[plain.index].EquivalentTo(plain.segment));
+            for (std::size_t near = 0; near <= count; ++near) {
+                const auto guessed =
+                    network.GetNearestWaySegmentAndPoint(from, walker, near < count ? near : PathManager::kNoSegment);
+                EXPECT_EQ(guessed.index, plain.index) << ToString(from) << " from segment " << near;
+                EXPECT_EQ(guessed.point, plain.point) << ToString(from) << " from segment " << near;
+            }
+        }
+}
+
 TEST(PathManager, ReportsAndDropsBrokenLinks)
 {
     TestWorld world;
@@ -336,3 +389,22 @@ TEST_P(Crowd, EightKeepWalkingALoopForTenMinutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Crowd, testing::Range(1, 4));
+
+TEST(CharacterList, AsksTheBodyThatACreatureHasNow)
+{
+    Yard yard(kLane);
+    ZupletPS4& walker = yard.Walker({-1, 0, 0});
+    EXPECT_TRUE(CharacterList::IsPresent(walker));
+    Ref<Collider> body = walker.GetComponent<Collider>();
+    body->SetEnabled(false);
+    EXPECT_FALSE(CharacterList::IsPresent(walker));
+
+    // A body that comes after the first one has gone stands for the creature.
+    DestroyNow(Ref<Component>(body));
+    EXPECT_FALSE(CharacterList::IsPresent(walker));
+    Ref<CapsuleCollider> fresh = walker.object().AddComponent<CapsuleCollider>();
+    yard.RunFrame();
+    EXPECT_TRUE(CharacterList::IsPresent(walker));
+    fresh->SetEnabled(false);
+    EXPECT_FALSE(CharacterList::IsPresent(walker));
+}

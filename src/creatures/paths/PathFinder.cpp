@@ -117,7 +117,9 @@ bool PathFinder::HasReachedTarget(Vec3 src, Vec3 target) const
 
 void PathFinder::MoveToTarget()
 {
-    const Vec3 nearest = network().GetNearestWaySegmentAndPoint(position(), walkOverWayPointType).point;
+    const auto found = network().GetNearestWaySegmentAndPoint(position(), walkOverWayPointType, nearSegment);
+    nearSegment = found.index;
+    const Vec3 nearest = found.point;
     const Vec3 heading = _currDir * speed() + (nearest - position()).WithY(0) * K;
     velocity = heading.normalized() * speed();
     character->_rotInterpolator->InterpolateToDir(heading.WithY(0));
@@ -146,8 +148,11 @@ Ref<WayPoint> PathFinder::ChooseBranch(const WayPoint& junction, Vec3 direction)
 
 void PathFinder::JoinPath(WaySegment segment, Ref<WayPoint> targetWP)
 {
-    if (!segment)
-        segment = network().GetNearestWaySegmentAndPoint(position(), walkOverWayPointType).segment;
+    if (!segment) {
+        const auto found = network().GetNearestWaySegmentAndPoint(position(), walkOverWayPointType, nearSegment);
+        nearSegment = found.index;
+        segment = found.segment;
+    }
     if (!segment)
         return;
     if (_tracePathFinding)

@@ -86,4 +86,5 @@ private:
     float sleep = 0;
     double last = 0;  // when the wait began
     bool isObstacleFront = false;
+    std::size_t nearSegment = std::numeric_limits<std::size_t>::max();  // the nearest the last time it looked
 };

@@ -93,20 +93,29 @@ PathManager::SegmentPlace PathManager::PlaceOf(const WaySegment& segment) const
 void PathManager::ReadPlaces() const
 {
     if (_havePlaces && _placesAtMove == WayPoint::moves()) {
+        if (_unreadPlaces == 0)
+            return;
+        _unreadPlaces = 0;
         for (std::size_t i = 0; i < _segments.size(); ++i)
-            if (!_places[i].isRead)
+            if (!_places[i].isRead) {
                 _places[i] = PlaceOf(_segments[i]);
+                _unreadPlaces += _places[i].isRead ? 0 : 1;
+            }
         return;
     }
     // Reading the places refreshes the ends' poses, so that their next move is heard.
     _places.resize(_segments.size());
-    for (std::size_t i = 0; i < _segments.size(); ++i)
+    _unreadPlaces = 0;
+    for (std::size_t i = 0; i < _segments.size(); ++i) {
         _places[i] = PlaceOf(_segments[i]);
+        _unreadPlaces += _places[i].isRead ? 0 : 1;
+    }
     _placesAtMove = WayPoint::moves();
     _havePlaces = true;
 }
 
-PathManager::NearestPoint PathManager::GetNearestWaySegmentAndPoint(Vec3 pos, WayPoint::WalkableBy walkableBy) const
+PathManager::NearestPoint PathManager::GetNearestWaySegmentAndPoint(Vec3 pos, WayPoint::WalkableBy walkableBy,
+                                                                    std::size_t near) const
 {
     ReadPlaces();
     // How far the box around a segment lies, squared: no point of the segment is nearer.
@@ -125,16 +134,21 @@ PathManager::NearestPoint PathManager::GetNearestWaySegmentAndPoint(Vec3 pos, Wa
         return segment.IsActive() && (IsWalkableBy(*segment.wp1, walkableBy) || IsWalkableBy(*segment.wp2, walkableBy));
     };
 
-    // A first guess from the segment whose box is nearest bounds the scan from the start.
+    // A first guess bounds the scan from the start: the segment named, or else the one whose box is nearest. Any
+    // eligible segment's distance is at least the nearest's, so the scan passes over no segment that could win.
     float bound = std::numeric_limits<float>::infinity();
-    std::size_t guess = _segments.size();
-    float guessBox = bound;
-    for (std::size_t i = 0; i < _segments.size(); ++i)
-        if (const float box = boxDistance(_places[i]); _places[i].hasEnds && box < guessBox) {
-            guess = i;
-            guessBox = box;
-        }
-    if (guess < _segments.size() && isEligible(_segments[guess])) {
+    const bool isNearUsable =
+        near < _segments.size() && _places[near].hasEnds && _segments[near] && isEligible(_segments[near]);
+    std::size_t guess = isNearUsable ? near : _segments.size();
+    if (!isNearUsable) {
+        float guessBox = bound;
+        for (std::size_t i = 0; i < _segments.size(); ++i)
+            if (const float box = boxDistance(_places[i]); _places[i].hasEnds && box < guessBox) {
+                guess = i;
+                guessBox = box;
+            }
+    }
+    if (guess < _segments.size() && (isNearUsable || isEligible(_segments[guess]))) {
         const SegmentPlace& place = _places[guess];
         bound = (WaySegment::NearestPoint(place.start, place.along, pos) - pos).sqrLength();
     }
@@ -149,7 +163,7 @@ PathManager::NearestPoint PathManager::GetNearestWaySegmentAndPoint(Vec3 pos, Wa
             continue;
         const Vec3 point = WaySegment::NearestPoint(place.start, place.along, pos);
         if (const float distance = (point - pos).sqrLength(); distance < best) {
-            nearest = {segment, point};
+            nearest = {segment, point, i};
             best = distance;
             if (best < bound) {
                 bound = best;

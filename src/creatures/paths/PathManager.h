@@ -11,14 +11,21 @@ public:
     /// Branches within this many degrees of each other tie, and the right-hand one wins.
     static constexpr float _angleThreshold = 10;
 
+    static constexpr std::size_t kNoSegment = std::numeric_limits<std::size_t>::max();
+
     struct NearestPoint {
         WaySegment segment;  // without ends when nothing is walkable
         Vec3 point;
+        std::size_t index = kNoSegment;  // the segment's place in `segments()`
     };
 
     void OnCreate() override;
 
-    NearestPoint GetNearestWaySegmentAndPoint(Vec3 pos, WayPoint::WalkableBy walkableBy) const;
+    /// `near` names a segment that is likely near, such as the one found last time from close by: the search starts
+    /// from it, which saves a pass over the network. It only bounds the search, so the answer is the same whatever it
+    /// is.
+    NearestPoint GetNearestWaySegmentAndPoint(Vec3 pos, WayPoint::WalkableBy walkableBy,
+                                              std::size_t near = kNoSegment) const;
     /// The straightest eligible link of a junction; empty when there is none.
     Ref<WayPoint> GetNextWayPoint(const WayPoint& currWayPoint, Vec3 currDir, WayPoint::WalkableBy walkOverWayPointType,
                                   Ref<Character> character, bool trace = false) const;
@@ -63,5 +70,7 @@ private:
     mutable std::vector<SegmentPlace> _places;
     mutable std::uint64_t _placesAtMove = 0;
     mutable bool _havePlaces = false;
+    // Those that have to be read again at each search, since an end of theirs has not woken.
+    mutable std::size_t _unreadPlaces = 0;
     AStarWaypointPathFinder astarWPPathFinder;
 };

@@ -191,11 +191,14 @@ void PathMapper::UpdateMaps(Maps& maps)
 {
     std::erase_if(maps, [](const auto& map) { return !map->trans; });
     for (const auto& map : maps) {
+        const Vec3 place = map->trans->position();
         const auto nearest =
-            pathManager->GetNearestWaySegmentAndPoint(map->trans->position(), WayPoint::WalkableBy::All);
+            pathManager->GetNearestWaySegmentAndPoint(place, WayPoint::WalkableBy::All, map->nearSegment);
+        map->nearSegment = nearest.index;
         const WaySegment way{map->pathFinder->_srcWayPoint, map->pathFinder->_targetWayPoint};
         map->segment = way ? way : nearest.segment;
         map->nearestPoint = nearest.point;
+        map->isInTraffic = map->segment && Distance(place, map->nearestPoint) <= kTrafficReach;
     }
     for (const auto& map : maps)
         UpdateZupletMapDistances(maps, *map);
@@ -207,10 +210,11 @@ void PathMapper::UpdateZupletMapDistances(const Maps& maps, CharacterMap& charac
     if (!characterMap.states->IsInState<Walking>() || !characterMap.pathFinder->_targetWayPoint)
         return;
 
+    const Vec3 direction =
+        characterMap.pathFinder->_targetWayPoint->position() - characterMap.pathFinder->_srcWayPoint->position();
     for (const auto& other : maps)
-        if (other.get() != &characterMap && other->segment &&
-            Distance(other->trans->position(), other->nearestPoint) <= kTrafficReach)
-            ComputeWayToZuplet(characterMap, *other);
+        if (other.get() != &characterMap && other->isInTraffic)
+            ComputeWayToZuplet(characterMap, *other, direction);
 
     const Ref<WayPoint> source = characterMap.pathFinder->_srcWayPoint;
     if (IsClosedEnd(source)) {
@@ -228,10 +232,9 @@ bool PathMapper::IsClosedEnd(Ref<WayPoint> wayPoint) const
     return !platform || platform->_type != PlatformType::Void;
 }
 
-void PathMapper::ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to)
+void PathMapper::ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to, Vec3 direction)
 {
     WayPoint& target = *from.pathFinder->_targetWayPoint;
-    const Vec3 direction = target.position() - from.pathFinder->_srcWayPoint->position();
     if (from.segment.EquivalentTo(to.segment)) {
         const bool isAhead = Dot(to.nearestPoint - from.nearestPoint, direction) > 0;
         from.Record(isAhead, PlanarManhattan(from.nearestPoint, to.nearestPoint), to.trans);

@@ -19,6 +19,9 @@ struct CharacterMap {
     Ref<SceneObject> trans;
     WaySegment segment;
     Vec3 nearestPoint;
+    std::size_t nearSegment = std::numeric_limits<std::size_t>::max();  // the nearest last frame, by its number
+    /// Near enough to the network this frame to stand in the way of others.
+    bool isInTraffic = false;
     Ref<PathFinder> pathFinder;
     Ref<CharacterStates> states;
     /// Along the network to the nearest creature; a dead end behind counts too.
@@ -54,7 +57,8 @@ private:
     static void RemoveMap(Maps& maps, const Character& character);
     void UpdateMaps(Maps& maps);
     void UpdateZupletMapDistances(const Maps& maps, CharacterMap& characterMap);
-    void ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to);
+    /// `direction` goes from the walker's source to its target.
+    void ComputeWayToZuplet(CharacterMap& from, const CharacterMap& to, Vec3 direction);
     bool IsClosedEnd(Ref<WayPoint> wayPoint) const;
     const std::vector<Ref<WayPoint>>& WayBetween(WayPoint& from, WayPoint& to);
 
