@@ -111,6 +111,8 @@ void ParticleEmitter::Start()
 {
     if (emitting)
         return;
+    // Room for as many as can live at once, taken at the first run rather than grown over its first frames.
+    particles.reserve(static_cast<std::size_t>(mostAlive()));
     emitting = isBurstDue = true;
     isPrewarmDue = prewarm;
     runTime = owed = 0;
@@ -182,6 +184,16 @@ void ParticleEmitter::Emit(int count)
         particle.phase = random.Range(0.0f, 100.0f);
         particles.push_back(particle);
     }
+}
+
+int ParticleEmitter::mostAlive() const
+{
+    // A particle lives at most the longest lifetime: the rate's of that long, and the bursts of each run begun in it.
+    const float longest = std::max({lifetime.min, lifetime.max, 1e-3f});
+    const float emitted = std::max(rate, 0.0f) * (loops() ? longest : std::min(longest, std::max(duration, 0.0f)));
+    const float runs = loops() && duration > 0 ? std::ceil(longest / duration) + 1 : 1;
+    const float most = std::ceil(emitted) + 1 + runs * static_cast<float>(std::max(burst, 0));
+    return std::clamp(static_cast<int>(std::min(most, 1e6f)), 0, std::max(maxParticles, 0));
 }
 
 std::pair<Vec3, Vec3> ParticleEmitter::PickPlaceAndDirection() const
