@@ -229,7 +229,16 @@ void ParticleEmitter::Submit(RenderQueue& queue)
     const Mat4 toWorld = local ? queue.PoseOf(object()) : Mat4();
     const Vec3 right = flat ? object().right() : queue.cameraRight();
     const Vec3 up = flat ? object().forward() : queue.cameraUp();
-    Geometry& geometry = queue.AddLoose(sharedMaterial(), texture, position());
+    // Room for the most that can live, so that the storage taken once serves every frame after.
+    RenderQueue::Room each{4, 6};
+    if (mesh) {
+        each = {};
+        for (const Geometry& slot : mesh->slots())
+            each = {each.vertices + slot.vertices.size(), each.indices + slot.indices.size()};
+    }
+    const std::size_t most = std::max(particles.size(), static_cast<std::size_t>(mostAlive()));
+    Geometry& geometry =
+        queue.AddLoose(sharedMaterial(), texture, position(), 0, {each.vertices * most, each.indices * most});
     for (const Particle& particle : particles) {
         const Vec3 centre = toWorld.TransformPoint(particle.position);
         const Color color = particle.color * colorOverLife.Evaluate(particle.age / particle.lifetime);
