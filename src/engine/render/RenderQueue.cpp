@@ -137,8 +137,13 @@ Geometry& RenderQueue::AddLoose(std::shared_ptr<Material> material, std::shared_
     Geometry& geometry = *looseGeometry[looseUsed++];
     geometry.vertices.clear();
     geometry.indices.clear();
-    geometry.vertices.reserve(room.vertices);
-    geometry.indices.reserve(room.indices);
+    // A renderer whose need grows a little each frame, as a trail does, grows its storage by halves, not each time.
+    const auto makeRoom = [](auto& list, std::size_t size) {
+        if (list.capacity() < size)
+            list.reserve(std::max(size, list.capacity() + list.capacity() / 2));
+    };
+    makeRoom(geometry.vertices, room.vertices);
+    makeRoom(geometry.indices, room.indices);
     if (material)
         Add({.material = std::move(material), .texture = std::move(texture), .loose = &geometry, .order = order},
             centre);

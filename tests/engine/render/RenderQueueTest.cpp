@@ -29,3 +29,22 @@ TEST(RenderQueue, LooseGeometryKeepsItsStorageForWhoeverNeedsItInAnyOrder)
     for (const std::size_t size : {1200, 300, 40})
         EXPECT_EQ(then[size], first[size]) << size << " vertices took storage that had to grow";
 }
+
+TEST(RenderQueue, LooseGeometryWhoseNeedCreepsUpGrowsItsStorageSeldom)
+{
+    TestWorld world;
+    SceneObject& camera = *world.Add("[{name: Eye}]");
+    const RenderQueue::PoseCorrections none;
+    RenderQueue queue;
+    const Vertex* last = nullptr;
+    int moves = 0;
+    // As a trail that gains a point each frame.
+    for (std::size_t size = 100; size < 140; ++size) {
+        queue.Begin(camera, Mat4(), none);
+        Geometry& geometry = queue.AddLoose(nullptr, nullptr, {}, 0, {size, 3 * size});
+        geometry.vertices.resize(size);
+        moves += geometry.vertices.data() != last;
+        last = geometry.vertices.data();
+    }
+    EXPECT_LE(moves, 2);
+}
