@@ -5,17 +5,28 @@
 void AsyncUtils::OnCreate()
 {
     Scenes::onSceneLoaded().Subscribe(this, &AsyncUtils::AbortDelayedActions);
+    // A level launches effects that end later by the dozen; the lists are kept from one scene to the next, and start
+    // with room for a level's share, so that play does not grow them.
+    constexpr std::size_t kRoom = 64;
+    delayedRoutines.reserve(kRoom);
+    delayedWaiters.reserve(kRoom);
+    aborting.reserve(kRoom);
 }
 
 void AsyncUtils::AbortDelayedActions()
 {
-    for (const RoutineHandle& routine : std::exchange(delayedRoutines, {})) {
+    // Stopped from a list of their own, which stopping cannot change; the emptied one keeps its storage.
+    aborting.swap(delayedRoutines);
+    for (const RoutineHandle& routine : aborting) {
         Log::Info("Aborting delayed actions because scene was changed.");
         routine.Stop();
     }
+    aborting.clear();
     // These would wait for the stopped ones for the rest of the run.
-    for (const RoutineHandle& waiter : std::exchange(delayedWaiters, {}))
+    aborting.swap(delayedWaiters);
+    for (const RoutineHandle& waiter : aborting)
         waiter.Stop();
+    aborting.clear();
 }
 
 RoutineHandle AsyncUtils::DelayedAction(Callback<> action, float secs)

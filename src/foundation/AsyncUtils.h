@@ -38,4 +38,5 @@ private:
 
     std::vector<RoutineHandle> delayedRoutines;
     std::vector<RoutineHandle> delayedWaiters;
+    std::vector<RoutineHandle> aborting;
 };

@@ -54,15 +54,15 @@ void ZupletFX::PlayZupletSfx(ZupletSfxType type, bool loop)
     if (index >= sfxPack->_audioClips.size())
         return Log::Error("The sfx pack {} has no clip for {}", sfxPack->name, EnumName(type));
 
-    // A crowd with one voice says a thing once, not in chorus.
-    const auto sound = std::make_shared<Sfx>();
-    sound->_audioClip = sfxPack->_audioClips[index];
-    sound->_props._loop = loop;
-    sound->_props._checkConsecutiveSfx = true;
-    sound->_props._maxSameSfx = 1;
-    sound->_props._sameSfxTimeThrehold = 3;
+    // A crowd with one voice says a thing once, not in chorus. The sound is only read while it starts, so one serves
+    // every call.
+    voice->_audioClip = sfxPack->_audioClips[index];
+    voice->_props._loop = loop;
+    voice->_props._checkConsecutiveSfx = true;
+    voice->_props._maxSameSfx = 1;
+    voice->_props._sameSfxTimeThrehold = 3;
     if (const auto audio = MainSystem::audioManager())
-        audio->PlayCustomSfx(sound);
+        audio->PlayCustomSfx(voice);
 }
 
 void ZupletFX::ActivateRenderers(int how)

@@ -2,6 +2,7 @@
 
 #include "creatures/ZupletSfxPack.h"
 #include "creatures/visuals/CharacterFX.h"
+#include "foundation/audio/Sfx.h"
 
 class Animator;
 class GridShadingController;
@@ -32,6 +33,7 @@ private:
     Ref<Animator> faceAnimator;
     Ref<GridShadingController> gridShadingController;
     Ref<SceneObject> shadow;
+    std::shared_ptr<Sfx> voice = std::make_shared<Sfx>();  // the sound being started, made once
 };
 
 /// The effects of a Zuplet outside a level, which may also be born.

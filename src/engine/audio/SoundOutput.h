@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/KeptBlocks.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -43,6 +44,10 @@ public:
     Voice(SoundOutput& output, VoiceOrigin origin, std::unique_ptr<SoundStream> song);
     Voice(const Voice&) = delete;
     ~Voice();
+
+    // Sounds start by the dozen in play: each takes a block that an ended one gave back.
+    static void* operator new(std::size_t size) { return detail::TakeKeptBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { detail::GiveBackKeptBlock(block, size); }
 
     void Update(const Settings& settings);
     bool isSounding() const;

@@ -69,8 +69,10 @@ public:
 
 private:
     std::vector<std::shared_ptr<Handler>> Living() const;
+    /// The list itself, to change in place, when no snapshot of it is held.
+    std::vector<std::shared_ptr<Handler>>* Unshared();
 
-    Snapshot handlers;
+    std::shared_ptr<std::vector<std::shared_ptr<Handler>>> handlers;
 };
 
 }  // namespace detail

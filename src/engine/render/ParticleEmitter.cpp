@@ -111,6 +111,8 @@ void ParticleEmitter::Start()
 {
     if (emitting)
         return;
+    // Room for as many as can live at once, taken at the first run rather than grown over its first frames.
+    particles.reserve(static_cast<std::size_t>(mostAlive()));
     emitting = isBurstDue = true;
     isPrewarmDue = prewarm;
     runTime = owed = 0;
@@ -184,6 +186,16 @@ void ParticleEmitter::Emit(int count)
     }
 }
 
+int ParticleEmitter::mostAlive() const
+{
+    // A particle lives at most the longest lifetime: the rate's of that long, and the bursts of each run begun in it.
+    const float longest = std::max({lifetime.min, lifetime.max, 1e-3f});
+    const float emitted = std::max(rate, 0.0f) * (loops() ? longest : std::min(longest, std::max(duration, 0.0f)));
+    const float runs = loops() && duration > 0 ? std::ceil(longest / duration) + 1 : 1;
+    const float most = std::ceil(emitted) + 1 + runs * static_cast<float>(std::max(burst, 0));
+    return std::clamp(static_cast<int>(std::min(most, 1e6f)), 0, std::max(maxParticles, 0));
+}
+
 std::pair<Vec3, Vec3> ParticleEmitter::PickPlaceAndDirection() const
 {
     RandomStream& random = Random::drawing();
@@ -217,7 +229,16 @@ void ParticleEmitter::Submit(RenderQueue& queue)
     const Mat4 toWorld = local ? queue.PoseOf(object()) : Mat4();
     const Vec3 right = flat ? object().right() : queue.cameraRight();
     const Vec3 up = flat ? object().forward() : queue.cameraUp();
-    Geometry& geometry = queue.AddLoose(sharedMaterial(), texture, position());
+    // Room for the most that can live, so that the storage taken once serves every frame after.
+    RenderQueue::Room each{4, 6};
+    if (mesh) {
+        each = {};
+        for (const Geometry& slot : mesh->slots())
+            each = {each.vertices + slot.vertices.size(), each.indices + slot.indices.size()};
+    }
+    const std::size_t most = std::max(particles.size(), static_cast<std::size_t>(mostAlive()));
+    Geometry& geometry =
+        queue.AddLoose(sharedMaterial(), texture, position(), 0, {each.vertices * most, each.indices * most});
     for (const Particle& particle : particles) {
         const Vec3 centre = toWorld.TransformPoint(particle.position);
         const Color color = particle.color * colorOverLife.Evaluate(particle.age / particle.lifetime);

@@ -39,6 +39,8 @@ public:
     /// Emitting, or with particles left.
     bool isAlive() const { return emitting || !particles.empty(); }
     int particleCount() const { return static_cast<int>(particles.size()); }
+    /// How many can be alive at once when it is played once and left to run; each further play adds a burst.
+    int mostAlive() const;
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -114,13 +114,36 @@ bool RenderQueue::IsWhollyHidden(const Bounds& bounds) const
 }
 
 Geometry& RenderQueue::AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre,
-                                int order)
+                                int order, Room room)
 {
     if (looseUsed == looseGeometry.size())
         looseGeometry.push_back(std::make_unique<Geometry>());
+    // Renderers come in another order from frame to frame: the smallest free storage that fits is taken, or else
+    // the largest, so that a large one is not grown again in the place of a small one.
+    const auto fits = [&room](const Geometry& kept) {
+        return kept.vertices.capacity() >= room.vertices && kept.indices.capacity() >= room.indices;
+    };
+    const auto size = [](const Geometry& kept) { return kept.vertices.capacity() + kept.indices.capacity(); };
+    if (room.vertices + room.indices > 0) {
+        std::size_t chosen = looseUsed;
+        for (std::size_t index = looseUsed + 1; index < looseGeometry.size(); ++index) {
+            const Geometry& kept = *looseGeometry[index];
+            const Geometry& best = *looseGeometry[chosen];
+            if (fits(best) ? fits(kept) && size(kept) < size(best) : fits(kept) || size(kept) > size(best))
+                chosen = index;
+        }
+        std::swap(looseGeometry[looseUsed], looseGeometry[chosen]);
+    }
     Geometry& geometry = *looseGeometry[looseUsed++];
     geometry.vertices.clear();
     geometry.indices.clear();
+    // A renderer whose need grows a little each frame, as a trail does, grows its storage by halves, not each time.
+    const auto makeRoom = [](auto& list, std::size_t size) {
+        if (list.capacity() < size)
+            list.reserve(std::max(size, list.capacity() + list.capacity() / 2));
+    };
+    makeRoom(geometry.vertices, room.vertices);
+    makeRoom(geometry.indices, room.indices);
     if (material)
         Add({.material = std::move(material), .texture = std::move(texture), .loose = &geometry, .order = order},
             centre);

@@ -58,9 +58,15 @@ public:
     /// Solid parts of `isScenery` meshes are set aside, to be merged with their neighbours.
     void AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials,
                  const Mat4& pose, bool isScenery = false);
-    /// Gives empty geometry to fill, in world space, for this frame only. It is sorted by `centre`.
-    Geometry& AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre,
-                       int order = 0);
+    /// How much loose geometry is about to be written into it, at most; `{}` for none.
+    struct Room {
+        std::size_t vertices;
+        std::size_t indices;
+    };
+    /// Gives empty geometry to fill, in world space, for this frame only. It is sorted by `centre`. With `room`, it
+    /// comes with at least that much storage.
+    Geometry& AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre, int order = 0,
+                       Room room = {});
     /// Solid things by material, then near to far; see-through things by order, then far to near.
     void Sort();
 
@@ -84,7 +90,8 @@ private:
     std::array<Vec4, 6> viewPlanes;
     std::span<const Rect> hidden;
     Vec2 targetSize;
-    /// Those of the frames before too, of which the first `looseUsed` are this camera's.
+    /// Those of the frames before too, of which the first `looseUsed` are this camera's. The others keep their storage,
+    /// and one with room enough is handed out before one that would have to grow.
     std::vector<std::unique_ptr<Geometry>> looseGeometry;
     std::size_t looseUsed = 0;
     std::vector<std::pair<const Material*, std::size_t>> firstUses;

@@ -21,6 +21,6 @@ void SpriteRenderer::Submit(RenderQueue& queue)
     const Vec3 right = faceCamera ? queue.cameraRight() * object().worldScale().x : pose.columns[0].xyz();
     const Vec3 up = faceCamera ? queue.cameraUp() * object().worldScale().y : pose.columns[1].xyz();
     const Vec2 half = sprite->size() * (height / sprite->size().y / 2);
-    Geometry& geometry = queue.AddLoose(sharedMaterial(), sprite->texture(), pose.translation(), order);
+    Geometry& geometry = queue.AddLoose(sharedMaterial(), sprite->texture(), pose.translation(), order, {4, 6});
     AddQuad(geometry, pose.translation(), right * half.x, up * half.y, color, sprite->uvRect());
 }

@@ -55,7 +55,8 @@ void TrailRenderer::Submit(RenderQueue& queue)
     if (last < 1)
         return;
 
-    Geometry& geometry = queue.AddLoose(sharedMaterial(), nullptr, spine[last / 2]);
+    const auto rows = static_cast<std::size_t>(last);
+    Geometry& geometry = queue.AddLoose(sharedMaterial(), nullptr, spine[last / 2], 0, {2 * (rows + 1), 6 * rows});
     const bool isTextured = sharedMaterial() && sharedMaterial()->mainTexture();
     const auto vertexAt = [&](int side, int row) {
         const float along = float(row) / float(last);

@@ -1,8 +1,5 @@
 #include "engine/scene/References.h"
 
-namespace {
-
-/// Looks around `scope` in ever wider circles.
 SceneObject* FindNearest(SceneObject& scope, std::string_view path)
 {
     if (path.starts_with('.'))
@@ -23,6 +20,8 @@ SceneObject* FindNearest(SceneObject& scope, std::string_view path)
     }
     return nullptr;
 }
+
+namespace {
 
 SceneObject& FindObject(const DataNode& node, std::string_view path, SceneObject* scope)
 {

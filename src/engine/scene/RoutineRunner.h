@@ -18,7 +18,8 @@ struct detail::Task {
     double wakeTime = 0;
     bool (*isOver)(void* condition) = nullptr;
     void* condition = nullptr;
-    std::vector<std::shared_ptr<Task>> waiters;
+    /// Most routines that are awaited have one waiter, which comes from the kept blocks too.
+    std::vector<std::shared_ptr<Task>, KeptAllocator<std::shared_ptr<Task>>> waiters;
 };
 
 /// Resumes the routines, in the order in which they were started.

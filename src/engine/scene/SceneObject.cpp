@@ -186,7 +186,10 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) const
 
 Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const
 {
-    std::vector<const SceneObject*> queue{this};
+    // Level by level, nearest first. Animations bind and scripts look up names in play, so the queue is kept; the
+    // search calls nothing that could search again meanwhile.
+    thread_local std::vector<const SceneObject*> queue;
+    queue.assign(1, this);
     for (std::size_t i = 0; i < queue.size(); ++i) {
         for (const auto& child : queue[i]->ownedChildren) {
             if (child->objectName == name)

@@ -224,7 +224,8 @@ void TrapElevator::CheckRailLink()
 void TrapElevator::OnRailLinkReached()
 {
     RailLink& stop = *_nearestRailLink;
-    Trace("OnRailLinkReached: " + stop.name());
+    if (_trace)
+        Trace("OnRailLinkReached: " + stop.name());
     stop.EnableJumpBlocks(true);
     for (const Ref<JumpBlock>& block : stop.jumpBlocks) {
         block->onZupletJumpEvent.Unsubscribe(this, &TrapElevator::OnCharacterJumpInside);

@@ -39,4 +39,35 @@ TEST(Events, HandlersMayUnsubscribeThrowAndDestroy)
     EXPECT_EQ(leaves.count, 1) << "it was in the snapshot";
 }
 
+TEST(Events, AChangeDuringARaiseWaitsForTheNextAndOneOutsideKeepsTheOrder)
+{
+    std::string heard;
+    Event<> event;
+    const Callback<> late = [&] { heard += "L"; };
+    const Callback<> added = [&] { heard += "A"; };
+    bool isFirst = true;
+    event.Subscribe([&] {
+        heard += "F";
+        if (std::exchange(isFirst, false)) {
+            event.Unsubscribe(late);
+            event.Subscribe(added);
+        }
+    });
+    event.Subscribe(late);
+    event();
+    EXPECT_EQ(heard, "FL") << "the raise went through the handlers that it began with";
+    heard.clear();
+    event();
+    EXPECT_EQ(heard, "FA");
+
+    // Taken out and put back while no raise holds the handlers: it comes last, once.
+    event.Subscribe(late);
+    event.Unsubscribe(added);
+    event.Subscribe(added);
+    heard.clear();
+    event();
+    EXPECT_EQ(heard, "FLA");
+    EXPECT_EQ(event.handlerCount(), 3u);
+}
+
 }  // namespace

@@ -64,6 +64,32 @@ TEST(Particles, APooledBurstPlaysAtEachActivationButNotWhenItIsOnlyShownAgain)
     EXPECT_FALSE(emitter.isAlive());
 }
 
+TEST(Particles, NeverMoreAliveThanTheRoomTakenAtTheStartWhichIsNotMuchMore)
+{
+    const char* const emitters[] = {
+        "{rate: 20, lifetime: 2}",
+        "{rate: 100, lifetime: 1, maxParticles: 10}",
+        "{burst: 5, lifetime: 1}",
+        "{burst: 7, rate: 30, duration: 0.3, lifetime: [0.5, 1.2]}",
+        "{burst: 4, rate: 10, duration: 0.5, loop: false, lifetime: 2}",
+        "{burst: 3, loop: true, duration: 0.25, lifetime: 1}",
+        "{rate: 50, lifetime: 0.7, simulationSpeed: 3, prewarm: true}",
+    };
+    for (const char* fields : emitters) {
+        TestWorld world;
+        ParticleEmitter& emitter =
+            *world.Add(fmt::format("[{{ParticleEmitter: {}}}]", fields))->GetComponent<ParticleEmitter>();
+        int most = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            world.RunFrame();
+            most = std::max(most, emitter.particleCount());
+        }
+        EXPECT_GT(most, 0) << fields;
+        EXPECT_LE(most, emitter.mostAlive()) << fields;
+        EXPECT_LE(emitter.mostAlive(), 2 * most + 2) << fields;
+    }
+}
+
 TEST(Trail, ATimeOfZeroWipesIt)
 {
     TestWorld world;

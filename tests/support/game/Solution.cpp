@@ -3,6 +3,7 @@
 #include "controllers/ServerInputManager.h"
 #include "creatures/paths/PathFinder.h"
 #include "creatures/zuplet/ZupletPS4.h"
+#include "engine/scene/References.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
 #include "level/ZupletsInGameManager.h"
@@ -355,6 +356,8 @@ int Solution::CountNear(const Condition& condition) const
     };
     if (const DataNode& who = condition.who) {
         // A virus that a stray touch let die is gone for good; a name that was never there is a mistake in the file.
+        if (IsGone(who))
+            return 0;
         try {
             const SceneObject& object = Find(who);
             met.insert(who.text());
@@ -370,6 +373,15 @@ int Solution::CountNear(const Condition& condition) const
     for (int i = 0; i < zuplets.GetNumZupletsInState(ZupletInGameState::Spawned); ++i)
         count += isNear(zuplets.GetZupletInState(ZupletInGameState::Spawned, i)->object()) ? 1 : 0;
     return count;
+}
+
+bool Solution::IsGone(const DataNode& name) const
+{
+    // Asked every frame once it has gone, so looked for without the failure's message, which would allocate.
+    const auto known = std::ranges::find(found, name.text(), &std::pair<std::string, Ref<SceneObject>>::first);
+    const std::string_view text = name.text();
+    const std::string_view path = text.substr(0, text.find(':'));
+    return known != found.end() && !known->second && !FindNearest(Scenes::active().holder(), path);
 }
 
 SceneObject& Solution::Find(const DataNode& name) const

@@ -77,6 +77,8 @@ private:
     void ReadCondition(Condition& condition) const;
     int CountNear(const Condition& condition) const;
     SceneObject& Find(const DataNode& name) const;
+    /// It was found before, and nothing of that name is there now.
+    bool IsGone(const DataNode& name) const;
     void Begin(const DataNode& trap) { onTrapWorked(Find(trap)); }
     void Send(const DataNode& trap, int id, Json members, bool isSeen = false);
     void Send(const Holder& holder, int id, Json members, bool isStray = false, bool isSeen = false);
