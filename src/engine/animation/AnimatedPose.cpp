@@ -4,12 +4,14 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 AnimatedPose::AnimatedPose(SceneObject& root, const AnimatorController& controller)
     : _root(root), _controller(controller), _channels(controller.channels().size()), _properties(_channels.size()),
-      _layers(controller.graph().layers.size()), _storage(_channels.size() * (2 + 2 * _layers.size()))
+      _layers(controller.graph().layers.size()), _storage(_channels.size() * (2 + 2 * _layers.size())),
+      _hasManyChannels(_channels.size() > 64)
 {
     auto next = [this, taken = std::size_t(0)]() mutable {
         const auto part = std::span(_storage).subspan(taken, _channels.size());
@@ -29,19 +31,23 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
     // Half the poses in a level are the ones of the frame before: a clip that holds still or has ended, an animator
     // whose time stands. Only the writing is left to do then, since the game may have moved a part meanwhile.
     if (IsSettled(players)) {
-        for (Channel& channel : _channels)
-            channel.wasDriven = channel.driven;
+        ForActive([this](int i) {
+            Channel& channel = _channels[i];
+            if ((channel.wasDriven = channel.driven) == 0)
+                _active &= ~(std::uint64_t(1) << i);
+        });
         Write();
         return;
     }
 
     // A frozen pose may hold any property that was animated before, so none is let go while one is faded from.
     const bool holdsOn = std::ranges::any_of(players, [](const auto& player) { return player.interruptions() > 0; });
-    for (Channel& channel : _channels) {
+    ForActive([&](int i) {
+        Channel& channel = _channels[i];
         channel.wasDriven = channel.driven;
         if (!holdsOn)
             channel.driven = 0;
-    }
+    });
     for (int layer = 0; layer < std::ssize(players); ++layer) {
         const LayerPlayer& player = players[layer];
         if (player.weight() <= 0.0f)
@@ -51,11 +57,14 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
             Drive(layer, player.ClipIndexOf(player.next()));
     }
 
-    for (int i = 0; i < std::ssize(_channels); ++i) {
-        if (_channels[i].driven & ~_channels[i].wasDriven)
+    ForActive([this](int i) {
+        const Channel& channel = _channels[i];
+        if (channel.driven & ~channel.wasDriven)
             CaptureRest(i);
-        _values[i] = _channels[i].rest;
-    }
+        if ((channel.driven | channel.wasDriven) == 0)
+            _active &= ~(std::uint64_t(1) << i);
+        _values[i] = channel.rest;
+    });
     for (int layer = 0; layer < std::ssize(players); ++layer)
         if (players[layer].weight() > 0.0f)
             BlendLayer(layer, players[layer]);
@@ -160,9 +169,29 @@ void AnimatedPose::Drive(int layer, int clip)
         if (!_properties[channels[i]].isBound())
             Bind(channels[i]);
         // Euler angles do not read back as they were written, so a rotation is animated as a whole.
-        if (channel.layers & (1u << layer))
+        if (channel.layers & (1u << layer)) {
             channel.driven |= channel.isRotation ? kAllAxes : tracks[i].axes();
+            MarkActive(channels[i]);
+        }
     }
+}
+
+void AnimatedPose::MarkActive(int channel)
+{
+    if (!_hasManyChannels)
+        _active |= std::uint64_t(1) << channel;
+}
+
+template <class Each>
+void AnimatedPose::ForActive(Each each) const
+{
+    if (_hasManyChannels) {
+        for (int i = 0; i < std::ssize(_channels); ++i)
+            each(i);
+        return;
+    }
+    for (std::uint64_t left = _active; left != 0; left &= left - 1)
+        each(std::countr_zero(left));
 }
 
 void AnimatedPose::CaptureRest(int index)
@@ -182,11 +211,11 @@ void AnimatedPose::BlendLayer(int layer, const LayerPlayer& player)
 {
     LayerPose& pose = _layers[layer];
     if (player.interruptions() > pose.interruptions)
-        std::ranges::copy(pose.shown, pose.frozen.begin());
+        ForActive([&](int i) { pose.frozen[i] = pose.shown[i]; });
     pose.interruptions = player.interruptions();
 
     if (pose.interruptions > 0)
-        std::ranges::copy(pose.frozen, pose.shown.begin());
+        ForActive([&](int i) { pose.shown[i] = pose.frozen[i]; });
     else
         Sample(layer, player, player.current(), pose.shown);
     if (player.next()) {
@@ -200,7 +229,7 @@ void AnimatedPose::BlendLayer(int layer, const LayerPlayer& player)
 void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlayer::Playback& playback,
                           std::span<AnimatedValue> values) const
 {
-    std::ranges::copy(_values, values.begin());
+    ForActive([&](int i) { values[i] = _values[i]; });
     const AnimationClip& clip = player.ClipOf(playback);
     const auto& channels = _controller.ChannelsOfClip(player.ClipIndexOf(playback));
     const float seconds = SecondsInto(playback);
@@ -212,25 +241,25 @@ void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlaye
 void AnimatedPose::Mix(std::span<AnimatedValue> values, std::span<const AnimatedValue> towards, float amount) const
 {
     if (amount >= 1.0f) {
-        std::ranges::copy(towards, values.begin());
+        ForActive([&](int i) { values[i] = towards[i]; });
         return;
     }
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    ForActive([&](int i) {
         if (!_channels[i].driven)
-            continue;
+            return;
         const bool takesShortWay = _channels[i].isRotation;
         for (std::size_t axis = 0; axis < values[i].size(); ++axis) {
             const float difference = towards[i][axis] - values[i][axis];
             values[i][axis] += amount * (takesShortWay ? std::remainder(difference, 360.0f) : difference);
         }
-    }
+    });
 }
 
 void AnimatedPose::Write()
 {
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        Channel& channel = _channels[i];
+    ForActive([this](int i) {
+        const Channel& channel = _channels[i];
         if (const AxisMask axes = channel.driven | channel.wasDriven)
             _properties[i].Write(_values[i], axes);
-    }
+    });
 }

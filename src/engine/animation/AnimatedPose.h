@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/LayerPlayer.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,11 @@ private:
     void Mix(std::span<AnimatedValue> values, std::span<const AnimatedValue> towards, float amount) const;
     void Write();
 
+    /// Calls `each` with every active channel, in order.
+    template <class Each>
+    void ForActive(Each each) const;
+    void MarkActive(int channel);
+
     SceneObject& _root;
     const AnimatorController& _controller;
     std::vector<Channel> _channels;
@@ -73,4 +79,9 @@ private:
     std::span<AnimatedValue> _values;
     std::span<AnimatedValue> _incoming;
     bool _hasLastInputs = false;
+    /// The channels that are driven or were last frame, one bit each: those of a creature that play at any time are
+    /// a few of the dozens that its clips animate, and only they are blended and written. The others' values are
+    /// taken afresh once one is driven again. An animator with more channels than bits goes through all of them.
+    std::uint64_t _active = 0;
+    bool _hasManyChannels = false;
 };

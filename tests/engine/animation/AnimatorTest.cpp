@@ -399,6 +399,37 @@ layers:
     EXPECT_FLOAT_EQ(body().localPosition().y, 10);
 }
 
+TEST_F(AnimatorTest, APartLeftAloneAndDrivenAgainStartsFromWhereCodePutIt)
+{
+    Animator& animator = Start(R"(
+triggers: go
+states:
+  a: {Body/move.y: 4, to: b if go}
+  b: {Puppet.amount: 1, to: c if go fade 1}
+  c: {Body/move.y: 2, to: d if go fade 1}
+  d: {Body/move.y: 6}
+)");
+    const auto step = [&](float seconds, bool go = false) {
+        if (go)
+            animator.SetTrigger(NameHash("go"));
+        animator.Advance(seconds);
+        return body().localPosition().y;
+    };
+    EXPECT_FLOAT_EQ(step(0), 6);
+    EXPECT_FLOAT_EQ(step(0, true), 2);
+    step(0.5f);
+    body().SetLocalPosition({1, 10, 3});
+    EXPECT_FLOAT_EQ(step(0.5f), 10);
+
+    // Faded in from where it stands, and frozen half way when the fade is cut short.
+    EXPECT_FLOAT_EQ(step(0, true), 10);
+    EXPECT_FLOAT_EQ(step(0.5f), 11);
+    EXPECT_FLOAT_EQ(step(0, true), 11);
+    EXPECT_FLOAT_EQ(step(0.5f), 13.5f);
+    EXPECT_FLOAT_EQ(step(1), 16);
+    EXPECT_FLOAT_EQ(puppet().amount, 0);
+}
+
 TEST_F(AnimatorTest, OverrideSetsSwapClipsAndKeepTheBehaviours)
 {
     Animator& animator = Start("states: {dance: {Body/move.x: 5, behaviours: Witness}}");
