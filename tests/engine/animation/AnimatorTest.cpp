@@ -67,6 +67,15 @@ private:
     bool hasRecruited = false;
 };
 
+/// Gives its animator the controller `other` once its state is entered.
+class Switcher final : public StateBehaviour {
+public:
+    void OnAnimationStateEnter(Animator& animator, const AnimatorStateInfo&, int) override
+    {
+        animator.SetController(Content::Load<AnimatorController>("other"));
+    }
+};
+
 class AnimatorTest : public testing::Test {
 protected:
     AnimatorTest()
@@ -74,6 +83,7 @@ protected:
               registry.Add<Puppet>();
               registry.Add<Witness>();
               registry.Add<Recruiter>();
+              registry.Add<Switcher>();
           }})
     {}
 
@@ -304,6 +314,19 @@ TEST_F(AnimatorTest, ABehaviourAttachedByCodeHearsAtOnceAndAfterTheControllerCha
     animator.SetTrigger(NameHash("go"));
     animator.Advance(0);
     EXPECT_THAT(TakeHeard(), ElementsAre("+idle", "-idle", "+walk"));
+}
+
+TEST_F(AnimatorTest, ABehaviourMayChangeTheControllerWhileItIsHeard)
+{
+    world.WriteContent("other.yaml", "states: {b: {Body/move.y: 2, behaviours: Witness}}");
+    Animator& animator = Start("states: {a: {Body/move.x: 5, behaviours: [Switcher, Witness]}}");
+    // The old controller's pose is let go, and what it had still to tell goes unheard.
+    animator.Advance(0);
+    EXPECT_TRUE(IsNear(body().localPosition(), {1, 2, 3}));
+    EXPECT_THAT(TakeHeard(), ElementsAre());
+    animator.Advance(0.5f);
+    EXPECT_TRUE(IsNear(body().localPosition(), {1, 4, 3}));
+    EXPECT_THAT(TakeHeard(), ElementsAre("+b"));
 }
 
 constexpr const char* kRecruiting = R"(
