@@ -4,14 +4,26 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 AnimatedPose::AnimatedPose(SceneObject& root, const AnimatorController& controller)
-    : _root(root), _controller(controller), _channels(controller.channels().size()), _values(_channels.size()),
-      _incoming(_channels.size())
+    : _root(root), _controller(controller), _channels(controller.channels().size()), _properties(_channels.size()),
+      _layers(controller.graph().layers.size()), _storage(_channels.size() * (2 + 2 * _layers.size())),
+      _hasManyChannels(_channels.size() > 64)
 {
-    _layers.assign(controller.graph().layers.size(), {_values, _values});
+    auto next = [this, taken = std::size_t(0)]() mutable {
+        const auto part = std::span(_storage).subspan(taken, _channels.size());
+        taken += _channels.size();
+        return part;
+    };
+    _values = next();
+    _incoming = next();
+    for (LayerPose& layer : _layers) {
+        layer.shown = next();
+        layer.frozen = next();
+    }
 }
 
 void AnimatedPose::Apply(std::span<const LayerPlayer> players)
@@ -19,19 +31,23 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
     // Half the poses in a level are the ones of the frame before: a clip that holds still or has ended, an animator
     // whose time stands. Only the writing is left to do then, since the game may have moved a part meanwhile.
     if (IsSettled(players)) {
-        for (Channel& channel : _channels)
-            channel.wasDriven = channel.driven;
+        ForActive([this](int i) {
+            Channel& channel = _channels[i];
+            if ((channel.wasDriven = channel.driven) == 0)
+                _active &= ~(std::uint64_t(1) << i);
+        });
         Write();
         return;
     }
 
     // A frozen pose may hold any property that was animated before, so none is let go while one is faded from.
     const bool holdsOn = std::ranges::any_of(players, [](const auto& player) { return player.interruptions() > 0; });
-    for (Channel& channel : _channels) {
+    ForActive([&](int i) {
+        Channel& channel = _channels[i];
         channel.wasDriven = channel.driven;
         if (!holdsOn)
             channel.driven = 0;
-    }
+    });
     for (int layer = 0; layer < std::ssize(players); ++layer) {
         const LayerPlayer& player = players[layer];
         if (player.weight() <= 0.0f)
@@ -41,11 +57,14 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
             Drive(layer, player.ClipIndexOf(player.next()));
     }
 
-    for (int i = 0; i < std::ssize(_channels); ++i) {
-        if (_channels[i].driven & ~_channels[i].wasDriven)
+    ForActive([this](int i) {
+        const Channel& channel = _channels[i];
+        if (channel.driven & ~channel.wasDriven)
             CaptureRest(i);
-        _values[i] = _channels[i].rest;
-    }
+        if ((channel.driven | channel.wasDriven) == 0)
+            _active &= ~(std::uint64_t(1) << i);
+        _values[i] = channel.rest;
+    });
     for (int layer = 0; layer < std::ssize(players); ++layer)
         if (players[layer].weight() > 0.0f)
             BlendLayer(layer, players[layer]);
@@ -82,9 +101,12 @@ bool AnimatedPose::NoteInputs(std::span<const LayerPlayer> players)
 /// to be bound anew, which may change what is driven.
 bool AnimatedPose::IsSettled(std::span<const LayerPlayer> players)
 {
-    return NoteInputs(players) && std::ranges::all_of(_channels, [](const Channel& channel) {
-               return channel.layers == 0 || channel.property.isBound();
-           });
+    if (!NoteInputs(players))
+        return false;
+    for (std::size_t i = 0; i < _channels.size(); ++i)
+        if (_channels[i].layers != 0 && !_properties[i].isBound())
+            return false;
+    return true;
 }
 
 float AnimatedPose::SecondsInto(const LayerPlayer::Playback& playback)
@@ -101,13 +123,14 @@ void AnimatedPose::Release()
 void AnimatedPose::BindAll()
 {
     for (int i = 0; i < std::ssize(_channels); ++i)
-        if (!_channels[i].property.isBound())
+        if (!_properties[i].isBound())
             Bind(i);
 }
 
 void AnimatedPose::Bind(int index)
 {
     Channel& channel = _channels[index];
+    AnimatedProperty& property = _properties[index];
     if (channel.failed)
         return;
     const AnimationTrack& track = *_controller.channels()[index];
@@ -115,7 +138,8 @@ void AnimatedPose::Bind(int index)
     const bool wasBound = channel.layers != 0;
     channel.driven = channel.wasDriven = channel.layers = 0;
 
-    if (const std::string problem = channel.property.Bind(_root, track.address()); !problem.empty()) {
+    channel.isRotation = track.address().kind == PropertyAddress::Kind::Rotation;
+    if (const std::string problem = property.Bind(_root, track.address()); !problem.empty()) {
         channel.failed = true;
         if (!track.address().optional && !wasBound)
             Log::Error("{}: cannot animate '{}': {}", track.source().where(), _root.path(), problem);
@@ -123,7 +147,7 @@ void AnimatedPose::Bind(int index)
     }
     const auto& layers = _controller.graph().layers;
     for (std::size_t layer = 0; layer < layers.size(); ++layer)
-        if (IsInMask(channel.property.object(), layers[layer]))
+        if (IsInMask(property.object(), layers[layer]))
             channel.layers |= 1u << layer;
     channel.failed = channel.layers == 0;
 }
@@ -142,18 +166,38 @@ void AnimatedPose::Drive(int layer, int clip)
     const auto& channels = _controller.ChannelsOfClip(clip);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         Channel& channel = _channels[channels[i]];
-        if (!channel.property.isBound())
+        if (!_properties[channels[i]].isBound())
             Bind(channels[i]);
         // Euler angles do not read back as they were written, so a rotation is animated as a whole.
-        if (channel.layers & (1u << layer))
-            channel.driven |= channel.property.isRotation() ? kAllAxes : tracks[i].axes();
+        if (channel.layers & (1u << layer)) {
+            channel.driven |= channel.isRotation ? kAllAxes : tracks[i].axes();
+            MarkActive(channels[i]);
+        }
     }
+}
+
+void AnimatedPose::MarkActive(int channel)
+{
+    if (!_hasManyChannels)
+        _active |= std::uint64_t(1) << channel;
+}
+
+template <class Each>
+void AnimatedPose::ForActive(Each each) const
+{
+    if (_hasManyChannels) {
+        for (int i = 0; i < std::ssize(_channels); ++i)
+            each(i);
+        return;
+    }
+    for (std::uint64_t left = _active; left != 0; left &= left - 1)
+        each(std::countr_zero(left));
 }
 
 void AnimatedPose::CaptureRest(int index)
 {
     Channel& channel = _channels[index];
-    const AnimatedValue now = channel.property.Read();
+    const AnimatedValue now = _properties[index].Read();
     for (std::size_t axis = 0; axis < now.size(); ++axis) {
         if (channel.wasDriven & (1u << axis))
             continue;
@@ -167,11 +211,11 @@ void AnimatedPose::BlendLayer(int layer, const LayerPlayer& player)
 {
     LayerPose& pose = _layers[layer];
     if (player.interruptions() > pose.interruptions)
-        pose.frozen = pose.shown;
+        ForActive([&](int i) { pose.frozen[i] = pose.shown[i]; });
     pose.interruptions = player.interruptions();
 
     if (pose.interruptions > 0)
-        pose.shown = pose.frozen;
+        ForActive([&](int i) { pose.shown[i] = pose.frozen[i]; });
     else
         Sample(layer, player, player.current(), pose.shown);
     if (player.next()) {
@@ -183,9 +227,9 @@ void AnimatedPose::BlendLayer(int layer, const LayerPlayer& player)
 
 /// The layers below with this clip on top.
 void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlayer::Playback& playback,
-                          std::vector<AnimatedValue>& values) const
+                          std::span<AnimatedValue> values) const
 {
-    values = _values;
+    ForActive([&](int i) { values[i] = _values[i]; });
     const AnimationClip& clip = player.ClipOf(playback);
     const auto& channels = _controller.ChannelsOfClip(player.ClipIndexOf(playback));
     const float seconds = SecondsInto(playback);
@@ -194,29 +238,28 @@ void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlaye
             clip.tracks()[i].Apply(seconds, values[channels[i]]);
 }
 
-void AnimatedPose::Mix(std::vector<AnimatedValue>& values, const std::vector<AnimatedValue>& towards,
-                       float amount) const
+void AnimatedPose::Mix(std::span<AnimatedValue> values, std::span<const AnimatedValue> towards, float amount) const
 {
     if (amount >= 1.0f) {
-        values = towards;
+        ForActive([&](int i) { values[i] = towards[i]; });
         return;
     }
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    ForActive([&](int i) {
         if (!_channels[i].driven)
-            continue;
-        const bool takesShortWay = _channels[i].property.isRotation();
+            return;
+        const bool takesShortWay = _channels[i].isRotation;
         for (std::size_t axis = 0; axis < values[i].size(); ++axis) {
             const float difference = towards[i][axis] - values[i][axis];
             values[i][axis] += amount * (takesShortWay ? std::remainder(difference, 360.0f) : difference);
         }
-    }
+    });
 }
 
 void AnimatedPose::Write()
 {
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        Channel& channel = _channels[i];
+    ForActive([this](int i) {
+        const Channel& channel = _channels[i];
         if (const AxisMask axes = channel.driven | channel.wasDriven)
-            channel.property.Write(_values[i], axes);
-    }
+            _properties[i].Write(_values[i], axes);
+    });
 }

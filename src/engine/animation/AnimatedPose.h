@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/LayerPlayer.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,8 @@
 class AnimatedPose {
 public:
     AnimatedPose(SceneObject& root, const AnimatorController& controller);
+    AnimatedPose(const AnimatedPose&) = delete;
+    AnimatedPose& operator=(const AnimatedPose&) = delete;
 
     void Apply(std::span<const LayerPlayer> players);
     /// Puts everything that is being animated back to rest.
@@ -19,13 +22,15 @@ public:
     void BindAll();
 
 private:
+    /// What each frame reads of a channel, apart from its property, which only binding and writing need: the
+    /// channels of an animator lie side by side in a few lines of memory.
     struct Channel {
-        AnimatedProperty property;
         AnimatedValue rest{};
         AxisMask driven = 0;
         AxisMask wasDriven = 0;
         unsigned layers = 0;  // those whose mask lets them move it, one bit each
         bool failed = false;
+        bool isRotation = false;
     };
 
     /// What a layer's share of the blend is made of. The same in every layer as last frame, it gives the same values.
@@ -38,8 +43,8 @@ private:
     };
 
     struct LayerPose {
-        std::vector<AnimatedValue> shown;
-        std::vector<AnimatedValue> frozen;
+        std::span<AnimatedValue> shown;
+        std::span<AnimatedValue> frozen;
         int interruptions = 0;
         LayerInputs inputs;
     };
@@ -55,15 +60,28 @@ private:
     void CaptureRest(int channel);
     void BlendLayer(int layer, const LayerPlayer& player);
     void Sample(int layer, const LayerPlayer& player, const LayerPlayer::Playback& playback,
-                std::vector<AnimatedValue>& values) const;
-    void Mix(std::vector<AnimatedValue>& values, const std::vector<AnimatedValue>& towards, float amount) const;
+                std::span<AnimatedValue> values) const;
+    void Mix(std::span<AnimatedValue> values, std::span<const AnimatedValue> towards, float amount) const;
     void Write();
+
+    /// Calls `each` with every active channel, in order.
+    template <class Each>
+    void ForActive(Each each) const;
+    void MarkActive(int channel);
 
     SceneObject& _root;
     const AnimatorController& _controller;
     std::vector<Channel> _channels;
+    std::vector<AnimatedProperty> _properties;
     std::vector<LayerPose> _layers;
-    std::vector<AnimatedValue> _values;
-    std::vector<AnimatedValue> _incoming;
+    /// The blend, the clip faded to, and each layer's shown and frozen pose, one after the other in one block.
+    std::vector<AnimatedValue> _storage;
+    std::span<AnimatedValue> _values;
+    std::span<AnimatedValue> _incoming;
     bool _hasLastInputs = false;
+    /// The channels that are driven or were last frame, one bit each: those of a creature that play at any time are
+    /// a few of the dozens that its clips animate, and only they are blended and written. The others' values are
+    /// taken afresh once one is driven again. An animator with more channels than bits goes through all of them.
+    std::uint64_t _active = 0;
+    bool _hasManyChannels = false;
 };

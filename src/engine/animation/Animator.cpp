@@ -94,8 +94,11 @@ Animator::Run* Animator::run()
         for (std::size_t i = 0; _run && i < _attachments.size(); ++i)
             _run->listeners[ListenerKey(_attachments[i].layer, _attachments[i].stateHash)].push_back(i);
         AttachControllerBehaviours();
-        if (previous)
+        if (previous) {
             previous->pose.Release();
+            if (_isAdvancing)
+                _retired.push_back(previous);
+        }
     }
     return _run.get();
 }
@@ -138,7 +141,14 @@ void Animator::Advance(float seconds)
 {
     if (!run())
         return;
-    const std::shared_ptr<Run> playing = _run;
+    // What the game does meanwhile may replace the run, which stays until the outermost advance is over: a share
+    // taken for each advance cost two atomic counts, most of an animator's frame outside its pose.
+    Run* const playing = _run.get();
+    const auto outermost = std::unique_ptr<Animator, void (*)(Animator*)>(
+        std::exchange(_isAdvancing, true) ? nullptr : this, [](Animator* animator) {
+            animator->_isAdvancing = false;
+            animator->_retired.clear();
+        });
     const unsigned restarts = _restarts;
     // Most animators have no behaviour, and the notices of their every frame would go unread: what is delivered
     // straight after this has nobody to hear it until an event has been fired.

@@ -107,6 +107,9 @@ private:
     std::shared_ptr<AnimatorController> _controller;
     bool _realTime = false;
     std::shared_ptr<Run> _run;
+    /// Runs replaced during an advance, which may still be reading them.
+    std::vector<std::shared_ptr<Run>> _retired;
+    bool _isAdvancing = false;
     std::vector<Attachment> _attachments;
     unsigned _restarts = 0;
     bool _isDelivering = false;

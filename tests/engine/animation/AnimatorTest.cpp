@@ -67,6 +67,15 @@ private:
     bool hasRecruited = false;
 };
 
+/// Gives its animator the controller `other` once its state is entered.
+class Switcher final : public StateBehaviour {
+public:
+    void OnAnimationStateEnter(Animator& animator, const AnimatorStateInfo&, int) override
+    {
+        animator.SetController(Content::Load<AnimatorController>("other"));
+    }
+};
+
 class AnimatorTest : public testing::Test {
 protected:
     AnimatorTest()
@@ -74,6 +83,7 @@ protected:
               registry.Add<Puppet>();
               registry.Add<Witness>();
               registry.Add<Recruiter>();
+              registry.Add<Switcher>();
           }})
     {}
 
@@ -306,6 +316,19 @@ TEST_F(AnimatorTest, ABehaviourAttachedByCodeHearsAtOnceAndAfterTheControllerCha
     EXPECT_THAT(TakeHeard(), ElementsAre("+idle", "-idle", "+walk"));
 }
 
+TEST_F(AnimatorTest, ABehaviourMayChangeTheControllerWhileItIsHeard)
+{
+    world.WriteContent("other.yaml", "states: {b: {Body/move.y: 2, behaviours: Witness}}");
+    Animator& animator = Start("states: {a: {Body/move.x: 5, behaviours: [Switcher, Witness]}}");
+    // The old controller's pose is let go, and what it had still to tell goes unheard.
+    animator.Advance(0);
+    EXPECT_TRUE(IsNear(body().localPosition(), {1, 2, 3}));
+    EXPECT_THAT(TakeHeard(), ElementsAre());
+    animator.Advance(0.5f);
+    EXPECT_TRUE(IsNear(body().localPosition(), {1, 4, 3}));
+    EXPECT_THAT(TakeHeard(), ElementsAre("+b"));
+}
+
 constexpr const char* kRecruiting = R"(
 triggers: go
 states:
@@ -397,6 +420,37 @@ layers:
     EXPECT_LT(body().localPosition().y, 9.5f);
     world.RunFor(1s);
     EXPECT_FLOAT_EQ(body().localPosition().y, 10);
+}
+
+TEST_F(AnimatorTest, APartLeftAloneAndDrivenAgainStartsFromWhereCodePutIt)
+{
+    Animator& animator = Start(R"(
+triggers: go
+states:
+  a: {Body/move.y: 4, to: b if go}
+  b: {Puppet.amount: 1, to: c if go fade 1}
+  c: {Body/move.y: 2, to: d if go fade 1}
+  d: {Body/move.y: 6}
+)");
+    const auto step = [&](float seconds, bool go = false) {
+        if (go)
+            animator.SetTrigger(NameHash("go"));
+        animator.Advance(seconds);
+        return body().localPosition().y;
+    };
+    EXPECT_FLOAT_EQ(step(0), 6);
+    EXPECT_FLOAT_EQ(step(0, true), 2);
+    step(0.5f);
+    body().SetLocalPosition({1, 10, 3});
+    EXPECT_FLOAT_EQ(step(0.5f), 10);
+
+    // Faded in from where it stands, and frozen half way when the fade is cut short.
+    EXPECT_FLOAT_EQ(step(0, true), 10);
+    EXPECT_FLOAT_EQ(step(0.5f), 11);
+    EXPECT_FLOAT_EQ(step(0, true), 11);
+    EXPECT_FLOAT_EQ(step(0.5f), 13.5f);
+    EXPECT_FLOAT_EQ(step(1), 16);
+    EXPECT_FLOAT_EQ(puppet().amount, 0);
 }
 
 TEST_F(AnimatorTest, OverrideSetsSwapClipsAndKeepTheBehaviours)
