@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 
-#include <concepts>
+#include <type_traits>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -96,6 +96,11 @@ private:
         &System::BeginFrame,  &System::StepPhysics, &System::Animate, &System::Flush,
         &System::PrepareDraw, &System::Draw,        &System::EndFrame};
 
+    /// Whether a member named through a class, `&T::Hook`, is the one that every system has: a class that overrides
+    /// the hook, or has a base that does, names its own.
+    template <class Member>
+    static constexpr bool kInherited = std::is_same_v<Member, void (System::*)()>;
+
     /// A bit for each part of the frame that the class overrides, so that the frame never calls an empty one. A class
     /// that is not final may have been added as its base, and could override any of them.
     template <class T>
@@ -104,51 +109,12 @@ private:
         if constexpr (!std::is_final_v<T>) {
             return ~0u;
         } else {
-            using Plain = void (System::*)();
-            unsigned phases = 0;
-            if (!requires {
-                    {
-                        &T::BeginFrame
-                    } -> std::same_as<Plain>;
-                })
-                phases |= 1u << kBeginFrame;
-            if (!requires {
-                    {
-                        &T::StepPhysics
-                    } -> std::same_as<Plain>;
-                })
-                phases |= 1u << kStepPhysics;
-            if (!requires {
-                    {
-                        &T::Animate
-                    } -> std::same_as<Plain>;
-                })
-                phases |= 1u << kAnimate;
-            if (!requires {
-                    {
-                        &T::Flush
-                    } -> std::same_as<Plain>;
-                })
-                phases |= 1u << kFlush;
-            if (!requires {
-                    {
-                        &T::PrepareDraw
-                    } -> std::same_as<Plain>;
-                })
-                phases |= 1u << kPrepareDraw;
-            if (!requires {
-                    {
-                        &T::Draw
-                    } -> std::same_as<Plain>;
-                })
-                phases |= 1u << kDraw;
-            if (!requires {
-                    {
-                        &T::EndFrame
-                    } -> std::same_as<Plain>;
-                })
-                phases |= 1u << kEndFrame;
-            return phases;
+            const auto bit = [](bool inherited, Phase phase) { return inherited ? 0u : 1u << phase; };
+            return bit(kInherited<decltype(&T::BeginFrame)>, kBeginFrame) |
+                   bit(kInherited<decltype(&T::StepPhysics)>, kStepPhysics) |
+                   bit(kInherited<decltype(&T::Animate)>, kAnimate) | bit(kInherited<decltype(&T::Flush)>, kFlush) |
+                   bit(kInherited<decltype(&T::PrepareDraw)>, kPrepareDraw) |
+                   bit(kInherited<decltype(&T::Draw)>, kDraw) | bit(kInherited<decltype(&T::EndFrame)>, kEndFrame);
         }
     }
 
