@@ -118,7 +118,7 @@ int ZupletsInGameManager::GetNumZupletsInState(ZupletInGameState state) const
 
 Ref<ZupletPS4> ZupletsInGameManager::GetZupletInState(ZupletInGameState state) const
 {
-    return AnyZupletInState(state) ? ParentOf(state)->child(0).GetComponent<ZupletPS4>() : nullptr;
+    return AnyZupletInState(state) ? GetZupletInState(state, 0) : nullptr;
 }
 
 std::vector<Ref<ZupletPS4>> ZupletsInGameManager::GetAllZupletsInState(ZupletInGameState state) const
@@ -131,7 +131,15 @@ std::vector<Ref<ZupletPS4>> ZupletsInGameManager::GetAllZupletsInState(ZupletInG
 
 Ref<ZupletPS4> ZupletsInGameManager::GetZupletInState(ZupletInGameState state, int index) const
 {
-    return ParentOf(state)->child(index).GetComponent<ZupletPS4>();
+    SceneObject& child = ParentOf(state)->child(index);
+    std::vector<Ref<ZupletPS4>>& known = zupletsByPlace[static_cast<std::size_t>(state)];
+    const auto place = static_cast<std::size_t>(index);
+    if (known.size() <= place)
+        known.resize(place + 1);
+    Ref<ZupletPS4>& zuplet = known[place];
+    if (!zuplet || &zuplet->object() != &child)
+        zuplet = child.GetComponent<ZupletPS4>();
+    return zuplet;
 }
 
 int ZupletsInGameManager::GetNumTotalZupletsIngame() const

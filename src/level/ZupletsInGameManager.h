@@ -50,4 +50,8 @@ private:
     Ref<GameState> gameState;
     bool shufleGeneratedZuplets = true;
     std::array<Ref<SceneObject>, 4> zupletsParents;
+    /// The creature of each child of a state's parent, by its place there, as last found. Asked every frame while the
+    /// children move only when a creature's state changes, so a place is looked up again only once the creature kept
+    /// for it is gone or stands for another child.
+    mutable std::array<std::vector<Ref<ZupletPS4>>, 4> zupletsByPlace;
 };

@@ -27,6 +27,8 @@
 #include "support/Screenshot.h"
 #include "support/game/Solution.h"
 
+#include <set>
+
 namespace {
 
 constexpr int kStartGame = 52, kLevelStatus = 57, kReady = 58, kFastForward = 67;
@@ -287,6 +289,41 @@ TEST(LevelFlow, AnEndlessLevelRefillsAndEndsOnlyByItsTimer)
     EXPECT_LE(party.secondsLeft(), 0);
     EXPECT_EQ(party.InState(ZupletInGameState::Rescued), 4);
     EXPECT_EQ(GameSession::instance->score.perfect, 0);
+}
+
+TEST(LevelFlow, EveryZupletIsFoundOnceUnderTheStateItIsInAsTheyMoveAndAreReplaced)
+{
+    // An endless level moves them from state to state and destroys the oldest dead and rescued; the pool is asked
+    // for each of them by place at every frame, and must follow.
+    Crossing party("_endlessZuplets: true, _levelTime: 60");
+    const ZupletsInGameManager& pool = *LevelCommon::gameState()->zupletsInGameManager;
+    int framesChecked = 0;
+    const auto check = [&] {
+        std::set<const ZupletPS4*> seen;
+        for (const ZupletInGameState state : {ZupletInGameState::Unspawned, ZupletInGameState::Spawned,
+                                              ZupletInGameState::Rescued, ZupletInGameState::Dead}) {
+            const auto name = static_cast<int>(state);
+            for (int i = 0; i < pool.GetNumZupletsInState(state); ++i) {
+                const Ref<ZupletPS4> zuplet = pool.GetZupletInState(state, i);
+                EXPECT_TRUE(zuplet) << name << ' ' << i;
+                if (!zuplet)
+                    continue;
+                EXPECT_TRUE(seen.insert(zuplet.get()).second) << name << ' ' << i << " is listed twice";
+                if (state == ZupletInGameState::Unspawned)
+                    EXPECT_FALSE(zuplet->object().activeSelf()) << i;
+                if (state == ZupletInGameState::Spawned)
+                    EXPECT_TRUE(zuplet->object().activeSelf()) << i;
+            }
+        }
+        ++framesChecked;
+        return ::testing::Test::HasFailure();
+    };
+    ASSERT_TRUE(party.RunUntil([&] { return check() || party.Dead() == 6; }));
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    party.HolderOf("Bridge").Tap();
+    ASSERT_TRUE(party.RunUntil([&] { return check() || party.Rescued() == 6; }, 50s));
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    EXPECT_GT(framesChecked, 100);
 }
 
 TEST(LevelFlow, AnExtraLifeQueuesTheFirstDeadZupletAgain)

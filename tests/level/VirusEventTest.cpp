@@ -7,6 +7,7 @@
 #include "creatures/virus/states/VirusEventPerformance.h"
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/animation/AnimatorControllerWrapper.h"
 #include "foundation/effects/FadeUI.h"
@@ -302,4 +303,22 @@ TEST(VirusEventFeedback, TheVoxelsFollowThePool)
     EXPECT_EQ(lane.CountShown("Swarm"), 40);
     lane.Damage(260);
     EXPECT_EQ(lane.CountShown("Swarm"), 20);
+}
+
+TEST(VirusEventFeedback, TheDimmingPlaneTintsAMaterialPutOnItWhileNothingChanges)
+{
+    // Between events the plane is given the same clear tint every frame; a new material must still get it.
+    EventLane lane(kTap);
+    lane.RunFor(0.5s);
+    Renderer& plane = *lane.Get<VirusEyeEventFeedbackServer>().object().Find("Plane")->GetComponent<Renderer>();
+    const Color clear = Color::Black().WithAlpha(0);
+    EXPECT_EQ(plane.sharedMaterial()->GetColor("_TintColor"), clear);
+    const std::shared_ptr<Material> other = plane.sharedMaterial()->Clone();
+    other->SetColor("_TintColor", Color::White());
+    plane.SetMaterial(other);
+    lane.RunFor(0.1s);
+    EXPECT_EQ(plane.sharedMaterial()->GetColor("_TintColor"), clear);
+    lane.ProvokeAndWait();
+    EXPECT_GT(plane.sharedMaterial()->GetColor("_TintColor").a, 0.3f);
+    EXPECT_TRUE(plane.enabled());
 }

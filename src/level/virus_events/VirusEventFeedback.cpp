@@ -63,8 +63,17 @@ void VirusEventFeedback::FadePlane(Color tint)
     const bool isDark = !isLost && timeWaitFade > (bRunning ? kDarkAfter : 0);
     alphaColorVirus = Lerp(alphaColorVirus, isDark ? tint.a : 0, Time::delta() * kFadeRate);
 
-    Renderer& renderer = *plane->GetComponent<Renderer>();
-    renderer.material()->SetColor(kTint, tint.WithAlpha(alphaColorVirus));
+    if (!planeRenderer)
+        planeRenderer = plane->GetComponent<Renderer>();
+    Renderer& renderer = *planeRenderer;
+    const Color shown = tint.WithAlpha(alphaColorVirus);
+    const std::shared_ptr<Material>& current = renderer.sharedMaterial();
+    const bool sameMaterial = !tintedMaterial.owner_before(current) && !current.owner_before(tintedMaterial);
+    if (!sameMaterial || shown != tintShown) {
+        renderer.material()->SetColor(kTint, shown);
+        tintedMaterial = renderer.sharedMaterial();
+        tintShown = shown;
+    }
     // Even a clear plane would cost a pass over the whole screen.
     renderer.SetEnabled(alphaColorVirus > kFaintestAlpha);
 }

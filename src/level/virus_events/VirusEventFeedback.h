@@ -3,6 +3,9 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
+class Material;
+class Renderer;
+
 /// What the two displays of a virus event share: a plane that dims the level, and the timing of their coming and going.
 class VirusEventFeedback : public Component {
 public:
@@ -33,4 +36,9 @@ private:
 
     Ref<SceneObject> plane;
     float alphaColorVirus = 0;
+    // What the plane was last given, so that a frame that changes nothing looks up no property. A material put on the
+    // plane since then is given the tint anew.
+    Ref<Renderer> planeRenderer;
+    std::weak_ptr<Material> tintedMaterial;
+    Color tintShown;
 };
