@@ -2,9 +2,9 @@
 
 #include "engine/core/Ref.h"
 
-#include <type_traits>
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class Registry;
