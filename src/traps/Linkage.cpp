@@ -21,6 +21,6 @@ void Linkage::OnLateFrame()
 {
     const float travel = Dot(driver->localPosition() - driverRest, along);
     object().SetLocalPosition(restPosition + move * travel);
-    object().SetLocalRotation(restRotation * Quat::Euler(turn * travel));
+    object().SetLocalRotation(restRotation * turned.Of(turn * travel));
     object().SetLocalScale(restScale + grow * travel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/helpers/KeptTurn.h"
 
 /// Decoration that is geared to a moving part of a trap: a cog that turns as a platform travels, a coil that stretches.
 class Linkage final : public Component {
@@ -18,4 +19,5 @@ private:
 
     Vec3 driverRest, restPosition, restScale;
     Quat restRotation;
+    KeptTurn turned;  // a driver stands still in most frames
 };

@@ -56,6 +56,33 @@ TEST(TrapElevator, CarriesARiderUpOnlyWhenCrankedClockwise)
     EXPECT_FALSE(shaft.isHumming());
 }
 
+// The cogs are geared to the platform: turned by its travel from where it started, whether it moves or stands.
+TEST(TrapElevator, TurnsItsCogsWithThePlatformAndHoldsThemWhereItStops)
+{
+    Shaft shaft;
+    const SceneObject& cog = shaft.Object("NearCog");
+    const SceneObject& platform = shaft.platform.object();
+    const Vec3 start = platform.localPosition();
+    const Quat rest = cog.localRotation();
+    const auto geared = [&] {
+        return rest * Quat::Euler(Vec3{0, 170, 0} * Dot(platform.localPosition() - start, {1, 1, 1}));
+    };
+
+    // Up, standing there, and part of the way down again.
+    for (const float degreesPerSecond : {540.0f, 0.0f, -270.0f}) {
+        SCOPED_TRACE(degreesPerSecond);
+        const Vec3 from = platform.localPosition();
+        const Quat turn = cog.localRotation();
+        if (degreesPerSecond != 0)
+            shaft.Crank(degreesPerSecond, 0.4s);
+        shaft.RunFor(1s);
+        const bool moved = Distance(from, platform.localPosition()) > 0.1f;
+        EXPECT_EQ(moved, degreesPerSecond != 0);
+        EXPECT_EQ(Angle(turn, cog.localRotation()) > 1, moved);
+        EXPECT_LT(Angle(geared(), cog.localRotation()), 0.01f);
+    }
+}
+
 TEST(TrapElevator, ClockwiseIsUpOrRightWhicheverWayTheRailRuns)
 {
     const std::pair<Vec3, float> rails[] = {{{0, -3, 0}, -1}, {{3, 0, 0}, 1}, {{-3, 0, 0}, -1}};
