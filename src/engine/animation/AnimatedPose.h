@@ -49,9 +49,12 @@ private:
         LayerInputs inputs;
     };
 
-    /// Notes this frame's inputs, and tells whether they are last frame's.
-    bool NoteInputs(std::span<const LayerPlayer> players);
-    bool IsSettled(std::span<const LayerPlayer> players);
+    /// How much of this frame's blend is as last frame's.
+    enum class Sameness { Nothing, Clips, Everything };
+
+    /// Notes this frame's inputs, and tells how far they are last frame's.
+    Sameness NoteInputs(std::span<const LayerPlayer> players, bool holdsOn);
+    Sameness Compare(std::span<const LayerPlayer> players, bool holdsOn);
     static float SecondsInto(const LayerPlayer::Playback& playback);
 
     void Bind(int channel);
@@ -79,6 +82,7 @@ private:
     std::span<AnimatedValue> _values;
     std::span<AnimatedValue> _incoming;
     bool _hasLastInputs = false;
+    bool _heldOn = false;  // a layer faded from a frozen pose last frame
     /// The channels that are driven or were last frame, one bit each: those of a creature that play at any time are
     /// a few of the dozens that its clips animate, and only they are blended and written. The others' values are
     /// taken afresh once one is driven again. An animator with more channels than bits goes through all of them.

@@ -453,6 +453,51 @@ states:
     EXPECT_FLOAT_EQ(puppet().amount, 0);
 }
 
+TEST_F(AnimatorTest, APartHeldByAFadeCutShortInALayerOfNoWeightIsLetGoWhenTheFadeEnds)
+{
+    Animator& animator = Start(R"(
+triggers: go
+states: {sway: {ease: linear, length: 10, Body/move.x: [0, 10]}}
+layers:
+  Arms:
+    mask: Arm
+    states:
+      a: {Arm/move.y: 4, to: b if go fade 1}
+      b: {Arm/move.y: 8, to: c if go fade 1}
+      c: {Arm/move.y: 2}
+)");
+    SceneObject& arm = world.Object("Arm");
+    animator.Advance(0);
+    EXPECT_FLOAT_EQ(arm.localPosition().y, 4);
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0.25f);
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    // With no weight the layer moves nothing, but its frozen pose holds the arm until its fade is over.
+    animator.SetLayerWeight(animator.GetLayerIndex("Arms"), 0);
+    animator.Advance(0.25f);
+    EXPECT_FLOAT_EQ(arm.localPosition().y, 0);
+    animator.Advance(1);
+    EXPECT_FALSE(animator.isInTransition(1));
+
+    arm.SetLocalPosition({0, 5, 0});
+    animator.Advance(0.25f);
+    EXPECT_FLOAT_EQ(arm.localPosition().y, 5);
+    EXPECT_FLOAT_EQ(body().localPosition().x, 1 + 1.75f);
+}
+
+TEST_F(AnimatorTest, APartReplacedUnderItsNameIsAnimatedOnMidClip)
+{
+    Animator& animator = Start("states: {reach: {ease: linear, length: 10, Arm/move.x: [0, 10]}}");
+    animator.Advance(1);
+    animator.Advance(1);
+    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().x, 2);
+    DestroyNow(world.Object("Arm"));
+    world.Add("- name: Arm")->SetParent(body(), Keep::LocalPose);
+    animator.Advance(1);
+    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().x, 3);
+}
+
 TEST_F(AnimatorTest, OverrideSetsSwapClipsAndKeepTheBehaviours)
 {
     Animator& animator = Start("states: {dance: {Body/move.x: 5, behaviours: Witness}}");
