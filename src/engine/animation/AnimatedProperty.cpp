@@ -78,6 +78,18 @@ void AnimatedProperty::Write(AnimatedValue value, AxisMask axes) const
             _object->SetLocalRotation(rotation);
         return;
     }
+    // Positions and scales are most of the rest: compared where they lie, without a value read for every kind.
+    if (_kind == Kind::Position || _kind == Kind::Scale) {
+        const Vec3 now = _kind == Kind::Position ? _object->localPosition() : _object->localScale();
+        const Vec3 wanted{axes & 1u ? value[0] : now.x, axes & 2u ? value[1] : now.y, axes & 4u ? value[2] : now.z};
+        if (wanted.x == now.x && wanted.y == now.y && wanted.z == now.z)
+            return;
+        if (_kind == Kind::Position)
+            _object->SetLocalPosition(wanted);
+        else
+            _object->SetLocalScale(wanted);
+        return;
+    }
     const AnimatedValue now = Read();
     const int count = _kind == Kind::Field ? _field.channels : _kind == Kind::Active ? 1 : 3;
     for (int axis = 0; axis < std::ssize(value); ++axis)
