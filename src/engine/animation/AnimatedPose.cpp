@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Retirements.h"
 
 #include <algorithm>
 #include <bit>
@@ -110,11 +111,13 @@ AnimatedPose::Sameness AnimatedPose::NoteInputs(std::span<const LayerPlayer> pla
 AnimatedPose::Sameness AnimatedPose::Compare(std::span<const LayerPlayer> players, bool holdsOn)
 {
     const Sameness sameness = NoteInputs(players, holdsOn);
-    if (sameness == Sameness::Nothing)
+    // A part is lost only when something is retired, which in most frames nothing is.
+    if (sameness == Sameness::Nothing || Retirements::count() == _boundSince)
         return sameness;
     for (std::size_t i = 0; i < _channels.size(); ++i)
         if (_channels[i].layers != 0 && !_properties[i].isBound())
             return Sameness::Nothing;
+    _boundSince = Retirements::count();
     return sameness;
 }
 

@@ -83,6 +83,8 @@ private:
     std::span<AnimatedValue> _incoming;
     bool _hasLastInputs = false;
     bool _heldOn = false;  // a layer faded from a frozen pose last frame
+    /// How many things had been retired when every part that is bound last was; a lost part is bound anew.
+    std::uint64_t _boundSince = ~std::uint64_t(0);
     /// The channels that are driven or were last frame, one bit each: those of a creature that play at any time are
     /// a few of the dozens that its clips animate, and only they are blended and written. The others' values are
     /// taken afresh once one is driven again. An animator with more channels than bits goes through all of them.

@@ -489,13 +489,13 @@ layers:
 TEST_F(AnimatorTest, APartReplacedUnderItsNameIsAnimatedOnMidClip)
 {
     Animator& animator = Start("states: {reach: {ease: linear, length: 10, Arm/move.x: [0, 10]}}");
-    animator.Advance(1);
-    animator.Advance(1);
-    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().x, 2);
+    for (int second = 0; second < 3; ++second)
+        animator.Advance(1);
+    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().x, 3);
     DestroyNow(world.Object("Arm"));
     world.Add("- name: Arm")->SetParent(body(), Keep::LocalPose);
     animator.Advance(1);
-    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().x, 3);
+    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().x, 4);
 }
 
 TEST_F(AnimatorTest, OverrideSetsSwapClipsAndKeepTheBehaviours)
