@@ -378,6 +378,21 @@ states:
     EXPECT_THAT(TakeHeard(), ElementsAre("end"));
 }
 
+TEST_F(AnimatorTest, ATurnFollowsWhicheverOfItsAnglesMoves)
+{
+    Animator& animator = Start(R"(
+states:
+  turn: {ease: linear, length: 4, Arm/rotation: {0: [10, 20, 30], 1: [50, 20, 30], 2: [50, -40, 30], 3: [50, -40, 70]}}
+)");
+    const SceneObject& arm = world.Object("Arm");
+    const std::pair<float, Vec3> steps[] = {
+        {0.5f, {30, 20, 30}}, {1, {50, -10, 30}}, {1, {50, -40, 50}}, {0, {50, -40, 50}}};
+    for (const auto& [seconds, degrees] : steps) {
+        animator.Advance(seconds);
+        EXPECT_TRUE(arm.localRotation() == Quat::Euler(degrees)) << degrees.x << ' ' << degrees.y << ' ' << degrees.z;
+    }
+}
+
 TEST_F(AnimatorTest, ALayerMovesOnlyItsMaskByItsWeight)
 {
     Animator& animator = Start(R"(
