@@ -226,25 +226,25 @@ void AnimatedPose::BlendLayer(int layer, const LayerPlayer& player)
         ForActive([&](int i) { pose.frozen[i] = pose.shown[i]; });
     pose.interruptions = player.interruptions();
 
+    // What this frame's inputs noted of the clips: a still clip shows the same at any time.
+    const LayerInputs& inputs = pose.inputs;
     if (pose.interruptions > 0)
         ForActive([&](int i) { pose.shown[i] = pose.frozen[i]; });
     else
-        Sample(layer, player, player.current(), pose.shown);
+        Sample(layer, inputs.clips[0], inputs.seconds[0], pose.shown);
     if (player.next()) {
-        Sample(layer, player, player.next(), _incoming);
-        Mix(pose.shown, _incoming, player.fadeProgress());
+        Sample(layer, inputs.clips[1], inputs.seconds[1], _incoming);
+        Mix(pose.shown, _incoming, inputs.fade);
     }
     Mix(_values, pose.shown, player.weight());
 }
 
 /// The layers below with this clip on top.
-void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlayer::Playback& playback,
-                          std::span<AnimatedValue> values) const
+void AnimatedPose::Sample(int layer, int clipIndex, float seconds, std::span<AnimatedValue> values) const
 {
     ForActive([&](int i) { values[i] = _values[i]; });
-    const AnimationClip& clip = player.ClipOf(playback);
-    const auto& channels = _controller.ChannelsOfClip(player.ClipIndexOf(playback));
-    const float seconds = SecondsInto(playback);
+    const AnimationClip& clip = *_controller.clips()[clipIndex];
+    const auto& channels = _controller.ChannelsOfClip(clipIndex);
     for (std::size_t i = 0; i < channels.size(); ++i)
         if (_channels[channels[i]].layers & (1u << layer))
             clip.tracks()[i].Apply(seconds, values[channels[i]]);

@@ -62,8 +62,7 @@ private:
     void Drive(int layer, int clip);
     void CaptureRest(int channel);
     void BlendLayer(int layer, const LayerPlayer& player);
-    void Sample(int layer, const LayerPlayer& player, const LayerPlayer::Playback& playback,
-                std::span<AnimatedValue> values) const;
+    void Sample(int layer, int clip, float seconds, std::span<AnimatedValue> values) const;
     void Mix(std::span<AnimatedValue> values, std::span<const AnimatedValue> towards, float amount) const;
     void Write();
 
