@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Retirements.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,9 +29,12 @@ AnimatedPose::AnimatedPose(SceneObject& root, const AnimatorController& controll
 
 void AnimatedPose::Apply(std::span<const LayerPlayer> players)
 {
+    // A frozen pose may hold any property that was animated before, so none is let go while one is faded from.
+    const bool holdsOn = std::ranges::any_of(players, [](const auto& player) { return player.interruptions() > 0; });
+    const Sameness sameness = Compare(players, holdsOn);
     // Half the poses in a level are the ones of the frame before: a clip that holds still or has ended, an animator
     // whose time stands. Only the writing is left to do then, since the game may have moved a part meanwhile.
-    if (IsSettled(players)) {
+    if (sameness == Sameness::Everything) {
         ForActive([this](int i) {
             Channel& channel = _channels[i];
             if ((channel.wasDriven = channel.driven) == 0)
@@ -40,15 +44,15 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
         return;
     }
 
-    // A frozen pose may hold any property that was animated before, so none is let go while one is faded from.
-    const bool holdsOn = std::ranges::any_of(players, [](const auto& player) { return player.interruptions() > 0; });
+    // The same clips as last frame drive the same channels, none of them anew.
+    const bool redrives = sameness == Sameness::Nothing;
     ForActive([&](int i) {
         Channel& channel = _channels[i];
         channel.wasDriven = channel.driven;
-        if (!holdsOn)
+        if (!holdsOn && redrives)
             channel.driven = 0;
     });
-    for (int layer = 0; layer < std::ssize(players); ++layer) {
+    for (int layer = 0; redrives && layer < std::ssize(players); ++layer) {
         const LayerPlayer& player = players[layer];
         if (player.weight() <= 0.0f)
             continue;
@@ -71,10 +75,14 @@ void AnimatedPose::Apply(std::span<const LayerPlayer> players)
     Write();
 }
 
-bool AnimatedPose::NoteInputs(std::span<const LayerPlayer> players)
+AnimatedPose::Sameness AnimatedPose::NoteInputs(std::span<const LayerPlayer> players, bool holdsOn)
 {
-    bool isSame = _hasLastInputs && players.size() == _layers.size();
+    const bool hadInputs = _hasLastInputs && players.size() == _layers.size();
+    bool isSame = hadInputs;
+    // Without a frozen pose now, what is driven is only what the clips drive; with one, what was driven stays so.
+    bool hasSameClips = hadInputs && (holdsOn || !_heldOn);
     _hasLastInputs = players.size() == _layers.size();
+    _heldOn = holdsOn;
     for (std::size_t layer = 0; layer < players.size(); ++layer) {
         const LayerPlayer& player = players[layer];
         LayerInputs now;
@@ -91,22 +99,26 @@ bool AnimatedPose::NoteInputs(std::span<const LayerPlayer> players)
         // Bit for bit, since a time of negative zero may blend to another sign of zero.
         LayerInputs& last = _layers[layer].inputs;
         isSame = isSame && std::memcmp(&now, &last, sizeof now) == 0;
+        hasSameClips = hasSameClips && now.clips[0] == last.clips[0] && now.clips[1] == last.clips[1];
         last = now;
     }
-    return isSame;
+    return isSame ? Sameness::Everything : hasSameClips ? Sameness::Clips : Sameness::Nothing;
 }
 
 /// Worked out again, the blend would come to what it did last frame: the same clips at the same times give the same
-/// channels driven, so no rest is taken again, and the layers show what they showed. A part that lost its object has
-/// to be bound anew, which may change what is driven.
-bool AnimatedPose::IsSettled(std::span<const LayerPlayer> players)
+/// channels driven, so no rest is taken again, and the layers show what they showed. The same clips at other times
+/// drive the same channels. A part that lost its object has to be bound anew, which may change what is driven.
+AnimatedPose::Sameness AnimatedPose::Compare(std::span<const LayerPlayer> players, bool holdsOn)
 {
-    if (!NoteInputs(players))
-        return false;
+    const Sameness sameness = NoteInputs(players, holdsOn);
+    // A part is lost only when something is retired, which in most frames nothing is.
+    if (sameness == Sameness::Nothing || Retirements::count() == _boundSince)
+        return sameness;
     for (std::size_t i = 0; i < _channels.size(); ++i)
         if (_channels[i].layers != 0 && !_properties[i].isBound())
-            return false;
-    return true;
+            return Sameness::Nothing;
+    _boundSince = Retirements::count();
+    return sameness;
 }
 
 float AnimatedPose::SecondsInto(const LayerPlayer::Playback& playback)
@@ -214,25 +226,25 @@ void AnimatedPose::BlendLayer(int layer, const LayerPlayer& player)
         ForActive([&](int i) { pose.frozen[i] = pose.shown[i]; });
     pose.interruptions = player.interruptions();
 
+    // What this frame's inputs noted of the clips: a still clip shows the same at any time.
+    const LayerInputs& inputs = pose.inputs;
     if (pose.interruptions > 0)
         ForActive([&](int i) { pose.shown[i] = pose.frozen[i]; });
     else
-        Sample(layer, player, player.current(), pose.shown);
+        Sample(layer, inputs.clips[0], inputs.seconds[0], pose.shown);
     if (player.next()) {
-        Sample(layer, player, player.next(), _incoming);
-        Mix(pose.shown, _incoming, player.fadeProgress());
+        Sample(layer, inputs.clips[1], inputs.seconds[1], _incoming);
+        Mix(pose.shown, _incoming, inputs.fade);
     }
     Mix(_values, pose.shown, player.weight());
 }
 
 /// The layers below with this clip on top.
-void AnimatedPose::Sample(int layer, const LayerPlayer& player, const LayerPlayer::Playback& playback,
-                          std::span<AnimatedValue> values) const
+void AnimatedPose::Sample(int layer, int clipIndex, float seconds, std::span<AnimatedValue> values) const
 {
     ForActive([&](int i) { values[i] = _values[i]; });
-    const AnimationClip& clip = player.ClipOf(playback);
-    const auto& channels = _controller.ChannelsOfClip(player.ClipIndexOf(playback));
-    const float seconds = SecondsInto(playback);
+    const AnimationClip& clip = *_controller.clips()[clipIndex];
+    const auto& channels = _controller.ChannelsOfClip(clipIndex);
     for (std::size_t i = 0; i < channels.size(); ++i)
         if (_channels[channels[i]].layers & (1u << layer))
             clip.tracks()[i].Apply(seconds, values[channels[i]]);

@@ -49,9 +49,12 @@ private:
         LayerInputs inputs;
     };
 
-    /// Notes this frame's inputs, and tells whether they are last frame's.
-    bool NoteInputs(std::span<const LayerPlayer> players);
-    bool IsSettled(std::span<const LayerPlayer> players);
+    /// How much of this frame's blend is as last frame's.
+    enum class Sameness { Nothing, Clips, Everything };
+
+    /// Notes this frame's inputs, and tells how far they are last frame's.
+    Sameness NoteInputs(std::span<const LayerPlayer> players, bool holdsOn);
+    Sameness Compare(std::span<const LayerPlayer> players, bool holdsOn);
     static float SecondsInto(const LayerPlayer::Playback& playback);
 
     void Bind(int channel);
@@ -59,8 +62,7 @@ private:
     void Drive(int layer, int clip);
     void CaptureRest(int channel);
     void BlendLayer(int layer, const LayerPlayer& player);
-    void Sample(int layer, const LayerPlayer& player, const LayerPlayer::Playback& playback,
-                std::span<AnimatedValue> values) const;
+    void Sample(int layer, int clip, float seconds, std::span<AnimatedValue> values) const;
     void Mix(std::span<AnimatedValue> values, std::span<const AnimatedValue> towards, float amount) const;
     void Write();
 
@@ -79,6 +81,9 @@ private:
     std::span<AnimatedValue> _values;
     std::span<AnimatedValue> _incoming;
     bool _hasLastInputs = false;
+    bool _heldOn = false;  // a layer faded from a frozen pose last frame
+    /// How many things had been retired when every part that is bound last was; a lost part is bound anew.
+    std::uint64_t _boundSince = ~std::uint64_t(0);
     /// The channels that are driven or were last frame, one bit each: those of a creature that play at any time are
     /// a few of the dozens that its clips animate, and only they are blended and written. The others' values are
     /// taken afresh once one is driven again. An animator with more channels than bits goes through all of them.

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatedProperty.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -63,9 +64,24 @@ Quat AnimatedProperty::RotationOf(const AnimatedValue& degrees) const
 {
     // Compared bit for bit, since a negative zero may turn out a quaternion with another sign.
     const std::array<float, 3> angles{degrees[0], degrees[1], degrees[2]};
-    if (!_lastTurn || std::memcmp(_lastTurn->degrees.data(), angles.data(), sizeof angles) != 0)
-        _lastTurn = Turn{angles, Quat::Euler(angles[0], angles[1], angles[2])};
-    return _lastTurn->rotation;
+    Turn& turn = _lastTurn;
+    if (std::memcmp(turn.degrees.data(), angles.data(), sizeof angles) == 0)
+        return turn.rotation;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::memcmp(&turn.degrees[axis], &angles[axis], sizeof(float)) == 0)
+            continue;
+        const float radians = angles[axis] * kDegToRad;
+        turn.sines[axis] = std::sin(radians * 0.5f);
+        turn.cosines[axis] = std::cos(radians * 0.5f);
+    }
+    turn.degrees = angles;
+    // The same sums as Quat::Euler's, to the bit: about y, then x, then z.
+    const auto about = [&](int axis, Vec3 along) {
+        const float sine = turn.sines[axis];
+        return Quat{along.x * sine, along.y * sine, along.z * sine, turn.cosines[axis]};
+    };
+    turn.rotation = about(1, Vec3::Up()) * about(0, Vec3::Right()) * about(2, Vec3::Forward());
+    return turn.rotation;
 }
 
 void AnimatedProperty::Write(AnimatedValue value, AxisMask axes) const
@@ -76,6 +92,18 @@ void AnimatedProperty::Write(AnimatedValue value, AxisMask axes) const
     if (_kind == Kind::Rotation) {
         if (const Quat rotation = RotationOf(value); rotation != _object->localRotation())
             _object->SetLocalRotation(rotation);
+        return;
+    }
+    // Positions and scales are most of the rest: compared where they lie, without a value read for every kind.
+    if (_kind == Kind::Position || _kind == Kind::Scale) {
+        const Vec3 now = _kind == Kind::Position ? _object->localPosition() : _object->localScale();
+        const Vec3 wanted{axes & 1u ? value[0] : now.x, axes & 2u ? value[1] : now.y, axes & 4u ? value[2] : now.z};
+        if (wanted.x == now.x && wanted.y == now.y && wanted.z == now.z)
+            return;
+        if (_kind == Kind::Position)
+            _object->SetLocalPosition(wanted);
+        else
+            _object->SetLocalScale(wanted);
         return;
     }
     const AnimatedValue now = Read();

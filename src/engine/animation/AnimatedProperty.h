@@ -24,17 +24,21 @@ private:
 
     std::string BindField(const PropertyAddress& address);
 
-    /// The turn that the angles last written come to. Most poses hold an angle for many frames, and working the turn
-    /// out again takes three sines and three cosines.
+    /// The turn that the angles last written come to, with the sine and cosine of each half angle. Most poses hold
+    /// an angle for many frames, and most of the others move one or two of the three. At first it holds no turn at
+    /// all, which is what angles of zero come to.
     struct Turn {
-        std::array<float, 3> degrees;
+        std::array<float, 3> degrees{};
+        std::array<float, 3> sines{};
+        std::array<float, 3> cosines{1, 1, 1};
         Quat rotation;
     };
     Quat RotationOf(const AnimatedValue& degrees) const;
 
+    // What a write reads first, then what only fields need.
     Kind _kind = Kind::Position;
-    mutable std::optional<Turn> _lastTurn;
     Ref<SceneObject> _object;
+    mutable Turn _lastTurn;
     Ref<Component> _component;
     Animatable _field;
 };

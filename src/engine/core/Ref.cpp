@@ -1,6 +1,7 @@
 #include "engine/core/Ref.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Retirements.h"
 
 #include <cxxabi.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 constinit detail::Slot nothing;
 constinit std::uint32_t firstFree = 0;
+constinit std::uint64_t retirements = 0;
 
 // Never freed, because handles in static storage may be tested at any time.
 std::vector<detail::Slot>& SlotTable()
@@ -76,6 +78,12 @@ void Tracked::Retire()
     entry = {nullptr, entry.generation + 1, firstFree};
     firstFree = slot;
     slot = 0;
+    ++retirements;
+}
+
+std::uint64_t Retirements::count()
+{
+    return retirements;
 }
 
 void ReportCurrentException(const Tracked* culprit, const char* activity)

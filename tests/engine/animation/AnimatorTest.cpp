@@ -378,6 +378,21 @@ states:
     EXPECT_THAT(TakeHeard(), ElementsAre("end"));
 }
 
+TEST_F(AnimatorTest, ATurnFollowsWhicheverOfItsAnglesMoves)
+{
+    Animator& animator = Start(R"(
+states:
+  turn: {ease: linear, length: 4, Arm/rotation: {0: [10, 20, 30], 1: [50, 20, 30], 2: [50, -40, 30], 3: [50, -40, 70]}}
+)");
+    const SceneObject& arm = world.Object("Arm");
+    const std::pair<float, Vec3> steps[] = {
+        {0.5f, {30, 20, 30}}, {1, {50, -10, 30}}, {1, {50, -40, 50}}, {0, {50, -40, 50}}};
+    for (const auto& [seconds, degrees] : steps) {
+        animator.Advance(seconds);
+        EXPECT_TRUE(arm.localRotation() == Quat::Euler(degrees)) << degrees.x << ' ' << degrees.y << ' ' << degrees.z;
+    }
+}
+
 TEST_F(AnimatorTest, ALayerMovesOnlyItsMaskByItsWeight)
 {
     Animator& animator = Start(R"(
@@ -451,6 +466,51 @@ states:
     EXPECT_FLOAT_EQ(step(0.5f), 13.5f);
     EXPECT_FLOAT_EQ(step(1), 16);
     EXPECT_FLOAT_EQ(puppet().amount, 0);
+}
+
+TEST_F(AnimatorTest, APartHeldByAFadeCutShortInALayerOfNoWeightIsLetGoWhenTheFadeEnds)
+{
+    Animator& animator = Start(R"(
+triggers: go
+states: {sway: {ease: linear, length: 10, Body/move.x: [0, 10]}}
+layers:
+  Arms:
+    mask: Arm
+    states:
+      a: {Arm/move.y: 4, to: b if go fade 1}
+      b: {Arm/move.y: 8, to: c if go fade 1}
+      c: {Arm/move.y: 2}
+)");
+    SceneObject& arm = world.Object("Arm");
+    animator.Advance(0);
+    EXPECT_FLOAT_EQ(arm.localPosition().y, 4);
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0.25f);
+    animator.SetTrigger(NameHash("go"));
+    animator.Advance(0);
+    // With no weight the layer moves nothing, but its frozen pose holds the arm until its fade is over.
+    animator.SetLayerWeight(animator.GetLayerIndex("Arms"), 0);
+    animator.Advance(0.25f);
+    EXPECT_FLOAT_EQ(arm.localPosition().y, 0);
+    animator.Advance(1);
+    EXPECT_FALSE(animator.isInTransition(1));
+
+    arm.SetLocalPosition({0, 5, 0});
+    animator.Advance(0.25f);
+    EXPECT_FLOAT_EQ(arm.localPosition().y, 5);
+    EXPECT_FLOAT_EQ(body().localPosition().x, 1 + 1.75f);
+}
+
+TEST_F(AnimatorTest, APartReplacedUnderItsNameIsAnimatedOnMidClip)
+{
+    Animator& animator = Start("states: {reach: {ease: linear, length: 10, Arm/move.x: [0, 10]}}");
+    for (int second = 0; second < 3; ++second)
+        animator.Advance(1);
+    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().x, 3);
+    DestroyNow(world.Object("Arm"));
+    world.Add("- name: Arm")->SetParent(body(), Keep::LocalPose);
+    animator.Advance(1);
+    EXPECT_FLOAT_EQ(world.Object("Arm").localPosition().x, 4);
 }
 
 TEST_F(AnimatorTest, OverrideSetsSwapClipsAndKeepTheBehaviours)
