@@ -8,6 +8,8 @@ namespace {
 
 std::uint64_t poseChanges = 0;
 
+constexpr unsigned kStayHooks = TypeInfo::kTriggerStay | TypeInfo::kContactStay;
+
 SceneObject& ParentOrActiveScene(const Ref<SceneObject>& parent)
 {
     return parent ? *parent : Scenes::active().holder();
@@ -307,9 +309,17 @@ Component& SceneObject::AddComponent(const TypeInfo& type)
         throw std::logic_error(type.name + " is not a component");
     Component& component = *ownedComponents.emplace_back(static_cast<Component*>(instance.release()));
     component.host = this;
+    heardStays |= static_cast<std::uint8_t>(component.typeInfo()->hooks & kStayHooks);
     if (isLive)
         Lifecycle::current().Refresh(component);
     return component;
+}
+
+void SceneObject::GatherStayHooks()
+{
+    heardStays = 0;
+    for (const auto& component : ownedComponents)
+        heardStays |= static_cast<std::uint8_t>(component->typeInfo()->hooks & kStayHooks);
 }
 
 Described* SceneObject::FindOwn(detail::ComponentTest test) const
