@@ -242,6 +242,7 @@ void Lifecycle::DestroyNow(Component& component)
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     Bury(std::move(*place));
     siblings.erase(place);
+    component.host->GatherStayHooks();
 }
 
 void Lifecycle::FreeDestroyed()

@@ -88,12 +88,14 @@ RoutineHandle RoutineRunner::Start(Component& host, Routine routine)
     return RoutineHandle(task);
 }
 
-void RoutineRunner::Suspend(Task& task, WaitKind wait, float seconds) const
+void RoutineRunner::Suspend(Task& task, WaitKind wait, float seconds)
 {
     // Frame times are rounded, and a wait of a whole number of frames should not take one more.
     constexpr double kSlack = 1e-6;
     task.isWaiting = true;
     task.wait = wait;
+    if (wait == WaitKind::EndOfFrame)
+        ++endOfFrameWaits;
     task.waitingSince = wait == WaitKind::EndOfFrame ? frameEnds : Time::frame();
     task.wakeTime = (wait == WaitKind::RealTime ? Time::unscaledNow() : Time::now()) + seconds - kSlack;
 }
@@ -150,10 +152,17 @@ void RoutineRunner::RunFrame()
     const std::int64_t frame = Time::frame();
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         Task& task = *tasks[i];
-        if (task.waitingSince >= frame || !IsRunning(task))
+        if (task.waitingSince >= frame)
+            continue;
+        // Only a condition runs code of the routine's own; any other wait is told by the clock and the task alone,
+        // and is looked at before its host.
+        const bool isCondition = task.wait == WaitKind::Condition;
+        if (!isCondition && !IsDue(task))
+            continue;
+        if (!IsRunning(task))
             continue;
         try {
-            if (IsDue(task))
+            if (!isCondition || IsDue(task))
                 Resume(task);
         } catch (...) {
             task.status = Task::Status::Stopped;
@@ -165,6 +174,10 @@ void RoutineRunner::RunFrame()
 void RoutineRunner::RunEndOfFrame()
 {
     ++frameEnds;
+    // Every routine that waited for the end of a frame was resumed at the last one, so there is nothing to do here
+    // unless one has begun to wait since.
+    if (std::exchange(endOfFrameWaits, 0) == 0)
+        return;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         Task& task = *tasks[i];
         if (task.wait == WaitKind::EndOfFrame && task.waitingSince < frameEnds)

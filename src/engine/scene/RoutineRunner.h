@@ -29,7 +29,7 @@ public:
     static bool IsRunning(const detail::Task& task);
 
     RoutineHandle Start(Component& host, Routine routine);
-    void Suspend(detail::Task& task, detail::WaitKind wait, float seconds = 0) const;
+    void Suspend(detail::Task& task, detail::WaitKind wait, float seconds = 0);
     void SuspendOn(detail::Task& waiter, detail::Task& awaited);
 
     void RunFrame();
@@ -44,4 +44,6 @@ private:
 
     std::vector<std::shared_ptr<detail::Task>> tasks;
     std::int64_t frameEnds = 0;
+    /// How many times a routine has begun to wait for the end of a frame since the last end was run.
+    std::size_t endOfFrameWaits = 0;
 };

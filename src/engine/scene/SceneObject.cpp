@@ -4,9 +4,13 @@
 #include "engine/scene/PoseChanges.h"
 #include "engine/scene/Scenes.h"
 
+#include <bit>
+
 namespace {
 
 std::uint64_t poseChanges = 0;
+
+constexpr unsigned kStayHooks = TypeInfo::kTriggerStay | TypeInfo::kContactStay;
 
 SceneObject& ParentOrActiveScene(const Ref<SceneObject>& parent)
 {
@@ -26,8 +30,16 @@ Vec3 Unscale(Vec3 v, Vec3 scale)
 /// leave a finite number as it is, but for a negative zero, which comes out positive.
 bool IsKeptByNoTurn(Quat rotation, Vec3 v)
 {
-    const auto isKept = [](float number) { return std::isfinite(number) && !(number == 0 && std::signbit(number)); };
-    return rotation == Quat::Identity() && isKept(v.x) && isKept(v.y) && isKept(v.z);
+    // Told by the bits, all three axes at once: this runs for every level above an interface's element that is placed
+    // in the world, most of them unturned. A number is finite unless its exponent is all ones, and a negative zero is
+    // the sign bit alone.
+    constexpr std::uint32_t kExponent = 0x7f800000;
+    constexpr std::uint32_t kNegativeZero = 0x80000000;
+    const auto isKept = [](float number) {
+        const auto bits = std::bit_cast<std::uint32_t>(number);
+        return static_cast<unsigned>((bits & kExponent) != kExponent) & static_cast<unsigned>(bits != kNegativeZero);
+    };
+    return rotation == Quat::Identity() && (isKept(v.x) & isKept(v.y) & isKept(v.z)) != 0;
 }
 
 }  // namespace
@@ -307,9 +319,17 @@ Component& SceneObject::AddComponent(const TypeInfo& type)
         throw std::logic_error(type.name + " is not a component");
     Component& component = *ownedComponents.emplace_back(static_cast<Component*>(instance.release()));
     component.host = this;
+    heardStays |= static_cast<std::uint8_t>(component.typeInfo()->hooks & kStayHooks);
     if (isLive)
         Lifecycle::current().Refresh(component);
     return component;
+}
+
+void SceneObject::GatherStayHooks()
+{
+    heardStays = 0;
+    for (const auto& component : ownedComponents)
+        heardStays |= static_cast<std::uint8_t>(component->typeInfo()->hooks & kStayHooks);
 }
 
 Described* SceneObject::FindOwn(detail::ComponentTest test) const

@@ -186,6 +186,9 @@ public:
     Component& AddComponent(const TypeInfo& type);
     int componentCount() const { return static_cast<int>(ownedComponents.size()); }
     Component& component(int index) const { return *ownedComponents.at(static_cast<std::size_t>(index)); }
+    /// The hooks for a touch that goes on (`TypeInfo::kTriggerStay`, `kContactStay`) that some component here
+    /// overrides, so that a touch need not walk the components of an object where none hears it.
+    unsigned stayHooks() const { return heardStays; }
 
     template <class T>
     Ref<T> GetComponent() const
@@ -253,6 +256,8 @@ private:
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
     void CollectBelow(detail::ComponentTest test, Search search, std::vector<Described*>& found) const;
+    /// After a component has gone.
+    void GatherStayHooks();
 
     std::string objectName;
     std::string objectTag;
@@ -261,6 +266,7 @@ private:
     bool isLive = false;
     bool isDying = false;
     bool isPoseWatched = false;
+    std::uint8_t heardStays = 0;
 
     // Every tree hangs from a hidden holder, which alone has no owner and knows the scene.
     SceneObject* owner = nullptr;

@@ -11,6 +11,15 @@ void UiCanvas::Describe(Fields<UiCanvas>& fields)
     fields.Add("planeDistance", &UiCanvas::planeDistance);
 }
 
+namespace {
+
+float ScaleFor(Vec2 screen)
+{
+    return std::min(screen.x / UiCanvas::kReferenceSize.x, screen.y / UiCanvas::kReferenceSize.y);
+}
+
+}  // namespace
+
 UiCanvas::UiCanvas() : UiRect(kReferenceSize) {}
 
 void UiCanvas::SetCamera(Ref<Camera> camera)
@@ -21,8 +30,7 @@ void UiCanvas::SetCamera(Ref<Camera> camera)
 
 float UiCanvas::scaleFactor() const
 {
-    const Vec2 screen = screenSize();
-    return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+    return ScaleFor(screenSize());
 }
 
 Vec3 UiCanvas::ScreenToWorld(Vec2 screenPoint) const
@@ -38,10 +46,12 @@ Vec2 UiCanvas::WorldToScreen(Vec3 pointOnCanvas) const
 
 void UiCanvas::FitToScreen()
 {
+    // Asked for once: every canvas is fitted every frame, and the screen's size is looked up in the run's state.
     const Vec2 screen = screenSize();
-    SetSize(screen / scaleFactor());
+    const float scale = ScaleFor(screen);
+    SetSize(screen / scale);
     if (!renderCamera) {
-        Place({screen.x / 2, screen.y / 2, 0}, Quat::Identity(), scaleFactor());
+        Place({screen.x / 2, screen.y / 2, 0}, Quat::Identity(), scale);
         return;
     }
     const Vec3 center = renderCamera->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});

@@ -153,3 +153,38 @@ TEST(Trigger, AHookMayDestroyOrHideEitherSide)
     world.Step(3);
     EXPECT_THAT(world.Heard("Taker").triggers, ElementsAre("+Gift"));
 }
+
+TEST(Trigger, AListenerAddedOrRemovedInPlayHearsATouchThatGoesOn)
+{
+    // The touch has begun before anything on the listening side could hear it; only its stays are left to hear.
+    struct Case {
+        std::string_view scene;
+        std::string_view listener;
+    };
+    const Case cases[] = {
+        {"- {name: Zone, BoxCollider: {size: 2, trigger: true}}\n"
+         "- {name: Ball, RigidBody: {gravity: false}, SphereCollider: {}}",
+         "Zone"},
+        {"- {name: Bed, BoxCollider: {}}\n"
+         "- {name: Ball, at: [0, 1, 0], RigidBody: {}, SphereCollider: {}}",
+         "Ball"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.scene);
+        PhysicsTestWorld world(test.scene);
+        world.Step(5);
+        SceneObject& object = world.Object(test.listener);
+        const Ref<TouchRecorder> first = object.AddComponent<TouchRecorder>();
+        world.Step(3);
+        EXPECT_EQ(first->stays, 3);
+        EXPECT_THAT(first->triggers, IsEmpty());
+        EXPECT_THAT(first->contacts, IsEmpty());
+
+        // A disabled listener still hears, and one that goes leaves the others hearing.
+        const Ref<TouchRecorder> second = object.AddComponent<TouchRecorder>();
+        second->SetEnabled(false);
+        DestroyNow(first);
+        world.Step(3);
+        EXPECT_EQ(second->stays, 3);
+    }
+}

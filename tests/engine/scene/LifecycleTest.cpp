@@ -240,6 +240,9 @@ TEST(Hierarchy, AWorldPointComesDownThroughEveryLevel)
     child->SetPosition({-0.0f, 1, -0.0f});
     EXPECT_FALSE(std::signbit(child->localPosition().x));
     EXPECT_FALSE(std::signbit(child->localPosition().z));
+    // And an infinite one is turned too, which makes no number of it.
+    child->SetPosition({std::numeric_limits<float>::infinity(), 1, 0});
+    EXPECT_TRUE(std::isnan(child->localPosition().x));
 }
 
 TEST(Cloning, InnerReferencesPointIntoTheCloneAndTheRestIsShared)

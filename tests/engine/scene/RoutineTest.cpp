@@ -21,6 +21,21 @@ protected:
         marks += "b";
     }
 
+    Routine Ends(int count, std::string mark)
+    {
+        for (int i = 0; i < count; ++i) {
+            co_await EndOfFrame();
+            marks += mark;
+        }
+    }
+
+    Routine StartsAtTheEnd()
+    {
+        co_await EndOfFrame();
+        marks += "s";
+        host->StartRoutine(Ends(1, "n"));
+    }
+
     TestWorld world{Probe::Registered()};
     Ref<Probe> host = world.Add("{name: Host, Probe: {}}")->GetComponent<Probe>();
     std::string marks;
@@ -49,6 +64,23 @@ TEST_F(Routines, EachWaitEndsOnItsOwnClock)
     Time::SetScale(2);
     world.RunFrames(15);
     EXPECT_EQ(marks, "u0erwsh");
+}
+
+TEST_F(Routines, EveryEndOfAFrameIsHeardAfterFramesThatNobodyWaitedFor)
+{
+    world.RunFrames(2);
+    host->StartRoutine(Ends(3, "e"));
+    world.RunFrame();
+    EXPECT_EQ(marks, "e");
+    world.RunFrames(4);
+    EXPECT_EQ(marks, "eee");
+
+    // A wait that begins at the end of a frame is heard at the next one.
+    host->StartRoutine(StartsAtTheEnd());
+    world.RunFrame();
+    EXPECT_EQ(marks, "eees");
+    world.RunFrame();
+    EXPECT_EQ(marks, "eeesn");
 }
 
 TEST_F(Routines, OneMayEndItselfOrItsHost)

@@ -64,6 +64,8 @@ void TouchLog::Tell(const Touch& touch, Phase phase) const
         if (!goesOn())
             continue;
         const SceneObject& object = own->object();
+        if (phase == Phase::Stay && !(object.stayHooks() & stayHook))
+            continue;
         for (int i = 0; i < object.componentCount(); ++i) {
             Component& listener = object.component(i);
             if (phase == Phase::Stay && !(listener.typeInfo()->hooks & stayHook))
