@@ -28,7 +28,7 @@ btDbvtVolume SolidBox(const std::vector<ColliderProxy*>& colliders, const btTran
 {
     std::optional<btDbvtVolume> box;
     for (const ColliderProxy* proxy : colliders) {
-        if (proxy->collider.isTrigger())
+        if (proxy->isTrigger)
             continue;
         btVector3 min;
         btVector3 max;

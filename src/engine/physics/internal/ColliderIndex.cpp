@@ -59,6 +59,8 @@ void ColliderIndex::Add(Collider& collider)
 {
     collider.proxy = &proxies.emplace_back(collider);
     collider.proxy->serial = ++lastSerial;
+    collider.proxy->isTrigger = collider.isTrigger();
+    collider.proxy->ignoresSome = !collider.ignored.empty();
     Moved(*collider.proxy);
     BodiesChanged();
 }
@@ -126,7 +128,7 @@ const std::vector<ColliderIndex::Pair>& ColliderIndex::FindPairs(PairKind kind)
         if (!body.body.detectsCollisions())
             continue;
         for (ColliderProxy* proxy : body.colliders) {
-            if (kind == PairKind::Solid && proxy->collider.isTrigger())
+            if (kind == PairKind::Solid && proxy->isTrigger)
                 continue;
             Collect(proxy->leaf->volume, neighbours);
             for (ColliderProxy* other : neighbours) {
@@ -147,16 +149,17 @@ bool ColliderIndex::CanMeet(const ColliderProxy& a, const ColliderProxy& b, Pair
 {
     if (a.body == b.body || !layers.Meet(a.layer, b.layer))
         return false;
-    if (a.collider.isTrigger() || b.collider.isTrigger())
+    if (a.isTrigger || b.isTrigger)
         return kind == PairKind::Trigger;
     const bool joined = a.body && b.body && a.body->IsJoinedTo(*b.body);
-    return kind == PairKind::Solid && !joined && !a.collider.IgnoresContacts(b.collider);
+    return kind == PairKind::Solid && !joined && !(a.ignoresSome && a.collider.IgnoresContacts(b.collider));
 }
 
 void ColliderIndex::Place(ColliderProxy& proxy)
 {
     proxy.stale = false;
     proxy.layer = proxy.collider.object().layer();
+    proxy.isTrigger = proxy.collider.isTrigger();
     const Vec3 scale = ScaleOf(proxy.collider);
     if (!proxy.shape || scale != proxy.scale) {
         proxy.scale = scale;

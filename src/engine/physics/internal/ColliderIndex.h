@@ -32,6 +32,11 @@ struct ColliderProxy {
     Vec3 scale;
     /// The object's, as of the last placing: a change of layer has the collider placed again.
     int layer = 0;
+    /// The collider's, as of the last placing: writing its field has it shaped and placed again, and switching it
+    /// makes a new proxy. The pairs and queries ask it of every collider that they meet.
+    bool isTrigger = false;
+    /// Whether the collider lets any other through; `Collider::IgnoreContacts` keeps it.
+    bool ignoresSome = false;
     bool stale = false;
 };
 
