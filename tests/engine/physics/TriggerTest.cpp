@@ -93,6 +93,19 @@ TEST(Trigger, SwitchingOffSendsNoExitAndSwitchingOnEntersAgain)
     }
 }
 
+TEST(Trigger, ABodyThatStoppedDetectingWhileAsleepWakesDetectingNothing)
+{
+    PhysicsTestWorld world(kBallInZone);
+    world.Object("Ball").SetActive(false);
+    world.Body("Ball").SetDetectsCollisions(false);
+    world.Object("Ball").SetActive(true);
+    world.Step(2);
+    EXPECT_THAT(world.Heard("Ball").triggers, IsEmpty());
+    world.Body("Ball").SetDetectsCollisions(true);
+    world.Step();
+    EXPECT_THAT(world.Heard("Ball").triggers, ElementsAre("+Zone"));
+}
+
 TEST(Trigger, AChildColliderKeepsItsOwnLayerAndName)
 {
     PhysicsTestWorld world(R"(

@@ -20,7 +20,7 @@ struct LeafCollector final : btDbvt::ICollide {
     void Process(const btDbvtNode* leaf) override
     {
         auto* proxy = static_cast<ColliderProxy*>(leaf->data);
-        if (!proxy->body || proxy->body->body.detectsCollisions())
+        if (!proxy->body || proxy->body->detects)
             found.push_back(proxy);
     }
 
@@ -125,7 +125,7 @@ const std::vector<ColliderIndex::Pair>& ColliderIndex::FindPairs(PairKind kind)
     // Only the colliders of bodies look for others, and a level's scenery has many more, so they are reached through
     // the bodies. In any order, since the pairs are sorted at the end, and each is found once.
     for (BodyProxy& body : bodies) {
-        if (!body.body.detectsCollisions())
+        if (!body.detects)
             continue;
         for (ColliderProxy* proxy : body.colliders) {
             if (kind == PairKind::Solid && proxy->isTrigger)
