@@ -64,6 +64,8 @@ void Collider::IgnoreContacts(Collider& other, bool ignore)
                       [partner = partner](const Ref<Collider>& entry) { return !entry || entry.get() == partner; });
         if (ignore)
             self->ignored.emplace_back(partner);
+        if (self->proxy)
+            self->proxy->ignoresSome = !self->ignored.empty();
     }
 }
 

@@ -26,7 +26,7 @@ const std::vector<ColliderProxy*>& Candidates(const btDbvtVolume& region, LayerM
 {
     thread_local std::vector<ColliderProxy*> found;
     Engine::Get<PhysicsWorld>().colliders().Find(region, found, [&](const ColliderProxy& proxy) {
-        return mask.Contains(proxy.layer) && (triggers != Triggers::Ignore || !proxy.collider.isTrigger());
+        return mask.Contains(proxy.layer) && (triggers != Triggers::Ignore || !proxy.isTrigger);
     });
     return found;
 }

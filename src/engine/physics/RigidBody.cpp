@@ -51,8 +51,10 @@ void RigidBody::SetFreeze(Freeze freeze)
 
 void RigidBody::SetDetectsCollisions(bool detect)
 {
-    if (std::exchange(detects, detect) != detect && proxy)
+    if (std::exchange(detects, detect) != detect && proxy) {
+        proxy->detects = detect;
         Engine::Get<PhysicsWorld>().colliders().Renew(*proxy);
+    }
 }
 
 void RigidBody::SetVelocity(Vec3 velocity)

@@ -93,6 +93,19 @@ TEST(Trigger, SwitchingOffSendsNoExitAndSwitchingOnEntersAgain)
     }
 }
 
+TEST(Trigger, ABodyThatStoppedDetectingWhileAsleepWakesDetectingNothing)
+{
+    PhysicsTestWorld world(kBallInZone);
+    world.Object("Ball").SetActive(false);
+    world.Body("Ball").SetDetectsCollisions(false);
+    world.Object("Ball").SetActive(true);
+    world.Step(2);
+    EXPECT_THAT(world.Heard("Ball").triggers, IsEmpty());
+    world.Body("Ball").SetDetectsCollisions(true);
+    world.Step();
+    EXPECT_THAT(world.Heard("Ball").triggers, ElementsAre("+Zone"));
+}
+
 TEST(Trigger, AChildColliderKeepsItsOwnLayerAndName)
 {
     PhysicsTestWorld world(R"(
@@ -132,6 +145,52 @@ TEST(Trigger, StillWorksForAPairThatIgnoresContacts)
     world.Object("Ball").SetPosition({0.0f, 1.0f, 0.0f});
     world.Step(50);
     EXPECT_NEAR(world.Position("Ball").y, 1.0f, 0.01f);
+}
+
+TEST(Trigger, ACollidersKindCountsAsSoonAsItIsSwitchedOrItsFieldWritten)
+{
+    const std::function<void(Collider&, bool)> ways[] = {
+        [](Collider& floor, bool trigger) { floor.SetTrigger(trigger); },
+        // As an animation writes a field.
+        [](Collider& floor, bool trigger) {
+            floor.SetFields(fmt::format("{{trigger: {}}}", trigger));
+            floor.OnFieldsChanged();
+        },
+    };
+    for (const auto& turn : ways) {
+        PhysicsTestWorld world(R"(
+- {name: Floor, BoxCollider: {size: [4, 1, 4]}}
+- {name: Ball, at: [0, 1, 0], RigidBody: {}, SphereCollider: {}, TouchRecorder: {}}
+)");
+        Collider& floor = world.Get<Collider>("Floor");
+        const auto rayHits = [] { return Physics::CastRay({-5.0f, 0.0f, 0.0f}, Vec3::Right(), 10.0f).has_value(); };
+        world.Step(10);
+        EXPECT_NEAR(world.Position("Ball").y, 1.0f, 0.01f);
+
+        turn(floor, true);
+        EXPECT_FALSE(rayHits());
+        world.Step(50);
+        EXPECT_LT(world.Position("Ball").y, -1.5f);
+        EXPECT_THAT(world.Heard("Ball").triggers, ElementsAre("+Floor", "-Floor"));
+
+        turn(floor, false);
+        EXPECT_TRUE(rayHits());
+    }
+}
+
+TEST(Trigger, WhatAColliderIgnoresOutlastsItsSwitchingOff)
+{
+    PhysicsTestWorld world(R"(
+- {name: Bed, BoxCollider: {}}
+- {name: Ball, at: [0, 1, 0], RigidBody: {}, SphereCollider: {}}
+)");
+    world.Get<Collider>("Bed").IgnoreContacts(world.Get<Collider>("Ball"));
+    for (const bool on : {false, true}) {
+        world.Object("Bed").SetActive(on);
+        world.Object("Ball").SetActive(on);
+    }
+    world.Step(50);
+    EXPECT_LT(world.Position("Ball").y, -1.0f);
 }
 
 TEST(Trigger, AHookMayDestroyOrHideEitherSide)

@@ -28,7 +28,7 @@ btDbvtVolume SolidBox(const std::vector<ColliderProxy*>& colliders, const btTran
 {
     std::optional<btDbvtVolume> box;
     for (const ColliderProxy* proxy : colliders) {
-        if (proxy->collider.isTrigger())
+        if (proxy->isTrigger)
             continue;
         btVector3 min;
         btVector3 max;
@@ -50,7 +50,8 @@ float DragFactor(float drag, float step)
 }  // namespace
 
 BodyProxy::BodyProxy(RigidBody& body, std::uint64_t serial)
-    : body(body), serial(serial), solverBody(1.0f, nullptr, &noShape, {1.0f, 1.0f, 1.0f})
+    : body(body), serial(serial), detects(body.detectsCollisions()),
+      solverBody(1.0f, nullptr, &noShape, {1.0f, 1.0f, 1.0f})
 {
     solverBody.setActivationState(DISABLE_DEACTIVATION);
     solverBody.setFlags(BT_DISABLE_WORLD_GRAVITY);  // which also switches off gyroscopic forces
@@ -130,7 +131,7 @@ void BodyProxy::ReadResult(ColliderIndex& index)
         turn = endRotation * startRotation.inverse();
         shift += startRotation * FromBullet(localCenter) - endRotation * FromBullet(localCenter);
     }
-    if (body.isContinuous() && body.detectsCollisions() && shift.length() > kSweepThreshold)
+    if (body.isContinuous() && detects && shift.length() > kSweepThreshold)
         shift = shift * ClearShare(index);
 }
 

@@ -36,6 +36,8 @@ struct BodyProxy {
 
     RigidBody& body;
     const std::uint64_t serial;
+    /// The body's `detectsCollisions`, kept by it, for the pairs and the searches that meet its colliders.
+    bool detects;
     std::vector<ColliderProxy*> colliders;
     std::vector<const BodyProxy*> joined;  // valid during a step
     btEmptyShape noShape;                  // the colliders are paired one by one, outside Bullet's broad phase

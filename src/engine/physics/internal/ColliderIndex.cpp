@@ -20,7 +20,7 @@ struct LeafCollector final : btDbvt::ICollide {
     void Process(const btDbvtNode* leaf) override
     {
         auto* proxy = static_cast<ColliderProxy*>(leaf->data);
-        if (!proxy->body || proxy->body->body.detectsCollisions())
+        if (!proxy->body || proxy->body->detects)
             found.push_back(proxy);
     }
 
@@ -59,6 +59,8 @@ void ColliderIndex::Add(Collider& collider)
 {
     collider.proxy = &proxies.emplace_back(collider);
     collider.proxy->serial = ++lastSerial;
+    collider.proxy->isTrigger = collider.isTrigger();
+    collider.proxy->ignoresSome = !collider.ignored.empty();
     Moved(*collider.proxy);
     BodiesChanged();
 }
@@ -123,10 +125,10 @@ const std::vector<ColliderIndex::Pair>& ColliderIndex::FindPairs(PairKind kind)
     // Only the colliders of bodies look for others, and a level's scenery has many more, so they are reached through
     // the bodies. In any order, since the pairs are sorted at the end, and each is found once.
     for (BodyProxy& body : bodies) {
-        if (!body.body.detectsCollisions())
+        if (!body.detects)
             continue;
         for (ColliderProxy* proxy : body.colliders) {
-            if (kind == PairKind::Solid && proxy->collider.isTrigger())
+            if (kind == PairKind::Solid && proxy->isTrigger)
                 continue;
             Collect(proxy->leaf->volume, neighbours);
             for (ColliderProxy* other : neighbours) {
@@ -147,16 +149,17 @@ bool ColliderIndex::CanMeet(const ColliderProxy& a, const ColliderProxy& b, Pair
 {
     if (a.body == b.body || !layers.Meet(a.layer, b.layer))
         return false;
-    if (a.collider.isTrigger() || b.collider.isTrigger())
+    if (a.isTrigger || b.isTrigger)
         return kind == PairKind::Trigger;
     const bool joined = a.body && b.body && a.body->IsJoinedTo(*b.body);
-    return kind == PairKind::Solid && !joined && !a.collider.IgnoresContacts(b.collider);
+    return kind == PairKind::Solid && !joined && !(a.ignoresSome && a.collider.IgnoresContacts(b.collider));
 }
 
 void ColliderIndex::Place(ColliderProxy& proxy)
 {
     proxy.stale = false;
     proxy.layer = proxy.collider.object().layer();
+    proxy.isTrigger = proxy.collider.isTrigger();
     const Vec3 scale = ScaleOf(proxy.collider);
     if (!proxy.shape || scale != proxy.scale) {
         proxy.scale = scale;

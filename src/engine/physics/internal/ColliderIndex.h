@@ -22,17 +22,23 @@ struct ColliderProxy {
 
     ShapeTests::Placed placed() const { return {*shape, object.getWorldTransform()}; }
 
+    // What the pairs and the queries ask of every collider that they meet comes first, so as to lie together.
     Collider& collider;
     /// Orders everything that is reported. It is new at each activation, which is how pairs come to be forgotten.
     std::uint64_t serial = 0;
     BodyProxy* body = nullptr;
-    std::unique_ptr<btConvexShape> shape;
-    btCollisionObject object;  // holds the pose, and stands in for the body that scenery lacks
-    btDbvtNode* leaf = nullptr;
-    Vec3 scale;
     /// The object's, as of the last placing: a change of layer has the collider placed again.
     int layer = 0;
+    /// The collider's, as of the last placing: writing its field has it shaped and placed again, and switching it
+    /// makes a new proxy.
+    bool isTrigger = false;
+    /// Whether the collider lets any other through; `Collider::IgnoreContacts` keeps it.
+    bool ignoresSome = false;
     bool stale = false;
+    btDbvtNode* leaf = nullptr;
+    std::unique_ptr<btConvexShape> shape;
+    Vec3 scale;
+    btCollisionObject object;  // holds the pose, and stands in for the body that scenery lacks
 };
 
 /// Knows where every active collider is. Bullet's own broad phase would see a body as one shape on one layer; here each

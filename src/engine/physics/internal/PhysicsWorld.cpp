@@ -82,7 +82,7 @@ void PhysicsWorld::Remove(RigidBody& body)
     if (!proxy)
         return;
     solver->world.removeRigidBody(&proxy->solverBody);
-    std::erase_if(movers, [proxy](const auto& mover) { return mover.second == proxy; });
+    std::erase_if(movers, [proxy](const Mover& mover) { return mover.proxy == proxy; });
     isBlendedCurrent = false;
     bodies.remove_if([proxy](const BodyProxy& entry) { return &entry == proxy; });
     index.BodiesChanged();
@@ -93,7 +93,7 @@ const std::vector<BlendedPose>& PhysicsWorld::BlendedPoses()
     // Taking back a share of the last step, rather than blending stored poses, keeps what the game has written since.
     const float behind = 1.0f - Time::physicsBlend();
     // Asked many times a frame, it comes to the same while the steps, the share, the bodies and their poses stay.
-    const auto isDynamic = [](const auto& mover) { return mover.second->isDynamic(); };
+    const auto isDynamic = [](const Mover& mover) { return !mover.body->isKinematic(); };
     if (isBlendedCurrent && blendedPoseChanges == PoseChanges::count() &&
         std::bit_cast<std::uint32_t>(blendedBehind) == std::bit_cast<std::uint32_t>(behind) &&
         std::ranges::equal(movers | std::views::transform(isDynamic), blendedDynamics)) {
@@ -103,8 +103,9 @@ const std::vector<BlendedPose>& PhysicsWorld::BlendedPoses()
     const Quat unturned = Slerp(Quat(), Quat().inverse(), behind);
     std::vector<BlendedPose>& poses = blended;
     poses.clear();
-    for (const auto& [depth, proxy] : movers) {
-        if (proxy->isDynamic()) {
+    for (const Mover& mover : movers) {
+        if (isDynamic(mover)) {
+            const BodyProxy* proxy = mover.proxy;
             const SceneObject& object = proxy->body.object();
             const Quat back = proxy->turned ? Slerp(Quat(), proxy->turn.inverse(), behind) : unturned;
             poses.push_back({&object, object.position() - proxy->shift * behind, back * object.rotation()});
@@ -150,14 +151,14 @@ void PhysicsWorld::MoveObjects()
     for (BodyProxy& proxy : bodies) {
         if (proxy.isDynamic()) {
             proxy.ReadResult(index);
-            movers.emplace_back(DepthOf(proxy.body.object()), &proxy);
+            movers.push_back({DepthOf(proxy.body.object()), proxy.serial, &proxy, &proxy.body});
         }
     }
-    std::sort(movers.begin(), movers.end(), [](const auto& a, const auto& b) {
-        return std::pair(a.first, a.second->serial) < std::pair(b.first, b.second->serial);
+    std::sort(movers.begin(), movers.end(), [](const Mover& a, const Mover& b) {
+        return std::pair(a.depth, a.serial) < std::pair(b.depth, b.serial);
     });
-    for (const auto& [depth, proxy] : movers)
-        proxy->MoveObject();
+    for (const Mover& mover : movers)
+        mover.proxy->MoveObject();
 }
 
 void PhysicsWorld::FindOverlaps()

@@ -36,8 +36,16 @@ private:
 
     std::list<BodyProxy> bodies;
     std::uint64_t lastBodySerial = 0;
-    std::vector<std::pair<int, BodyProxy*>> movers;  // the last step's dynamic bodies, by depth in the scene
-    std::vector<BlendedPose> blended;                // kept between frames, so that asking allocates nothing
+    /// A dynamic body of the last step, with what its order and the blend's check read, so that neither goes through
+    /// the proxy for it.
+    struct Mover {
+        int depth;
+        std::uint64_t serial;
+        BodyProxy* proxy;
+        const RigidBody* body;
+    };
+    std::vector<Mover> movers;         // by depth in the scene, then serial
+    std::vector<BlendedPose> blended;  // kept between frames, so that asking allocates nothing
     // What `blended` was worked out from, beyond the movers' steps: it holds while all of these do.
     bool isBlendedCurrent = false;
     std::uint64_t blendedPoseChanges = 0;

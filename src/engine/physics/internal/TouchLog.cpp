@@ -28,13 +28,21 @@ void TouchLog::Repeat(const ColliderIndex::Pair& pair)
 
 void TouchLog::Report()
 {
+    // Both lists are in the order of their keys, and no hook records a touch, so each is walked beside the other.
+    const auto isIn = [](const std::vector<Touch>& touches, std::size_t& at, const Key& key) {
+        while (at < touches.size() && touches[at].key < key)
+            ++at;
+        return at < touches.size() && touches[at].key == key;
+    };
+    std::size_t inNow = 0;
     for (const Touch& touch : before)
-        if (!Find(now, touch.key) && touch.isCurrent())
+        if (!isIn(now, inNow, touch.key) && touch.isCurrent())
             Tell(touch, Phase::Exit);
+    std::size_t inBefore = 0;
     for (const Touch& touch : now) {
         // An enter is told even if an earlier hook has just switched one side off: an item that hides itself when
         // touched must still be seen by the creature that caught it.
-        if (!Find(before, touch.key))
+        if (!isIn(before, inBefore, touch.key))
             Tell(touch, Phase::Enter);
         else if (touch.isCurrent())
             Tell(touch, Phase::Stay);
