@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/KeptTurn.h"
 #include "engine/scene/Component.h"
-#include "foundation/helpers/KeptTurn.h"
 
 /// Decoration that is geared to a moving part of a trap: a cog that turns as a platform travels, a coil that stretches.
 class Linkage final : public Component {

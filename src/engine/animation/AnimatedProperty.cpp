@@ -1,8 +1,5 @@
 #include "engine/animation/AnimatedProperty.h"
 
-#include <cmath>
-#include <cstring>
-
 namespace {
 
 AnimatedValue ToValue(Vec3 vector)
@@ -60,37 +57,13 @@ AnimatedValue AnimatedProperty::Read() const
     return value;
 }
 
-Quat AnimatedProperty::RotationOf(const AnimatedValue& degrees) const
-{
-    // Compared bit for bit, since a negative zero may turn out a quaternion with another sign.
-    const std::array<float, 3> angles{degrees[0], degrees[1], degrees[2]};
-    Turn& turn = _lastTurn;
-    if (std::memcmp(turn.degrees.data(), angles.data(), sizeof angles) == 0)
-        return turn.rotation;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::memcmp(&turn.degrees[axis], &angles[axis], sizeof(float)) == 0)
-            continue;
-        const float radians = angles[axis] * kDegToRad;
-        turn.sines[axis] = std::sin(radians * 0.5f);
-        turn.cosines[axis] = std::cos(radians * 0.5f);
-    }
-    turn.degrees = angles;
-    // The same sums as Quat::Euler's, to the bit: about y, then x, then z.
-    const auto about = [&](int axis, Vec3 along) {
-        const float sine = turn.sines[axis];
-        return Quat{along.x * sine, along.y * sine, along.z * sine, turn.cosines[axis]};
-    };
-    turn.rotation = about(1, Vec3::Up()) * about(0, Vec3::Right()) * about(2, Vec3::Forward());
-    return turn.rotation;
-}
-
 void AnimatedProperty::Write(AnimatedValue value, AxisMask axes) const
 {
     if (!isBound())
         return;
     // A held pose is left alone, so that it wakes neither physics nor layout.
     if (_kind == Kind::Rotation) {
-        if (const Quat rotation = RotationOf(value); rotation != _object->localRotation())
+        if (const Quat rotation = _lastTurn.Of({value[0], value[1], value[2]}); rotation != _object->localRotation())
             _object->SetLocalRotation(rotation);
         return;
     }

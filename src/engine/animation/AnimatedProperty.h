@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationTrack.h"
+#include "engine/math/KeptTurn.h"
 #include "engine/scene/Component.h"
 
 /// The one pose, flag or field in the scene that a track's address comes down to.
@@ -24,21 +25,10 @@ private:
 
     std::string BindField(const PropertyAddress& address);
 
-    /// The turn that the angles last written come to, with the sine and cosine of each half angle. Most poses hold
-    /// an angle for many frames, and most of the others move one or two of the three. At first it holds no turn at
-    /// all, which is what angles of zero come to.
-    struct Turn {
-        std::array<float, 3> degrees{};
-        std::array<float, 3> sines{};
-        std::array<float, 3> cosines{1, 1, 1};
-        Quat rotation;
-    };
-    Quat RotationOf(const AnimatedValue& degrees) const;
-
     // What a write reads first, then what only fields need.
     Kind _kind = Kind::Position;
     Ref<SceneObject> _object;
-    mutable Turn _lastTurn;
+    mutable KeptTurn _lastTurn;  // most poses hold their angles, or move one or two of them
     Ref<Component> _component;
     Animatable _field;
 };

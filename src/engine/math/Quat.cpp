@@ -1,6 +1,11 @@
 #include "engine/math/Quat.h"
 
+#include "engine/math/KeptTurn.h"
+
 #include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +37,27 @@ Quat Quat::Euler(Vec3 degrees)
     // The axes are of unit length already, which normalising would give back as they are.
     const auto about = [](float angle, Vec3 axis) { return FromGlm(glm::angleAxis(angle * kDegToRad, ToGlm(axis))); };
     return about(degrees.y, Vec3::Up()) * about(degrees.x, Vec3::Right()) * about(degrees.z, Vec3::Forward());
+}
+
+Quat KeptTurn::Of(Vec3 degrees)
+{
+    const std::array<float, 3> wanted{degrees.x, degrees.y, degrees.z};
+    if (std::memcmp(angles.data(), wanted.data(), sizeof wanted) == 0)
+        return turn;
+    for (std::size_t axis = 0; axis < wanted.size(); ++axis) {
+        if (std::memcmp(&angles[axis], &wanted[axis], sizeof(float)) == 0)
+            continue;
+        const float halfAngle = wanted[axis] * kDegToRad * 0.5f;
+        sines[axis] = std::sin(halfAngle);
+        cosines[axis] = std::cos(halfAngle);
+    }
+    angles = wanted;
+    // What glm's angle and axis come to for each unit axis, in Euler's order: about y, then x, then z.
+    const auto about = [this](std::size_t axis, Vec3 along) {
+        return Quat{along.x * sines[axis], along.y * sines[axis], along.z * sines[axis], cosines[axis]};
+    };
+    turn = about(1, Vec3::Up()) * about(0, Vec3::Right()) * about(2, Vec3::Forward());
+    return turn;
 }
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis)
