@@ -113,9 +113,12 @@ void BirdgePlattform::Raise()
 
 void BirdgePlattform::Lower()
 {
+    // Once it hangs, it stays open until it is hauled up again.
+    if (open)
+        return;
     if (flatness() < kHanging)
         open = true;
-    else if (!open)
+    else
         body->AddTorque(object().right() * -bridgeController->openTorque);
 }
 
