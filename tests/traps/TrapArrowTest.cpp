@@ -54,3 +54,26 @@ TEST(TrapArrow, HoldsTheSecondOfTwoThatArriveTogether)
     EXPECT_FALSE(second.states->IsInState<Idling>());
     EXPECT_TRUE(lane.RunUntil([&] { return lane.Rescued() == 4; }, 60s));
 }
+
+// The pointer is turned again only when something that its turn comes from has changed: the junction itself, or the
+// pointer turned by anything else.
+TEST(TrapArrow, PointsItsBranchAgainOnceAnythingThatItsTurnComesFromChanges)
+{
+    TrapLane lane(kJunction, {.gap = 1});
+    SceneObject& pointer = lane.Object("Pointer");
+    const auto pointsAt = [&](Vec3 branch) { return IsNear(-pointer.forward(), branch, 1e-4f); };
+    lane.RunFrames(2);
+    ASSERT_TRUE(pointsAt(Vec3::Forward()));
+
+    pointer.SetLocalRotation(Quat::Euler({0, 30, 0}));
+    lane.RunFrames(1);
+    EXPECT_TRUE(pointsAt(Vec3::Forward()));
+
+    lane.Object("Arrow").SetLocalRotation(Quat::Euler({0, 90, 0}));
+    lane.RunFrames(1);
+    EXPECT_TRUE(pointsAt(Quat::Euler({0, 90, 0}) * Vec3::Forward()));
+
+    lane.Object("Arrow/Left").SetLocalPosition({0.5f, 0, 0.5f});
+    lane.RunFrames(1);
+    EXPECT_TRUE(pointsAt(Quat::Euler({0, 90, 0}) * Vec3{1, 0, 1}.normalized()));
+}

@@ -5,6 +5,8 @@
 #include "creatures/zuplet/ZupletPS4.h"
 #include "engine/physics/Collider.h"
 
+#include <cstring>
+
 namespace {
 
 /// Every branch is linked to the middle, so it takes a second link to go anywhere.
@@ -41,10 +43,32 @@ void TrapArrow::OnBegin()
 
 void TrapArrow::OnFrame()
 {
-    if (activeConnectedWaypoint) {
-        const Vec3 backwards = (waipointMid->position() - activeConnectedWaypoint->position()).normalized();
-        arrowIndicator->LookAt(arrowIndicator->position() + backwards, arrowIndicator->up());
-    }
+    if (activeConnectedWaypoint)
+        PointAlong();
+}
+
+void TrapArrow::PointAlong()
+{
+    SceneObject& pointer = *arrowIndicator;
+    const Vec3 middle = waipointMid->position(), branch = activeConnectedWaypoint->position();
+    const Vec3 place = pointer.position();
+    const Quat above = pointer.parent() ? pointer.parent()->rotation() : Quat(), before = pointer.localRotation();
+    Aim aim;
+    std::size_t filled = 0;
+    const auto keep = [&](const auto& value) {
+        std::memcpy(aim.data() + filled, &value, sizeof(value));
+        filled += sizeof(value) / sizeof(Aim::value_type);
+    };
+    keep(middle);
+    keep(branch);
+    keep(place);
+    keep(above);
+    keep(before);
+    if (aim == lastAim)
+        return;
+    const Vec3 backwards = (middle - branch).normalized();
+    pointer.LookAt(place + backwards, pointer.up());
+    lastAim = aim;
 }
 
 void TrapArrow::OnTriggerEnter(Collider& other)

@@ -30,6 +30,8 @@ private:
     static constexpr float EFFECT_RETRIGGER_DELAY = 0.1f;
 
     void changeActiveConnectedWaypoint();
+    /// Turns the pointer to its branch, unless all that the turn is made of is as it was the last time.
+    void PointAlong();
     Routine CoForgetArrivals();
     Routine CoHold(Ref<Character> zuplet);
 
@@ -43,4 +45,10 @@ private:
 
     double lastInputEffectTime = 0;
     CharacterList zupletsInTrigger;
+
+    /// The bits of all that the pointer's last turn was worked out from: the middle and the branch, where the pointer
+    /// stands, the turn of what it hangs from and its own turn before. While none of them changes, the same turn would
+    /// come out and be written over itself.
+    using Aim = std::array<std::uint32_t, (3 * sizeof(Vec3) + 2 * sizeof(Quat)) / sizeof(std::uint32_t)>;
+    std::optional<Aim> lastAim;
 };
