@@ -8,7 +8,9 @@
 #include "level/camera/RailCameraConfig.h"
 #include "level/substates/PlayingSubstate.h"
 
+#include <bit>
 #include <cstring>
+#include <numbers>
 
 namespace {
 
@@ -114,6 +116,30 @@ private:
     std::optional<float> bestAngle;
     Point bestPoint{};
 };
+
+/// A sine of the difference between two angles that no rounding of theirs comes near.
+constexpr double kClearSine = 1e-4;
+
+/// Whether the angle between `a` and `b`, as `Radians` gives it, is above a limit of that cosine and sine, where the
+/// sine of their difference says so clearly; nothing where it is too close to call, or where the vectors are near zero,
+/// very large or not finite, so that the caller works the angle out.
+std::optional<bool> IsClearlyAbove(Vec3 a, Vec3 b, bool isTold, double limitCosine, double limitSine)
+{
+    if (!isTold || a.isZero() || b.isZero())
+        return std::nullopt;
+    const double ax = a.x, ay = a.y, az = a.z, bx = b.x, by = b.y, bz = b.z;
+    const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
+    // The angle as a point (cosine, sine), both scaled by the lengths.
+    const double x = ax * bx + ay * by + az * bz, y = std::sqrt(cx * cx + cy * cy + cz * cz);
+    const double norm = x * x + y * y;
+    if (!(norm > 1e-20 && norm < 1e60))
+        return std::nullopt;
+    // Both angles lie between 0 and a half turn, so the sine of their difference says which is larger.
+    const double sine = y * limitCosine - x * limitSine;
+    if (!(sine * sine > kClearSine * kClearSine * norm))
+        return std::nullopt;
+    return sine > 0;
+}
 
 std::optional<Vec3> LineMeetsPlane(Vec3 linePoint, Vec3 direction, Vec3 planePoint, Vec3 normal)
 {
@@ -272,6 +298,38 @@ void RailCamera::MeasureLens()
     const Vec3 forward = object().forward();
     edgeAngles = {Radians(edges.top, forward), Radians(edges.bottom, forward), Radians(edges.right, forward),
                   Radians(edges.left, forward)};
+    edgeLimits = {AngleLimit::Of(edgeAngles.top), AngleLimit::Of(edgeAngles.bottom), AngleLimit::Of(edgeAngles.right),
+                  AngleLimit::Of(edgeAngles.left)};
+    halfWidth = AngleLimit::Of(horizontalFOV / 2);
+    halfHeight = AngleLimit::Of(verticalFOV / 2);
+}
+
+RailCamera::AngleLimit RailCamera::AngleLimit::Of(float radians)
+{
+    const double angle = radians;
+    const bool isTold = angle >= 0 && angle <= std::numbers::pi;
+    return {radians, isTold ? std::cos(angle) : 0, isTold ? std::sin(angle) : 0, isTold};
+}
+
+bool RailCamera::AngleLimit::Tells(float limit) const
+{
+    return isTold && std::bit_cast<std::uint32_t>(limit) == std::bit_cast<std::uint32_t>(radians);
+}
+
+bool RailCamera::AngleLimit::IsPassedBy(Vec3 v, Vec3 hinge, Vec3 side, float limit) const
+{
+    const Vec3 seen = Cross(hinge, v);
+    if (const std::optional<bool> above = IsClearlyAbove(seen, side, Tells(limit), cosine, sine))
+        return *above;
+    return Radians(seen, side) > limit;
+}
+
+bool RailCamera::AngleLimit::IsKeptBy(Vec3 v, Vec3 hinge, Vec3 side, float limit) const
+{
+    const Vec3 seen = Cross(hinge, v);
+    if (const std::optional<bool> above = IsClearlyAbove(seen, side, Tells(limit), cosine, sine))
+        return !*above;
+    return Radians(seen, side) <= limit;
 }
 
 void RailCamera::MeasureFieldOfView()
@@ -334,18 +392,20 @@ RailCamera::Sides RailCamera::edgeDirections() const
 Vec3 RailCamera::SlideToFit(const Sides& extremes) const
 {
     const Vec3 up = object().up(), right = object().right();
-    return position() + kOvershoot * (getDeltaOnPath(extremes.right, up, right, edges.right, edgeAngles.right) +
-                                      getDeltaOnPath(extremes.left, -up, -right, edges.left, edgeAngles.left) +
-                                      getDeltaOnPath(extremes.top, -right, up, edges.top, edgeAngles.top) +
-                                      getDeltaOnPath(extremes.bottom, right, -up, edges.bottom, edgeAngles.bottom));
+    return position() +
+           kOvershoot *
+               (getDeltaOnPath(extremes.right, up, right, edges.right, edgeAngles.right, edgeLimits.right) +
+                getDeltaOnPath(extremes.left, -up, -right, edges.left, edgeAngles.left, edgeLimits.left) +
+                getDeltaOnPath(extremes.top, -right, up, edges.top, edgeAngles.top, edgeLimits.top) +
+                getDeltaOnPath(extremes.bottom, right, -up, edges.bottom, edgeAngles.bottom, edgeLimits.bottom));
 }
 
 // The slide along the rail that puts a point which is beyond an edge back on it.
-Vec3 RailCamera::getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector,
-                                float edgeAngle) const
+Vec3 RailCamera::getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector, float edgeAngle,
+                                const AngleLimit& edge) const
 {
     const Vec3 v = characterPosition - position();
-    if (Dot(v, versor2) <= 0 || OffAxis(v, versor1, versor2) <= edgeAngle)
+    if (Dot(v, versor2) <= 0 || edge.IsKeptBy(v, versor1, versor2, edgeAngle))
         return {};
     const Vec3 edgeNormal = Cross(versor1, fovVector).normalized();
     const std::optional<Vec3> onEdge = LineMeetsPlane(characterPosition, railDirection(), position(), edgeNormal);
@@ -364,8 +424,10 @@ float RailCamera::getDeltaDistanceOnPath(Vec3 characterPosition, Vec3 versor, fl
 bool RailCamera::isSomebodyOut(const Sides& extremes, Vec3 from) const
 {
     const Vec3 up = object().up(), right = object().right();
-    const auto isBeside = [&](Vec3 point) { return OffAxis(point - from, up, right) > horizontalFOV / 2; };
-    const auto isAboveOrBelow = [&](Vec3 point) { return OffAxis(point - from, -right, up) > verticalFOV / 2; };
+    const auto isBeside = [&](Vec3 point) { return halfWidth.IsPassedBy(point - from, up, right, horizontalFOV / 2); };
+    const auto isAboveOrBelow = [&](Vec3 point) {
+        return halfHeight.IsPassedBy(point - from, -right, up, verticalFOV / 2);
+    };
     return isBeside(extremes.right) || isBeside(extremes.left) || isAboveOrBelow(extremes.top) ||
            isAboveOrBelow(extremes.bottom);
 }

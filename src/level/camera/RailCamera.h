@@ -54,6 +54,23 @@ private:
     void OnZupletSpawned(ZupletPS4& zuplet);
     void OnZupletGone(ZupletPS4& zuplet);
 
+    /// A largest angle off the axis, in radians, with its cosine and sine, so that an angle well to either side of it
+    /// can be told without working the angle out.
+    struct AngleLimit {
+        float radians = 0;
+        double cosine = 0, sine = 0;
+        /// Only a limit within a half turn can be told by the sine; for any other, every angle is worked out.
+        bool isTold = false;
+
+        static AngleLimit Of(float radians);
+        /// Whether how far `v` is off the axis towards `side`, seen along `hinge`, is above `limit`, or not: the same
+        /// answers as comparing the angle. The sine is used only while `limit` is the one that it was made for, to the
+        /// bit, so that a limit kept past a change of the lens answers as before.
+        bool IsPassedBy(Vec3 v, Vec3 hinge, Vec3 side, float limit) const;
+        bool IsKeptBy(Vec3 v, Vec3 hinge, Vec3 side, float limit) const;
+        bool Tells(float limit) const;
+    };
+
     /// What the lens and the turn give, which holds while they stay as they were to the bit.
     struct Lens {
         float fieldOfView, aspect, verticalMargin, horizontalMargin;
@@ -70,7 +87,8 @@ private:
     Vec3 SlideToFit(const Sides& extremes) const;
     void CentreAndDolly(const Sides& extremes, Vec3 railPoint);
 
-    Vec3 getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector, float edgeAngle) const;
+    Vec3 getDeltaOnPath(Vec3 characterPosition, Vec3 versor1, Vec3 versor2, Vec3 fovVector, float edgeAngle,
+                        const AngleLimit& edge) const;
     bool isSomebodyOut(const Sides& extremes, Vec3 from) const;
     Vec3 distanceVector(Vec3 rightCharacterPosition, Vec3 leftCharacterPosition, Vec3 rightFovVector,
                         Vec3 leftFovVector, Vec3 normalVersor) const;
@@ -85,4 +103,9 @@ private:
     /// Towards each edge of the picture that the margins leave, and how far each is off the axis, in radians.
     Sides edges;
     Sides::Angles edgeAngles{};
+    struct EdgeLimits {
+        AngleLimit top, bottom, right, left;
+    } edgeLimits;
+    /// Half of what the margins leave of the field of view, across and up.
+    AngleLimit halfWidth, halfHeight;
 };
