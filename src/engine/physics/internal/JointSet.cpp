@@ -27,7 +27,9 @@ void JointSet::BeginStep(btDynamicsWorld& world, float step)
     for (Entry& entry : joints) {
         Joint* joint = entry.joint;
         joint->SettleOnce();
-        BodyProxy* own = BodyProxy::Of(joint->object().GetComponent<RigidBody>());
+        if (!entry.body)
+            entry.body = joint->object().GetComponent<RigidBody>();
+        BodyProxy* own = BodyProxy::Of(entry.body);
         BodyProxy* other = BodyProxy::Of(joint->connectedBody());
         if (!own)
             continue;

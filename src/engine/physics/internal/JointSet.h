@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
@@ -10,6 +12,7 @@
 class btDynamicsWorld;
 class btGeneric6DofSpring2Constraint;
 class Joint;
+class RigidBody;
 
 /// The active joints. Bullet's constraints are in its world for one step only, so that a joint outlasts whatever
 /// happens to its bodies between steps. Each joint keeps its constraint while it joins the same two bodies, and places
@@ -28,6 +31,9 @@ public:
 private:
     struct Entry {
         Joint* joint;
+        /// The first body on the joint's object. Bodies are only ever added after it, so it is looked for again only
+        /// once it is gone.
+        Ref<RigidBody> body;
         std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
         // The serials of the bodies that `constraint` was made for; the other's is 0 for the ground.
         std::uint64_t ownSerial = 0;
