@@ -5,5 +5,5 @@
 /// Welds a body to the other end until the joint is destroyed.
 class FixedJoint final : public Joint {
 private:
-    std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& own, btRigidBody& other) const override;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> MakeConstraint(btRigidBody& own, btRigidBody& other) const override;
 };

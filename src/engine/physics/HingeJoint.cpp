@@ -26,7 +26,7 @@ Quat HingeJoint::frameRotation() const
     return FromBullet(shortestArcQuat({0.0f, 0.0f, 1.0f}, ToBullet(_axis.normalized())));
 }
 
-std::unique_ptr<btTypedConstraint> HingeJoint::MakeConstraint(btRigidBody& own, btRigidBody& other) const
+std::unique_ptr<btGeneric6DofSpring2Constraint> HingeJoint::MakeConstraint(btRigidBody& own, btRigidBody& other) const
 {
     const btTransform inOwn = Within(own, ownFrame());
     const btTransform inOther = Within(other, otherFrame());

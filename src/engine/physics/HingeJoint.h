@@ -9,7 +9,7 @@ public:
 
 private:
     Quat frameRotation() const override;
-    std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& own, btRigidBody& other) const override;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> MakeConstraint(btRigidBody& own, btRigidBody& other) const override;
 
     Vec3 _axis{1.0f, 0.0f, 0.0f};
     /// Degrees about the axis from the rest pose. Limits a full turn apart never stop the swing.

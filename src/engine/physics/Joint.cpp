@@ -6,7 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 
-#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 void Joint::Describe(Fields<Joint>& fields)
@@ -42,9 +42,17 @@ btTransform Joint::Within(const btRigidBody& body, const Pose& frame)
     return body.getCenterOfMassTransform().inverseTimes(ToBullet(frame.position, frame.rotation));
 }
 
-std::unique_ptr<btTypedConstraint> Joint::MakeConstraint(btRigidBody&, btRigidBody&) const
+std::unique_ptr<btGeneric6DofSpring2Constraint> Joint::MakeConstraint(btRigidBody&, btRigidBody&) const
 {
     return nullptr;
+}
+
+void Joint::PlaceConstraint(btGeneric6DofSpring2Constraint& constraint, const btRigidBody& own,
+                            const btRigidBody& other) const
+{
+    // Only the frames: the solver works out the transforms that follow from them before it reads any.
+    constraint.getFrameOffsetA() = Within(own, ownFrame());
+    constraint.getFrameOffsetB() = Within(other, otherFrame());
 }
 
 void Joint::SettleOnce()

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class btTypedConstraint;
+class btGeneric6DofSpring2Constraint;
 class btRigidBody;
 class btTransform;
 class RigidBody;
@@ -40,7 +40,11 @@ private:
     /// How the joint's frame is turned within its object.
     virtual Quat frameRotation() const { return {}; }
     /// Rigid joints are left to Bullet's solver. Only they need their frames `Within` the two bodies.
-    virtual std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& own, btRigidBody& other) const;
+    virtual std::unique_ptr<btGeneric6DofSpring2Constraint> MakeConstraint(btRigidBody& own, btRigidBody& other) const;
+    /// Brings a constraint made for the same two bodies to where they are now. What the making set up besides the
+    /// frames holds for the joint's whole life, and the solver works the rest out afresh at each step.
+    void PlaceConstraint(btGeneric6DofSpring2Constraint& constraint, const btRigidBody& own,
+                         const btRigidBody& other) const;
     /// Soft joints change the bodies' velocities themselves, before the solver runs.
     virtual void Pull(RigidBody& /*own*/, RigidBody* /*other*/, float /*step*/) const {}
 

@@ -37,7 +37,8 @@ void RigidBody::Describe(Fields<RigidBody>& fields)
 
 void RigidBody::SetKinematic(bool kinematic)
 {
-    _kinematic = kinematic;
+    if (std::exchange(_kinematic, kinematic) != kinematic)
+        ++PhysicsWorld::kinematicChanges;
     if (kinematic)
         Halt();
 }
@@ -99,6 +100,11 @@ void RigidBody::OnDeactivate()
 {
     Engine::Get<PhysicsWorld>().Remove(*this);
     Halt();
+}
+
+void RigidBody::OnFieldsChanged()
+{
+    ++PhysicsWorld::kinematicChanges;
 }
 
 float RigidBody::inverseMass() const

@@ -104,6 +104,8 @@ public:
 
     void OnActivate() override;
     void OnDeactivate() override;
+    /// An animated field may have made the body kinematic or dynamic.
+    void OnFieldsChanged() override;
 
 private:
     friend struct BodyProxy;

@@ -43,6 +43,24 @@ TEST(HingeJoint, StopsDeadAtALimit)
     EXPECT_NEAR(world.Object("Flap").eulerAngles().x, 315.0f, 0.1f);
 }
 
+TEST(HingeJoint, HoldsTheBodyThatItsObjectHasNowAndNotTheOneBefore)
+{
+    PhysicsTestWorld world(R"(
+- {name: Plank, RigidBody: {}, BoxCollider: {size: [1, 0.1, 2], center: [0, 0, 1]}, HingeJoint: {}}
+- {name: Loose, active: false, at: [5, 0, 0], RigidBody: {gravity: false}}
+)");
+    world.Step(50);
+    EXPECT_TRUE(IsNear(world.Position("Plank"), Vec3(), 0.01f));
+
+    // The loose body comes in where the plank's first body was, and the plank has a new one.
+    DestroyNow(Ref<Component>(world.Body("Plank")));
+    world.Object("Loose").SetActive(true);
+    world.Object("Plank").AddComponent<RigidBody>();
+    world.Step(50);
+    EXPECT_TRUE(IsNear(world.Position("Plank"), Vec3(), 0.01f));
+    EXPECT_TRUE(IsNear(world.Position("Loose"), {5.0f, 0.0f, 0.0f}));
+}
+
 TEST(SpringJoint, SettlesWhereItsPullBalancesTheWeightHoweverStiff)
 {
     for (const float spring : {50.0f, 1e6f}) {

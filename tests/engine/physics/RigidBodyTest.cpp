@@ -233,6 +233,10 @@ TEST(RigidBody, IsDrawnWhereverTheGameHasPutItOrItsHolderSinceTheLastAsking)
     EXPECT_TRUE(IsNear(*drawn(world.Object("Held")), {0.0f, 5.0f, 3.0f}));
     world.Body("Ball").SetKinematic(true);
     EXPECT_FALSE(drawn(world.Object("Ball")));
+    // As an animation writes the field.
+    world.Body("Ball").SetFields("{kinematic: false}");
+    world.Body("Ball").OnFieldsChanged();
+    EXPECT_TRUE(drawn(world.Object("Ball")));
 }
 
 TEST(RigidBody, TwoRunsWithOneSeedEndBitIdentical)

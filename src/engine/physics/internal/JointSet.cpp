@@ -5,13 +5,31 @@
 #include "engine/physics/internal/BodyProxy.h"
 #include "engine/scene/SceneObject.h"
 
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <BulletDynamics/Dynamics/btDynamicsWorld.h>
+
+JointSet::JointSet() = default;
+
+JointSet::~JointSet() = default;
+
+void JointSet::Add(Joint& joint)
+{
+    joints.push_back({&joint});
+}
+
+void JointSet::Remove(Joint& joint)
+{
+    std::erase_if(joints, [&joint](const Entry& entry) { return entry.joint == &joint; });
+}
 
 void JointSet::BeginStep(btDynamicsWorld& world, float step)
 {
-    for (Joint* joint : joints) {
+    for (Entry& entry : joints) {
+        Joint* joint = entry.joint;
         joint->SettleOnce();
-        BodyProxy* own = BodyProxy::Of(joint->object().GetComponent<RigidBody>());
+        if (!entry.body)
+            entry.body = joint->object().GetComponent<RigidBody>();
+        BodyProxy* own = BodyProxy::Of(entry.body);
         BodyProxy* other = BodyProxy::Of(joint->connectedBody());
         if (!own)
             continue;
@@ -22,14 +40,23 @@ void JointSet::BeginStep(btDynamicsWorld& world, float step)
         if (!own->isDynamic() && !(other && other->isDynamic()))
             continue;
         joint->Pull(own->body, other ? &other->body : nullptr, step);
-        if (auto constraint = joint->MakeConstraint(own->solverBody, other ? other->solverBody : ground))
-            world.addConstraint(constraints.emplace_back(std::move(constraint)).get());
+        btRigidBody& otherBody = other ? other->solverBody : ground;
+        const std::uint64_t otherSerial = other ? other->serial : 0;
+        if (entry.constraint && entry.ownSerial == own->serial && entry.otherSerial == otherSerial) {
+            joint->PlaceConstraint(*entry.constraint, own->solverBody, otherBody);
+        } else {
+            entry.constraint = joint->MakeConstraint(own->solverBody, otherBody);
+            entry.ownSerial = own->serial;
+            entry.otherSerial = otherSerial;
+        }
+        if (entry.constraint)
+            world.addConstraint(inWorld.emplace_back(entry.constraint.get()));
     }
 }
 
 void JointSet::EndStep(btDynamicsWorld& world)
 {
-    for (const auto& constraint : constraints)
-        world.removeConstraint(constraint.get());
-    constraints.clear();
+    for (btTypedConstraint* constraint : inWorld)
+        world.removeConstraint(constraint);
+    inWorld.clear();
 }

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <ranges>
 
 namespace {
 
@@ -96,7 +95,7 @@ const std::vector<BlendedPose>& PhysicsWorld::BlendedPoses()
     const auto isDynamic = [](const Mover& mover) { return !mover.body->isKinematic(); };
     if (isBlendedCurrent && blendedPoseChanges == PoseChanges::count() &&
         std::bit_cast<std::uint32_t>(blendedBehind) == std::bit_cast<std::uint32_t>(behind) &&
-        std::ranges::equal(movers | std::views::transform(isDynamic), blendedDynamics)) {
+        blendedKinematicChanges == kinematicChanges) {
         return blended;
     }
     // A body that the last step did not turn has no turn at all, and its share of none is the same for every one.
@@ -114,9 +113,7 @@ const std::vector<BlendedPose>& PhysicsWorld::BlendedPoses()
     isBlendedCurrent = true;
     blendedPoseChanges = PoseChanges::count();
     blendedBehind = behind;
-    blendedDynamics.clear();
-    for (const auto& mover : movers)
-        blendedDynamics.push_back(isDynamic(mover));
+    blendedKinematicChanges = kinematicChanges;
     return poses;
 }
 

@@ -24,6 +24,9 @@ public:
     void Remove(RigidBody& body);
 
     const std::vector<BlendedPose>& BlendedPoses();
+    /// Counts the bodies turned kinematic or dynamic, in any world, so that the blend can tell its movers' kinds
+    /// without going to each body.
+    static inline std::uint64_t kinematicChanges = 0;
 
     void StepPhysics() override;
 
@@ -50,7 +53,7 @@ private:
     bool isBlendedCurrent = false;
     std::uint64_t blendedPoseChanges = 0;
     float blendedBehind = 0.0f;
-    std::vector<bool> blendedDynamics;
+    std::uint64_t blendedKinematicChanges = 0;
     ColliderIndex index{bodies};
     JointSet jointSet;
     std::unique_ptr<Solver> solver;
