@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 
 class btGeneric6DofSpring2Constraint;
@@ -21,6 +22,8 @@ public:
 
     void OnActivate() override;
     void OnDeactivate() override;
+    /// A constraint made from the fields before is made again at the next step.
+    void OnFieldsChanged() override { ++fieldChanges; }
 
 protected:
     struct Pose {
@@ -54,6 +57,7 @@ private:
     Vec3 _anchor;
 
     bool settled = false;
+    std::uint32_t fieldChanges = 0;
     Ref<SceneObject> holder;  // carries the other end; the world when empty
     Pose inHolder;
 };

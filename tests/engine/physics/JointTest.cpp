@@ -1,5 +1,6 @@
 #include "PhysicsTestWorld.h"
 #include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/SpringJoint.h"
 
 TEST(HingeJoint, SwingsBetweenItsLimitsAndOutlastsAKinematicSpell)
@@ -41,6 +42,13 @@ TEST(HingeJoint, StopsDeadAtALimit)
     world.Body("Flap").SetAngularVelocity({-6.0f, 0.0f, 0.0f});
     world.Step(100);
     EXPECT_NEAR(world.Object("Flap").eulerAngles().x, 315.0f, 0.1f);
+
+    // As an animation writes the limits in play.
+    world.Get<HingeJoint>().SetFields("{minAngle: -90, maxAngle: 90}");
+    world.Get<HingeJoint>().OnFieldsChanged();
+    world.Body("Flap").SetAngularVelocity({-6.0f, 0.0f, 0.0f});
+    world.Step(100);
+    EXPECT_NEAR(world.Object("Flap").eulerAngles().x, 270.0f, 0.1f);
 }
 
 TEST(HingeJoint, HoldsTheBodyThatItsObjectHasNowAndNotTheOneBefore)

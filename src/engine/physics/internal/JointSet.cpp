@@ -19,7 +19,8 @@ void JointSet::Add(Joint& joint)
 
 void JointSet::Remove(Joint& joint)
 {
-    std::erase_if(joints, [&joint](const Entry& entry) { return entry.joint == &joint; });
+    std::erase_if(
+        joints, [&joint](const Entry& entry) { return entry.joint == &joint; });
 }
 
 void JointSet::BeginStep(btDynamicsWorld& world, float step)
@@ -42,12 +43,14 @@ void JointSet::BeginStep(btDynamicsWorld& world, float step)
         joint->Pull(own->body, other ? &other->body : nullptr, step);
         btRigidBody& otherBody = other ? other->solverBody : ground;
         const std::uint64_t otherSerial = other ? other->serial : 0;
-        if (entry.constraint && entry.ownSerial == own->serial && entry.otherSerial == otherSerial) {
+        if (entry.constraint && entry.ownSerial == own->serial && entry.otherSerial == otherSerial &&
+            entry.fieldChanges == joint->fieldChanges) {
             joint->PlaceConstraint(*entry.constraint, own->solverBody, otherBody);
         } else {
             entry.constraint = joint->MakeConstraint(own->solverBody, otherBody);
             entry.ownSerial = own->serial;
             entry.otherSerial = otherSerial;
+            entry.fieldChanges = joint->fieldChanges;
         }
         if (entry.constraint)
             world.addConstraint(inWorld.emplace_back(entry.constraint.get()));

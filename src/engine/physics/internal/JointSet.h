@@ -15,8 +15,8 @@ class Joint;
 class RigidBody;
 
 /// The active joints. Bullet's constraints are in its world for one step only, so that a joint outlasts whatever
-/// happens to its bodies between steps. Each joint keeps its constraint while it joins the same two bodies, and places
-/// its frames anew every step: the solver takes nothing else over from one step to the next.
+/// happens to its bodies between steps. Each joint keeps its constraint while it joins the same two bodies with the
+/// same fields, and places its frames anew every step: the solver takes nothing else over from one step to the next.
 class JointSet {
 public:
     JointSet();
@@ -38,6 +38,8 @@ private:
         // The serials of the bodies that `constraint` was made for; the other's is 0 for the ground.
         std::uint64_t ownSerial = 0;
         std::uint64_t otherSerial = 0;
+        // The joint's count of changes to its fields when `constraint` was made.
+        std::uint32_t fieldChanges = 0;
     };
 
     std::vector<Entry> joints;
