@@ -247,9 +247,18 @@ private:
         Vec3 scale = Vec3::One();
     };
 
+    /// What the local pose does not do, kept with each write to it: most levels of a hierarchy only move.
+    enum Shape : std::uint8_t {
+        kUnturned = 1,  // no turn, as far as comparison tells
+        kUnscaled = 2,  // a scale of one on every axis
+        kUnmoved = 4    // at the origin, every axis a positive zero
+    };
+
     explicit SceneObject(std::string name);
 
     const Pose& worldPose() const;
+    /// After any write to `local`.
+    void NoteLocalShape();
     void InvalidatePose();
     void NotifyParentChanged();
     void MoveUnder(SceneObject& newOwner, Keep keep);
@@ -267,6 +276,8 @@ private:
     bool isDying = false;
     bool isPoseWatched = false;
     std::uint8_t heardStays = 0;
+    /// Which sums the local pose leaves out (`Shape`), next to the owner for the walks that take a point down.
+    std::uint8_t localShape = kUnturned | kUnscaled | kUnmoved;
 
     // Every tree hangs from a hidden holder, which alone has no owner and knows the scene.
     SceneObject* owner = nullptr;
