@@ -272,25 +272,17 @@ void SceneObject::InvalidatePose()
         child->InvalidatePose();
 }
 
-const SceneObject::Pose& SceneObject::worldPose() const
+const SceneObject::Pose& SceneObject::RefreshPose() const
 {
-    if (isPoseStale) {
-        world = local;
-        matrix = Mat4::FromPose(local.position, local.rotation, local.scale);
-        if (owner && owner->owner) {
-            const Pose& above = owner->worldPose();
-            matrix = owner->matrix * matrix;
-            world = {matrix.translation(), above.rotation * local.rotation, Scale(above.scale, local.scale)};
-        }
-        isPoseStale = false;
+    world = local;
+    matrix = Mat4::FromPose(local.position, local.rotation, local.scale);
+    if (owner && owner->owner) {
+        const Pose& above = owner->worldPose();
+        matrix = owner->matrix * matrix;
+        world = {matrix.translation(), above.rotation * local.rotation, Scale(above.scale, local.scale)};
     }
+    isPoseStale = false;
     return world;
-}
-
-const Mat4& SceneObject::worldMatrix() const
-{
-    worldPose();
-    return matrix;
 }
 
 void SceneObject::SetPosition(Vec3 position)

@@ -155,7 +155,11 @@ public:
     Vec3 eulerAngles() const { return rotation().euler(); }
     /// The product of the scales up the hierarchy, axis by axis.
     Vec3 worldScale() const { return worldPose().scale; }
-    const Mat4& worldMatrix() const;
+    const Mat4& worldMatrix() const
+    {
+        worldPose();
+        return matrix;
+    }
     Vec3 right() const { return rotation() * Vec3::Right(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }
     Vec3 forward() const { return rotation() * Vec3::Forward(); }
@@ -256,7 +260,9 @@ private:
 
     explicit SceneObject(std::string name);
 
-    const Pose& worldPose() const;
+    /// The cached pose, worked out again only after a change: read all through every frame.
+    const Pose& worldPose() const { return isPoseStale ? RefreshPose() : world; }
+    const Pose& RefreshPose() const;
     /// After any write to `local`.
     void NoteLocalShape();
     void InvalidatePose();
@@ -286,9 +292,10 @@ private:
     std::vector<std::unique_ptr<Component>> ownedComponents;
 
     Pose local;
+    // The flag beside the pose that it guards, so that a reader touches as few lines as it can.
+    mutable bool isPoseStale = true;
     mutable Pose world;
     mutable Mat4 matrix;
-    mutable bool isPoseStale = true;
 };
 
 /// Makes a deep copy of a template or a live object, with the same name and local pose, and wakes it if it is active.
