@@ -11,6 +11,7 @@
 namespace {
 
 constinit detail::Slot nothing;
+constinit std::uint32_t nothingsGeneration = 0;
 constinit std::uint32_t firstFree = 0;
 constinit std::uint64_t retirements = 0;
 
@@ -21,9 +22,16 @@ std::vector<detail::Slot>& SlotTable()
     return table;
 }
 
+std::vector<std::uint32_t>& GenerationTable()
+{
+    static auto& table = *new std::vector<std::uint32_t>(1);
+    return table;
+}
+
 }  // namespace
 
 constinit detail::Slot* detail::slots = &nothing;
+constinit std::uint32_t* detail::generations = &nothingsGeneration;
 
 void detail::ThrowEmptyRef(const std::type_info& pointerType)
 {
@@ -53,9 +61,12 @@ Tracked::Tracked()
         firstFree = detail::slots[slot].nextFree;
     } else {
         auto& table = SlotTable();
+        auto& generations = GenerationTable();
         slot = static_cast<std::uint32_t>(table.size());
         table.emplace_back();
+        generations.push_back(0);
         detail::slots = table.data();
+        detail::generations = generations.data();
     }
     detail::slots[slot].target = this;
 }
@@ -74,8 +85,8 @@ void Tracked::Retire()
 {
     if (slot == 0)
         return;
-    detail::Slot& entry = detail::slots[slot];
-    entry = {nullptr, entry.generation + 1, firstFree};
+    detail::slots[slot] = {nullptr, firstFree};
+    ++detail::generations[slot];
     firstFree = slot;
     slot = 0;
     ++retirements;

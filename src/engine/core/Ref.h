@@ -11,13 +11,15 @@ class Tracked;
 
 namespace detail {
 
+/// The table behind every handle, by slot; slot 0 stands for "nothing". What a handle tests at each use, the slot's
+/// generation, lies apart from the rest and packed tight, since the handles of a frame reach all over the table.
+extern std::uint32_t* generations;
+
 struct Slot {
     Tracked* target = nullptr;
-    std::uint32_t generation = 0;
     std::uint32_t nextFree = 0;
 };
 
-/// The table behind every handle. Slot 0 stands for "nothing".
 extern Slot* slots;
 
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
@@ -71,7 +73,7 @@ public:
         if (tracked && tracked->slot != 0) {
             pointer = target;
             slot = tracked->slot;
-            generation = detail::slots[slot].generation;
+            generation = detail::generations[slot];
         }
     }
 
@@ -87,7 +89,7 @@ public:
         if (target && tracked.slot != 0) {
             pointer = target;
             slot = tracked.slot;
-            generation = detail::slots[slot].generation;
+            generation = detail::generations[slot];
         }
     }
 
@@ -97,13 +99,13 @@ public:
     {}
 
     /// Null when there is no target.
-    T* get() const { return detail::slots[slot].generation == generation ? pointer : nullptr; }
+    T* get() const { return detail::generations[slot] == generation ? pointer : nullptr; }
     Tracked* tracked() const { return get() ? detail::slots[slot].target : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
 
     T* operator->() const
     {
-        if (!pointer || detail::slots[slot].generation != generation)
+        if (!pointer || detail::generations[slot] != generation)
             detail::ThrowEmptyRef(typeid(T*));
         return pointer;
     }

@@ -128,6 +128,7 @@ std::unique_ptr<SceneObject> Lifecycle::CloneStructure(const SceneObject& origin
     copy->objectLayer = original.objectLayer;
     copy->isActive = original.isActive;
     copy->local = original.local;
+    copy->localShape = original.localShape;
     clones.Add(original, *copy);
     for (const auto& component : original.ownedComponents) {
         Component& twin = copy->AddComponent(*component->typeInfo());

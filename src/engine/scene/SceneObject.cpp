@@ -28,7 +28,7 @@ Vec3 Unscale(Vec3 v, Vec3 scale)
 
 /// Whether turning `v` by no turn at all gives it back to the bit. The sums of the turn add zeros to each axis, which
 /// leave a finite number as it is, but for a negative zero, which comes out positive.
-bool IsKeptByNoTurn(Quat rotation, Vec3 v)
+bool IsKeptByNoTurn(Vec3 v)
 {
     // Told by the bits, all three axes at once: this runs for every level above an interface's element that is placed
     // in the world, most of them unturned. A number is finite unless its exponent is all ones, and a negative zero is
@@ -39,7 +39,14 @@ bool IsKeptByNoTurn(Quat rotation, Vec3 v)
         const auto bits = std::bit_cast<std::uint32_t>(number);
         return static_cast<unsigned>((bits & kExponent) != kExponent) & static_cast<unsigned>(bits != kNegativeZero);
     };
-    return rotation == Quat::Identity() && (isKept(v.x) & isKept(v.y) & isKept(v.z)) != 0;
+    return (isKept(v.x) & isKept(v.y) & isKept(v.z)) != 0;
+}
+
+/// Every axis a positive zero, which a point may have taken away from it without a bit changing.
+bool IsAtOrigin(Vec3 position)
+{
+    return (std::bit_cast<std::uint32_t>(position.x) | std::bit_cast<std::uint32_t>(position.y) |
+            std::bit_cast<std::uint32_t>(position.z)) == 0;
 }
 
 }  // namespace
@@ -49,7 +56,10 @@ std::uint64_t PoseChanges::count()
     return poseChanges;
 }
 
-SceneObject::SceneObject(std::string name) : objectName(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : objectName(std::move(name))
+{
+    NoteLocalShape();
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -115,6 +125,7 @@ void SceneObject::MoveUnder(SceneObject& newOwner, Keep keep)
     if (keep == Keep::WorldPose) {
         local = {newOwner.InverseTransformPoint(before.position), newOwner.rotation().inverse() * before.rotation,
                  Unscale(before.scale, newOwner.worldScale())};
+        NoteLocalShape();
     }
     InvalidatePose();
     NotifyParentChanged();
@@ -214,8 +225,10 @@ Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const
 
 void SceneObject::SetLocalPosition(Vec3 position)
 {
+    // Compared by value, so a negative zero for a positive one keeps the pose: the shape follows the bits all the same.
     if (std::exchange(local.position, position) != position)
         InvalidatePose();
+    localShape = static_cast<std::uint8_t>((localShape & ~kUnmoved) | (IsAtOrigin(position) ? kUnmoved : 0));
 }
 
 void SceneObject::SetLocalRotation(Quat rotation)
@@ -224,13 +237,24 @@ void SceneObject::SetLocalRotation(Quat rotation)
         return;
     // Products drift off unit length, which would start to scale whatever they turn.
     local.rotation = std::abs(Dot(rotation, rotation) - 1) > 1e-5f ? rotation.normalized() : rotation;
+    localShape =
+        static_cast<std::uint8_t>((localShape & ~kUnturned) | (local.rotation == Quat::Identity() ? kUnturned : 0));
     InvalidatePose();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale)
 {
-    if (std::exchange(local.scale, scale) != scale)
+    if (std::exchange(local.scale, scale) != scale) {
+        localShape = static_cast<std::uint8_t>((localShape & ~kUnscaled) | (scale == Vec3::One() ? kUnscaled : 0));
         InvalidatePose();
+    }
+}
+
+void SceneObject::NoteLocalShape()
+{
+    localShape = static_cast<std::uint8_t>((local.rotation == Quat::Identity() ? kUnturned : 0) |
+                                           (local.scale == Vec3::One() ? kUnscaled : 0) |
+                                           (IsAtOrigin(local.position) ? kUnmoved : 0));
 }
 
 void SceneObject::InvalidatePose()
@@ -248,25 +272,17 @@ void SceneObject::InvalidatePose()
         child->InvalidatePose();
 }
 
-const SceneObject::Pose& SceneObject::worldPose() const
+const SceneObject::Pose& SceneObject::RefreshPose() const
 {
-    if (isPoseStale) {
-        world = local;
-        matrix = Mat4::FromPose(local.position, local.rotation, local.scale);
-        if (owner && owner->owner) {
-            const Pose& above = owner->worldPose();
-            matrix = owner->matrix * matrix;
-            world = {matrix.translation(), above.rotation * local.rotation, Scale(above.scale, local.scale)};
-        }
-        isPoseStale = false;
+    world = local;
+    matrix = Mat4::FromPose(local.position, local.rotation, local.scale);
+    if (owner && owner->owner) {
+        const Pose& above = owner->worldPose();
+        matrix = owner->matrix * matrix;
+        world = {matrix.translation(), above.rotation * local.rotation, Scale(above.scale, local.scale)};
     }
+    isPoseStale = false;
     return world;
-}
-
-const Mat4& SceneObject::worldMatrix() const
-{
-    worldPose();
-    return matrix;
 }
 
 void SceneObject::SetPosition(Vec3 position)
@@ -303,11 +319,19 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 worldPoint) const
         levels[count++] = above;
     Vec3 point = above ? above->InverseTransformPoint(worldPoint) : worldPoint;
     while (count > 0) {
-        const Pose& pose = levels[--count]->local;
+        const SceneObject& level = *levels[--count];
+        const unsigned shape = level.localShape;
+        // Taking away a positive zero changes no bit, and neither does no turn nor a scale of one: such a level
+        // leaves a point that no turn keeps as it is, and its pose need not be read.
+        constexpr unsigned kNeutral = kUnturned | kUnscaled | kUnmoved;
+        if (shape == kNeutral && IsKeptByNoTurn(point))
+            continue;
+        const Pose& pose = level.local;
         point = point - pose.position;
-        if (!IsKeptByNoTurn(pose.rotation, point))
+        if (!(shape & kUnturned) || !IsKeptByNoTurn(point))
             point = pose.rotation.inverse() * point;
-        point = Unscale(point, pose.scale);
+        if (!(shape & kUnscaled))
+            point = Unscale(point, pose.scale);
     }
     return point;
 }

@@ -155,7 +155,11 @@ public:
     Vec3 eulerAngles() const { return rotation().euler(); }
     /// The product of the scales up the hierarchy, axis by axis.
     Vec3 worldScale() const { return worldPose().scale; }
-    const Mat4& worldMatrix() const;
+    const Mat4& worldMatrix() const
+    {
+        worldPose();
+        return matrix;
+    }
     Vec3 right() const { return rotation() * Vec3::Right(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }
     Vec3 forward() const { return rotation() * Vec3::Forward(); }
@@ -247,9 +251,20 @@ private:
         Vec3 scale = Vec3::One();
     };
 
+    /// What the local pose does not do, kept with each write to it: most levels of a hierarchy only move.
+    enum Shape : std::uint8_t {
+        kUnturned = 1,  // no turn, as far as comparison tells
+        kUnscaled = 2,  // a scale of one on every axis
+        kUnmoved = 4    // at the origin, every axis a positive zero
+    };
+
     explicit SceneObject(std::string name);
 
-    const Pose& worldPose() const;
+    /// The cached pose, worked out again only after a change: read all through every frame.
+    const Pose& worldPose() const { return isPoseStale ? RefreshPose() : world; }
+    const Pose& RefreshPose() const;
+    /// After any write to `local`.
+    void NoteLocalShape();
     void InvalidatePose();
     void NotifyParentChanged();
     void MoveUnder(SceneObject& newOwner, Keep keep);
@@ -267,6 +282,8 @@ private:
     bool isDying = false;
     bool isPoseWatched = false;
     std::uint8_t heardStays = 0;
+    /// Which sums the local pose leaves out (`Shape`), next to the owner for the walks that take a point down.
+    std::uint8_t localShape = kUnturned | kUnscaled | kUnmoved;
 
     // Every tree hangs from a hidden holder, which alone has no owner and knows the scene.
     SceneObject* owner = nullptr;
@@ -275,9 +292,10 @@ private:
     std::vector<std::unique_ptr<Component>> ownedComponents;
 
     Pose local;
+    // The flag beside the pose that it guards, so that a reader touches as few lines as it can.
+    mutable bool isPoseStale = true;
     mutable Pose world;
     mutable Mat4 matrix;
-    mutable bool isPoseStale = true;
 };
 
 /// Makes a deep copy of a template or a live object, with the same name and local pose, and wakes it if it is active.

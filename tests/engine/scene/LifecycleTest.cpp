@@ -245,6 +245,42 @@ TEST(Hierarchy, AWorldPointComesDownThroughEveryLevel)
     EXPECT_TRUE(std::isnan(child->localPosition().x));
 }
 
+TEST(Hierarchy, APointTakenDownFollowsEveryWayALevelIsPosed)
+{
+    // A level may start or stop moving, turning or scaling by each way that writes a pose; a child put in the world
+    // after each change lands where it was put.
+    TestWorld world;
+    world.Add("[{name: Turned, at: [1, 2, 3], rotate: 90, scale: 2}]");
+    const auto top = SceneObject::Create("Top");
+    const auto middle = SceneObject::Create("Middle", top);
+    SceneObject::Create("Child", middle);
+    const Vec3 target{3, -4, 5};
+    const auto landsWhereItIsPut = [&](const Ref<SceneObject>& level, const char* step) {
+        world.RunFrame(0.02);
+        SceneObject& child = level->child(0);
+        child.SetPosition(target);
+        EXPECT_TRUE(IsNear(child.position(), target)) << step << ": " << testing::PrintToString(child.position());
+    };
+
+    landsWhereItIsPut(middle, "plain");
+    middle->SetLocalPosition({1, 0, 0});
+    landsWhereItIsPut(middle, "moved");
+    middle->SetLocalRotation(Quat::Euler(0, 90, 0));
+    landsWhereItIsPut(middle, "turned");
+    middle->SetLocalScale({2, 0.5f, 1});
+    landsWhereItIsPut(middle, "scaled");
+    landsWhereItIsPut(Instantiate(middle, top), "a copy");
+    middle->SetLocalPosition({});
+    middle->SetLocalRotation(Quat::Identity());
+    middle->SetLocalScale(Vec3::One());
+    landsWhereItIsPut(middle, "plain again");
+    middle->SetParent(world.Object("Turned"));
+    landsWhereItIsPut(middle, "under a turned parent");
+    top->SetLocalRotation(Quat::Euler(30, 0, 0));
+    middle->SetParent(top);
+    landsWhereItIsPut(middle, "back under a turned top");
+}
+
 TEST(Cloning, InnerReferencesPointIntoTheCloneAndTheRestIsShared)
 {
     TestWorld world(Probe::Registered());
