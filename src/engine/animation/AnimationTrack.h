@@ -42,6 +42,10 @@ public:
 
     /// Gives the same at any time, to the bit.
     bool isConstant() const { return _isConstant; }
+    /// Adds the times at which what the track gives may begin or cease to change.
+    void AddBreaks(std::vector<float>& breaks) const;
+    /// Whether the track gives the same, to the bit, from `seconds` up to its next break.
+    bool HoldsFrom(float seconds) const;
     const PropertyAddress& address() const { return _address; }
     AxisMask axes() const { return _axes; }
     const DataNode& source() const { return _source; }

@@ -99,6 +99,7 @@ LayerPlayer::Playback LayerPlayer::PlaybackOf(int state, double time) const
             .length = clip.length(),
             .loops = clip.loops(),
             .isStill = clip.isStill(),
+            .mayHold = clip.mayHold(),
             .hasEvents = !clip.events().empty()};
 }
 

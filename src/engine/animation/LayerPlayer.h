@@ -40,6 +40,7 @@ public:
         float length = 1.0f;  // of the clip, in seconds
         bool loops = false;
         bool isStill = false;
+        bool mayHold = false;  // over some stretch of its time
         bool hasEvents = false;
     };
 
