@@ -72,11 +72,13 @@ private:
     AnimatedValue ReadValue(const DataNode& node);
     AnimatedValue Sample(float seconds) const;
 
-    PropertyAddress _address;
+    // What sampling reads comes first, so that a frame finds a track's in one line or two; the address and the
+    // source, which only binding and reporting read, come after.
     AxisMask _axes = kAllAxes;
     Mode _mode = Mode::Replace;
-    std::vector<Key> _keys;
-    std::optional<Wave> _wave;
     bool _isConstant = false;
+    std::optional<Wave> _wave;
+    std::vector<Key> _keys;
+    PropertyAddress _address;
     DataNode _source;
 };
