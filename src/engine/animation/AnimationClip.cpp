@@ -77,6 +77,16 @@ void AnimationClip::FindHeldStretches()
         _breaks.clear();
         _holds.clear();
     }
+    // Looking a time up costs a little every frame, and a visit to the clip: worth it only for a clip that spends
+    // much of its time held, as a face that blinks now and then does.
+    float held = 0.0f;
+    for (std::size_t i = 0; i < _holds.size(); ++i) {
+        const float from = i == 0 ? 0.0f : std::max(_breaks[i - 1], 0.0f);
+        const float until = i == _breaks.size() ? _length : std::min(_breaks[i], _length);
+        if (_holds[i] && until > from)
+            held += until - from;
+    }
+    _holdsMostly = held >= 0.5f * _length;
 }
 
 float AnimationClip::HeldTime(float seconds) const

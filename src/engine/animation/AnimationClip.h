@@ -26,8 +26,9 @@ public:
     bool isStill() const { return _isStill; }
     /// In order of time.
     const std::vector<AnimationEvent>& events() const { return _events; }
-    /// Whether there is a stretch of time over which every track holds still, as between two keys alike.
-    bool mayHold() const { return !_breaks.empty(); }
+    /// Whether the clip spends at least half of its length in stretches over which every track holds still, as
+    /// between two keys alike.
+    bool mayHold() const { return _holdsMostly; }
     /// A time at which the clip shows, to the bit, what it shows at `seconds`: the same for each time of a stretch over
     /// which it holds still, and `seconds` itself elsewhere.
     float HeldTime(float seconds) const;
@@ -46,4 +47,5 @@ private:
     /// one after the last whether every track holds still over it. Empty when no stretch holds.
     std::vector<float> _breaks;
     std::vector<bool> _holds;
+    bool _holdsMostly = false;
 };
