@@ -91,8 +91,15 @@ AnimatedPose::Sameness AnimatedPose::NoteInputs(std::span<const LayerPlayer> pla
             now.interruptions = player.interruptions();
             const LayerPlayer::Playback* playbacks[] = {&player.current(), &player.next()};
             for (int i = 0; i < 2 && *playbacks[i]; ++i) {
-                now.clips[i] = player.ClipIndexOf(*playbacks[i]);
-                now.seconds[i] = playbacks[i]->isStill ? 0.0f : SecondsInto(*playbacks[i]);
+                const LayerPlayer::Playback& playback = *playbacks[i];
+                now.clips[i] = player.ClipIndexOf(playback);
+                // A clip that holds still between this frame's time and last frame's gives the same time for both.
+                if (playback.isStill)
+                    now.seconds[i] = 0.0f;
+                else if (playback.mayHold)
+                    now.seconds[i] = _controller.clips()[now.clips[i]]->HeldTime(SecondsInto(playback));
+                else
+                    now.seconds[i] = SecondsInto(playback);
             }
             now.fade = player.fadeProgress();
         }

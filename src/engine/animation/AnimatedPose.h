@@ -37,7 +37,9 @@ private:
     struct LayerInputs {
         float weight = 0.0f;
         int interruptions = 0;
-        int clips[2] = {-1, -1};  // the current one and the next; a still clip's time counts as 0
+        /// The current clip and the next. A still clip's time counts as 0, and a clip that holds still for a while
+        /// has one time for all of that while.
+        int clips[2] = {-1, -1};
         float seconds[2] = {};
         float fade = 0.0f;
     };

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -43,6 +45,7 @@ void AnimationClip::Read(const DataNode& node)
         if (IsTrack(key))
             _tracks.emplace_back(key, value, _length, easing);
     _isStill = std::ranges::all_of(_tracks, &AnimationTrack::isConstant);
+    FindHeldStretches();
 
     _events.clear();
     for (const auto& [key, calls] : node["events"].entries()) {
@@ -55,6 +58,45 @@ void AnimationClip::Read(const DataNode& node)
             ReadEvent(time, call);
     }
     std::ranges::stable_sort(_events, {}, &AnimationEvent::time);
+}
+
+void AnimationClip::FindHeldStretches()
+{
+    _breaks.clear();
+    _holds.clear();
+    for (const AnimationTrack& track : _tracks)
+        track.AddBreaks(_breaks);
+    std::ranges::sort(_breaks);
+    _breaks.erase(std::ranges::unique(_breaks).begin(), _breaks.end());
+    // Each stretch lies between two breaks of every track, so one time tells for all of it.
+    for (std::size_t i = 0; i <= _breaks.size(); ++i) {
+        const float from = i == 0 ? -std::numeric_limits<float>::infinity() : _breaks[i - 1];
+        _holds.push_back(std::ranges::all_of(_tracks, [&](const auto& track) { return track.HoldsFrom(from); }));
+    }
+    if (std::ranges::none_of(_holds, std::identity())) {
+        _breaks.clear();
+        _holds.clear();
+    }
+    // Looking a time up costs a little every frame, and a visit to the clip: worth it only for a clip that spends
+    // much of its time held, as a face that blinks now and then does.
+    float held = 0.0f;
+    for (std::size_t i = 0; i < _holds.size(); ++i) {
+        const float from = i == 0 ? 0.0f : std::max(_breaks[i - 1], 0.0f);
+        const float until = i == _breaks.size() ? _length : std::min(_breaks[i], _length);
+        if (_holds[i] && until > from)
+            held += until - from;
+    }
+    _holdsMostly = held >= 0.5f * _length;
+}
+
+float AnimationClip::HeldTime(float seconds) const
+{
+    if (_breaks.empty() || std::isnan(seconds))
+        return seconds;
+    const auto stretch = std::ranges::upper_bound(_breaks, seconds) - _breaks.begin();
+    if (!_holds[stretch])
+        return seconds;
+    return stretch == 0 ? -std::numeric_limits<float>::infinity() : _breaks[stretch - 1];
 }
 
 void AnimationClip::ReadLength(const DataNode& node)

@@ -71,6 +71,20 @@ bool IsHeld(const Keys& keys)
     return std::ranges::all_of(keys, sameAsFirst);
 }
 
+/// The first time from which a step between keys at `from` and `to` seconds has reached the later key. Worked out
+/// with the sample's own sums, so the rounding of a time just before the later key is as it will be then.
+float StepEnd(float from, float to)
+{
+    const auto hasReached = [&](float seconds) { return Ease(Easing::Step, (seconds - from) / (to - from)) != 0.0f; };
+    float before = to;
+    for (int tries = 0; tries < 64 && before > from; ++tries) {
+        before = std::nextafter(before, from);
+        if (!hasReached(before))
+            return std::nextafter(before, to);
+    }
+    return from;
+}
+
 AnimatedValue Uniform(float number)
 {
     return {number, number, number, number};
@@ -203,6 +217,30 @@ AnimatedValue AnimationTrack::Sample(float seconds) const
     for (std::size_t axis = 0; axis < value.size(); ++axis)
         value[axis] = LerpUnclamped(from->value[axis], to->value[axis], blend);
     return value;
+}
+
+void AnimationTrack::AddBreaks(std::vector<float>& breaks) const
+{
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        breaks.push_back(_keys[i].time);
+        if (i > 0 && _keys[i].easing == Easing::Step && _keys[i - 1].time < _keys[i].time)
+            breaks.push_back(StepEnd(_keys[i - 1].time, _keys[i].time));
+    }
+}
+
+bool AnimationTrack::HoldsFrom(float seconds) const
+{
+    if (_wave)
+        return false;
+    // Before the first key and from the last one on, a track shows that key.
+    const auto to = std::ranges::upper_bound(_keys, seconds, {}, &Key::time);
+    if (to == _keys.begin() || to == _keys.end())
+        return true;
+    const auto from = to - 1;
+    // A step shows its earlier key until it has reached the later one, whatever the two are.
+    if (to->easing == Easing::Step)
+        return seconds < StepEnd(from->time, to->time);
+    return IsHeld(std::array{*from, *to});
 }
 
 void AnimationTrack::Apply(float seconds, AnimatedValue& value) const

@@ -42,6 +42,10 @@ public:
 
     /// Gives the same at any time, to the bit.
     bool isConstant() const { return _isConstant; }
+    /// Adds the times at which what the track gives may begin or cease to change.
+    void AddBreaks(std::vector<float>& breaks) const;
+    /// Whether the track gives the same, to the bit, from `seconds` up to its next break.
+    bool HoldsFrom(float seconds) const;
     const PropertyAddress& address() const { return _address; }
     AxisMask axes() const { return _axes; }
     const DataNode& source() const { return _source; }
@@ -68,11 +72,13 @@ private:
     AnimatedValue ReadValue(const DataNode& node);
     AnimatedValue Sample(float seconds) const;
 
-    PropertyAddress _address;
+    // What sampling reads comes first, so that a frame finds a track's in one line or two; the address and the
+    // source, which only binding and reporting read, come after.
     AxisMask _axes = kAllAxes;
     Mode _mode = Mode::Replace;
-    std::vector<Key> _keys;
-    std::optional<Wave> _wave;
     bool _isConstant = false;
+    std::optional<Wave> _wave;
+    std::vector<Key> _keys;
+    PropertyAddress _address;
     DataNode _source;
 };

@@ -13,6 +13,11 @@ std::uint64_t ListenerKey(int layer, int stateHash)
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(layer)) << 32 | static_cast<std::uint32_t>(stateHash);
 }
 
+std::uint64_t ListenedBit(std::uint64_t key)
+{
+    return std::uint64_t(1) << ((key ^ key >> 29) * 0x9E3779B97F4A7C15u >> 58);
+}
+
 }  // namespace
 
 /// Everything that lasts as long as one controller is played. Whoever calls into the game holds a share of it, since
@@ -46,9 +51,18 @@ struct Animator::Run {
     bool unheard = false;
     std::vector<LayerPlayer> players;
     AnimatedPose pose;
+    void Listen(std::uint64_t key, std::size_t place)
+    {
+        listeners[key].push_back(place);
+        listened |= ListenedBit(key);
+    }
+
     /// Where the behaviours of each layer's state or machine lie in the animator's list, in its order, so that a
     /// notice finds them without looking at all the others: a creature has dozens. The list only ever grows.
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> listeners;
+    /// A bit for each key above, out of 64: most notices are of states that nobody listens to, and a clear bit tells
+    /// so without a look into the map, whose parts lie all over memory.
+    std::uint64_t listened = 0;
 };
 
 void Animator::Describe(Fields<Animator>& fields)
@@ -92,7 +106,7 @@ Animator::Run* Animator::run()
         ++_restarts;
         const auto previous = std::exchange(_run, _controller ? std::make_shared<Run>(object(), _controller) : nullptr);
         for (std::size_t i = 0; _run && i < _attachments.size(); ++i)
-            _run->listeners[ListenerKey(_attachments[i].layer, _attachments[i].stateHash)].push_back(i);
+            _run->Listen(ListenerKey(_attachments[i].layer, _attachments[i].stateHash), i);
         AttachControllerBehaviours();
         if (previous) {
             previous->pose.Release();
@@ -242,7 +256,7 @@ void Animator::Attach(std::unique_ptr<StateBehaviour> behaviour, int layer, std:
     behaviour->attachedTo = state;
     _attachments.push_back({std::move(behaviour), layer, NameHash(state), isFromController});
     if (_run)
-        _run->listeners[ListenerKey(layer, _attachments.back().stateHash)].push_back(_attachments.size() - 1);
+        _run->Listen(ListenerKey(layer, _attachments.back().stateHash), _attachments.size() - 1);
 }
 
 void Animator::AttachControllerBehaviours()
@@ -284,7 +298,10 @@ void Animator::Deliver(Run& playing)
         if (notice.event && _restarts == restarts)
             Guarded(this, "an animation event", [&] { Fire(*notice.event); });
         // Looked up after the event, and read again after each behaviour, since either may attach another one.
-        const auto found = playing.listeners.find(ListenerKey(notice.layer, notice.info.shortNameHash));
+        const std::uint64_t key = ListenerKey(notice.layer, notice.info.shortNameHash);
+        if (!(playing.listened & ListenedBit(key)))
+            continue;
+        const auto found = playing.listeners.find(key);
         if (found == playing.listeners.end())
             continue;
         const std::vector<std::size_t>& places = found->second;

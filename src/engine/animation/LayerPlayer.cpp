@@ -94,11 +94,15 @@ LayerPlayer::Playback LayerPlayer::PlaybackOf(int state, double time) const
             .time = time,
             .previousTime = time,
             .clip = played.clip,
+            .nameHash = played.nameHash,
+            .pathHash = played.pathHash,
+            .tagHash = played.tagHash,
             .speedParameter = played.speedParameter,
             .speed = played.speed,
             .length = clip.length(),
             .loops = clip.loops(),
             .isStill = clip.isStill(),
+            .mayHold = clip.mayHold(),
             .hasEvents = !clip.events().empty()};
 }
 
@@ -106,9 +110,8 @@ AnimatorStateInfo LayerPlayer::InfoOf(const Playback& playback) const
 {
     if (!playback)
         return {};
-    const auto& state = StateAt(playback.state);
-    return {state.nameHash,  state.pathHash,    state.tagHash, static_cast<float>(playback.time),
-            playback.length, SpeedOf(playback), playback.loops};
+    return {playback.nameHash, playback.pathHash, playback.tagHash, static_cast<float>(playback.time),
+            playback.length,   SpeedOf(playback), playback.loops};
 }
 
 float LayerPlayer::SpeedOf(const Playback& playback) const

@@ -32,14 +32,18 @@ public:
         double time = 0.0;  // normalised; a float would stutter after some hours in one state
         double previousTime = 0.0;
 
-        // What every frame reads of the state and its clip, which stay as they are for the controller's life. Kept
-        // here, each animator's frame touches neither.
+        // What every frame reads or tells of the state and its clip, which stay as they are for the controller's
+        // life. Kept here, each animator's frame touches neither.
         int clip = StateGraph::kNone;
+        int nameHash = 0;
+        int pathHash = 0;
+        int tagHash = 0;
         int speedParameter = StateGraph::kNone;
         float speed = 1.0f;
         float length = 1.0f;  // of the clip, in seconds
         bool loops = false;
         bool isStill = false;
+        bool mayHold = false;  // over some stretch of its time
         bool hasEvents = false;
     };
 

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -656,5 +658,62 @@ TEST_F(AnimatorTest, MistakesInAControllerNameTheirFileAndLine)
         world.WriteContent(path + ".yaml", yaml);
         EXPECT_THAT([&] { Content::Load<AnimatorController>(path); },
                     testing::ThrowsMessage<DataError>(AllOf(HasSubstr(path + ".yaml:1"), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(AnimatorTest, AClipThatHoldsStillForAWhileFollowsItsKeysAndPutsBackWhatCodeChanged)
+{
+    Start(R"(
+states:
+  blink: {loop: 3, Puppet.amount step: {0: 1, 1: 2, 2: 3}, Body/position.y: {0: 5, 1.5: 5, 2.5 linear: 7}}
+)");
+    // Within one key for a second, then on to the next, and round again; what code changed meanwhile is put back.
+    const std::pair<float, float> expected[] = {{1, 5}, {2, 5.5f}, {3, 7}, {1, 5}};
+    world.RunFor(0.25s);
+    for (const auto& [amount, y] : expected) {
+        puppet().amount = -1;
+        body().SetLocalPosition({1, -1, 3});
+        world.RunFor(0.5s);
+        EXPECT_FLOAT_EQ(puppet().amount, amount);
+        EXPECT_NEAR(body().localPosition().y, y, 1e-3f);
+        world.RunFor(0.5s);
+    }
+}
+
+TEST_F(AnimatorTest, AClipHeldStillShowsAtItsHeldTimeWhatItShowsAtAnyOther)
+{
+    const char* const clips[] = {
+        "{length: 2, move.y step: {0: 1, 0.1: -0.0, 0.3: 2, 1.42: 5}}",
+        "{length: 2, move.x: {0.25: 3, 0.75 back: 3, 1: -0.0, 1.5 windup: -0.0, 2: 1}}",
+        "{length: 2, move.x: {0: 1, 1: 1}, grow step: {0.5: 0, 1.25: 1}}",
+        "{length: 2, move.x: {0: 1, 1: 1}, grow: {wave: 1}}",
+    };
+    int count = 0;
+    for (const char* yaml : clips) {
+        const std::string name = fmt::format("clip{}", count++);
+        world.WriteContent(name + ".yaml", yaml);
+        const auto clip = Content::Load<AnimationClip>(name);
+        std::vector<float> times;
+        for (float t = -0.5f; t < 2.5f; t += 0.01f)
+            times.push_back(t);
+        for (float key : {0.0f, 0.1f, 0.25f, 0.3f, 0.5f, 0.75f, 1.0f, 1.25f, 1.42f, 1.5f, 2.0f}) {
+            float near = key;
+            for (int i = 0; i < 40; ++i)
+                near = std::nextafter(near, 0.0f);
+            for (int i = 0; i < 80; ++i, near = std::nextafter(near, 3.0f))
+                times.push_back(near);
+        }
+        int held = 0;
+        for (float t : times) {
+            const float at = clip->HeldTime(t);
+            held += at != t;
+            for (const AnimationTrack& track : clip->tracks()) {
+                AnimatedValue there{}, here{};
+                track.Apply(at, there);
+                track.Apply(t, here);
+                ASSERT_EQ(std::memcmp(&there, &here, sizeof here), 0) << yaml << " at " << t << " held at " << at;
+            }
+        }
+        EXPECT_EQ(held > 0, count < 4) << yaml;
     }
 }
