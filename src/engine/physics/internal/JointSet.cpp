@@ -19,8 +19,7 @@ void JointSet::Add(Joint& joint)
 
 void JointSet::Remove(Joint& joint)
 {
-    std::erase_if(
-        joints, [&joint](const Entry& entry) { return entry.joint == &joint; });
+    std::erase_if(joints, [&joint](const Entry& entry) { return entry.joint == &joint; });
 }
 
 void JointSet::BeginStep(btDynamicsWorld& world, float step)
