@@ -8,6 +8,7 @@
 #include "support/BenchParty.h"
 #include "support/Measures.h"
 #include "support/SocketPhone.h"
+#include "support/Yardstick.h"
 
 #include <thread>
 
@@ -43,12 +44,14 @@ void StartToJoinCard(benchmark::State& state)
         state.counters["drawnAtSecond"] = runUntil([] { return bool(Scenes::Find<phonelink::JoinCard>()); });
         state.counters["fadedInAtSecond"] = runUntil([] { return !SceneFader::instance->isChangingScene(); });
     }
+    // Measured after the start, which it would otherwise have warmed, to tell how fast the machine ran meanwhile.
+    state.counters["screenMs"] = ScreenMilliseconds();
 }
 
 /// The first level of a sitting, so that nothing of it has been built or drawn yet. Its load is whatever the frames of
 /// the scene change take beyond an ordinary frame of the level. The host parses its content on other threads at its
 /// start, long before anybody picks a level, and so the files have been parsed here too.
-void LoadLevel(benchmark::State& state, const std::string& level)
+void TimeLoad(benchmark::State& state, const std::string& level)
 {
     BenchParty party;
     Content::ParseAhead().reset();
@@ -78,6 +81,16 @@ void LoadLevel(benchmark::State& state, const std::string& level)
     state.counters["loadMs"] = beyondOrdinary(change, after);
     state.counters["loadCpuMs"] = beyondOrdinary(changeCpu, afterCpu);
     state.counters["fadesMs"] = static_cast<double>(change.size()) * BenchParty::kDrawnFrame * 1000;
+}
+
+void LoadLevel(benchmark::State& state, const std::string& level)
+{
+    const double screenBefore = ScreenMilliseconds();
+    TimeLoad(state, level);
+    // The main thread's processor time for the load as a count of the yardstick's screens, taken before and after it.
+    const double screen = (screenBefore + ScreenMilliseconds()) / 2;
+    state.counters["screenMs"] = screen;
+    state.counters["loadScreens"] = state.counters["loadCpuMs"] / screen;
 }
 
 }  // namespace

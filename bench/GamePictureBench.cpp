@@ -10,48 +10,12 @@
 #include "support/BenchParty.h"
 #include "support/Measures.h"
 #include "support/Screenshot.h"
+#include "support/Yardstick.h"
 #include "support/game/Solution.h"
 
 namespace {
 
 constexpr int kOption = 76, kPause = 88;
-
-/// Runs a frame and waits for its picture; gives the processor time of all threads, in milliseconds.
-double ProcessorTimeOfFrame(TestWorld& world)
-{
-    return ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID, [&] {
-        world.RunFrame();
-        Engine::Get<Graphics>().DrawNow();
-    });
-}
-
-/// The processor time of one lit and textured screen at 1280 by 720, drawn by the same renderer with the same threads:
-/// a wall that fills the picture, less the same frame without it, where a speck keeps the camera's passes running.
-/// Frames with and without it take turns, so that a change in the machine's load falls on both alike. The scenes'
-/// costs are given as a count of these, which holds from one machine to the next where milliseconds do not; it is
-/// measured again around every scene, since on a shared machine a millisecond of processor time at the start of a run
-/// is not one at its end.
-double ScreenMilliseconds()
-{
-    TestWorld world("fixtures/full_screen");
-    Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen);
-    SceneObject& wall = world.Object("Wall");
-    const auto frame = [&](bool isShown) {
-        wall.SetActive(isShown);
-        return ProcessorTimeOfFrame(world);
-    };
-    for (int warmUp = 0; warmUp < 5; ++warmUp) {
-        frame(true);
-        frame(false);
-    }
-    constexpr int kPairs = 15;
-    std::vector<double> shown(kPairs), hidden(kPairs);
-    for (int pair = 0; pair < kPairs; ++pair) {
-        shown[pair] = frame(true);
-        hidden[pair] = frame(false);
-    }
-    return Quantile(shown, 0.5) - Quantile(hidden, 0.5);
-}
 
 /// What a tour finds at its stops, reported once its engine is gone and the yardstick has been drawn again.
 struct Costs {
