@@ -28,7 +28,7 @@ bool ForEachLevel(const std::string& name, void (*measure)(benchmark::State&, co
     return true;
 }
 
-BenchParty::BenchParty(WindowMode window) : TestParty(Players{4})
+BenchParty::BenchParty(WindowMode window) : TestParty(Players{4}), isInAWindow(window != WindowMode::Offscreen)
 {
     Engine::Get<Graphics>().OpenWindow(window);
     Engine::Get<SoundSystem>().OpenLoopback();
@@ -38,7 +38,10 @@ double BenchParty::DrawFrame()
 {
     const double spent = Milliseconds([this] {
         RunFrame(kDrawnFrame);
-        Engine::Get<Graphics>().DrawNow();
+        // A real window has drawn and shown the frame in its draw phase, as the host's does, and the swap put only a
+        // finished picture. Drawing it again would time every frame twice over.
+        if (!isInAWindow)
+            Engine::Get<Graphics>().DrawNow();
     });
     // A real device mixes on a thread of its own, and so what it allocates is not the frame's.
     UncountedDuring([] { Engine::Get<SoundSystem>().ReadLoopback(kDrawnFrame); });

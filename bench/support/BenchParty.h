@@ -28,4 +28,7 @@ public:
     /// Asks for the level as the menu would, and runs no frame.
     void AskForLevel(const std::string& level);
     static bool hasResult();
+
+private:
+    bool isInAWindow;
 };
