@@ -1,6 +1,7 @@
 // A hundred levels in one sitting, with a window: 300 MB at most, and no growth. Off screen, only the frames that are
 // looked at are drawn; in a real window every frame is drawn and shown, as in play.
 
+#include "engine/audio/SoundSystem.h"
 #include "foundation/effects/SceneFader.h"
 #include "progression/GameSession.h"
 #include "support/BenchParty.h"
@@ -8,6 +9,17 @@
 #include "support/game/Solution.h"
 
 namespace {
+
+/// Plays on for `duration`, mixing each frame's sound as a device would meanwhile. Mixed only in the frames that are
+/// drawn, the sounds of half a minute of play would all still be playing at once, and the sound library keeps room
+/// for as many voices as ever played together until the end of the run: some 8 MB more than a party needs.
+void PlayOn(BenchParty& party, Duration duration)
+{
+    for (int frame = 0; frame < static_cast<int>(std::ceil(duration.count() / TestWorld::kFrame - 1e-6)); ++frame) {
+        party.RunFrame();
+        Engine::Get<SoundSystem>().ReadLoopback(TestWorld::kFrame);
+    }
+}
 
 void Glance(BenchParty& party)
 {
@@ -26,10 +38,10 @@ void PlayThrough(BenchParty& party, const std::string& level)
     party.RunUntilPlaying();
     Solution::Play(party, {});
     while (!BenchParty::hasResult()) {
-        party.RunFor(30s);
+        PlayOn(party, 30s);
         Glance(party);
     }
-    party.RunFor(10s);
+    PlayOn(party, 10s);
     Glance(party);
 }
 
@@ -38,7 +50,7 @@ void PlayThrough(BenchParty& party, const std::string& level)
 void PlayTheStart(BenchParty& party, const std::string& level)
 {
     party.StartLevel(level);
-    party.RunFor(3s);
+    PlayOn(party, 3s);
     Glance(party);
 }
 
@@ -102,7 +114,7 @@ void TheFirstLevels(benchmark::State& state, WindowMode window)
             party.StartLevel(levels[played]);
             party.RunUntilPlaying();
             Solution::Play(party, {});
-            party.RunFor(10s);
+            PlayOn(party, 10s);
             Glance(party);
             state.counters[fmt::format("heapMB@{}", played + 1)] = HeapMegabytes();
             state.counters[fmt::format("residentMB@{}", played + 1)] = ResidentMegabytes();

@@ -99,8 +99,11 @@ std::span<const Rect> Uncovered(std::span<const Rect> hidden, PixelSize size, Fr
 
 FrameRenderer::FrameRenderer(int samples, bool isSoftware) : samples(samples), bands(std::make_unique<Bands>())
 {
-    if (isSoftware)
+    if (isSoftware) {
         painter.trianglesPerFlush = Painter::kSoftwareTrianglesPerFlush;
+        painter.drawsPerFlush = Painter::kSoftwareDrawsPerFlush;
+        painter.boundsFlushes = true;
+    }
 }
 
 FrameRenderer::~FrameRenderer() = default;

@@ -69,6 +69,31 @@ Painter::Painter() : white(Texture::Create(Image(1, 1, Color::White())))
     SetUpSamplers(samplers);
 }
 
+Painter::~Painter()
+{
+    for (const GLsync flush : flushes)
+        if (flush)
+            glDeleteSync(flush);
+}
+
+void Painter::Flush()
+{
+    trianglesSinceFlush = 0;
+    drawsSinceFlush = 0;
+    if (!boundsFlushes) {
+        glFlush();
+        return;
+    }
+    GLsync& oldest = flushes[nextFlush];
+    nextFlush = (nextFlush + 1) % flushes.size();
+    if (oldest) {
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(oldest);
+    }
+    oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
 void Painter::SetUpSamplers(Samplers& samplers)
 {
     for (const Wrap wrap : {Wrap::Repeat, Wrap::Clamp}) {
@@ -273,10 +298,11 @@ void Painter::Draw(const GlGeometry& geometry, const Mat4& pose)
     glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr, copies);
     ++stats.drawCalls;
     stats.triangles += geometry.indexCount / 3 * copies;
-    if (trianglesPerFlush > 0 && (trianglesSinceFlush += geometry.indexCount / 3 * copies) >= trianglesPerFlush) {
-        glFlush();
-        trianglesSinceFlush = 0;
-    }
+    const bool isManyTriangles =
+        trianglesPerFlush > 0 && (trianglesSinceFlush += geometry.indexCount / 3 * copies) >= trianglesPerFlush;
+    const bool isManyDraws = drawsPerFlush > 0 && ++drawsSinceFlush >= drawsPerFlush;
+    if (isManyTriangles || isManyDraws)
+        Flush();
 }
 
 void Painter::Draw(const Geometry& geometry)

@@ -5,6 +5,8 @@
 #include "engine/render/gl/GpuCache.h"
 #include "engine/render/gl/ShaderCompiler.h"
 
+#include <array>
+
 /// The block "Frame" of shaders/lib/frame.glsl.
 struct FrameUniforms {
     Mat4 viewProjection;
@@ -36,6 +38,9 @@ public:
     using Samplers = GlObject<GlKind::Sampler>[2][2];
 
     Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     /// Sets each sampler up for its wrap and smoothness.
     static void SetUpSamplers(Samplers& samplers);
@@ -77,6 +82,17 @@ public:
     /// the main thread prepares the rest. 0 leaves flushing to the driver.
     static constexpr int kSoftwareTrianglesPerFlush = 8000;
     int trianglesPerFlush = 0;
+    /// The software driver also keeps some 50 kB of state for each draw until the picture is flushed, whatever its
+    /// size: the interface's few hundred small draws in a frame held 5 to 15 MB at once. Flushed every so many draws
+    /// as well, what a frame holds stays small. 0 leaves it to the triangles.
+    static constexpr int kSoftwareDrawsPerFlush = 32;
+    int drawsPerFlush = 0;
+    /// Hands what has been drawn to the driver. With `boundsFlushes`, no more than a few flushed parts wait for the
+    /// drawing threads at once: the software driver keeps each waiting part's storage in a pool that grows to as many
+    /// as ever waited together, and empties a part's storage only when it takes that part up again, so a burst of
+    /// flushes left tens of megabytes in it for good.
+    void Flush();
+    bool boundsFlushes = false;
 
     GpuCache cache;
     FrameStats stats;
@@ -112,4 +128,9 @@ private:
     std::vector<KnownDefines> knownDefines;
     std::string spareDefines;
     int trianglesSinceFlush = 0;
+    int drawsSinceFlush = 0;
+    static constexpr std::size_t kMostFlushesWaiting = 3;
+    /// The latest flushes, the oldest at `nextFlush`.
+    std::array<GLsync, kMostFlushesWaiting> flushes{};
+    std::size_t nextFlush = 0;
 };

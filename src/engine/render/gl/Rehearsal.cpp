@@ -184,12 +184,12 @@ void Rehearsal::ContinuePreparing(Surface& surface, std::chrono::steady_clock::t
                 canvasPass.Draw(painter, part);
             else
                 canvasPass.DrawCovering(painter, {&part, 1});
-            glFlush();
+            painter.Flush();
         }
     }
     painter.cache.keepsWhatItMeets = false;
     drawn = nullptr;
-    glFlush();
+    painter.Flush();
     unflushedDraws = 0;
     if (prepared.nextRenderer == prepared.renderers.size() && prepared.nextCovering >= batches.size())
         StopPreparing();
@@ -244,7 +244,7 @@ void Rehearsal::DrawInParts(const DrawList& list, bool isCovering)
             canvasPass.DrawCovering(painter, {&part, 1});
         else
             canvasPass.Draw(painter, part);
-        glFlush();
+        painter.Flush();
     }
     unflushedDraws = 0;
 }
@@ -320,7 +320,7 @@ void Rehearsal::DrawNothing(const std::shared_ptr<Material>& material, std::shar
     painter.Use(*material, {.texture = std::move(texture)});
     painter.Draw(Geometry{std::vector<Vertex>(1), {0, 0, 0}});
     if (++unflushedDraws == kDrawsPerFlush) {
-        glFlush();
+        painter.Flush();
         unflushedDraws = 0;
     }
 }
