@@ -210,8 +210,9 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) const
 Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const
 {
     // Level by level, nearest first. Animations bind and scripts look up names in play, so the queue is kept; the
-    // search calls nothing that could search again meanwhile.
-    thread_local std::vector<const SceneObject*> queue;
+    // search calls nothing that could search again meanwhile. Never destroyed, since a scene may still be torn down
+    // from an exit handler after the thread's own objects have gone.
+    thread_local auto& queue = *new std::vector<const SceneObject*>();
     queue.assign(1, this);
     for (std::size_t i = 0; i < queue.size(); ++i) {
         for (const auto& child : queue[i]->ownedChildren) {

@@ -218,7 +218,8 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<Ref<T>>& found, Search search = Search::Active) const
     {
-        thread_local std::vector<Described*> components;
+        // Never destroyed, like the classes' table above: a scene may still be torn down from an exit handler.
+        thread_local auto& components = *new std::vector<Described*>();
         components.clear();
         CollectBelow(&detail::IsA<T>, search, components);
         found.clear();

@@ -1,5 +1,7 @@
 #include "support/TestWorld.h"
 
+#include <cstdlib>
+
 namespace {
 
 /// An interface that comes after the component base, so that a pointer to it is not the component's own address.
@@ -87,6 +89,26 @@ TEST_F(TypedSearches, GiveHandlesThatEmptyWithTheirComponent)
     DestroyNow(object("Shed/Shelf"));
     EXPECT_FALSE(shelf);
     EXPECT_EQ(Weights(object("Shed").GetComponentsInChildren<Weighed>(Search::All)), (std::vector{102, 3}));
+}
+
+// A party torn down from an exit handler still searches its scene, after the thread's own objects have gone: the
+// storage that the searches keep must outlive them. The sanitizers tell a search into freed storage.
+TEST_F(TypedSearches, StillWorkFromAnExitHandler)
+{
+    const auto searchAtExit = [this] {
+        static SceneObject* shed = nullptr;
+        shed = &object("Shed");
+        std::vector<Ref<Weighed>> found;
+        shed->GetComponentsInChildren(found);
+        ASSERT_TRUE(shed->FindDescendant("Box"));
+        std::atexit([] {
+            std::vector<Ref<Weighed>> found;
+            shed->GetComponentsInChildren(found, Search::All);
+            std::_Exit(found.size() == 3 && shed->FindDescendant("Box") ? 0 : 1);
+        });
+        std::exit(2);
+    };
+    EXPECT_EXIT(searchAtExit(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
