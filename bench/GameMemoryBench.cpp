@@ -15,7 +15,7 @@ namespace {
 /// for as many voices as ever played together until the end of the run: some 8 MB more than a party needs.
 void PlayOn(BenchParty& party, Duration duration)
 {
-    for (int frame = 0; frame < static_cast<int>(std::ceil(duration.count() / TestWorld::kFrame - 1e-6)); ++frame) {
+    for (int frame = 0, frames = TestWorld::FramesIn(duration); frame < frames; ++frame) {
         party.RunFrame();
         Engine::Get<SoundSystem>().ReadLoopback(TestWorld::kFrame);
     }

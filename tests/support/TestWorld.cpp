@@ -105,9 +105,14 @@ void TestWorld::RunFrames(int count)
         RunFrame();
 }
 
+int TestWorld::FramesIn(Duration duration)
+{
+    return static_cast<int>(std::ceil(duration.count() / kFrame - 1e-6));
+}
+
 void TestWorld::RunFor(Duration duration)
 {
-    RunFrames(static_cast<int>(std::ceil(duration.count() / kFrame - 1e-6)));
+    RunFrames(FramesIn(duration));
 }
 
 bool TestWorld::RunUntil(const std::function<bool()>& condition, Duration limit)

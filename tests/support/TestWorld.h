@@ -39,6 +39,8 @@ struct WorldOptions {
 class TestWorld {
 public:
     static constexpr double kFrame = 1.0 / 60;
+    /// The frames that fill `duration`, the last of them perhaps in part.
+    static int FramesIn(Duration duration);
 
     explicit TestWorld(WorldOptions options = {});
     explicit TestWorld(const std::string& scene, WorldOptions options = {});
