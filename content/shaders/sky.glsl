@@ -14,10 +14,20 @@ uniform float _Stars = 0;
 uniform float _Aurora = 0;
 
 #ifdef FRAGMENT
+// The software renderer divides for every pixel, even by a constant, so the divisors below are factors: a constant's
+// inverse is worked out as the shader compiles, and a cloud's size is inverted once for both axes. The clouds'
+// divisions took a tenth of the sky's time.
 float Blend(float a, float b, float reach)
 {
-    float overlap = max(reach - abs(a - b), 0.0) / reach;
+    float overlap = max(reach - abs(a - b), 0.0) * (1.0 / reach);
     return min(a, b) - overlap * overlap * reach * 0.25;
+}
+
+// smoothstep's curve, for a value already scaled so that its edges are 0 and 1.
+float Smoothed(float t)
+{
+    t = clamp(t, 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
 }
 
 // One cloud to a cell: three puffs on a rounded base.
@@ -26,19 +36,19 @@ vec3 AddClouds(vec3 sky, vec2 point, float cellsHigh, float strength)
     const vec2 kCell = vec2(2.2, 1.0);
     point *= cellsHigh;
     point.x += floor(point.y) * 0.83;
-    vec2 cell = floor(point / kCell);
+    vec2 cell = floor(point * (1.0 / kCell));
     vec3 dice = fract(Hash(cell + cellsHigh) * vec3(1.0, 17.31, 53.77));
 
     float size = mix(0.65, 1.0, dice.y);
-    vec2 p = (point - (cell + 0.5) * kCell - (dice.zy - 0.5) * vec2(0.6, 0.22)) / size;
+    vec2 p = (point - (cell + 0.5) * kCell - (dice.zy - 0.5) * vec2(0.6, 0.22)) * (1.0 / size);
     p.x *= dice.z < 0.5 ? -1.0 : 1.0;
     float distance = length(vec2(max(abs(p.x) - 0.5, 0.0), p.y + 0.17)) - 0.12;
     distance = Blend(distance, length(p - vec2(-0.05, 0.03)) - 0.27, 0.04);
     distance = Blend(distance, length(p - vec2(0.29, -0.05)) - 0.19, 0.04);
     distance = Blend(distance, length(p - vec2(-0.37, -0.09)) - 0.15, 0.04);
 
-    float cover = smoothstep(0.012, -0.012, distance) * step(dice.x, _CloudCover);
-    float top = smoothstep(-0.36, 0.12, p.y);
+    float cover = Smoothed(0.5 - distance * (1.0 / 0.024)) * step(dice.x, _CloudCover);
+    float top = Smoothed((p.y + 0.36) * (1.0 / 0.48));
     return mix(sky, _CloudColor.rgb, cover * _CloudColor.a * strength * mix(0.45, 1.0, top));
 }
 

@@ -1,4 +1,8 @@
 // Soft toy lighting: the sun wraps round a shape, shade deepens the hue instead of greying it, and a rim lifts edges.
+// A part costs every pixel whether a material uses it or not; most materials do not glow, and a few are matt.
+#pragma optional _Gloss
+#pragma optional _Glow
+
 uniform vec4 _HColor = vec4(1, 1, 1, 1);
 uniform vec4 _SColor = vec4(0.97, 0.96, 1, 1);
 uniform float _RampThreshold = 0.6;
@@ -27,9 +31,14 @@ vec3 Lit(vec3 albedo)
     float side = clamp(0.7 + dot(normal, _RimDir.xyz), 0.0, 1.0);
     color += _RimColor.rgb * (_RimColor.a * side * smoothstep(_RimMin, _RimMax, 1.0 - facing));
 
+#ifdef HAS_Gloss
     float glint = dot(normal, normalize(view + uSunDirection.xyz));
     color += uSunColor.rgb * (2.0 * _Gloss * smoothstep(0.93, 0.995, glint));
+#endif
 
-    return mix(color, albedo * 1.15, _Glow) + _Emission.rgb;
+#ifdef HAS_Glow
+    color = mix(color, albedo * 1.15, _Glow);
+#endif
+    return color + _Emission.rgb;
 }
 #endif

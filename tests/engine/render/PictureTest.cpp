@@ -213,6 +213,24 @@ TEST(Picture, TheSunLightsTheSideThatFacesIt)
     EXPECT_GT(shot.At(0.25f, 0.5f).g, shot.At(0.75f, 0.5f).g + 0.1f);
 }
 
+TEST(Picture, AGlossyBallGlintsInASpotWhereItMirrorsTheSunAndAMattOneDoesNot)
+{
+    Stage stage("[{SunLight: {}}, {name: Ball, MeshRenderer: {sphere: 3, material: {shader: lit, _Gloss: 0, "
+                "color: '303030'}}}]");
+    const Screenshot matt;
+    stage.Get<Renderer>("Ball").material()->SetFloat("_Gloss", 0.4f);
+    const Screenshot glossy;
+    int glinting = 0, lifted = 0;
+    for (int y = 0; y < matt.image.height; ++y)
+        for (int x = 0; x < matt.image.width; ++x) {
+            const float lift = glossy.image.At(x, y).g - matt.image.At(x, y).g;
+            glinting += lift > 0.15f;
+            lifted += lift > 0.01f;
+        }
+    EXPECT_GT(glinting, 0);
+    EXPECT_LT(lifted, matt.image.width * matt.image.height / 10) << "more than a spot";
+}
+
 TEST(Picture, BatchedSceneryStillMovesHidesAndChangesColour)
 {
     std::string row;
