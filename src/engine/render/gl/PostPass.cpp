@@ -35,7 +35,7 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
     finish->SetColor("_Filter", grading.filter);
     finish->SetFloat("_Fringe", effects.chromaticAberration);
     finish->SetFloat("_Grain", effects.grain);
-    PrepareVignette(effects.vignette, surface.size());
+    PrepareVignette(*finish, effects.vignette, surface.size());
 
     defines.clear();
     if (effects.antiAliasing && !surface.isMultisampled())
@@ -46,6 +46,7 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
         defines += "#define GRAIN\n";
     if (effects.bloom.enabled) {
         defines += "#define BLOOM\n";
+        PrepareVignette(*blur, effects.vignette, surface.size());
         PrepareBloom(painter, surface, effects.bloom, hidden);
     }
     surface.Filter(painter, *finish, defines);
@@ -75,20 +76,20 @@ void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSetti
     blur->SetVector("_Step", {kStep * float(surface.size().height) / float(surface.size().width), 0});
     painter.Filter(surface.small(0), surface.small(1), *blur);
     blur->SetVector("_Step", {0, kStep});
-    painter.Filter(surface.small(1), surface.small(0), *blur);
+    painter.Filter(surface.small(1), surface.small(0), *blur, "#define VIGNETTE\n");
 
     finish->SetFloat("_Bloom", bloom.intensity);
     painter.BindTexture(GlProgram::kSecondary, surface.small(0).texture);
 }
 
-void PostPass::PrepareVignette(const VignetteSettings& vignette, PixelSize size)
+void PostPass::PrepareVignette(Material& material, const VignetteSettings& vignette, PixelSize size)
 {
     const float stretch = vignette.rounded ? float(size.width) / float(size.height) : 1;
-    finish->SetColor("_VignetteColor", vignette.color.WithAlpha(vignette.enabled ? vignette.opacity : 0));
-    finish->SetVector("_VignetteFrame", {vignette.center.x, vignette.center.y, stretch, 1});
+    material.SetColor("_VignetteColor", vignette.color.WithAlpha(vignette.enabled ? vignette.opacity : 0));
+    material.SetVector("_VignetteFrame", {vignette.center.x, vignette.center.y, stretch, 1});
     // The shade eases in from 1 - smoothness to just past 1 of the distance, scaled by the intensity. The shader is
     // given the ramp as a scale and a start, since in software a division costs every pixel.
     constexpr float kReach = 1.45f, kEnd = 1.001f;
     const float start = 1 - vignette.smoothness, scale = 1 / std::max(kEnd - start, 1e-4f);
-    finish->SetVector("_VignetteShape", {vignette.intensity * kReach * scale, start * scale, vignette.roundness});
+    material.SetVector("_VignetteShape", {vignette.intensity * kReach * scale, start * scale, vignette.roundness});
 }
