@@ -57,8 +57,10 @@ void main()
 #else
     float shade = Vignette(vUv);
 #endif
+#ifdef GRADE
     color.rgb = (color.rgb * _Grade.x * _Filter.rgb - 0.5 * color.a) * _Grade.y + 0.5 * color.a;
     color.rgb = mix(vec3(dot(color.rgb, kLuma)), color.rgb, _Grade.z);
+#endif
     color.rgb = mix(color.rgb, color.rgb * _VignetteColor.rgb, shade);
 #ifdef GRAIN
     color.rgb += (Hash(gl_FragCoord.xy + fract(uTime) * 917.0) - 0.5) * _Grain * 0.3 * color.a;

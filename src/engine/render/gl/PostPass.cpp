@@ -10,15 +10,18 @@ PostPass::PostPass()
 
 namespace {
 
+bool Grades(const GradingSettings& grading)
+{
+    return grading.enabled && (grading.exposure != 1 || grading.contrast != 1 || grading.saturation != 1 ||
+                               grading.filter != Color::White());
+}
+
 bool ChangesNothing(const PostEffects& effects, const Surface& surface)
 {
-    const GradingSettings& grading = effects.colorGrading;
-    const bool grades = grading.enabled && (grading.exposure != 1 || grading.contrast != 1 || grading.saturation != 1 ||
-                                            grading.filter != Color::White());
     const bool smooths = effects.antiAliasing && !surface.isMultisampled();
     const bool darkens = effects.vignette.enabled && effects.vignette.opacity != 0;
-    return !smooths && !effects.bloom.enabled && !darkens && !grades && effects.chromaticAberration == 0 &&
-           effects.grain == 0;
+    return !smooths && !effects.bloom.enabled && !darkens && !Grades(effects.colorGrading) &&
+           effects.chromaticAberration == 0 && effects.grain == 0;
 }
 
 }  // namespace
@@ -29,7 +32,9 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
     if (ChangesNothing(effects, surface))
         return;
     // The cheap effects share one program, so that a fade between profiles never stops to compile another. Grain has a
-    // switch of its own, as the shading is costly, but comes only with a fringe, which has one already.
+    // switch of its own, as the shading is costly, but comes only with a fringe, which has one already. So has grading,
+    // a tenth of the pass in software where it changes nothing: the menus and cameras with no profile never grade,
+    // and every world's look and those that a level fades to do, so no fade crosses it.
     const GradingSettings grading = effects.colorGrading.enabled ? effects.colorGrading : GradingSettings();
     finish->SetVector("_Grade", {grading.exposure, grading.contrast, grading.saturation});
     finish->SetColor("_Filter", grading.filter);
@@ -44,6 +49,8 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
         defines += "#define FRINGE\n";
     if (effects.grain != 0)
         defines += "#define GRAIN\n";
+    if (Grades(effects.colorGrading))
+        defines += "#define GRADE\n";
     if (effects.bloom.enabled) {
         defines += "#define BLOOM\n";
         PrepareVignette(*blur, effects.vignette, surface.size());
