@@ -1,12 +1,10 @@
 // Everything that is done to a camera's finished picture, in one pass. The engine defines what is switched on.
 #include "lib/screen.glsl"
+#include "internal/vignette.glsl"
 
 uniform float _Bloom = 0;
 uniform vec4 _Grade = vec4(1, 1, 1, 0);  // exposure, contrast, saturation
 uniform vec4 _Filter = vec4(1, 1, 1, 1);
-uniform vec4 _VignetteColor = vec4(0, 0, 0, 0);
-uniform vec4 _VignetteFrame = vec4(0.5, 0.5, 1, 1);  // centre, scale
-uniform vec4 _VignetteShape = vec4(0, 0, 1, 0);      // scale and start of the shade's ramp, roundness
 uniform float _Fringe = 0;
 uniform float _Grain = 0;
 
@@ -43,14 +41,6 @@ vec4 Smoothed()
     return centre;
 }
 
-float Vignette()
-{
-    vec2 away = abs(vUv - _VignetteFrame.xy) * _VignetteFrame.zw * 2.0;
-    float ramp = clamp(mix(max(away.x, away.y), length(away), _VignetteShape.z) * _VignetteShape.x - _VignetteShape.y,
-                       0.0, 1.0);
-    return ramp * ramp * (3.0 - 2.0 * ramp) * _VignetteColor.a;
-}
-
 void main()
 {
     vec4 color = Smoothed();
@@ -60,11 +50,18 @@ void main()
     color.b = texture(uPicture, vUv + spread).b;
 #endif
 #ifdef BLOOM
-    color.rgb += texture(uBloom, vUv).rgb * _Bloom * (1.0 - color.rgb * 0.85);
+    // The bloom's last blur worked the vignette out at its size: it changes too slowly across the picture to tell.
+    vec4 bloom = texture(uBloom, vUv);
+    color.rgb += bloom.rgb * _Bloom * (1.0 - color.rgb * 0.85);
+    float shade = bloom.a;
+#else
+    float shade = Vignette(vUv);
 #endif
+#ifdef GRADE
     color.rgb = (color.rgb * _Grade.x * _Filter.rgb - 0.5 * color.a) * _Grade.y + 0.5 * color.a;
     color.rgb = mix(vec3(dot(color.rgb, kLuma)), color.rgb, _Grade.z);
-    color.rgb = mix(color.rgb, color.rgb * _VignetteColor.rgb, Vignette());
+#endif
+    color.rgb = mix(color.rgb, color.rgb * _VignetteColor.rgb, shade);
 #ifdef GRAIN
     color.rgb += (Hash(gl_FragCoord.xy + fract(uTime) * 917.0) - 0.5) * _Grain * 0.3 * color.a;
 #endif

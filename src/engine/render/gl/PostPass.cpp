@@ -10,15 +10,18 @@ PostPass::PostPass()
 
 namespace {
 
+bool Grades(const GradingSettings& grading)
+{
+    return grading.enabled && (grading.exposure != 1 || grading.contrast != 1 || grading.saturation != 1 ||
+                               grading.filter != Color::White());
+}
+
 bool ChangesNothing(const PostEffects& effects, const Surface& surface)
 {
-    const GradingSettings& grading = effects.colorGrading;
-    const bool grades = grading.enabled && (grading.exposure != 1 || grading.contrast != 1 || grading.saturation != 1 ||
-                                            grading.filter != Color::White());
     const bool smooths = effects.antiAliasing && !surface.isMultisampled();
     const bool darkens = effects.vignette.enabled && effects.vignette.opacity != 0;
-    return !smooths && !effects.bloom.enabled && !darkens && !grades && effects.chromaticAberration == 0 &&
-           effects.grain == 0;
+    return !smooths && !effects.bloom.enabled && !darkens && !Grades(effects.colorGrading) &&
+           effects.chromaticAberration == 0 && effects.grain == 0;
 }
 
 }  // namespace
@@ -29,13 +32,15 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
     if (ChangesNothing(effects, surface))
         return;
     // The cheap effects share one program, so that a fade between profiles never stops to compile another. Grain has a
-    // switch of its own, as the shading is costly, but comes only with a fringe, which has one already.
+    // switch of its own, as the shading is costly, but comes only with a fringe, which has one already. So has grading,
+    // a tenth of the pass in software where it changes nothing: the menus and cameras with no profile never grade,
+    // and every world's look and those that a level fades to do, so no fade crosses it.
     const GradingSettings grading = effects.colorGrading.enabled ? effects.colorGrading : GradingSettings();
     finish->SetVector("_Grade", {grading.exposure, grading.contrast, grading.saturation});
     finish->SetColor("_Filter", grading.filter);
     finish->SetFloat("_Fringe", effects.chromaticAberration);
     finish->SetFloat("_Grain", effects.grain);
-    PrepareVignette(effects.vignette, surface.size());
+    PrepareVignette(*finish, effects.vignette, surface.size());
 
     defines.clear();
     if (effects.antiAliasing && !surface.isMultisampled())
@@ -44,8 +49,11 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
         defines += "#define FRINGE\n";
     if (effects.grain != 0)
         defines += "#define GRAIN\n";
+    if (Grades(effects.colorGrading))
+        defines += "#define GRADE\n";
     if (effects.bloom.enabled) {
         defines += "#define BLOOM\n";
+        PrepareVignette(*blur, effects.vignette, surface.size());
         PrepareBloom(painter, surface, effects.bloom, hidden);
     }
     surface.Filter(painter, *finish, defines);
@@ -75,20 +83,20 @@ void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSetti
     blur->SetVector("_Step", {kStep * float(surface.size().height) / float(surface.size().width), 0});
     painter.Filter(surface.small(0), surface.small(1), *blur);
     blur->SetVector("_Step", {0, kStep});
-    painter.Filter(surface.small(1), surface.small(0), *blur);
+    painter.Filter(surface.small(1), surface.small(0), *blur, "#define VIGNETTE\n");
 
     finish->SetFloat("_Bloom", bloom.intensity);
     painter.BindTexture(GlProgram::kSecondary, surface.small(0).texture);
 }
 
-void PostPass::PrepareVignette(const VignetteSettings& vignette, PixelSize size)
+void PostPass::PrepareVignette(Material& material, const VignetteSettings& vignette, PixelSize size)
 {
     const float stretch = vignette.rounded ? float(size.width) / float(size.height) : 1;
-    finish->SetColor("_VignetteColor", vignette.color.WithAlpha(vignette.enabled ? vignette.opacity : 0));
-    finish->SetVector("_VignetteFrame", {vignette.center.x, vignette.center.y, stretch, 1});
+    material.SetColor("_VignetteColor", vignette.color.WithAlpha(vignette.enabled ? vignette.opacity : 0));
+    material.SetVector("_VignetteFrame", {vignette.center.x, vignette.center.y, stretch, 1});
     // The shade eases in from 1 - smoothness to just past 1 of the distance, scaled by the intensity. The shader is
     // given the ramp as a scale and a start, since in software a division costs every pixel.
     constexpr float kReach = 1.45f, kEnd = 1.001f;
     const float start = 1 - vignette.smoothness, scale = 1 / std::max(kEnd - start, 1e-4f);
-    finish->SetVector("_VignetteShape", {vignette.intensity * kReach * scale, start * scale, vignette.roundness});
+    material.SetVector("_VignetteShape", {vignette.intensity * kReach * scale, start * scale, vignette.roundness});
 }

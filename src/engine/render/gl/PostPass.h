@@ -16,7 +16,7 @@ public:
 
 private:
     void PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom, std::span<const Rect> hidden);
-    void PrepareVignette(const VignetteSettings& vignette, PixelSize size);
+    void PrepareVignette(Material& material, const VignetteSettings& vignette, PixelSize size);
 
     std::shared_ptr<Material> pick;
     std::shared_ptr<Material> blur;
