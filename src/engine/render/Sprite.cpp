@@ -52,6 +52,18 @@ bool IsOpaque(const Image& image, int left, int right, int top, int bottom)
     return true;
 }
 
+bool IsWhite(const Image& image, int left, int right, int top, int bottom)
+{
+    if (left >= right || top >= bottom)
+        return false;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, image.width); ++x)
+            for (int channel = 0; channel < 4; ++channel)
+                if (image.rgba[4 * (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) + channel] != 255)
+                    return false;
+    return true;
+}
+
 }  // namespace
 
 const Sprite::Opacity& Sprite::opacity() const
@@ -71,7 +83,8 @@ const Sprite::Opacity& Sprite::opacity() const
     const bool inside = _border != Vec4{} && IsOpaque(image, left, right, top, bottom);
     opaque = Opacity{.inside = inside,
                      .across = inside && IsOpaque(image, outerLeft, outerRight, top, bottom),
-                     .upAndDown = inside && IsOpaque(image, left, right, outerTop, outerBottom)};
+                     .upAndDown = inside && IsOpaque(image, left, right, outerTop, outerBottom),
+                     .white = inside && IsWhite(image, left - 2, right + 2, top - 2, bottom + 2)};
     return *opaque;
 }
 
@@ -88,6 +101,11 @@ bool Sprite::isOpaqueAcross() const
 bool Sprite::isOpaqueUpAndDown() const
 {
     return opacity().upAndDown;
+}
+
+bool Sprite::isWhiteInside() const
+{
+    return opacity().white;
 }
 
 Vec2 Sprite::size() const

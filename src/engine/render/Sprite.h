@@ -30,10 +30,13 @@ public:
     /// card's straight sides leave opaque.
     bool isOpaqueAcross() const;
     bool isOpaqueUpAndDown() const;
+    /// Every pixel between the borders is opaque white, and so are the two rings of pixels around them that smoothing
+    /// may reach: the middle, drawn no smaller than its pixels, is then the plain colour that tints it.
+    bool isWhiteInside() const;
 
 private:
     struct Opacity {
-        bool inside, across, upAndDown;
+        bool inside, across, upAndDown, white;
     };
     const Opacity& opacity() const;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiImage.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UiPainter.h"
 
 #include <array>
@@ -124,6 +125,10 @@ std::shared_ptr<Texture> UiImage::picture() const
     return shownSprite ? shownSprite->texture() : nullptr;
 }
 
+/// A middle stretched at least this much shows level 0 of the picture alone, with room to spare below the level that
+/// the driver's bias of mipmaps would blend in, and then comes out the same drawn with no picture.
+constexpr float kLeastPlainStretch = 2.0f;
+
 void UiImage::Paint(UiPainter& painter) const
 {
     const Rect whole = contentArea();
@@ -133,28 +138,47 @@ void UiImage::Paint(UiPainter& painter) const
         shownSprite ? Slice(*shownSprite, whole, cornerScale) : Patches{.patches = {Patch{whole, {0, 0, 1, 1}}}};
     const std::span<const Patch> patches = sliced.all();
 
+    // A white middle is drawn with no picture, which the software renderer shades at a fraction of the cost of
+    // sampling one; at the same colour to the bit, as long as smoothing sees only white texels there.
+    bool isPlainMiddle = false;
+    if (patches.size() == 9 && !material() && shownSprite->isWhiteInside()) {
+        const Vec2 texels = Scale(patches[4].uv.size(), picture()->size());
+        const float pixels = painter.leastPixelsPerUnit();
+        isPlainMiddle = patches[4].area.width * pixels >= kLeastPlainStretch * texels.x &&
+                        patches[4].area.height * pixels >= kLeastPlainStretch * texels.y;
+    }
+
     painter.Use(picture(), material());
     const Regions regions = FilledRegions(fill, amount, whole);
     for (std::size_t region = 0; region < regions.count; ++region)
-        for (const Patch& patch : patches)
-            painter.Quad(patch.area, patch.uv, color(), regions[region]);
+        for (std::size_t patch = 0; patch < patches.size(); ++patch)
+            if (!isPlainMiddle || patch != 4)
+                painter.Quad(patches[patch].area, patches[patch].uv, color(), regions[region]);
+
     // The middle of a sliced card hides the scene behind it, which then need not be drawn there, and so do its sides
-    // where they are straight. A pixel is left at the outer edge, where the picture's filtering may soften it.
-    if (patches.size() != 9 || amount < 1 || color().a < 1 || material() || !shownSprite->isOpaqueInside())
+    // where they are straight. A pixel is left at the outer edge, where the picture's filtering may soften it. A plain
+    // middle comes in a batch after the rest, which the cover must not hide: so the cover goes with the batch of the
+    // rest, and hides only what came before the picture.
+    if (patches.size() == 9 && amount >= 1 && color().a >= 1 && !material() && shownSprite->isOpaqueInside()) {
+        const Rect& middle = patches[4].area;
+        const float edge = 1 / std::max(painter.pixelsPerUnit(), 1e-3f);
+        bool isCovered = false;
+        if (shownSprite->isOpaqueAcross()) {
+            const float left = patches[3].area.x + edge, right = patches[5].area.max().x - edge;
+            painter.Cover({left, middle.y, right - left, middle.height});
+            isCovered = true;
+        }
+        if (shownSprite->isOpaqueUpAndDown()) {
+            const float bottom = patches[1].area.y + edge, top = patches[7].area.max().y - edge;
+            painter.Cover({middle.x, bottom, middle.width, top - bottom});
+            isCovered = true;
+        }
+        if (!isCovered)
+            painter.Cover(middle);
+    }
+    if (!isPlainMiddle)
         return;
-    const Rect& middle = patches[4].area;
-    const float edge = 1 / std::max(painter.pixelsPerUnit(), 1e-3f);
-    bool isCovered = false;
-    if (shownSprite->isOpaqueAcross()) {
-        const float left = patches[3].area.x + edge, right = patches[5].area.max().x - edge;
-        painter.Cover({left, middle.y, right - left, middle.height});
-        isCovered = true;
-    }
-    if (shownSprite->isOpaqueUpAndDown()) {
-        const float bottom = patches[1].area.y + edge, top = patches[7].area.max().y - edge;
-        painter.Cover({middle.x, bottom, middle.width, top - bottom});
-        isCovered = true;
-    }
-    if (!isCovered)
-        painter.Cover(middle);
+    painter.Use(nullptr, nullptr);
+    for (std::size_t region = 0; region < regions.count; ++region)
+        painter.Quad(patches[4].area, patches[4].uv, color(), regions[region]);
 }

@@ -130,6 +130,11 @@ float UiPainter::pixelsPerUnit() const
     return std::max(state.toPixels.right.length(), state.toPixels.up.length());
 }
 
+float UiPainter::leastPixelsPerUnit() const
+{
+    return std::min(state.toPixels.right.length(), state.toPixels.up.length());
+}
+
 void UiPainter::PaintObject(const SceneObject& object)
 {
     state.alpha *= GroupAlphaOf(object);

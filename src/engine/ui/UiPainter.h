@@ -32,6 +32,8 @@ public:
     /// What the groups above leave; `Quad` applies it.
     float alpha() const { return state.alpha; }
     float pixelsPerUnit() const;
+    /// The same along the axis that shrinks the most.
+    float leastPixelsPerUnit() const;
 
 private:
     /// The flat part of a transformation.

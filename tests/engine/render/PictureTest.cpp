@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "support/Screenshot.h"
 #include "support/TestWorld.h"
@@ -489,6 +490,45 @@ TEST_P(EitherSmoothing, AnOpaqueCardSparesTheSceneBehindItWithoutChangingWhatSho
         }
     }
     EXPECT_EQ(elsewhere, 0);
+}
+
+TEST(Picture, AWhiteMiddleStretchedLargeIsDrawnWithNoPictureAfterItsSidesAndStillHides)
+{
+    Stage stage(R"(
+- UiCanvas: {}
+  children:
+    - {UiRect: {size: [1920, 1080]}, UiImage: {color: 0000FF66}}
+    - {name: Card, UiRect: {size: [1100, 560]}, UiImage: {sprite: sprites/ui/panel_small, color: 3DBE7A}})");
+    const auto panel = Content::Load<Sprite>("sprites/ui/panel_small");
+    ASSERT_TRUE(panel->isWhiteInside());
+    EXPECT_FALSE(Content::Load<Sprite>("sprites/ui/shadow")->isWhiteInside());
+    stage.RunFrame();
+
+    // A card a few pixels wide stretches its middle too little, and stays one batch with its picture.
+    struct Case {
+        Vec2 size;
+        std::vector<bool> textured;  // the batches after the veil's
+    };
+    for (const Case& drawn : {Case{{1100, 560}, {true, false}}, Case{{60, 60}, {true}}}) {
+        stage.Get<UiImage>("Card").object().GetComponent<UiRect>()->SetSize(drawn.size);
+        DrawLists lists;
+        Engine::Get<UiSystem>().CollectDrawLists(nullptr, Screen::size(), lists);
+        ASSERT_EQ(lists.all().size(), 1U);
+        const DrawList& list = lists.all()[0];
+        ASSERT_EQ(list.batches.size(), drawn.textured.size() + 1) << drawn.size.x;
+        for (std::size_t i = 0; i < drawn.textured.size(); ++i)
+            EXPECT_EQ(list.batches[i + 1].texture == panel->texture(), drawn.textured[i]) << drawn.size.x;
+        if (drawn.textured.size() == 2) {
+            EXPECT_EQ(list.batches[2].vertices.size(), 6U) << "the middle alone";
+            // The cover goes with the sides, so that it hides the veil but not the middle drawn after it.
+            ASSERT_FALSE(list.covers.empty());
+            for (const DrawCover& cover : list.covers)
+                EXPECT_EQ(cover.batch, 1U);
+        }
+    }
+    stage.Get<UiImage>("Card").object().GetComponent<UiRect>()->SetSize({1100, 560});
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), Color{0x3D / 255.0f, 0xBE / 255.0f, 0x7A / 255.0f}))
+        << "the tint alone, with nothing of the veil";
 }
 
 namespace {
