@@ -170,7 +170,7 @@ void Trap::LaunchEffects(const TrapInputFx& launcher, std::vector<LaunchedEffect
 void Trap::Tint(SceneObject& effect, TrapInputFx::TintMode mode) const
 {
     // Kept from one launch to the next.
-    thread_local std::vector<Ref<ParticleEmitter>> emitters;
+    thread_local auto& emitters = *new std::vector<Ref<ParticleEmitter>>();
     effect.GetComponentsInChildren(emitters);
     for (const Ref<ParticleEmitter>& particles : emitters)
         if (mode == TrapInputFx::TintMode::ParticleSystemMaterial && inputEffectMaterial)

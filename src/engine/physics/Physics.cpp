@@ -24,7 +24,7 @@ constexpr float kMaxDistance = 1000.0f;
 /// dozens of them in each step; no query runs inside another.
 const std::vector<ColliderProxy*>& Candidates(const btDbvtVolume& region, LayerMask mask, Triggers triggers)
 {
-    thread_local std::vector<ColliderProxy*> found;
+    thread_local auto& found = *new std::vector<ColliderProxy*>();
     Engine::Get<PhysicsWorld>().colliders().Find(region, found, [&](const ColliderProxy& proxy) {
         return mask.Contains(proxy.layer) && (triggers != Triggers::Ignore || !proxy.isTrigger);
     });
@@ -58,7 +58,7 @@ std::optional<RayHit> Cast(const Placed& moving, const btVector3& travel, LayerM
 
 std::span<Collider* const> Overlap(const Placed& shape, LayerMask mask, Triggers triggers)
 {
-    thread_local std::vector<Collider*> found;
+    thread_local auto& found = *new std::vector<Collider*>();
     found.clear();
     for (ColliderProxy* proxy : Candidates(ColliderIndex::RegionOf(shape), mask, triggers))
         if (ShapeTests::Overlap(shape, proxy->placed()))

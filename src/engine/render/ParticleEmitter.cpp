@@ -69,7 +69,7 @@ void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields)
 void ParticleEmitter::Play()
 {
     // Every effect launched plays here. Starting changes nothing in the tree either, so a kept list serves.
-    thread_local std::vector<Ref<ParticleEmitter>> emitters;
+    thread_local auto& emitters = *new std::vector<Ref<ParticleEmitter>>();
     object().GetComponentsInChildren(emitters);
     for (const auto& emitter : emitters)
         emitter->Start();
@@ -78,7 +78,7 @@ void ParticleEmitter::Play()
 void ParticleEmitter::Stop()
 {
     // A trap may hold its effect off every frame. Stopping changes nothing in the tree, so one list serves every call.
-    thread_local std::vector<Ref<ParticleEmitter>> emitters;
+    thread_local auto& emitters = *new std::vector<Ref<ParticleEmitter>>();
     object().GetComponentsInChildren(emitters, Search::All);
     for (const auto& emitter : emitters)
         emitter->emitting = false;

@@ -43,7 +43,7 @@ void TrailRenderer::Submit(RenderQueue& queue)
 {
     // The drawn pose lags behind the true one, so the points of this frame and the last may lie ahead of it.
     // Kept from one trail to the next: every trail is drawn on the main thread, one at a time.
-    thread_local std::vector<Vec3> spine;
+    thread_local auto& spine = *new std::vector<Vec3>();
     spine.assign(1, queue.PoseOf(object()).translation());
     const float lag = Distance(spine[0], position());
     for (std::size_t index = points.size(); index-- > oldest;) {

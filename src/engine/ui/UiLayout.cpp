@@ -24,7 +24,7 @@ void UiLayout::Describe(Fields<UiLayout>& fields)
 void UiLayout::ArrangeAll(SceneObject& root)
 {
     // Kept from one frame to the next. A layout that lays out another canvas meanwhile gets a list of its own.
-    thread_local std::vector<Ref<UiLayout>> kept;
+    thread_local auto& kept = *new std::vector<Ref<UiLayout>>();
     std::vector<Ref<UiLayout>> layouts = std::move(kept);
     root.GetComponentsInChildren(layouts);
     for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout)
@@ -36,7 +36,7 @@ void UiLayout::ArrangeAll(SceneObject& root)
 
 void UiLayout::Arrange()
 {
-    thread_local std::vector<Item> kept;
+    thread_local auto& kept = *new std::vector<Item>();
     std::vector<Item> items = std::move(kept);
     CollectItems(items);
     const Vec2 size = SizeOf(items);

@@ -101,7 +101,7 @@ void EffectsManager::AddToEffectsParent(Ref<SceneObject> obj)
     if (!obj)
         return;
     // Every effect that ends comes here: the name is put together in storage kept from one to the next.
-    thread_local std::string containerName;
+    thread_local auto& containerName = *new std::string();
     containerName.assign(obj->name()).append(" Instances");
     const Ref<SceneObject> container = ExtTransform::GetOrAddChild(*effectRoot, containerName);
     if (obj->parent() != container)
@@ -208,7 +208,7 @@ void EffectsManager::KillParticleSystem(Ref<SceneObject> particleEffect)
         return;
     float wait = 0;
     // A trap kills its effects whenever its control is let go: the emitters are gathered into a kept list.
-    thread_local std::vector<Ref<ParticleEmitter>> emitters;
+    thread_local auto& emitters = *new std::vector<Ref<ParticleEmitter>>();
     particleEffect->GetComponentsInChildren(emitters);
     for (const auto& emitter : emitters) {
         emitter->Stop();

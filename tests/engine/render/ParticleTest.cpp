@@ -25,6 +25,26 @@ TEST(Particles, LiveAndEndWithNoWindowAndLeaveTheGamesRandomNumbersAlone)
     EXPECT_EQ(Random::game().Next(), untouched.Next());
 }
 
+TEST(Particles, StopFromAnExitHandlerAsAPartyTornDownThereDoes)
+{
+    const auto stopAtExit = [] {
+        TestWorld world;
+        world.Add("[{name: Fountain, ParticleEmitter: {rate: 20}, children: [{name: Spray, ParticleEmitter: {}}]}]");
+        static ParticleEmitter* fountain = nullptr;
+        static ParticleEmitter* spray = nullptr;
+        fountain = &world.Get<ParticleEmitter>("Fountain");
+        spray = &world.Get<ParticleEmitter>("Spray");
+        fountain->Stop();
+        fountain->Play();
+        std::atexit([] {
+            fountain->Stop();
+            std::_Exit(fountain->isEmitting() || spray->isEmitting() ? 1 : 0);
+        });
+        std::exit(2);
+    };
+    EXPECT_EXIT(stopAtExit(), testing::ExitedWithCode(0), "");
+}
+
 TEST(Particles, ClearingEmptiesAnEmitterAndItsChildrenWhichEmitOn)
 {
     TestWorld world;

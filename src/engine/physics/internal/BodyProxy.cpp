@@ -140,7 +140,7 @@ float BodyProxy::ClearShare(ColliderIndex& index) const
     const btVector3 travel = ToBullet(shift);
     float share = 1.0f;
     // Kept from one body to the next: the sweeps call nothing that moves another.
-    thread_local std::vector<ColliderProxy*> inTheWay;
+    thread_local auto& inTheWay = *new std::vector<ColliderProxy*>();
     for (const ColliderProxy* own : colliders) {
         index.Find(ColliderIndex::RegionOf(own->placed(), travel), inTheWay);
         for (const ColliderProxy* other : inTheWay) {
