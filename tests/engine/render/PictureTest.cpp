@@ -842,10 +842,16 @@ TEST_P(EitherSmoothing, AThreadCompilesAWarmUpAheadAndTheMainThreadStillLeavesNo
     EXPECT_GE(CompiledAhead(), 7);
     EXPECT_EQ(stage.CountLogged("does not compile"), reported);
 
-    for (int frame = 0; frame < 20 && CompiledShaders() < first + 8; ++frame)
+    // Until a frame compiles nothing more: a count of what is due would miss any kind that a pass gains, such as the
+    // bloom's last blur, which works out the vignette too.
+    int warmed = CompiledShaders();
+    for (int frame = 0; frame < 20; ++frame) {
         EXPECT_EQ(Screenshot().image.rgba, before.image.rgba) << "frame " << frame;
-    const int warmed = CompiledShaders();
-    EXPECT_GE(warmed - first, 8);
+        if (frame > 0 && CompiledShaders() == warmed)
+            break;
+        warmed = CompiledShaders();
+    }
+    EXPECT_GE(warmed - first, 9);
     EXPECT_EQ(stage.CountLogged("does not compile"), 1);
 
     stage.Object("Hidden").SetActive(true);
