@@ -17,6 +17,13 @@ namespace {
 
 constexpr int kOption = 76, kPause = 88;
 
+/// Both yardsticks, in milliseconds of processor time for a screen.
+struct Yardsticks {
+    double lit = 0, plain = 0;
+
+    static Yardsticks Measure() { return {ScreenMilliseconds(), PlainScreenMilliseconds()}; }
+};
+
 /// What a tour finds at its stops, reported once its engine is gone and the yardstick has been drawn again.
 struct Costs {
     std::vector<double> stops;
@@ -26,9 +33,11 @@ struct Costs {
     std::vector<double> mainThread;
     FrameStats most;
 
-    void Report(benchmark::State& state, double screenBefore, double screenAfter) const
+    void Report(benchmark::State& state, Yardsticks before, Yardsticks after) const
     {
+        const double screenBefore = before.lit, screenAfter = after.lit;
         const double screen = (screenBefore + screenAfter) / 2;
+        const double plainScreen = (before.plain + after.plain) / 2;
         state.counters["fps"] = 1000 / Mean(stops);
         state.counters["slowestFps"] = 1000 / Quantile(stops, 1);
         state.counters["cpuMs"] = Mean(processor);
@@ -39,6 +48,9 @@ struct Costs {
         state.counters["screenMs"] = screen;
         // How far the yardstick moved while the scene was measured, as a share of it.
         state.counters["screenDrift"] = std::abs(screenAfter - screenBefore) / screen;
+        // The same in the plainly lit screens that the drawing was first measured in, of which eight were the aim.
+        state.counters["plainScreens"] = Mean(processor) / plainScreen;
+        state.counters["plainScreenMs"] = plainScreen;
         // On the main thread, outside the driver.
         state.counters["allocations"] = Quantile(allocations, 0.5);
         state.counters["allocationsP90"] = Quantile(allocations, 0.9);
@@ -107,12 +119,12 @@ void Measure(benchmark::State& state, const std::string& label, const Visit& vis
 {
     for ([[maybe_unused]] auto _ : state) {
         Costs costs;
-        const double before = ScreenMilliseconds();
+        const Yardsticks before = Yardsticks::Measure();
         {
             Tour tour(costs, label);
             visit(tour);
         }
-        costs.Report(state, before, ScreenMilliseconds());
+        costs.Report(state, before, Yardsticks::Measure());
     }
 }
 

@@ -4,9 +4,11 @@
 #include "engine/render/Graphics.h"
 #include "support/TestWorld.h"
 
-double ScreenMilliseconds()
+namespace {
+
+double WallMilliseconds(const char* fixture)
 {
-    TestWorld world("fixtures/full_screen");
+    TestWorld world(fixture);
     Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen);
     SceneObject& wall = world.Object("Wall");
     // Runs a frame and waits for its picture. Without the wall, a speck keeps the camera's passes running.
@@ -29,4 +31,16 @@ double ScreenMilliseconds()
         hidden[pair] = frame(false);
     }
     return Quantile(shown, 0.5) - Quantile(hidden, 0.5);
+}
+
+}  // namespace
+
+double ScreenMilliseconds()
+{
+    return WallMilliseconds("fixtures/full_screen");
+}
+
+double PlainScreenMilliseconds()
+{
+    return WallMilliseconds("fixtures/plain_screen");
 }

@@ -6,3 +6,7 @@
 /// milliseconds do not; measure it again around whatever it stands beside, since on a shared machine a millisecond of
 /// processor time at the start of a run is not one at its end.
 double ScreenMilliseconds();
+
+/// The same, with the plainest lit and textured shading (`fixtures/plain_screen`): the unit that the drawing was first
+/// measured in, some two and a half times cheaper than a screen of the game's own lit shading.
+double PlainScreenMilliseconds();
