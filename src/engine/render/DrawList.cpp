@@ -1,6 +1,13 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Texture.h"
+
 #include <ranges>
+
+bool DrawBatch::mayReadLargestLevel() const
+{
+    return texture && texture->hasMipmaps && texture->isSmooth && !material;
+}
 
 void DrawList::Clear()
 {

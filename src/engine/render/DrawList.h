@@ -31,6 +31,14 @@ struct DrawBatch {
     std::optional<Rect> clip;            // pixels of the target
     MaskShape mask = MaskShape::None;
     std::shared_ptr<Texture> maskTexture;
+    /// Every triangle reads `texture` at no more than `kLargestLevelTexelsPerPixel`, where the driver's bias of mipmaps
+    /// keeps to its largest level anyway: read from that level alone, a pixel needs no level worked out for it, which
+    /// in software is a fifth of what it costs to read, and the picture stays the same to the bit.
+    bool readsLargestLevel = false;
+
+    static constexpr float kLargestLevelTexelsPerPixel = 1.51f;
+    /// A smooth picture with mipmaps, read by the plain interface shader, whose reads follow the triangles.
+    bool mayReadLargestLevel() const;
 };
 
 /// A part of the target that a batch paints over in opaque colour, hiding whatever was drawn there before it.

@@ -1,5 +1,6 @@
 #include "engine/ui/UiPainter.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiGroup.h"
@@ -55,6 +56,18 @@ private:
     std::vector<Vec2>& spare;
 };
 
+/// The most texels of a picture that one step of a pixel across the target crosses, along either of the target's axes,
+/// as the driver measures it to choose a level.
+float TexelsPerPixel(Vec2 right, Vec2 up, Vec2 texelsPerUnit)
+{
+    const float area = right.x * up.y - right.y * up.x;
+    if (!(std::abs(area) > 0))
+        return std::numeric_limits<float>::infinity();
+    const Vec2 alongX = Scale(Vec2{up.y, -right.y}, texelsPerUnit) / area;
+    const Vec2 alongY = Scale(Vec2{-up.x, right.x}, texelsPerUnit) / area;
+    return std::max(alongX.length(), alongY.length());
+}
+
 Rect Overlap(const Rect& a, const Rect& b)
 {
     const Vec2 min = {std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -90,6 +103,8 @@ void UiPainter::Use(const std::shared_ptr<Texture>& texture, const std::shared_p
     batch.clip = state.clip;
     batch.mask = state.mask;
     batch.maskTexture = state.maskTexture;
+    // Until a quad reads it smaller.
+    batch.readsLargestLevel = batch.mayReadLargestLevel();
 }
 
 void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, ConvexRegion region)
@@ -103,7 +118,12 @@ void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, ConvexRegion
     const std::vector<Vec2>& polygon = cut.corners();
 
     const Vec2 uvPerUnit = {uv.width / area.width, uv.height / area.height};
-    std::vector<DrawVertex>& vertices = list.batches.back().vertices;
+    DrawBatch& batch = list.batches.back();
+    if (batch.readsLargestLevel &&
+        TexelsPerPixel(state.toPixels.right, state.toPixels.up, Scale(uvPerUnit, batch.texture->size())) >
+            DrawBatch::kLargestLevelTexelsPerPixel)
+        batch.readsLargestLevel = false;
+    std::vector<DrawVertex>& vertices = batch.vertices;
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         for (const Vec2 point : {polygon[0], polygon[i - 1], polygon[i]}) {
             const Vec2 pixel = state.toPixels * point;

@@ -533,6 +533,60 @@ TEST(Picture, AWhiteMiddleStretchedLargeIsDrawnWithNoPictureAfterItsSidesAndStil
 
 namespace {
 
+/// Columns of one pixel, red and blue in turn, which the next mipmap would turn purple.
+constexpr std::string_view kStripes = R"(<svg width="40" height="40"><rect width="40" height="40" fill="#00f"/>
+<path d="M0 0h1v40h-1zM2 0h1v40h-1zM4 0h1v40h-1zM6 0h1v40h-1zM8 0h1v40h-1zM10 0h1v40h-1zM12 0h1v40h-1zM14 0h1v40h-1z
+M16 0h1v40h-1zM18 0h1v40h-1zM20 0h1v40h-1zM22 0h1v40h-1zM24 0h1v40h-1zM26 0h1v40h-1zM28 0h1v40h-1zM30 0h1v40h-1z
+M32 0h1v40h-1zM34 0h1v40h-1zM36 0h1v40h-1zM38 0h1v40h-1z" fill="#f00"/></svg>)";
+
+/// Canvas units that make a pixel of the 200 pixels wide stage.
+constexpr float kUnitsPerPixel = 1920.0f / 200;
+
+}  // namespace
+
+TEST(Picture, APictureDrawnNoSmallerThanTheLargestLevelAllowsIsReadFromThatLevelAloneAndLooksTheSame)
+{
+    Stage stage("[]");
+    stage.WriteContent("stripes.svg", kStripes);
+    stage.WriteContent("plain.yaml", "{shader: interface}");
+    // Each picture alone in the middle, as large as that many pixels of it to a pixel of the screen.
+    struct Case {
+        float texelsPerPixel;
+        float turn;
+        bool readsLargestLevel;
+    };
+    for (const Case& drawn : {Case{0.5f, 0, true},
+                              {1, 0, true},
+                              {1.5f, 0, true},
+                              {1.5f, 30, true},
+                              {1.3f, 70, true},
+                              {1.55f, 0, false},
+                              {2, 0, false}}) {
+        const float side = 40 / drawn.texelsPerPixel * kUnitsPerPixel;
+        const Ref<SceneObject> canvas = stage.Add(fmt::format(R"(
+- UiCanvas: {{}}
+  children: [{{name: Picture, rotate: [0, 0, {}], UiRect: {{size: [{}, {}]}}, UiImage: {{sprite: stripes}}}}])",
+                                                              drawn.turn, side, side));
+        DrawLists lists;
+        Engine::Get<UiSystem>().CollectDrawLists(nullptr, Screen::size(), lists);
+        ASSERT_EQ(lists.all().size(), 1U);
+        ASSERT_EQ(lists.all()[0].batches.size(), 1U);
+        EXPECT_EQ(lists.all()[0].batches[0].readsLargestLevel, drawn.readsLargestLevel) << drawn.texelsPerPixel;
+
+        // A material of its own, even the plain shader's, keeps the picture's mipmaps, and looks the same: the next
+        // level, which would show purple, is not blended in.
+        const Screenshot alone;
+        stage.Get<UiImage>("Picture").SetMaterial(Content::Load<Material>("plain"));
+        lists.Clear();
+        Engine::Get<UiSystem>().CollectDrawLists(nullptr, Screen::size(), lists);
+        EXPECT_FALSE(lists.all()[0].batches[0].readsLargestLevel);
+        EXPECT_EQ(Screenshot().image.rgba, alone.image.rgba) << drawn.texelsPerPixel << " turned " << drawn.turn;
+        DestroyNow(canvas);
+    }
+}
+
+namespace {
+
 /// A dark card of 1100 by 560 in the middle of the overlay, whose straight sides and middle hide the scene.
 constexpr std::string_view kCard = R"(
 - UiCanvas: {}
@@ -880,6 +934,29 @@ TEST(Picture, CompilingAheadLeavesTheMainThreadAndThePictureAlone)
     stage.RunFrame();
     EXPECT_NE(Screenshot().image.rgba, before.image.rgba);
     EXPECT_GT(CompiledShaders(), first);
+}
+
+TEST(Picture, AnInterfacePictureIsCompiledAheadForEitherWayOfReadingIt)
+{
+    const CompilingThreadsAllowed threads;
+    // The driver compiles a program anew for each sampler, and the same hidden picture may come to be drawn large or
+    // small. With a material of its own it is only ever read with its mipmaps.
+    const auto compiledAhead = [](std::string_view material) {
+        Stage stage("[]");
+        stage.WriteContent("stripes.svg", kStripes);
+        stage.WriteContent("plain.yaml", "{shader: interface}");
+        stage.Add(fmt::format(R"(
+- UiCanvas: {{}}
+  children: [{{name: Hidden, active: false, UiRect: {{size: [400, 400]}}, UiImage: {{sprite: stripes{}}}}}])",
+                              material));
+        Engine::Get<Graphics>().CompileAhead(stage.Object("Hidden"));
+        Engine::Get<Graphics>().DrawNow();
+        Engine::Get<Graphics>().FinishCompilingAhead();
+        return CompiledAhead();
+    };
+    const int withMipmapsAlone = compiledAhead(", material: plain");
+    EXPECT_GT(withMipmapsAlone, 0);
+    EXPECT_EQ(compiledAhead(""), 2 * withMipmapsAlone) << "over a depth buffer and without, each either way";
 }
 
 TEST(Picture, ALargePictureComesBackAfterAChangeOfScene)

@@ -88,7 +88,8 @@ void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth, boo
                                     vertex.color});
     }
     const Material& material = batch.material ? *batch.material : *plain;
-    painter.Use(material, {material.mainTexture() ? nullptr : batch.texture, WrapFor(batch), DefineFor(batch.mask)});
+    painter.Use(material, {material.mainTexture() ? nullptr : batch.texture, WrapFor(batch), DefineFor(batch.mask),
+                           batch.readsLargestLevel});
     // Another material's shader may put its own depth on the triangles, and is never hidden.
     if (layered && batch.material)
         GlState::Switch(GL_DEPTH_TEST, false);

@@ -8,6 +8,18 @@ namespace {
 
 /// Pictures are mostly drawn a little smaller than they are, where the next mipmap would only blur them.
 constexpr float kMipmapBias = -0.6f;
+static_assert(kMipmapBias < -0.59f,
+              "the interface reads pictures drawn at up to 1.51 texels a pixel from their largest "
+              "level alone (`DrawBatch::kLargestLevelTexelsPerPixel`), as the bias would");
+
+/// As a picture is bound: a picture that is not smooth, or has a single level, is read as it always was.
+Filtering FilterOf(const Texture* texture, bool readsLargestLevel)
+{
+    if (texture && !texture->isSmooth)
+        return Filtering::Nearest;
+    const bool hasLevels = texture && texture->hasMipmaps && (texture->width() > 1 || texture->height() > 1);
+    return readsLargestLevel && hasLevels ? Filtering::LargestLevel : Filtering::Mipmapped;
+}
 
 void ApplyState(const RenderState& state)
 {
@@ -96,14 +108,16 @@ void Painter::Flush()
 
 void Painter::SetUpSamplers(Samplers& samplers)
 {
+    constexpr GLenum kSmallerFilters[] = {GL_NEAREST, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR};
     for (const Wrap wrap : {Wrap::Repeat, Wrap::Clamp}) {
-        for (const bool isSmooth : {false, true}) {
-            const GLuint sampler = samplers[static_cast<int>(wrap)][isSmooth];
+        for (const Filtering filter : {Filtering::Nearest, Filtering::Mipmapped, Filtering::LargestLevel}) {
+            const GLuint sampler = samplers[static_cast<int>(wrap)][static_cast<int>(filter)];
             for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
                 glSamplerParameteri(sampler, axis, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, isSmooth ? GL_LINEAR : GL_NEAREST);
-            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, isSmooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-            glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter == Filtering::Nearest ? GL_NEAREST : GL_LINEAR);
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, kSmallerFilters[static_cast<int>(filter)]);
+            if (filter == Filtering::Mipmapped)
+                glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, kMipmapBias);
         }
     }
 }
@@ -162,8 +176,9 @@ void Painter::StartRecipe(const Material& material, const DrawOptions& options)
         if (property.type != Shader::PropertyType::Texture)
             continue;
         const bool isOverridden = IsOverridden(property, options);
-        recipe->materialTextures.push_back(isOverridden ? KindOf(options.texture, options.wrap)
-                                                        : KindOf(material.GetTexture(property.name), Wrap::Repeat));
+        recipe->materialTextures.push_back(isOverridden
+                                               ? KindOf(options.texture, options.wrap, options.readsLargestLevel)
+                                               : KindOf(material.GetTexture(property.name), Wrap::Repeat));
     }
     ApplyState(material.state);
 }
@@ -217,15 +232,14 @@ std::optional<TextureKind> Painter::BoundKind(GLuint unit) const
                        .sampler = boundSamplers[unit]};
 }
 
-TextureKind Painter::KindOf(const std::shared_ptr<Texture>& texture, Wrap wrap) const
+TextureKind Painter::KindOf(const std::shared_ptr<Texture>& texture, Wrap wrap, bool readsLargestLevel) const
 {
     // As `BindTexture` binds it.
     const Texture& bound = texture ? *texture : *white;
-    const bool isSmooth = !texture || texture->isSmooth;
     return {.isPowerOfTwoWide = std::has_single_bit(unsigned(bound.width())),
             .isPowerOfTwoHigh = std::has_single_bit(unsigned(bound.height())),
             .hasMipmaps = bound.hasMipmaps && (bound.width() > 1 || bound.height() > 1),
-            .sampler = 2 * static_cast<int>(wrap) + int(isSmooth)};
+            .sampler = SamplerIndex(wrap, FilterOf(&bound, readsLargestLevel))};
 }
 
 void Painter::SetProperties(const Material& material, const DrawOptions& options)
@@ -253,7 +267,7 @@ void Painter::SetProperties(const Material& material, const DrawOptions& options
         }
         case Shader::PropertyType::Texture:
             if (IsOverridden(property, options))
-                BindTexture(unit, options.texture, options.wrap);
+                BindTexture(unit, options.texture, options.wrap, options.readsLargestLevel);
             else
                 BindTexture(unit, material.GetTexture(property.name), Wrap::Repeat);
             glUniform1i(location, static_cast<GLint>(unit++));
@@ -268,20 +282,21 @@ void Painter::SetMatrix(const char* uniform, const Mat4& matrix)
         glUniformMatrix4fv(program->Location(uniform), 1, GL_FALSE, matrix.data());
 }
 
-void Painter::BindTexture(GLuint unit, GLuint texture, Wrap wrap, bool isSmooth)
+void Painter::BindTexture(GLuint unit, GLuint texture, Wrap wrap, Filtering filter)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindSampler(unit, samplers[static_cast<int>(wrap)][isSmooth]);
+    glBindSampler(unit, samplers[static_cast<int>(wrap)][static_cast<int>(filter)]);
     if (unit < GlProgram::kFirstMaterialUnit)
-        boundSamplers[unit] = 2 * static_cast<int>(wrap) + int(isSmooth);
+        boundSamplers[unit] = SamplerIndex(wrap, filter);
 }
 
-void Painter::BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, Wrap wrap)
+void Painter::BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, Wrap wrap, bool readsLargestLevel)
 {
     // An upload binds the texture too, and must not disturb another unit.
     glActiveTexture(GL_TEXTURE0 + unit);
-    BindTexture(unit, cache.TextureOf(texture ? texture : white), wrap, !texture || texture->isSmooth);
+    const std::shared_ptr<Texture>& bound = texture ? texture : white;
+    BindTexture(unit, cache.TextureOf(bound), wrap, FilterOf(bound.get(), readsLargestLevel));
 }
 
 void Painter::Draw(const GlGeometry& geometry, const Mat4& pose)

@@ -25,24 +25,36 @@ struct FrameUniforms {
 
 enum class Wrap { Repeat, Clamp };
 
+/// How a sampler filters. `LargestLevel` reads the largest level alone, and so works out no level for each pixel as
+/// `Mipmapped` does: the two give the same where the picture is drawn large enough for the driver to choose that level
+/// anyway (`DrawBatch::readsLargestLevel`).
+enum class Filtering { Nearest, Mipmapped, LargestLevel };
+
 /// How one draw departs from its material.
 struct DrawOptions {
     std::shared_ptr<Texture> texture;  // in place of "_MainTex"
     Wrap wrap = Wrap::Clamp;           // of that texture; a material's own repeat
     std::string_view defines;          // which must last as long as the call
+    /// That texture is read at its largest level only, if it is smooth and has mipmaps.
+    bool readsLargestLevel = false;
 };
 
 /// Turns materials into OpenGL state, draws triangles into whatever is bound, and counts them.
 class Painter {
 public:
-    using Samplers = GlObject<GlKind::Sampler>[2][2];
+    using Samplers = GlObject<GlKind::Sampler>[2][3];
+    /// A sampler's place in `Samplers`, as `TextureKind::sampler` holds it.
+    static int SamplerIndex(Wrap wrap, Filtering filter)
+    {
+        return 3 * static_cast<int>(wrap) + static_cast<int>(filter);
+    }
 
     Painter();
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    /// Sets each sampler up for its wrap and smoothness.
+    /// Sets each sampler up for its wrap and filter.
     static void SetUpSamplers(Samplers& samplers);
 
     void SetFrame(const FrameUniforms& uniforms);
@@ -50,8 +62,8 @@ public:
     void Use(const Material& material, const DrawOptions& options = {});
     /// After `Use`, for the uniforms that are the engine's.
     void SetMatrix(const char* uniform, const Mat4& matrix);
-    void BindTexture(GLuint unit, GLuint texture, Wrap wrap = Wrap::Clamp, bool isSmooth = true);
-    void BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, Wrap wrap);
+    void BindTexture(GLuint unit, GLuint texture, Wrap wrap = Wrap::Clamp, Filtering filter = Filtering::Mipmapped);
+    void BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, Wrap wrap, bool readsLargestLevel = false);
 
     void Draw(const GlGeometry& geometry, const Mat4& pose = {});
     /// For triangles that last one frame.
@@ -105,12 +117,12 @@ private:
     /// Puts down the draw that `StartRecipe` began, as the state now stands.
     void FinishRecipe(bool coversScreen);
     std::optional<TextureKind> BoundKind(GLuint unit) const;
-    TextureKind KindOf(const std::shared_ptr<Texture>& texture, Wrap wrap) const;
+    TextureKind KindOf(const std::shared_ptr<Texture>& texture, Wrap wrap, bool readsLargestLevel = false) const;
 
     const GlProgram* program = nullptr;  // null when the one in use did not compile
     GlObject<GlKind::Buffer> frameBlock;
     GlObject<GlKind::VertexArray> noVertices;
-    Samplers samplers;                                      // by wrap and smoothness
+    Samplers samplers;                                      // by wrap and filter
     int boundSamplers[GlProgram::kFirstMaterialUnit] = {};  // of the units that callers bind themselves
     std::optional<DrawRecipe> recipe;                       // begun while recording
     GlGeometry stream;

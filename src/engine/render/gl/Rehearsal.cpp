@@ -306,9 +306,19 @@ void Rehearsal::Rehearse(const Renderer& renderer)
 
 DrawList Rehearsal::Unseen(DrawList sampled)
 {
+    // A picture drawn at its size or larger is read at its largest level alone, which is a kind of draw of its own.
+    for (std::size_t i = 0, count = sampled.batches.size(); i < count; ++i) {
+        if (sampled.batches[i].mayReadLargestLevel()) {
+            DrawBatch copy = sampled.batches[i];
+            copy.readsLargestLevel = true;
+            sampled.batches.push_back(std::move(copy));
+        }
+    }
     if (drawn)
         std::erase_if(sampled.batches, [&](const DrawBatch& batch) {
-            return !drawn->graphics.emplace(batch.texture, batch.material, batch.mask, batch.maskTexture).second;
+            return !drawn->graphics
+                        .emplace(batch.texture, batch.material, batch.mask, batch.maskTexture, batch.readsLargestLevel)
+                        .second;
         });
     return sampled;
 }

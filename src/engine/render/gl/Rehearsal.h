@@ -45,7 +45,8 @@ private:
     /// Nothing new comes of drawing the same again into the same target, and most renderers share their materials.
     struct Drawn {
         std::set<std::pair<std::shared_ptr<Material>, std::shared_ptr<Texture>>> materials;
-        std::set<std::tuple<std::shared_ptr<Texture>, std::shared_ptr<Material>, MaskShape, std::shared_ptr<Texture>>>
+        std::set<
+            std::tuple<std::shared_ptr<Texture>, std::shared_ptr<Material>, MaskShape, std::shared_ptr<Texture>, bool>>
             graphics;
     };
     void DrawNothing(const std::shared_ptr<Material>& material, std::shared_ptr<Texture> texture = nullptr);

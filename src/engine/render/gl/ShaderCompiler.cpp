@@ -134,8 +134,8 @@ private:
         if (isNew)
             Fill(place->second, shape);
         glBindTexture(GL_TEXTURE_2D, place->second);
-        const int sampler = std::clamp(kind->sampler, 0, 3);
-        glBindSampler(unit, samplers[sampler / 2][sampler % 2]);
+        const int sampler = std::clamp(kind->sampler, 0, 5);
+        glBindSampler(unit, samplers[sampler / 3][sampler % 3]);
     }
 
     /// Gives the texture every level that its kind has.

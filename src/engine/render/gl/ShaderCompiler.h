@@ -16,7 +16,7 @@ struct TextureKind {
     bool isPowerOfTwoHigh = true;
     bool hasMipmaps = false;
     bool isDepth = false;
-    /// Of the painter's samplers, by wrap and smoothness.
+    /// Of the painter's samplers, by wrap and filter (`Painter::SamplerIndex`).
     int sampler = 0;
 
     bool operator==(const TextureKind&) const = default;

@@ -54,7 +54,7 @@ void Surface::WithDepthTexture(Painter& painter, const std::function<void()>& dr
     } else {
         picture().Bind();
     }
-    painter.BindTexture(GlProgram::kSecondary, depth, Wrap::Clamp, false);
+    painter.BindTexture(GlProgram::kSecondary, depth, Wrap::Clamp, Filtering::Nearest);
     draw();
     painter.BindTexture(GlProgram::kSecondary, 0);
     BindScene();
