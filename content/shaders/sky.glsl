@@ -1,6 +1,13 @@
 // A backdrop from _TopColor down through the fog's colour to _BottomColor, with two layers of drifting clouds.
 // It is laid out on the screen rather than on a dome, since level cameras look down and would never see a horizon.
+//
+// The clouds cost most of a screen of sky, and most of the sky has none, so they are drawn apart: with CLOUDS defined,
+// this draws one outline for each cell of the clouds' grids, which the vertex stage fits around the cell's cloud or
+// shrinks to nothing, blended over the backdrop where the scenery leaves it showing.
+#include "lib/frame.glsl"
+#ifndef CLOUDS
 #include "lib/screen.glsl"
+#endif
 #pragma optional _Stars
 #pragma optional _Aurora
 
@@ -13,10 +20,60 @@ uniform float _CloudSpeed = 1;
 uniform float _Stars = 0;
 uniform float _Aurora = 0;
 
+#ifdef CLOUDS
+// Where the pixel lies within its cloud, measured in cells for the largest clouds and scaled with the others.
+VARYING vec2 vCloud;
+// How much of the cloud's colour covers the sky at its thickest.
+flat VARYING float vStrength;
+#endif
+
+#if defined(CLOUDS) && defined(VERTEX)
+// Each cell of a layer's grid is 2.2 wide and 1 high, and each row is sheared along by 0.83 of a cell's height.
+const vec2 kCell = vec2(2.2, 1.0);
+const float kShear = 0.83;
+
+// Around every pixel that a cloud's shape can touch, with a hundredth to spare, in the cloud's own units: the shape's
+// base reaches across the bottom, and its puffs rise from it left of the middle.
+const vec2 kOutline[6] = vec2[6](vec2(-0.642, -0.312), vec2(0.642, -0.312), vec2(0.642, 0.014), vec2(0.021, 0.323),
+                                 vec2(-0.162, 0.323), vec2(-0.642, -0.094));
+
+// aPosition holds the cell's column and row, counted from the picture's lower left, and its layer, 0 for the small
+// far clouds and 1 for the large near ones; aUv.x holds the corner of the outline.
+void main()
+{
+    const float kOffscreen = -2.0;
+    bool isNear = aPosition.z > 0.5;
+    float cellsHigh = isNear ? 3.2 : 7.0;
+    vStrength = _CloudColor.a * (isNear ? 1.0 : 0.4);
+
+    // The middle of the picture in the layer's units, as the backdrop lays it out.
+    float aspect = uTargetSize.x / uTargetSize.y;
+    vec2 drift = uCameraPosition.xy * 0.006 + vec2(uTime * _CloudSpeed * 0.005, 0.0);
+    vec2 middle = uCameraForward.xy * 0.6 + (isNear ? drift + 3.1 : drift * 0.5 + 7.3);
+
+    float row = floor((middle.y - 0.5) * cellsHigh) + aPosition.y;
+    float column = floor(((middle.x - aspect * 0.5) * cellsHigh + row * kShear) * (1.0 / kCell.x)) + aPosition.x;
+    vec2 cell = vec2(column, row);
+    vec3 dice = fract(Hash(cell + cellsHigh) * vec3(1.0, 17.31, 53.77));
+
+    float size = mix(0.65, 1.0, dice.y);
+    vec2 centre = (cell + 0.5) * kCell + (dice.zy - 0.5) * vec2(0.6, 0.22);
+    // Multisampled, a pixel whose middle a cloud touches is blended only in the samples that the outline covers, so
+    // in a small picture the outline grows to keep its pixels' corners too: it is 0.29 from the middle at the least.
+    float pixel = cellsHigh / (uTargetSize.y * size);
+    vCloud = kOutline[int(aUv.x)] * (1.0 + max(0.75 * pixel - 0.01, 0.0) * (1.0 / 0.29));
+    vec2 point = centre + vCloud * vec2(dice.z < 0.5 ? -size : size, size);
+    // Every cloud lies within its cell, so its row is the cell's.
+    point.x -= row * kShear;
+    vec2 place = (point * (1.0 / cellsHigh) - middle) * vec2(2.0 / aspect, 2.0);
+    gl_Position = dice.x <= _CloudCover ? vec4(place, 1.0, 1.0) : vec4(kOffscreen, kOffscreen, 1.0, 1.0);
+}
+#endif
+
 #ifdef FRAGMENT
+#ifdef CLOUDS
 // The software renderer divides for every pixel, even by a constant, so the divisors below are factors: a constant's
-// inverse is worked out as the shader compiles, and a cloud's size is inverted once for both axes. The clouds'
-// divisions took a tenth of the sky's time.
+// inverse is worked out as the shader compiles. The clouds' divisions took a tenth of the sky's time.
 float Blend(float a, float b, float reach)
 {
     float overlap = max(reach - abs(a - b), 0.0) * (1.0 / reach);
@@ -30,27 +87,21 @@ float Smoothed(float t)
     return t * t * (3.0 - 2.0 * t);
 }
 
-// One cloud to a cell: three puffs on a rounded base.
-vec3 AddClouds(vec3 sky, vec2 point, float cellsHigh, float strength)
+// Three puffs on a rounded base, soft at the edge and darker underneath.
+void main()
 {
-    const vec2 kCell = vec2(2.2, 1.0);
-    point *= cellsHigh;
-    point.x += floor(point.y) * 0.83;
-    vec2 cell = floor(point * (1.0 / kCell));
-    vec3 dice = fract(Hash(cell + cellsHigh) * vec3(1.0, 17.31, 53.77));
-
-    float size = mix(0.65, 1.0, dice.y);
-    vec2 p = (point - (cell + 0.5) * kCell - (dice.zy - 0.5) * vec2(0.6, 0.22)) * (1.0 / size);
-    p.x *= dice.z < 0.5 ? -1.0 : 1.0;
+    vec2 p = vCloud;
     float distance = length(vec2(max(abs(p.x) - 0.5, 0.0), p.y + 0.17)) - 0.12;
     distance = Blend(distance, length(p - vec2(-0.05, 0.03)) - 0.27, 0.04);
     distance = Blend(distance, length(p - vec2(0.29, -0.05)) - 0.19, 0.04);
     distance = Blend(distance, length(p - vec2(-0.37, -0.09)) - 0.15, 0.04);
 
-    float cover = Smoothed(0.5 - distance * (1.0 / 0.024)) * step(dice.x, _CloudCover);
+    float cover = Smoothed(0.5 - distance * (1.0 / 0.024));
     float top = Smoothed((p.y + 0.36) * (1.0 / 0.48));
-    return mix(sky, _CloudColor.rgb, cover * _CloudColor.a * strength * mix(0.45, 1.0, top));
+    float alpha = cover * vStrength * mix(0.45, 1.0, top);
+    oColor = vec4(_CloudColor.rgb * alpha, alpha);
 }
+#else
 
 #ifdef HAS_Stars
 float Star(vec2 point)
@@ -82,16 +133,15 @@ void main()
 
     vec2 point = (vUv - 0.5) * vec2(uTargetSize.x / uTargetSize.y, 1.0);
     point += uCameraForward.xy * 0.6;
-    vec2 drift = uCameraPosition.xy * 0.006 + vec2(uTime * _CloudSpeed * 0.005, 0.0);
 #ifdef HAS_Aurora
+    vec2 drift = uCameraPosition.xy * 0.006 + vec2(uTime * _CloudSpeed * 0.005, 0.0);
     vec2 across = vec2(point.x + drift.x, vUv.y);
     sky += (Curtain(across, 0.8, 0.0) + Curtain(across * vec2(0.7, 1.0), 0.58, 2.4) * 0.45) * _Aurora;
 #endif
 #ifdef HAS_Stars
     sky += Star(point) * _Stars * vUv.y;
 #endif
-    sky = AddClouds(sky, point + drift * 0.5 + 7.3, 7.0, 0.4);
-    sky = AddClouds(sky, point + drift + 3.1, 3.2, 1.0);
     oColor = vec4(sky, 1.0);
 }
+#endif
 #endif

@@ -1,3 +1,4 @@
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -205,6 +206,55 @@ TEST(Picture, FogIsLinearInDepthAndLeavesWithItsAtmosphere)
     EXPECT_TRUE(IsNear(Screenshot().At(0.9f, 0.9f), {0.75f, 0, 0.25f}));
     stage.Object("Air").SetActive(false);
     EXPECT_TRUE(IsNear(Screenshot().At(0.9f, 0.9f), kRed));
+}
+
+TEST(Picture, TheSkysCloudsLookAsWhenTheWholeSkyWasShadedAtOnce)
+{
+    // Multisampled, so that no smoothing of edges comes between the two, with scenery in front of the sky.
+    Stage stage("[{name: Air, Atmosphere: {}}, {at: [2, -2, 0], MeshRenderer: {box: 4, material: red}}]",
+                EdgeSmoothing::Multisample);
+    stage.camera().clear = ClearMode::Sky;
+    // Clouds in most cells, nearly opaque. A star that the backdrop brightens past white is clamped before a cloud goes
+    // over it, so stars are left out.
+    const auto skyOf = [](const char* shader, float cover) {
+        auto sky = Material::Create(Content::Load<Shader>(shader));
+        sky->SetFloat("_CloudCover", cover);
+        sky->SetColor("_CloudColor", Color{1, 0.9f, 0.8f, 0.95f});
+        return sky;
+    };
+    const auto apart = skyOf("sky", 0.8f), whole = skyOf("fixtures/sky_at_once", 0.8f),
+               bare = skyOf("fixtures/sky_at_once", 0);
+    const auto shoot = [](const std::shared_ptr<Material>& sky) {
+        Atmosphere::current().sky = sky;
+        return Screenshot().image;
+    };
+
+    // Square and wide, turned and moved as the clouds drift with the camera, and later as they drift with time.
+    const struct {
+        int width, height;
+        Vec3 place, angles;
+        Duration later;
+    } views[] = {{200, 200, {0, 0, -5}, {}, 0s},
+                 {320, 120, {40, -25, -5}, {-20, 35, 0}, 0s},
+                 {120, 240, {-70, 10, -8}, {15, -40, 0}, 95s}};
+    for (const auto& view : views) {
+        Screen::SetResolution(view.width, view.height);
+        stage.Object("Camera").SetPose(view.place, Quat::Euler(view.angles));
+        stage.RunFor(view.later);
+        const Image drawn = shoot(apart), expected = shoot(whole), cloudless = shoot(bare);
+        int mostApart = 0, clouded = 0;
+        for (std::size_t pixel = 0; pixel < drawn.rgba.size(); pixel += 4) {
+            int mostCloud = 0;
+            for (std::size_t i = pixel; i < pixel + 3; ++i) {
+                mostApart = std::max(mostApart, std::abs(int(drawn.rgba[i]) - int(expected.rgba[i])));
+                mostCloud = std::max(mostCloud, std::abs(int(expected.rgba[i]) - int(cloudless.rgba[i])));
+            }
+            clouded += mostCloud > 8;
+        }
+        // Blended rather than mixed in the shader, a pixel may round differently by a step for each layer.
+        EXPECT_LE(mostApart, 2) << view.width << " by " << view.height;
+        EXPECT_GT(clouded, view.width * view.height / 10) << view.width << " by " << view.height;
+    }
 }
 
 TEST(Picture, TheSunLightsTheSideThatFacesIt)

@@ -15,6 +15,48 @@ constexpr Vec3 kDefaultSunAngles{52, 32, 0};
 /// Shaders get the time as a float, which would grow too coarse over a long party.
 constexpr double kShaderTimeSpan = 4 * 3600;
 
+/// The sky's program that draws its clouds, over what its backdrop left.
+constexpr std::string_view kClouds = "#define CLOUDS\n";
+
+/// The sky lays its clouds out in two grids of cells 2.2 wide and 1 high, the far one 7 cells to the picture's height
+/// and the near one 3.2, and fits an outline of six corners around each cell's cloud.
+constexpr float kCloudCellsHigh[] = {7, 3.2f};
+constexpr float kCloudCellWidth = 2.2f;
+constexpr int kCloudCorners = 6;
+
+/// How many columns of each grid a picture of that aspect can show, so many rows as well.
+std::pair<int, int> CloudColumns(float aspect)
+{
+    // However the drift lays the cells across the picture, they are cut by its edges into one more than fit in it.
+    // Beyond sixteen times as wide as high, which no screen is, the clouds on the right would be missing.
+    const float wide = aspect > 0 ? std::min(aspect, 16.0f) : 0;
+    const auto columns = [&](float cellsHigh) {
+        return static_cast<int>(std::ceil(wide * cellsHigh / kCloudCellWidth)) + 1;
+    };
+    return {columns(kCloudCellsHigh[0]), columns(kCloudCellsHigh[1])};
+}
+
+/// An outline for each cell that the picture can show, the far grid's first, since the near clouds lie over the far
+/// ones. Each corner gives its column, row and grid as its position, and which corner it is as its first coordinate.
+Geometry CloudCells(std::pair<int, int> columns)
+{
+    Geometry cells;
+    for (int grid = 0; grid < 2; ++grid) {
+        const int rows = static_cast<int>(std::ceil(kCloudCellsHigh[grid])) + 1;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < (grid == 0 ? columns.first : columns.second); ++column) {
+                const auto first = static_cast<std::uint32_t>(cells.vertices.size());
+                for (int corner = 0; corner < kCloudCorners; ++corner)
+                    cells.vertices.push_back(
+                        {.position = {float(column), float(row), float(grid)}, .uv = {float(corner), 0}});
+                for (std::uint32_t corner = 2; corner < kCloudCorners; ++corner)
+                    cells.indices.insert(cells.indices.end(), {first, first + corner - 1, first + corner});
+            }
+        }
+    }
+    return cells;
+}
+
 Vec4 AsVec4(Vec3 v)
 {
     return {v.x, v.y, v.z, 0};
@@ -104,11 +146,28 @@ void ScenePass::DrawSolid(const Camera& camera, Surface& surface, std::span<cons
 
     DrawItems(queue.solid);
     scenery.Draw(painter, queue, camera.layers.bits);
-    if (camera.clear == ClearMode::Sky) {
-        const auto& sky = AtmosphereOf(camera).sky;
-        painter.Use(sky ? *sky : *defaultSky);
-        painter.DrawScreen();
-    }
+    if (camera.clear == ClearMode::Sky)
+        DrawSky(camera);
+}
+
+void ScenePass::DrawSky(const Camera& camera)
+{
+    const auto& chosen = AtmosphereOf(camera).sky;
+    const Material& sky = chosen ? *chosen : *defaultSky;
+    painter.Use(sky);
+    painter.DrawScreen();
+
+    // Most of the sky shows no cloud, and the software renderer shades every pixel that a draw covers: the clouds are
+    // drawn only around each cloud, blended over the backdrop at its depth.
+    const std::pair<int, int> columns = CloudColumns(camera.aspect());
+    auto [cells, isNew] = cloudCells.try_emplace(columns);
+    if (isNew)
+        cells->second.Upload(CloudCells(columns), GL_STATIC_DRAW);
+    painter.Use(sky, {.defines = kClouds});
+    GlState::Switch(GL_BLEND, true);
+    GlState::Switch(GL_CULL_FACE, false);
+    GlState::DepthMask(false);
+    painter.Draw(cells->second);
 }
 
 bool ScenePass::SolidShows(const Camera& camera, std::size_t slot, std::span<const Texture* const> textures) const
@@ -210,9 +269,7 @@ void ScenePass::RehearseSky(const Camera& camera, Surface& surface)
     if (camera.clear != ClearMode::Sky)
         return;
     surface.BindScene();
-    const auto& sky = AtmosphereOf(camera).sky;
-    painter.Use(sky ? *sky : *defaultSky);
-    painter.DrawScreen();
+    DrawSky(camera);
 }
 
 void ScenePass::DrawSeeThrough(const Camera& camera, RenderQueue& queue, std::span<const DrawList> canvases)

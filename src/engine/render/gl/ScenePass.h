@@ -4,6 +4,8 @@
 #include "engine/render/gl/SceneryBatches.h"
 #include "engine/render/gl/Surface.h"
 
+#include <map>
+
 class Camera;
 
 /// Draws what one camera sees: solid things, the sky behind them, blob shadows on them, then see-through things and
@@ -36,6 +38,8 @@ private:
     /// What `Finish` draws, over the solid things of the camera whose buffers are bound.
     void DrawOver(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, RenderQueue& queue);
     void DrawItems(std::span<const RenderQueue::Item> items);
+    /// The camera's sky, behind whatever the solid things left bare.
+    void DrawSky(const Camera& camera);
     void DrawShadows(const Camera& camera, Surface& surface, const RenderQueue& queue);
     void DrawSeeThrough(const Camera& camera, RenderQueue& queue, std::span<const DrawList> canvases);
 
@@ -50,4 +54,6 @@ private:
     std::shared_ptr<Material> blob;
     std::shared_ptr<Material> copy;
     Geometry shadowBox;
+    /// The outlines of the sky's clouds, by how many columns of cells a picture shows.
+    std::map<std::pair<int, int>, GlGeometry> cloudCells;
 };
