@@ -313,10 +313,10 @@ void FrameRenderer::FinishIntoTexture(const Camera& camera, DrawListSource* canv
     const int before = painter.stats.drawCalls;
     scenePass.Finish(camera, surface, CollectCanvases(canvases, &camera), slot);
     PostProcessCamera(camera, surface, drawnAtStart[slot] || painter.stats.drawCalls != before);
-    glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, painter.cache.TextureOf(camera.target),
-                           0);
-    CopyFramebuffer(surface.picture().framebuffer, textureFramebuffer, surface.size(), GL_COLOR_BUFFER_BIT);
+    // The finished picture becomes the texture, and the texture's old pixels the picture that the next frame draws
+    // over, which starts from a copy of them where the camera does not clear: copying the picture across would shade
+    // every pixel of the film once more, as much as a tenth of a screen.
+    surface.TradePicture(painter.cache.CopyOf(camera.target));
 }
 
 void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn,
