@@ -746,6 +746,34 @@ TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShow
     }
 }
 
+TEST(Picture, TheScreensCamerasSkipTheirEffectsOnlyUnderADimmerThatAllButHidesThem)
+{
+    struct Case {
+        std::string_view dimmer;
+        bool keepsEffects;
+    };
+    const Case cases[] = {
+        {"{UiRect: {anchor: Fill, size: 2000}, UiImage: {color: 0000FFF2}}", false},
+        {"{UiRect: {anchor: Fill, size: 2000}, UiImage: {color: 0000FF80}}", true},
+        {"{UiRect: {size: [1000, 2000]}, UiImage: {color: 0000FFF2}}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dimmer);
+        Stage stage("[{MeshRenderer: {quad: 2, material: red}}]");
+        stage.camera().background = kWhite;
+        stage.Object("Camera").AddComponent<PostProcess>()->SetFields(
+            "{profile: {bloom: {enabled: false}, vignette: {color: black, intensity: 1}}}");
+        stage.Add(fmt::format("[{{UiCanvas: {{}}, children: [{}]}}]", c.dimmer));
+        stage.RunFrame();
+        // The vignette blackens the corner that the dimmer lets show through.
+        const float shown = Screenshot().At(0.002f, 0.002f).r;
+        if (c.keepsEffects)
+            EXPECT_LT(shown, 0.01f);
+        else
+            EXPECT_NEAR(shown, 1 - 0xF2 / 255.0f, 0.01f);
+    }
+}
+
 TEST(Picture, APictureDrawnFarSmallerThanItIsShowsTheMeanOfItsPixels)
 {
     // Odd sides leave a row or column over at most steps down to one pixel. The clear stripes are blue, which must not

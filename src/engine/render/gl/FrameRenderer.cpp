@@ -46,6 +46,40 @@ void HiddenByOverlay(std::span<const DrawList> overlay, PixelSize size, std::vec
     }
 }
 
+/// An overlay that lays a plain colour at least this opaque over the whole screen leaves too little of the cameras'
+/// pictures showing for their effects to be told: a tenth of a smoothed edge, a glow or a graded colour is a step or
+/// two of 255.
+constexpr float kDimmedAlpha = 0.9f;
+
+/// Whether the overlay dims the whole screen so: a quad of the plain interface shader, unclipped and unmasked, whose
+/// two triangles share their first and third corners and reach past every edge. A dimmer is one.
+bool IsDimmedByOverlay(std::span<const DrawList> overlay, PixelSize size)
+{
+    for (const DrawList& list : overlay) {
+        for (const DrawBatch& batch : list.batches) {
+            if (batch.texture || batch.material || batch.clip || batch.mask != MaskShape::None)
+                continue;
+            const std::vector<DrawVertex>& v = batch.vertices;
+            for (std::size_t at = 0; at + 6 <= v.size(); at += 3) {
+                const bool isQuad = v[at].position == v[at + 3].position && v[at + 2].position == v[at + 4].position;
+                const bool isDim = std::all_of(v.begin() + std::ptrdiff_t(at), v.begin() + std::ptrdiff_t(at + 6),
+                                               [](const DrawVertex& vertex) { return vertex.color.a >= kDimmedAlpha; });
+                if (!isQuad || !isDim)
+                    continue;
+                const Vec2 a = v[at].position, b = v[at + 1].position, c = v[at + 2].position, d = v[at + 5].position;
+                // The corners of an upright rectangle, going round it.
+                const bool isUpright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                                       (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+                const float left = std::min(a.x, c.x), right = std::max(a.x, c.x);
+                const float bottom = std::min(a.y, c.y), top = std::max(a.y, c.y);
+                if (isUpright && left <= 0 && bottom <= 0 && right >= float(size.width) && top >= float(size.height))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// What the screen shown between two scenes spends on the next one's preparation: that screen costs much less than a
 /// frame of play, and the fades around it go on meanwhile, if less smoothly.
 constexpr std::chrono::milliseconds kPreparingEachFrame{25};
@@ -162,6 +196,7 @@ void FrameRenderer::Render(DrawListSource* canvases)
     }
     const std::span<const DrawList> overlay = CollectCanvases(canvases, nullptr);
     HiddenByOverlay(overlay, size, hidden);
+    isScreenDimmed = IsDimmedByOverlay(overlay, size);
     screen->ShowOnly(Uncovered(hidden, size, *bands));
     // A film's picture is read back for its shadows and copied into its texture, and the drawing threads finish it
     // before either. Their first halves go to the threads one after the other, which then work on one while the main
@@ -206,6 +241,8 @@ void FrameRenderer::Render(DrawListSource* canvases)
         }
     }
     screen->ShowOnly({});
+    // Only for these cameras: a warm-up or rehearsal draws every pass, to compile it.
+    isScreenDimmed = false;
     DrawOverlay(overlay);
 
     scenePass.EndFrame();
@@ -276,20 +313,22 @@ void FrameRenderer::FinishIntoTexture(const Camera& camera, DrawListSource* canv
     const int before = painter.stats.drawCalls;
     scenePass.Finish(camera, surface, CollectCanvases(canvases, &camera), slot);
     PostProcessCamera(camera, surface, drawnAtStart[slot] || painter.stats.drawCalls != before);
-    glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, painter.cache.TextureOf(camera.target),
-                           0);
-    CopyFramebuffer(surface.picture().framebuffer, textureFramebuffer, surface.size(), GL_COLOR_BUFFER_BIT);
+    // The finished picture becomes the texture, and the texture's old pixels the picture that the next frame draws
+    // over, which starts from a copy of them where the camera does not clear: copying the picture across would shade
+    // every pixel of the film once more, as much as a tenth of a screen.
+    surface.TradePicture(painter.cache.CopyOf(camera.target));
 }
 
 void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn,
                                       std::span<const Rect> hidden)
 {
     const Ref<PostProcess> post = camera.GetComponent<PostProcess>();
-    if (post && post->enabled() && post->profile)
+    // Under a dimmer such as a paused game's, the passes would cost as much as ever for next to nothing seen.
+    const bool isDimmed = isScreenDimmed && !camera.target;
+    if (!isDimmed && post && post->enabled() && post->profile)
         postPass.Apply(painter, surface, *post->profile, hidden);
     // A plain colour has no edges. The boot screen is one, and on a first start it would wait for the pass to compile.
-    else if (hasDrawn && camera.clearsColor() && !surface.isMultisampled())
+    else if (!isDimmed && hasDrawn && camera.clearsColor() && !surface.isMultisampled())
         postPass.Apply(painter, surface, {.bloom = {.enabled = false}, .vignette = {.enabled = false}});
 
     // By index, since a list of them would be made anew for every camera in every frame.

@@ -79,6 +79,7 @@ private:
     std::vector<Camera*> cameras;
     std::vector<std::pair<const Camera*, DrawLists>> canvasLists;  // until the scene changes
     std::vector<Rect> hidden;
+    bool isScreenDimmed = false;  // whether this frame's overlay all but hides the screen's cameras
     std::unique_ptr<Bands> bands;
     std::vector<bool> drawnAtStart;      // whether each camera that films into a texture drew in its first half
     std::vector<const Texture*> filmed;  // the textures that those cameras film into

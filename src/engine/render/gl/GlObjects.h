@@ -21,6 +21,8 @@ public:
     ~GlObject() { DeleteGlObject(kind, name); }
 
     operator GLuint() const { return name; }
+    /// Two objects of a kind trade what they name, each still deleting its own.
+    friend void swap(GlObject& a, GlObject& b) noexcept { std::swap(a.name, b.name); }
 
 private:
     GLuint name;

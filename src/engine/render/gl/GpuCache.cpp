@@ -130,6 +130,12 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<Texture>& texture)
     return copy.name;
 }
 
+GlObject<GlKind::Texture>& GpuCache::CopyOf(const std::shared_ptr<Texture>& texture)
+{
+    TextureOf(texture);
+    return textures[texture].name;
+}
+
 bool GpuCache::Holds(const std::shared_ptr<Texture>& texture) const
 {
     const auto found = textures.find(texture);

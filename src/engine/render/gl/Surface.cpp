@@ -86,6 +86,14 @@ Image Surface::Read() const
     return image;
 }
 
+void Surface::TradePicture(GlObject<GlKind::Texture>& other)
+{
+    GlTarget& target = pictures[current];
+    swap(target.texture, other);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+}
+
 void Surface::BindPictureWithDepth()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, scene);

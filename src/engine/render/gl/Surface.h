@@ -31,6 +31,9 @@ public:
     /// What lies outside them must be covered before the picture is shown.
     void ShowOnly(std::span<const Rect> parts) { shownParts.assign(parts.begin(), parts.end()); }
     Image Read() const;
+    /// Trades the picture's texture for `other`, of the same size and with a single level, which the picture is then
+    /// drawn into.
+    void TradePicture(GlObject<GlKind::Texture>& other);
 
 private:
     int samples;
