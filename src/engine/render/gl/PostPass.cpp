@@ -56,7 +56,9 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
         PrepareVignette(*blur, effects.vignette, surface.size());
         PrepareBloom(painter, surface, effects.bloom, hidden);
     }
-    surface.Filter(painter, *finish, defines);
+    // Read unfiltered, the picture costs less in software for each of the pixels that the pass reads; the fringe's
+    // reads are filtered, and then the others are fetched by hand.
+    surface.Filter(painter, *finish, defines, effects.chromaticAberration != 0);
 }
 
 void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom,
