@@ -59,8 +59,11 @@ void main()
     vec4 bloom = texture(uBloom, vUv);
     color.rgb += bloom.rgb * _Bloom * (1.0 - color.rgb * 0.85);
     float shade = bloom.a;
-#else
+#elif defined(VIGNETTE)
     float shade = Vignette(vUv);
+#else
+    // Worked out for each pixel, a shade of nothing cost a fifth of the pass in software.
+    float shade = 0.0;
 #endif
 #ifdef GRADE
     color.rgb = (color.rgb * _Grade.x * _Filter.rgb - 0.5 * color.a) * _Grade.y + 0.5 * color.a;

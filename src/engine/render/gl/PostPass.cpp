@@ -55,6 +55,9 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
         defines += "#define BLOOM\n";
         PrepareVignette(*blur, effects.vignette, surface.size());
         PrepareBloom(painter, surface, effects.bloom, hidden);
+    } else if (effects.vignette.enabled) {
+        // Switched as the bloom is, once at the start of a fade, and not by its opacity, which a fade moves.
+        defines += "#define VIGNETTE\n";
     }
     // Read unfiltered, the picture costs less in software for each of the pixels that the pass reads; the fringe's
     // reads are filtered, and then the others are fetched by hand.
