@@ -1,14 +1,24 @@
 #include "lib/screen.glsl"
 #include "internal/vignette.glsl"
 
-uniform vec4 _Step = vec4(0, 0, 0, 0);
+// Nine taps along one direction: this pixel, and on either side a near and a far tap that each fall between two
+// pixels. The picture is read unfiltered, as in software the eight pixels under those taps cost less than four
+// filtered reads between them; the engine hands each pixel its share.
+uniform vec4 _Step = vec4(0, 0, 0, 0);                // one pixel along the blur
+uniform vec4 _Taps = vec4(2, 5, 0, 0);                // the nearer pixel of each tap, counted out from this one
+uniform vec4 _Weights = vec4(0.316, 0, 0.0705, 0);  // of the near tap's two pixels, then of the far tap's
 
 #ifdef FRAGMENT
+vec4 Pair(float pixels)
+{
+    vec2 offset = _Step.xy * pixels;
+    return texture(uPicture, vUv + offset) + texture(uPicture, vUv - offset);
+}
+
 void main()
 {
-    oColor = texture(uPicture, vUv) * 0.227;
-    oColor += (texture(uPicture, vUv + _Step.xy * 1.385) + texture(uPicture, vUv - _Step.xy * 1.385)) * 0.316;
-    oColor += (texture(uPicture, vUv + _Step.xy * 3.231) + texture(uPicture, vUv - _Step.xy * 3.231)) * 0.0705;
+    oColor = texture(uPicture, vUv) * 0.227 + Pair(_Taps.x) * _Weights.x + Pair(_Taps.x + 1.0) * _Weights.y +
+             Pair(_Taps.y) * _Weights.z + Pair(_Taps.y + 1.0) * _Weights.w;
 #ifdef VIGNETTE
     // Handed to the finishing pass in the alpha, which nothing else reads, at a sixteenth of its pixels: worked out
     // for each of them, the vignette took a fifth of that pass in software.

@@ -13,10 +13,16 @@ uniform sampler2D uBloom;
 
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 
+#ifdef FRINGE
 vec4 Texel(ivec2 offset)
 {
     return texelFetch(uPicture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), ivec2(uTargetSize) - 1), 0);
 }
+#else
+// The picture is bound unfiltered and clamped at its edges, which in software reads a pixel and those beside it for
+// less than fetching each by its place, kept inside the picture by hand: the five reads were a seventh of the pass.
+#define Texel(offset) textureOffset(uPicture, vUv, offset)
+#endif
 
 // Blurs along an edge, never across it.
 vec4 Smoothed()
@@ -30,8 +36,7 @@ vec4 Smoothed()
     float contrast = length(along);
     // The mean of two filtered reads, a little way to either side along the edge, weighed out of these five. A
     // corner that such a read would take in is stood for by the two pixels beside it.
-    vec2 reach = clamp(clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3), -2.0, 2.0) * 0.6, -1.0,
-                       1.0);
+    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.3) * 0.6, -1.0, 1.0);
     vec2 share = abs(reach);
     float corner = abs(reach.x * reach.y) * 0.25;
     vec4 smoothed = (down + up) * ((1.0 - share.x) * share.y * 0.5 + corner) +
@@ -54,8 +59,11 @@ void main()
     vec4 bloom = texture(uBloom, vUv);
     color.rgb += bloom.rgb * _Bloom * (1.0 - color.rgb * 0.85);
     float shade = bloom.a;
-#else
+#elif defined(VIGNETTE)
     float shade = Vignette(vUv);
+#else
+    // Worked out for each pixel, a shade of nothing cost a fifth of the pass in software.
+    float shade = 0.0;
 #endif
 #ifdef GRADE
     color.rgb = (color.rgb * _Grade.x * _Filter.rgb - 0.5 * color.a) * _Grade.y + 0.5 * color.a;

@@ -718,6 +718,8 @@ TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShow
         {"colorGrading", "{exposure: 0.5}", kRed * 0.5f, kWhite * 0.5f},
         {"colorGrading", "{saturation: 0}", kWhite * 0.299f, kWhite},
         {"vignette", "{color: black, intensity: 1}", kRed, kBlack},
+        // Smoothing reads the pixels beside each one, and must find the picture's own at its edges.
+        {"antiAliasing", "true", kRed, kWhite, true},
         // The bloom's blur hands the vignette over, and must hand over none when it is off.
         {"bloom", "{intensity: 1}", kRed, kWhite, true},
         {"grain", "1", kRed, kWhite, false},

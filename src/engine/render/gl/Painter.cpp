@@ -345,11 +345,11 @@ void Painter::DrawScreen()
 }
 
 void Painter::Filter(const GlTarget& from, const GlTarget& to, const Material& material, const std::string& defines,
-                     std::span<const Rect> parts)
+                     std::span<const Rect> parts, bool isSmooth)
 {
     to.Bind();
     Use(material, {.defines = defines});
-    BindTexture(GlProgram::kPicture, from.texture);
+    BindTexture(GlProgram::kPicture, from.texture, Wrap::Clamp, isSmooth);
     GlState::Switch(GL_BLEND, false);
     GlState::Switch(GL_DEPTH_TEST, false);
     if (parts.empty()) {

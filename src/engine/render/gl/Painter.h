@@ -71,9 +71,9 @@ public:
     /// Covers the target, on the far plane.
     void DrawScreen();
     /// Replaces all of `to` with the picture `from` as seen through the material; only the `parts` of it, in pixels,
-    /// when they are given.
+    /// when they are given. `from` is read filtered unless `isSmooth` is false.
     void Filter(const GlTarget& from, const GlTarget& to, const Material& material, const std::string& defines = {},
-                std::span<const Rect> parts = {});
+                std::span<const Rect> parts = {}, bool isSmooth = true);
     void Clear(Color color, GLbitfield buffers);
 
     static constexpr int kAnyNumber = -1;

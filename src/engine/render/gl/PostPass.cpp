@@ -55,8 +55,13 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
         defines += "#define BLOOM\n";
         PrepareVignette(*blur, effects.vignette, surface.size());
         PrepareBloom(painter, surface, effects.bloom, hidden);
+    } else if (effects.vignette.enabled) {
+        // Switched as the bloom is, once at the start of a fade, and not by its opacity, which a fade moves.
+        defines += "#define VIGNETTE\n";
     }
-    surface.Filter(painter, *finish, defines);
+    // Read unfiltered, the picture costs less in software for each of the pixels that the pass reads; the fringe's
+    // reads are filtered, and then the others are fetched by hand.
+    surface.Filter(painter, *finish, defines, effects.chromaticAberration != 0);
 }
 
 void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom,
@@ -80,13 +85,28 @@ void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSetti
 
     // The glow is a share of the picture's height, whatever the resolution.
     constexpr float kStep = 1.6f / 180;
-    blur->SetVector("_Step", {kStep * float(surface.size().height) / float(surface.size().width), 0});
-    painter.Filter(surface.small(0), surface.small(1), *blur);
-    blur->SetVector("_Step", {0, kStep});
-    painter.Filter(surface.small(1), surface.small(0), *blur, "#define VIGNETTE\n");
+    const PixelSize small = surface.small(0).size;
+    const float across = kStep * float(surface.size().height) / float(surface.size().width) * float(small.width);
+    PrepareBlur({1 / float(small.width), 0}, across);
+    painter.Filter(surface.small(0), surface.small(1), *blur, {}, {}, false);
+    PrepareBlur({0, 1 / float(small.height)}, kStep * float(small.height));
+    painter.Filter(surface.small(1), surface.small(0), *blur, "#define VIGNETTE\n", {}, false);
 
     finish->SetFloat("_Bloom", bloom.intensity);
     painter.BindTexture(GlProgram::kSecondary, surface.small(0).texture);
+}
+
+void PostPass::PrepareBlur(Vec2 pixel, float step)
+{
+    // The near and far taps lie so many steps out, and each is shared between the two pixels it falls between as a
+    // filtered read would share it.
+    const float near = 1.385f * step, far = 3.231f * step;
+    const float nearPixel = std::floor(near), farPixel = std::floor(far);
+    const float nearShare = near - nearPixel, farShare = far - farPixel;
+    blur->SetVector("_Step", {pixel.x, pixel.y});
+    blur->SetVector("_Taps", {nearPixel, farPixel});
+    blur->SetVector("_Weights",
+                    {0.316f * (1 - nearShare), 0.316f * nearShare, 0.0705f * (1 - farShare), 0.0705f * farShare});
 }
 
 void PostPass::PrepareVignette(Material& material, const VignetteSettings& vignette, PixelSize size)

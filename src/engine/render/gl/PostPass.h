@@ -16,6 +16,8 @@ public:
 
 private:
     void PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom, std::span<const Rect> hidden);
+    /// For a blur along `pixel`, one pixel of the small picture, with taps `step` pixels apart.
+    void PrepareBlur(Vec2 pixel, float step);
     void PrepareVignette(Material& material, const VignetteSettings& vignette, PixelSize size);
 
     std::shared_ptr<Material> pick;

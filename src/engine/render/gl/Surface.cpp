@@ -66,9 +66,9 @@ void Surface::EndScene()
         CopyFramebuffer(sampledScene, picture().framebuffer, size(), GL_COLOR_BUFFER_BIT);
 }
 
-void Surface::Filter(Painter& painter, const Material& material, const std::string& defines)
+void Surface::Filter(Painter& painter, const Material& material, const std::string& defines, bool isSmooth)
 {
-    painter.Filter(pictures[current], pictures[1 - current], material, defines, shownParts);
+    painter.Filter(pictures[current], pictures[1 - current], material, defines, shownParts, isSmooth);
     current = 1 - current;
 }
 

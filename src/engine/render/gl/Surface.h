@@ -25,8 +25,9 @@ public:
     /// Binds the picture with a depth buffer of a single sample, for drawing over the finished picture.
     void BindPictureWithDepth();
 
-    /// Replaces the picture with itself as seen through the material, where it shows.
-    void Filter(Painter& painter, const Material& material, const std::string& defines = {});
+    /// Replaces the picture with itself as seen through the material, where it shows; it is read filtered unless
+    /// `isSmooth` is false.
+    void Filter(Painter& painter, const Material& material, const std::string& defines = {}, bool isSmooth = true);
     /// Limits `Filter` to these parts of the picture, in whole pixels, until it is called again; empty for all of it.
     /// What lies outside them must be covered before the picture is shown.
     void ShowOnly(std::span<const Rect> parts) { shownParts.assign(parts.begin(), parts.end()); }
