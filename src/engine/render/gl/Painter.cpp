@@ -349,7 +349,7 @@ void Painter::Filter(const GlTarget& from, const GlTarget& to, const Material& m
 {
     to.Bind();
     Use(material, {.defines = defines});
-    BindTexture(GlProgram::kPicture, from.texture, Wrap::Clamp, isSmooth);
+    BindTexture(GlProgram::kPicture, from.texture, Wrap::Clamp, isSmooth ? Filtering::Mipmapped : Filtering::Nearest);
     GlState::Switch(GL_BLEND, false);
     GlState::Switch(GL_DEPTH_TEST, false);
     if (parts.empty()) {
