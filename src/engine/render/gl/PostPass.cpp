@@ -10,6 +10,10 @@ PostPass::PostPass()
 
 namespace {
 
+// Kept, since a program's defines are handed on as a string, and a string this long built from its text for every
+// frame would allocate in every frame.
+const std::string kVignette = "#define VIGNETTE\n";
+
 bool Grades(const GradingSettings& grading)
 {
     return grading.enabled && (grading.exposure != 1 || grading.contrast != 1 || grading.saturation != 1 ||
@@ -57,7 +61,7 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
         PrepareBloom(painter, surface, effects.bloom, hidden);
     } else if (effects.vignette.enabled) {
         // Switched as the bloom is, once at the start of a fade, and not by its opacity, which a fade moves.
-        defines += "#define VIGNETTE\n";
+        defines += kVignette;
     }
     // Read unfiltered, the picture costs less in software for each of the pixels that the pass reads; the fringe's
     // reads are filtered, and then the others are fetched by hand.
@@ -90,7 +94,7 @@ void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSetti
     PrepareBlur({1 / float(small.width), 0}, across);
     painter.Filter(surface.small(0), surface.small(1), *blur, {}, {}, false);
     PrepareBlur({0, 1 / float(small.height)}, kStep * float(small.height));
-    painter.Filter(surface.small(1), surface.small(0), *blur, "#define VIGNETTE\n", {}, false);
+    painter.Filter(surface.small(1), surface.small(0), *blur, kVignette, {}, false);
 
     finish->SetFloat("_Bloom", bloom.intensity);
     painter.BindTexture(GlProgram::kSecondary, surface.small(0).texture);
