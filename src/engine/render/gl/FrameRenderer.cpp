@@ -47,8 +47,10 @@ void HiddenByOverlay(std::span<const DrawList> overlay, PixelSize size, std::vec
 }
 
 /// An overlay that lays a plain colour at least this opaque over the whole screen leaves too little of the cameras'
-/// pictures showing for their effects to be told: a tenth of a smoothed edge, a glow or a graded colour is a step or
-/// two of 255.
+/// pictures showing for most of their effects to be told: a tenth of a smoothed edge or a glow is a step or two of
+/// 255. All of a profile goes at once, its fringe, grain, vignette and grading too, and of a strong one, such as a
+/// lost level's, a tenth can be some 5 to 10 steps in the corners or across the picture: a fade that crosses this
+/// shows that as a small step in its last frame.
 constexpr float kDimmedAlpha = 0.9f;
 
 /// Whether the overlay dims the whole screen so: a quad of the plain interface shader, unclipped and unmasked, whose
@@ -198,7 +200,7 @@ void FrameRenderer::Render(DrawListSource* canvases)
     HiddenByOverlay(overlay, size, hidden);
     isScreenDimmed = IsDimmedByOverlay(overlay, size);
     screen->ShowOnly(Uncovered(hidden, size, *bands));
-    // A film's picture is read back for its shadows and copied into its texture, and the drawing threads finish it
+    // A film's picture is read back for its shadows and traded for its texture, and the drawing threads finish it
     // before either. Their first halves go to the threads one after the other, which then work on one while the main
     // thread prepares the next, rather than waiting for each in turn. The cameras that film into textures come first.
     std::size_t slot = 0;

@@ -17,7 +17,7 @@ public:
     /// Brings the copy up to date. Its alpha is premultiplied, and its rows start at the bottom.
     GLuint TextureOf(const std::shared_ptr<Texture>& texture);
     /// `TextureOf`, as the object itself, for another texture of the same size and with a single level to be swapped
-    /// in: the texture then shows what that one holds. Until the next call of either, uploads go to the swapped one.
+    /// in: from then on the texture shows what that one holds, and uploads go to it.
     GlObject<GlKind::Texture>& CopyOf(const std::shared_ptr<Texture>& texture);
     /// The card has the texture's pixels, at its size.
     bool Holds(const std::shared_ptr<Texture>& texture) const;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Painter.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
 #include <bit>
@@ -8,9 +9,11 @@ namespace {
 
 /// Pictures are mostly drawn a little smaller than they are, where the next mipmap would only blur them.
 constexpr float kMipmapBias = -0.6f;
-static_assert(kMipmapBias < -0.59f,
-              "the interface reads pictures drawn at up to 1.51 texels a pixel from their largest "
-              "level alone (`DrawBatch::kLargestLevelTexelsPerPixel`), as the bias would");
+// The interface reads a picture drawn at up to `DrawBatch::kLargestLevelTexelsPerPixel` texels a pixel from its
+// largest level alone, as the bias would: the driver picks that level while log2 of the texels a pixel, plus the
+// bias, stays at or under 0, which for 1.51 asks for a bias of -0.5946 or lower.
+static_assert(DrawBatch::kLargestLevelTexelsPerPixel <= 1.51f && kMipmapBias <= -0.5946f,
+              "the interface's largest-level reads must be what the mipmap bias would read");
 
 /// As a picture is bound: a picture that is not smooth, or has a single level, is read as it always was.
 Filtering FilterOf(const Texture* texture, bool readsLargestLevel)

@@ -48,6 +48,12 @@ public:
     {
         return 3 * static_cast<int>(wrap) + static_cast<int>(filter);
     }
+    /// The sampler of `samplers` at that place, which an unknown place leaves at its nearest.
+    static const GlObject<GlKind::Sampler>& SamplerAt(const Samplers& samplers, int index)
+    {
+        const int place = std::clamp(index, 0, SamplerIndex(Wrap::Clamp, Filtering::LargestLevel));
+        return samplers[place / 3][place % 3];
+    }
 
     Painter();
     ~Painter();

@@ -134,8 +134,7 @@ private:
         if (isNew)
             Fill(place->second, shape);
         glBindTexture(GL_TEXTURE_2D, place->second);
-        const int sampler = std::clamp(kind->sampler, 0, 5);
-        glBindSampler(unit, samplers[sampler / 3][sampler % 3]);
+        glBindSampler(unit, Painter::SamplerAt(samplers, kind->sampler));
     }
 
     /// Gives the texture every level that its kind has.
