@@ -1,12 +1,12 @@
 #include "BenchParty.h"
 
-#include "Allocations.h"
 #include "Measures.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/data/ContentRoots.h"
 #include "progression/GameProgression.h"
 #include "progression/GameSession.h"
 #include "progression/WorldServer.h"
+#include "support/Allocations.h"
 
 std::vector<std::string> ShippedLevels()
 {
