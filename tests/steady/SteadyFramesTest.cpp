@@ -52,11 +52,14 @@ public:
         UncountedDuring([] { Engine::Get<SoundSystem>().ReadLoopback(kDrawnFrame); });
     }
 
-    /// Whatever has just appeared is uploaded and batched in the first frames.
+    /// Whatever has just appeared is decoded on other threads, then uploaded and batched as it comes, which takes
+    /// the more frames the busier the machine: until a frame allocates nothing, or two seconds have passed. A frame
+    /// that allocates every time still fails the count after.
     void Settle()
     {
-        for (int frame = 0; frame < 4; ++frame)
-            DrawFrame();
+        for (int frame = 0; frame < 60; ++frame)
+            if (AllocationsDuring([this] { DrawFrame(); }) == 0 && frame >= 3)
+                return;
     }
 
     void Choose(int option) { phone(0).Send(kOption, {{"option", option}, {"clicked", true}}); }
