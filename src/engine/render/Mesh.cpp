@@ -31,7 +31,14 @@ Bounds Mesh::Measure(const Slots& slots)
 
 void Mesh::Read(const DataNode& node)
 {
-    build = [part = MeshPart(node)] { return part.Build(); };
+    const DataNode whole = node.isMap() ? node.Without("far") : node;
+    build = [part = MeshPart(whole)] { return part.Build(); };
+    if (const DataNode far = node.isMap() ? node["far"] : DataNode()) {
+        farPixels = far.Require("below").As<float>();
+        if (!(farPixels > 0))
+            far.Fail("below takes a number of pixels");
+        farMesh = Create(whole.MergedWith(far.Without("below")));
+    }
 }
 
 const Mesh::Slots& Mesh::slots() const

@@ -19,9 +19,15 @@ public:
 
     const Slots& slots() const;
     const Bounds& bounds() const;
+    /// What to draw in its place where it spans fewer than `farBelow` pixels of the picture: the same description
+    /// with the changes that its `far` lays over it, such as fewer steps along its curves. Empty for none.
+    const std::shared_ptr<Mesh>& far() const { return farMesh; }
+    float farBelow() const { return farPixels; }
 
 private:
     mutable std::function<Slots()> build;
     mutable Slots built;
     mutable Bounds builtBounds;
+    std::shared_ptr<Mesh> farMesh;
+    float farPixels = 0;
 };

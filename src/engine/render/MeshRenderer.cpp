@@ -37,7 +37,11 @@ void MeshRenderer::Submit(RenderQueue& queue)
     if (!_mesh)
         return;
     const Mat4 pose = queue.PoseOf(object());
-    queue.AddMesh(_mesh, sharedMaterials(), pose, IsScenery(pose));
+    const bool isScenery = IsScenery(pose);
+    // Scenery is merged once into batches, which a change of mesh would make again.
+    const bool isFar =
+        !isScenery && _mesh->far() && queue.PixelsAcross(Transformed(_mesh->bounds(), pose)) < _mesh->farBelow();
+    queue.AddMesh(isFar ? _mesh->far() : _mesh, sharedMaterials(), pose, isScenery);
 }
 
 bool MeshRenderer::IsScenery(const Mat4& pose)

@@ -36,6 +36,7 @@ void RenderQueue::Begin(const SceneObject& camera, const Mat4& projection, const
         cameraPose.columns[axis] = {direction.x, direction.y, direction.z, 0};
     }
     worldToClip = projection * cameraPose.inverse();
+    verticalZoom = std::abs(projection.columns[1].y);
 
     const Mat4 rows = worldToClip.transposed();
     for (int axis = 0; axis < 3; ++axis) {
@@ -111,6 +112,16 @@ bool RenderQueue::IsWhollyHidden(const Bounds& bounds) const
     return std::ranges::any_of(hidden, [&](const Rect& rect) {
         return from.x >= rect.x && from.y >= rect.y && to.x <= rect.max().x && to.y <= rect.max().y;
     });
+}
+
+float RenderQueue::PixelsAcross(const Bounds& bounds) const
+{
+    const Vec3 centre = bounds.center();
+    const float distance = (worldToClip * Vec4{centre.x, centre.y, centre.z, 1}).w;
+    const float radius = bounds.extents().length();
+    if (!(distance > radius) || targetSize.y <= 0)
+        return std::numeric_limits<float>::infinity();
+    return 2 * radius / distance * verticalZoom * targetSize.y / 2;
 }
 
 Geometry& RenderQueue::AddLoose(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture, Vec3 centre,

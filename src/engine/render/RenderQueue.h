@@ -54,6 +54,9 @@ public:
     void HideIn(std::span<const Rect> rects, Vec2 size);
     /// Whether the box lies wholly inside one of those parts, and nowhere at the nearest depth.
     bool IsWhollyHidden(const Bounds& bounds) const;
+    /// About how many pixels of the target, as `HideIn` gave its size, the box spans at the depth of its middle: the
+    /// projection of its diagonal. Infinite where that is not known, or the box reaches behind the camera.
+    float PixelsAcross(const Bounds& bounds) const;
 
     /// Solid parts of `isScenery` meshes are set aside, to be merged with their neighbours.
     void AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials,
@@ -87,6 +90,7 @@ private:
     const PoseCorrections* corrections = &kNoCorrections;
     Mat4 cameraPose;
     Mat4 worldToClip;
+    float verticalZoom = 0;  // of the projection
     std::array<Vec4, 6> viewPlanes;
     std::span<const Rect> hidden;
     Vec2 targetSize;

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQueue.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +83,10 @@ TEST(Mesh, AMistakeIsReportedWithItsLineWhenItLoads)
         {"{tube: [[0, 0, 0]], radius: 1}", "two points"},
         {"{box: 1, mirror: w}", "mirror"},
         {"{box: 1, repeat: {count: 0}}", "count"},
+        {"{lathe: [[0, 0], [1, 1], [0, 2]], smooth: true, steps: 0}", "steps"},
+        {"{box: 1, far: {steps: 2}}", "below"},
+        {"{box: 1, far: {below: 0}}", "below"},
+        {"{box: 1, far: {below: 40, steps: 2}}", "no option 'steps'"},
     };
     for (const auto& [yaml, message] : cases)
         EXPECT_THAT([text = yaml] { Describe(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
@@ -93,4 +99,41 @@ TEST(Mesh, ATemplatesUsesShareItsInlineMeshUnlessTheyChangeIt)
     world.Add("[{use: crate, name: A}, {use: crate, name: B}, {use: crate, name: C, MeshRenderer: {box: 2}}]");
     EXPECT_EQ(world.Get<MeshRenderer>("A").mesh(), world.Get<MeshRenderer>("B").mesh());
     EXPECT_TRUE(IsNear(world.Get<MeshRenderer>("C").bounds().size(), {2, 2, 2}));
+}
+
+TEST(Mesh, AFarTwinIsTheSameDescriptionWithItsChangesLaidOver)
+{
+    const auto mesh =
+        Describe("{lathe: [[0, 0], [0.5, 0.3], [0.4, 0.8], [0, 1]], smooth: true, far: {below: 60, steps: 2}}");
+    ASSERT_TRUE(mesh->far());
+    EXPECT_EQ(mesh->farBelow(), 60);
+    EXPECT_FALSE(mesh->far()->far());
+    EXPECT_LT(mesh->far()->slots().at(0).indices.size(), mesh->slots().at(0).indices.size() / 2);
+    EXPECT_TRUE(IsNear(mesh->far()->bounds().size(), mesh->bounds().size(), 0.05f));
+    EXPECT_FALSE(Describe("{box: 1}")->far());
+}
+
+TEST(Mesh, ARendererDrawsTheFarTwinOnlyWhereItsMeshIsSmallOnThePicture)
+{
+    TestWorld world;
+    world.Add(R"(
+- {name: Eye, Camera: {fieldOfView: 60}}
+- {name: Ball, MeshRenderer: {sphere: 0.5, far: {below: 100, segments: 8}}})");
+    const Camera& eye = world.Get<Camera>("Eye");
+    MeshRenderer& ball = world.Get<MeshRenderer>("Ball");
+    const RenderQueue::PoseCorrections none;
+    RenderQueue queue;
+    const auto drawn = [&](float distance, Vec2 pictureSize) {
+        ball.object().SetPosition({0, 0, distance});
+        queue.Begin(eye.object(), eye.projection(), none);
+        queue.HideIn({}, pictureSize);
+        ball.Submit(queue);
+        return queue.solid.empty() ? nullptr : queue.solid.back().mesh;
+    };
+    // Its box's diagonal spans some 540 pixels of a 720-line picture at 2 units, and 36 at 30.
+    EXPECT_EQ(drawn(2, {1280, 720}), ball.mesh());
+    EXPECT_EQ(drawn(30, {1280, 720}), ball.mesh()->far());
+    EXPECT_EQ(drawn(30, {320, 180}), ball.mesh()->far());
+    EXPECT_EQ(drawn(30, {0, 0}), ball.mesh()) << "a picture of no known size";
+    EXPECT_EQ(drawn(0.4f, {1280, 720}), ball.mesh()) << "around the camera";
 }

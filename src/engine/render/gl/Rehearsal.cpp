@@ -161,9 +161,10 @@ void Rehearsal::ContinuePreparing(Surface& surface, std::chrono::steady_clock::t
         Rehearse(*renderer);
         // The scene's meshes would go up in its first frame, the templates' only once something is made of them.
         const auto* solid = dynamic_cast<const MeshRenderer*>(renderer.get());
-        if (prepared.nextRenderer < prepared.sceneRenderers && solid && solid->mesh() &&
-            !solid->mesh()->slots().empty())
-            painter.cache.GeometryOf(solid->mesh(), 0);
+        if (prepared.nextRenderer < prepared.sceneRenderers && solid && solid->mesh())
+            for (const std::shared_ptr<Mesh>& mesh : {solid->mesh(), solid->mesh()->far()})
+                if (mesh && !mesh->slots().empty())
+                    painter.cache.GeometryOf(mesh, 0);
     }
     // The interface as the rehearsal draws it, then over a depth buffer, as over opaque cards.
     const auto& batches = prepared.graphics.batches;
@@ -297,8 +298,11 @@ void Rehearsal::Rehearse(const SceneObject& root, Surface& surface, DrawListSour
 
 void Rehearsal::Rehearse(const Renderer& renderer)
 {
-    if (const auto* solid = dynamic_cast<const MeshRenderer*>(&renderer); solid && solid->mesh())
+    if (const auto* solid = dynamic_cast<const MeshRenderer*>(&renderer); solid && solid->mesh()) {
         solid->mesh()->slots();
+        if (solid->mesh()->far())
+            solid->mesh()->far()->slots();
+    }
     for (const auto& material : renderer.sharedMaterials())
         if (material)
             DrawNothing(material, TextureOf(renderer));

@@ -55,12 +55,21 @@ float ReadBevel(const DataNode& part, float smallestSide)
     return part["bevel"] ? ReadLength(part["bevel"]) : std::min(0.08f, smallestSide * 0.2f);
 }
 
-/// Applies the options `round` and `smooth`.
+/// How many points a smooth curve takes between two of its corners.
+int ReadCurveSteps(const DataNode& part)
+{
+    const int steps = part.Get("steps", kCurveSteps);
+    if (steps < 1 || steps > 16)
+        part.Fail("steps must be 1 to 16");
+    return steps;
+}
+
+/// Applies the options `round`, `smooth` and `steps`.
 std::vector<Vec3> Shaped(std::vector<Vec3> points, const DataNode& part, bool isClosed, bool isSmoothByDefault = false)
 {
     if (part["round"])
         return Shapes::WithRoundCorners(points, ReadLength(part["round"]), kCornerSteps, isClosed);
-    return part.Get("smooth", isSmoothByDefault) ? Shapes::Smoothed(points, kCurveSteps, isClosed) : points;
+    return part.Get("smooth", isSmoothByDefault) ? Shapes::Smoothed(points, ReadCurveSteps(part), isClosed) : points;
 }
 
 std::vector<Vec2> ShapedOutline(const std::vector<Vec2>& corners, const DataNode& part, bool isClosed)
@@ -203,11 +212,11 @@ std::span<const ShapeKind> ShapeKinds()
         {"cylinder", {"bevel", "segments"}, &ReadCylinder},
         {"cone", {"tip", "bevel", "segments"}, &ReadCone},
         {"torus", {"arc", "segments"}, &ReadTorus},
-        {"lathe", {"arc", "round", "smooth", "segments"}, &ReadLathe},
-        {"extrude", {"depth", "bevel", "round", "smooth"}, &ReadExtrusion},
-        {"star", {"points", "depth", "bevel", "round", "smooth"}, &ReadStar},
-        {"tube", {"radius", "caps", "round", "smooth", "segments"}, &ReadTube},
-        {"patch", {"on", "puff", "span", "uvRect", "round", "smooth"}, &ReadPatch},
+        {"lathe", {"arc", "round", "smooth", "steps", "segments"}, &ReadLathe},
+        {"extrude", {"depth", "bevel", "round", "smooth", "steps"}, &ReadExtrusion},
+        {"star", {"points", "depth", "bevel", "round", "smooth", "steps"}, &ReadStar},
+        {"tube", {"radius", "caps", "round", "smooth", "steps", "segments"}, &ReadTube},
+        {"patch", {"on", "puff", "span", "uvRect", "round", "smooth", "steps"}, &ReadPatch},
         {"quad", {}, &ReadQuad},
         {"plane", {}, &ReadPlane},
     };
