@@ -3,7 +3,9 @@
 #include "engine/render/Svg.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture)
 {
@@ -106,6 +108,56 @@ bool Sprite::isOpaqueUpAndDown() const
 bool Sprite::isWhiteInside() const
 {
     return opacity().white;
+}
+
+const std::vector<Sprite::MaskPart>& Sprite::maskParts() const
+{
+    if (parts)
+        return *parts;
+    const Image& image = _texture->pixels();
+    const int width = image.width, height = image.height;
+    // A cell of the square is opaque where every pixel that a filtered read inside it may take is, with one to spare
+    // on every side, as the reads are placed to a fraction of a pixel. The outermost cells never are: there the mask
+    // also fades out over the last pixel of its rectangle.
+    constexpr int kCells = 16;
+    const auto firstTexel = [](int cell, int size) {
+        return static_cast<int>(std::floor(float(cell) / kCells * float(size) - 0.5f)) - 1;
+    };
+    const auto isOpaque = [&](int column, int row) {
+        if (column == 0 || row == 0 || column == kCells - 1 || row == kCells - 1)
+            return false;
+        const int left = firstTexel(column, width), right = firstTexel(column + 1, width) + 4;
+        const int bottom = firstTexel(row, height), top = firstTexel(row + 1, height) + 4;
+        // Image rows run from the top.
+        return IsOpaque(image, left, right, height - top, height - bottom);
+    };
+    std::vector<std::array<bool, kCells>> rows(kCells);
+    bool isAnyOpaque = false;
+    for (int row = 0; row < kCells; ++row)
+        for (int column = 0; column < kCells; ++column)
+            isAnyOpaque |= rows[std::size_t(row)][std::size_t(column)] = isOpaque(column, row);
+    parts.emplace();
+    if (!isAnyOpaque)
+        return *parts;
+
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    const auto edge = [&](int cell) { return cell == 0 ? -kFar : cell == kCells ? kFar : float(cell) / kCells; };
+    // Rows alike make one band, and cells alike in a row one part.
+    for (int row = 0; row < kCells;) {
+        int end = row + 1;
+        while (end < kCells && rows[std::size_t(end)] == rows[std::size_t(row)])
+            ++end;
+        const std::array<bool, kCells>& cells = rows[std::size_t(row)];
+        for (int column = 0; column < kCells;) {
+            int last = column + 1;
+            while (last < kCells && cells[std::size_t(last)] == cells[std::size_t(column)])
+                ++last;
+            parts->push_back({edge(column), edge(last), edge(row), edge(end), cells[std::size_t(column)]});
+            column = last;
+        }
+        row = end;
+    }
+    return *parts;
 }
 
 Vec2 Sprite::size() const

@@ -3,6 +3,7 @@
 #include "engine/data/Asset.h"
 
 #include <optional>
+#include <vector>
 
 class Texture;
 
@@ -34,6 +35,17 @@ public:
     /// may reach: the middle, drawn no smaller than its pixels, is then the plain colour that tints it.
     bool isWhiteInside() const;
 
+    /// A rectangle of the square over which a mask stretches the whole picture, 0 to 1 from the bottom left, and
+    /// whether a filtered read anywhere in it takes opaque pixels alone, when the picture is drawn no smaller than its
+    /// pixels. The parts tile the plane: those along the square's edges reach out to infinity on their outer sides.
+    struct MaskPart {
+        float left, right, bottom, top;
+        bool isOpaque;
+    };
+    /// Bands from the bottom up, each cut from left to right; empty where no part is opaque. Worked out from the
+    /// pixels the first time it is asked.
+    const std::vector<MaskPart>& maskParts() const;
+
 private:
     struct Opacity {
         bool inside, across, upAndDown, white;
@@ -44,4 +56,5 @@ private:
     Rect _uvRect{0, 0, 1, 1};
     Vec4 _border;
     mutable std::optional<Opacity> opaque;
+    mutable std::optional<std::vector<MaskPart>> parts;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiMask.h"
 
 namespace {
@@ -23,6 +24,11 @@ public:
     explicit Polygon(const Rect& rect) : points(Points(0)), spare(Points(1))
     {
         points.assign({rect.min(), {rect.max().x, rect.y}, rect.max(), {rect.x, rect.max().y}});
+    }
+    /// A part of another polygon, in storage of its own.
+    explicit Polygon(const std::vector<Vec2>& whole) : points(Points(2)), spare(Points(3))
+    {
+        points.assign(whole.begin(), whole.end());
     }
 
     void Cut(const HalfPlane& keep)
@@ -47,7 +53,7 @@ private:
     /// The interface is painted on the main thread only, one quad at a time.
     static std::vector<Vec2>& Points(int which)
     {
-        static std::array<std::vector<Vec2>, 2> kept;
+        static std::array<std::vector<Vec2>, 4> kept;
         return kept[which];
     }
 
@@ -115,10 +121,20 @@ void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, ConvexRegion
     Polygon cut(area);
     for (const HalfPlane& half : region)
         cut.Cut(half);
-    const std::vector<Vec2>& polygon = cut.corners();
+    // Only a large quad is worth the batches and triangles of its parts.
+    constexpr float kLeastSplitPixels = 128 * 128;
+    if (state.maskParts && !list.batches.back().material &&
+        area.width * area.height * std::abs(state.toPixels.area()) >= kLeastSplitPixels)
+        AddByMask(cut.corners(), area, uv, color);
+    else
+        Add(list.batches.back(), cut.corners(), area, uv, color);
+}
 
+void UiPainter::Add(DrawBatch& batch, const std::vector<Vec2>& polygon, const Rect& area, const Rect& uv, Color color)
+{
+    if (polygon.size() < 3)
+        return;
     const Vec2 uvPerUnit = {uv.width / area.width, uv.height / area.height};
-    DrawBatch& batch = list.batches.back();
     if (batch.readsLargestLevel &&
         TexelsPerPixel(state.toPixels.right, state.toPixels.up, Scale(uvPerUnit, batch.texture->size())) >
             DrawBatch::kLargestLevelTexelsPerPixel)
@@ -130,6 +146,54 @@ void UiPainter::Quad(const Rect& area, const Rect& uv, Color color, ConvexRegion
             vertices.push_back(
                 {pixel, uv.min() + Scale(point - area.min(), uvPerUnit), color, state.pixelsToMask * pixel});
         }
+    }
+}
+
+void UiPainter::AddByMask(const std::vector<Vec2>& polygon, const Rect& area, const Rect& uv, Color color)
+{
+    // In software the mask's filtered read and its edges cost as much as the picture under it, at every pixel. Where
+    // the mask's pixels are opaque it keeps the picture as it is, to the bit, so there the quad goes unmasked, into a
+    // batch before the rest of it: the two do not overlap, and both come after whatever the batches before hold.
+    // The batch that the graphic began for this quad, while it is still empty, takes the unmasked part: left empty,
+    // it would be dropped, and in the next frame each batch after it would take the kept storage of another.
+    const bool isFresh = list.batches.back().vertices.empty();
+    const std::shared_ptr<Texture> texture = list.batches.back().texture;
+    const std::shared_ptr<Material> material = list.batches.back().material;
+    if (isFresh) {
+        list.batches.back().mask = MaskShape::None;
+        list.batches.back().maskTexture = nullptr;
+    }
+    const std::size_t first = list.batches.size() - (isFresh ? 1 : 0);
+    for (const MaskShape shape : {MaskShape::None, state.mask}) {
+        if (shape == MaskShape::None && isFresh)
+            continue;
+        DrawBatch made{.texture = texture,
+                       .material = material,
+                       .clip = state.clip,
+                       .mask = shape,
+                       .maskTexture = shape == MaskShape::None ? nullptr : state.maskTexture};
+        made.readsLargestLevel = made.mayReadLargestLevel();
+        DrawBatch& batch = list.AddBatch();
+        std::swap(made.vertices, batch.vertices);
+        batch = std::move(made);
+    }
+
+    // The mask's square in the graphic's space: the lines along which u and v stay the same.
+    const Frame toMask = state.pixelsToMask * state.toPixels;
+    const Vec2 alongU = {toMask.right.x, toMask.up.x}, alongV = {toMask.right.y, toMask.up.y};
+    const auto atU = [&](float u) { return alongU * ((u - toMask.origin.x) / Dot(alongU, alongU)); };
+    const auto atV = [&](float v) { return alongV * ((v - toMask.origin.y) / Dot(alongV, alongV)); };
+    for (const Sprite::MaskPart& part : *state.maskParts) {
+        Polygon piece(polygon);
+        if (std::isfinite(part.left))
+            piece.Cut({atU(part.left), alongU});
+        if (std::isfinite(part.right))
+            piece.Cut({atU(part.right), -alongU});
+        if (std::isfinite(part.bottom))
+            piece.Cut({atV(part.bottom), alongV});
+        if (std::isfinite(part.top))
+            piece.Cut({atV(part.top), -alongV});
+        Add(list.batches[first + (part.isOpaque ? 0 : 1)], piece.corners(), area, uv, color);
     }
 }
 
@@ -213,6 +277,18 @@ void UiPainter::EnterMask(const UiMask& mask)
     state.mask = picture ? MaskShape::TextureAlpha : isRound ? MaskShape::Ellipse : MaskShape::Rectangle;
     state.maskTexture = picture;
     state.pixelsToMask = shape.inverse();
+
+    // Stretched no smaller than its pixels, a picture is read from its largest level, where opaque pixels give exactly
+    // 1, and so do the mask's edges well inside its rectangle: there the mask keeps what it holds whole.
+    state.maskParts = nullptr;
+    const auto* image = dynamic_cast<const UiImage*>(graphic.get());
+    constexpr float kLeastSplitSide = 64;
+    if (picture && image && image->sprite() && image->sprite()->texture() == picture &&
+        TexelsPerPixel(shape.right, shape.up, picture->size()) <= DrawBatch::kLargestLevelTexelsPerPixel &&
+        std::min(reach.x, reach.y) >= kLeastSplitSide) {
+        const std::vector<Sprite::MaskPart>& parts = image->sprite()->maskParts();
+        state.maskParts = parts.empty() ? nullptr : &parts;
+    }
 }
 
 UiPainter::Frame UiPainter::Frame::operator*(const Frame& inner) const

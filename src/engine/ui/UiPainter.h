@@ -2,6 +2,7 @@
 
 #include "engine/math/Mat4.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 
 class SceneObject;
 class UiCanvas;
@@ -56,6 +57,8 @@ private:
         MaskShape mask = MaskShape::None;
         std::shared_ptr<Texture> maskTexture;
         Frame pixelsToMask;
+        /// Those of a picture mask drawn large enough that its opaque parts keep whatever is drawn there whole.
+        const std::vector<Sprite::MaskPart>* maskParts = nullptr;
     };
 
     explicit UiPainter(DrawList& list) : list(list) {}
@@ -63,6 +66,10 @@ private:
     void PaintObject(const SceneObject& object);
     void PaintChild(const SceneObject& child);
     void EnterMask(const UiMask& mask);
+    /// Adds the triangles of a convex polygon, in the graphic's space, to a batch.
+    void Add(DrawBatch& batch, const std::vector<Vec2>& polygon, const Rect& area, const Rect& uv, Color color);
+    /// Adds the polygon in two batches of its own: where the mask is opaque with no mask, and the rest with it.
+    void AddByMask(const std::vector<Vec2>& polygon, const Rect& area, const Rect& uv, Color color);
 
     DrawList& list;
     State state;

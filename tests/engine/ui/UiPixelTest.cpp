@@ -1,5 +1,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/text/Utf8.h"
 #include "support/Screenshot.h"
@@ -131,6 +132,51 @@ TEST_F(UiPixels, MasksCutTheirChildrenToTheirShape)
     EXPECT_TRUE(Is(220, 80, kBlack)) << "beside the triangle's tip";
     EXPECT_TRUE(Is(380, -80, kBlack)) << "the mask's own picture";
     EXPECT_TRUE(Is(700, 0, kWhite));
+}
+
+TEST_F(UiPixels, ALargePictureMaskLeavesItsOpaquePartsUnmaskedWithNoSeamAndInOrder)
+{
+    // Turned, so that the parts' edges cross the rows of pixels aslant. Each child is large enough to be split.
+    Show(R"(
+    - rotate: [0, 0, 10]
+      UiRect: {size: [1350, 750]}
+      UiImage: {sprite: sprites/ui/panel_small}
+      UiMask: {shape: Picture, showGraphic: false}
+      children:
+        - {UiImage: {color: FF0000CC}}
+        - {at: [450, 250, 0], UiRect: {size: [600, 450]}, UiImage: {color: 0000FF}}
+    - {at: [880, -450, 0], UiRect: {size: 120}, UiImage: {sprite: sprites/ui/panel_small}, UiMask: {shape: Picture},
+       children: [{UiImage: {color: 00FF00}}]})");
+    DrawLists lists;
+    Engine::Get<UiSystem>().CollectDrawLists(nullptr, Screen::size(), lists);
+    std::vector<MaskShape> masks;
+    for (const DrawBatch& batch : lists.all().back().batches)
+        if (batch.mask != MaskShape::None || batch.clip)
+            masks.push_back(batch.mask);
+    EXPECT_EQ(masks, (std::vector<MaskShape>{MaskShape::None, MaskShape::TextureAlpha, MaskShape::None,
+                                             MaskShape::TextureAlpha, MaskShape::TextureAlpha}))
+        << "each large child unmasked, then masked, and the small mask whole";
+
+    // Along the middle row and column, inside the mask's soft edges, the see-through child shows the same
+    // everywhere: no pixel between two of its parts is left out or drawn twice.
+    const auto isWhole = [&](bool isRow) {
+        const int length = isRow ? picture.width : picture.height;
+        std::vector<Color> line;
+        for (int at = 0; at < length; ++at) {
+            const Color pixel = isRow ? picture.At(at, picture.height / 2) : picture.At(picture.width / 2, at);
+            if (pixel != kBlack)
+                line.push_back(pixel);
+        }
+        constexpr int kSoftEdge = 16;
+        return line.size() > 100 && IsNear(line[line.size() / 2], Color(0.8f, 0, 0), 0.01f) &&
+               std::all_of(line.begin() + kSoftEdge, line.end() - kSoftEdge,
+                           [&](Color c) { return c == line[line.size() / 2]; });
+    };
+    EXPECT_TRUE(isWhole(true));
+    EXPECT_TRUE(isWhole(false));
+    EXPECT_TRUE(Is(300, 200, kBlue)) << "the later child over the earlier one";
+    EXPECT_TRUE(Is(-648, 221, kBlack)) << "inside the mask's rectangle, outside its round corner";
+    EXPECT_TRUE(Is(880, -450, kGreen));
 }
 
 TEST_F(UiPixels, SlicedCornersKeepTheirSizeAndNegativeScalesMirror)

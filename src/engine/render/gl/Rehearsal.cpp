@@ -310,6 +310,15 @@ void Rehearsal::Rehearse(const Renderer& renderer)
 
 DrawList Rehearsal::Unseen(DrawList sampled)
 {
+    // Where a large picture mask is opaque, what it holds is drawn with no mask.
+    for (std::size_t i = 0, count = sampled.batches.size(); i < count; ++i) {
+        if (sampled.batches[i].mask == MaskShape::TextureAlpha && !sampled.batches[i].material) {
+            DrawBatch copy = sampled.batches[i];
+            copy.mask = MaskShape::None;
+            copy.maskTexture = nullptr;
+            sampled.batches.push_back(std::move(copy));
+        }
+    }
     // A picture drawn at its size or larger is read at its largest level alone, which is a kind of draw of its own.
     for (std::size_t i = 0, count = sampled.batches.size(); i < count; ++i) {
         if (sampled.batches[i].mayReadLargestLevel()) {
