@@ -7,6 +7,8 @@ uniform vec4 _Grade = vec4(1, 1, 1, 0);  // exposure, contrast, saturation
 uniform vec4 _Filter = vec4(1, 1, 1, 1);
 uniform float _Fringe = 0;
 uniform float _Grain = 0;
+// A plain colour laid over the finished picture, premultiplied, as the interface's dimmer would blend it.
+uniform vec4 _Over = vec4(0, 0, 0, 0);
 
 #ifdef FRAGMENT
 uniform sampler2D uBloom;
@@ -73,6 +75,6 @@ void main()
 #ifdef GRAIN
     color.rgb += (Hash(gl_FragCoord.xy + fract(uTime) * 917.0) - 0.5) * _Grain * 0.3 * color.a;
 #endif
-    oColor = color;
+    oColor = _Over + color * (1.0 - _Over.a);
 }
 #endif

@@ -78,6 +78,7 @@ public:
     /// Takes back the last list added.
     void DropLast() { --used; }
     std::span<const DrawList> all() const { return std::span(lists).first(used); }
+    std::span<DrawList> all() { return std::span(lists).first(used); }
 
 private:
     std::vector<DrawList> lists;

@@ -776,6 +776,47 @@ TEST(Picture, TheScreensCamerasSkipTheirEffectsOnlyUnderADimmerThatAllButHidesTh
     }
 }
 
+TEST(Picture, ALighterDimmerLooksTheSameWhetherTheQuadOrTheLastCamerasFinishingPassLaysIt)
+{
+    // The pass lays it when it is the first thing in the overlay and the camera's profile draws a pass at all.
+    struct Case {
+        std::string_view profile, before;
+        bool isLaidByPass;
+    };
+    const Case cases[] = {
+        {"{bloom: {enabled: false}, vignette: {enabled: false}}", "", true},
+        {"{antiAliasing: false, bloom: {enabled: false}, vignette: {enabled: false}}", "", false},
+        {"{bloom: {enabled: false}, vignette: {enabled: false}}",
+         "{UiRect: {size: 300}, UiImage: {sprite: sprites/ui/circle, color: 00FF00}}, ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        SCOPED_TRACE(c.before);
+        Stage stage("[{MeshRenderer: {quad: 2, material: red}}]");
+        stage.camera().background = kWhite;
+        stage.Object("Camera").AddComponent<PostProcess>()->SetFields(fmt::format("{{profile: {}}}", c.profile));
+        stage.Add(fmt::format(
+            "[{{UiCanvas: {{}}, children: [{}{{name: Dimmer, UiRect: {{anchor: Fill, size: 2000}}, UiImage: {{color: "
+            "0000FF80}}}}]}}]",
+            c.before));
+        Graphics& graphics = Engine::Get<Graphics>();
+        const auto drawCalls = [&](bool isShown) {
+            stage.Object("Dimmer").SetActive(isShown);
+            graphics.DrawNow();
+            return graphics.stats().drawCalls;
+        };
+        const int without = drawCalls(false);
+        EXPECT_EQ(drawCalls(true) == without, c.isLaidByPass);
+
+        // Blended over the background, the red quad and the panel alike, as the quad would, to a step of 255.
+        const float share = 0x80 / 255.0f;
+        const auto dimmed = [&](Color under) { return under * (1 - share) + kBlue * share; };
+        const Screenshot shot;
+        EXPECT_TRUE(IsNear(shot.At(0.002f, 0.002f), dimmed(kWhite), 1.5f / 255));
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), dimmed(c.before.empty() ? kRed : kGreen), 1.5f / 255));
+    }
+}
+
 TEST(Picture, APictureDrawnFarSmallerThanItIsShowsTheMeanOfItsPixels)
 {
     // Odd sides leave a row or column over at most steps down to one pixel. The clear stripes are blue, which must not

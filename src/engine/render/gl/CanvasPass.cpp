@@ -78,6 +78,9 @@ void CanvasPass::DrawCovering(Painter& painter, std::span<const DrawList> lists)
 
 void CanvasPass::Draw(Painter& painter, const DrawBatch& batch, float depth, bool layered)
 {
+    // A batch whose only quad the finishing pass laid instead.
+    if (batch.vertices.empty())
+        return;
     scratch.vertices.clear();
     scratch.indices.clear();
     for (const DrawVertex& vertex : batch.vertices) {

@@ -53,33 +53,65 @@ void HiddenByOverlay(std::span<const DrawList> overlay, PixelSize size, std::vec
 /// shows that as a small step in its last frame.
 constexpr float kDimmedAlpha = 0.9f;
 
-/// Whether the overlay dims the whole screen so: a quad of the plain interface shader, unclipped and unmasked, whose
-/// two triangles share their first and third corners and reach past every edge. A dimmer is one.
+bool IsPlain(const DrawBatch& batch)
+{
+    return !batch.texture && !batch.material && !batch.clip && batch.mask == MaskShape::None;
+}
+
+/// Whether the two triangles from `at` on are a quad, sharing their first and third corners, that reaches past every
+/// edge of the screen.
+bool CoversScreen(const std::vector<DrawVertex>& v, std::size_t at, PixelSize size)
+{
+    if (at + 6 > v.size() || v[at].position != v[at + 3].position || v[at + 2].position != v[at + 4].position)
+        return false;
+    const Vec2 a = v[at].position, b = v[at + 1].position, c = v[at + 2].position, d = v[at + 5].position;
+    // The corners of an upright rectangle, going round it.
+    const bool isUpright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                           (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+    const float left = std::min(a.x, c.x), right = std::max(a.x, c.x);
+    const float bottom = std::min(a.y, c.y), top = std::max(a.y, c.y);
+    return isUpright && left <= 0 && bottom <= 0 && right >= float(size.width) && top >= float(size.height);
+}
+
+/// Whether the overlay dims the whole screen so: a quad of the plain interface shader, unclipped and unmasked, that
+/// covers the screen. A dimmer is one.
 bool IsDimmedByOverlay(std::span<const DrawList> overlay, PixelSize size)
 {
     for (const DrawList& list : overlay) {
         for (const DrawBatch& batch : list.batches) {
-            if (batch.texture || batch.material || batch.clip || batch.mask != MaskShape::None)
+            if (!IsPlain(batch))
                 continue;
             const std::vector<DrawVertex>& v = batch.vertices;
             for (std::size_t at = 0; at + 6 <= v.size(); at += 3) {
-                const bool isQuad = v[at].position == v[at + 3].position && v[at + 2].position == v[at + 4].position;
                 const bool isDim = std::all_of(v.begin() + std::ptrdiff_t(at), v.begin() + std::ptrdiff_t(at + 6),
                                                [](const DrawVertex& vertex) { return vertex.color.a >= kDimmedAlpha; });
-                if (!isQuad || !isDim)
-                    continue;
-                const Vec2 a = v[at].position, b = v[at + 1].position, c = v[at + 2].position, d = v[at + 5].position;
-                // The corners of an upright rectangle, going round it.
-                const bool isUpright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
-                                       (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
-                const float left = std::min(a.x, c.x), right = std::max(a.x, c.x);
-                const float bottom = std::min(a.y, c.y), top = std::max(a.y, c.y);
-                if (isUpright && left <= 0 && bottom <= 0 && right >= float(size.width) && top >= float(size.height))
+                if (isDim && CoversScreen(v, at, size))
                     return true;
             }
         }
     }
     return false;
+}
+
+/// The colour of a lighter dimmer that the overlay lays before anything else, as the creature selection's: a quad
+/// of one plain colour over the whole screen, which the last camera's finishing pass can lay instead as it writes each
+/// pixel, rather than the quad blending every pixel of the screen once more. Empty if the overlay starts otherwise.
+std::optional<Color> FirstDimmer(std::span<const DrawList> overlay, PixelSize size)
+{
+    for (const DrawList& list : overlay) {
+        if (list.batches.empty())
+            continue;
+        const DrawBatch& batch = list.batches.front();
+        const std::vector<DrawVertex>& v = batch.vertices;
+        if (!IsPlain(batch) || !CoversScreen(v, 0, size))
+            return std::nullopt;
+        const bool isOneColour = std::all_of(v.begin() + 1, v.begin() + 6,
+                                             [&](const DrawVertex& vertex) { return vertex.color == v[0].color; });
+        if (!isOneColour || v[0].color.a <= 0 || v[0].color.a >= kDimmedAlpha)
+            return std::nullopt;
+        return v[0].color;
+    }
+    return std::nullopt;
 }
 
 /// What the screen shown between two scenes spends on the next one's preparation: that screen costs much less than a
@@ -199,6 +231,11 @@ void FrameRenderer::Render(DrawListSource* canvases)
     const std::span<const DrawList> overlay = CollectCanvases(canvases, nullptr);
     HiddenByOverlay(overlay, size, hidden);
     isScreenDimmed = IsDimmedByOverlay(overlay, size);
+    dimmer = isScreenDimmed ? std::nullopt : FirstDimmer(overlay, size);
+    isDimmerLaid = false;
+    const auto onScreen =
+        std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return !camera->target; });
+    lastOnScreen = onScreen != cameras.rend() ? *onScreen : nullptr;
     screen->ShowOnly(Uncovered(hidden, size, *bands));
     // A film's picture is read back for its shadows and traded for its texture, and the drawing threads finish it
     // before either. Their first halves go to the threads one after the other, which then work on one while the main
@@ -245,6 +282,15 @@ void FrameRenderer::Render(DrawListSource* canvases)
     screen->ShowOnly({});
     // Only for these cameras: a warm-up or rehearsal draws every pass, to compile it.
     isScreenDimmed = false;
+    lastOnScreen = nullptr;
+    if (isDimmerLaid) {
+        // The overlay's lists, as collected above: the dimmer's quad is the first two triangles of their first batch.
+        DrawLists& lists = std::ranges::find(canvasLists, nullptr, &std::pair<const Camera*, DrawLists>::first)->second;
+        const auto first =
+            std::ranges::find_if(lists.all(), [](const DrawList& list) { return !list.batches.empty(); });
+        std::vector<DrawVertex>& quad = first->batches.front().vertices;
+        quad.erase(quad.begin(), quad.begin() + 6);
+    }
     DrawOverlay(overlay);
 
     scenePass.EndFrame();
@@ -325,21 +371,33 @@ void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bo
                                       std::span<const Rect> hidden)
 {
     const Ref<PostProcess> post = camera.GetComponent<PostProcess>();
-    // Under a dimmer such as a paused game's, the passes would cost as much as ever for next to nothing seen.
-    const bool isDimmed = isScreenDimmed && !camera.target;
-    if (!isDimmed && post && post->enabled() && post->profile)
-        postPass.Apply(painter, surface, *post->profile, hidden);
-    // A plain colour has no edges. The boot screen is one, and on a first start it would wait for the pass to compile.
-    else if (!isDimmed && hasDrawn && camera.clearsColor() && !surface.isMultisampled())
-        postPass.Apply(painter, surface, {.bloom = {.enabled = false}, .vignette = {.enabled = false}});
-
     // By index, since a list of them would be made anew for every camera in every frame.
     const SceneObject& object = camera.object();
-    for (int i = 0; i < object.componentCount(); ++i) {
+    const auto passAt = [&](int i) {
         CameraPass* pass = detail::As<CameraPass>(&object.component(i));
-        if (const Material* material = pass && pass->enabled() ? pass->PreparePass() : nullptr)
+        return pass && pass->enabled() ? pass : nullptr;
+    };
+    bool hasPasses = false;
+    for (int i = 0; i < object.componentCount() && !hasPasses; ++i)
+        hasPasses = passAt(i) != nullptr;
+    // The last camera on the screen lays the overlay's dimmer in its finishing pass, unless a pass of its own comes
+    // after that one, which the dimmer would have to lie over.
+    const bool laysDimmer = dimmer && &camera == lastOnScreen && !hasPasses;
+    const Color over = laysDimmer ? *dimmer : Color::Clear();
+    // Under a dimmer such as a paused game's, the passes would cost as much as ever for next to nothing seen.
+    const bool isDimmed = isScreenDimmed && !camera.target;
+    bool hasFinished = false;
+    if (!isDimmed && post && post->enabled() && post->profile)
+        hasFinished = postPass.Apply(painter, surface, *post->profile, hidden, over);
+    // A plain colour has no edges. The boot screen is one, and on a first start it would wait for the pass to compile.
+    else if (!isDimmed && hasDrawn && camera.clearsColor() && !surface.isMultisampled())
+        hasFinished =
+            postPass.Apply(painter, surface, {.bloom = {.enabled = false}, .vignette = {.enabled = false}}, {}, over);
+    isDimmerLaid = isDimmerLaid || (laysDimmer && hasFinished);
+
+    for (int i = 0; i < object.componentCount(); ++i)
+        if (CameraPass* pass = passAt(i); const Material* material = pass ? pass->PreparePass() : nullptr)
             surface.Filter(painter, *material);
-    }
 }
 
 void FrameRenderer::WarmUp(Ref<SceneObject> root)

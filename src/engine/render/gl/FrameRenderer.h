@@ -80,6 +80,9 @@ private:
     std::vector<std::pair<const Camera*, DrawLists>> canvasLists;  // until the scene changes
     std::vector<Rect> hidden;
     bool isScreenDimmed = false;  // whether this frame's overlay all but hides the screen's cameras
+    std::optional<Color> dimmer;  // the lighter dimmer that this frame's overlay lays first
+    bool isDimmerLaid = false;    // by the last camera's finishing pass, in place of the overlay
+    const Camera* lastOnScreen = nullptr;
     std::unique_ptr<Bands> bands;
     std::vector<bool> drawnAtStart;      // whether each camera that films into a texture drew in its first half
     std::vector<const Texture*> filmed;  // the textures that those cameras film into

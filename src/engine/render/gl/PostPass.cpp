@@ -30,11 +30,12 @@ bool ChangesNothing(const PostEffects& effects, const Surface& surface)
 
 }  // namespace
 
-void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effects, std::span<const Rect> hidden)
+bool PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effects, std::span<const Rect> hidden,
+                     Color over)
 {
     // In software a full-screen pass costs as much as a good part of the scene, and would only copy the picture.
     if (ChangesNothing(effects, surface))
-        return;
+        return false;
     // The cheap effects share one program, so that a fade between profiles never stops to compile another. Grain has a
     // switch of its own, as the shading is costly, but comes only with a fringe, which has one already. So has grading,
     // a tenth of the pass in software where it changes nothing: the menus and cameras with no profile never grade,
@@ -44,6 +45,7 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
     finish->SetColor("_Filter", grading.filter);
     finish->SetFloat("_Fringe", effects.chromaticAberration);
     finish->SetFloat("_Grain", effects.grain);
+    finish->SetColor("_Over", {over.r * over.a, over.g * over.a, over.b * over.a, over.a});
     PrepareVignette(*finish, effects.vignette, surface.size());
 
     defines.clear();
@@ -66,6 +68,7 @@ void PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
     // Read unfiltered, the picture costs less in software for each of the pixels that the pass reads; the fringe's
     // reads are filtered, and then the others are fetched by hand.
     surface.Filter(painter, *finish, defines, effects.chromaticAberration != 0);
+    return true;
 }
 
 void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom,

@@ -11,8 +11,11 @@ class PostPass {
 public:
     PostPass();
 
-    /// What lies in the `hidden` rectangles is covered when the picture shows, and the bloom leaves it out.
-    void Apply(Painter& painter, Surface& surface, const PostEffects& effects, std::span<const Rect> hidden = {});
+    /// What lies in the `hidden` rectangles is covered when the picture shows, and the bloom leaves it out. `over` is
+    /// a plain colour, in straight alpha, laid over the finished picture as blending it would. Whether the pass was
+    /// drawn: a pass that would change nothing is not, and lays nothing over the picture either.
+    bool Apply(Painter& painter, Surface& surface, const PostEffects& effects, std::span<const Rect> hidden = {},
+               Color over = Color::Clear());
 
 private:
     void PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom, std::span<const Rect> hidden);
