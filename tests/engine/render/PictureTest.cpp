@@ -672,6 +672,29 @@ TEST_P(EitherSmoothing, WhatACardHidesNeverGlowsPastIt)
     EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), Color(0x2B / 255.0f, 0x2D / 255.0f, 0x4A / 255.0f), 0.02f));
 }
 
+TEST_P(EitherSmoothing, TheBloomNeverShowsWhatItLeftUnderACardInEarlierFrames)
+{
+    // The bloom's passes leave out most of what a card hides, where their small pictures keep what an earlier frame
+    // left: here a white screen, all glow, which must not reach the dark scene around the card a frame later.
+    Stage stage("[{name: Dark, MeshRenderer: {quad: 12, material: {shader: unlit, color: '000000'}}}]", GetParam());
+    stage.camera().background = kWhite;
+    stage.Object("Camera").AddComponent<PostProcess>()->SetFields("{profile: {bloom: {intensity: 1}}}");
+    stage.Object("Dark").SetActive(false);
+    stage.RunFrame();
+    ASSERT_TRUE(IsNear(Screenshot().At(0.1f, 0.1f), kWhite, 0.02f));
+    stage.Object("Dark").SetActive(true);
+    stage.Add(kCard);
+    stage.RunFrame();
+    const Image shot = Screenshot().image;
+    int lit = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* pixel = &shot.rgba[4 * (std::size_t(y) * std::size_t(shot.width) + std::size_t(x))];
+            lit += OutsideCard(shot, x, y) > 1.5f && (pixel[0] | pixel[1] | pixel[2]) != 0;
+        }
+    EXPECT_EQ(lit, 0);
+}
+
 TEST_P(EitherSmoothing, AMeshOrAShadowThatACardHidesWhollyIsNotDrawn)
 {
     // The mesh is see-through, so that it is never merged into the scenery. The card's middle spans about 2.8 by 1.4

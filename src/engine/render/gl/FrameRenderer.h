@@ -33,8 +33,6 @@ public:
     Image Read() const { return screen->Read(); }
     FrameStats stats() const;
 
-    struct Bands;
-
 private:
     /// Those of `camera`, or of the overlay when it is null. They hold until the same are collected again.
     std::span<const DrawList> CollectCanvases(DrawListSource* source, const Camera* camera);
@@ -80,7 +78,7 @@ private:
     std::vector<std::pair<const Camera*, DrawLists>> canvasLists;  // until the scene changes
     std::vector<Rect> hidden;
     bool isScreenDimmed = false;  // whether this frame's overlay all but hides the screen's cameras
-    std::unique_ptr<Bands> bands;
+    Bands bands;
     std::vector<bool> drawnAtStart;      // whether each camera that films into a texture drew in its first half
     std::vector<const Texture*> filmed;  // the textures that those cameras film into
 
