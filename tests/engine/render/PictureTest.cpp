@@ -308,6 +308,24 @@ TEST(Picture, BatchedSceneryStillMovesHidesAndChangesColour)
     EXPECT_TRUE(IsNear(shot.At(0.7f, 0.5f), kRed));
 }
 
+TEST(Picture, OfTwoBatchedSurfacesAtOneDepthTheSameShowsWhicheverCameFirst)
+{
+    // Two quads in one plane and one batch, the tall one reaching above the low one: where they overlap, the one
+    // merged later shows, and the batch merges what reaches higher first.
+    const std::string tall = "{at: [0, 0, 0], MeshRenderer: {quad: [2, 4], color: FF0000, material: materials/unlit}}";
+    const std::string low = "{at: [0, -1, 0], MeshRenderer: {quad: [2, 2], color: 00FF00, material: materials/unlit}}";
+    for (const bool isTallFirst : {true, false}) {
+        SCOPED_TRACE(isTallFirst ? "the tall one first" : "the low one first");
+        Stage stage(fmt::format("[{}, {}]", isTallFirst ? tall : low, isTallFirst ? low : tall));
+        // Drawn once, then left to settle, so that both are merged into the scenery.
+        Engine::Get<Graphics>().DrawNow();
+        stage.RunFrames(5);
+        const Screenshot shot;
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.65f), kRed));
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.35f), kGreen));
+    }
+}
+
 TEST(Picture, BatchesRebuiltOneAfterAnotherDrawOnlyTheirOwnMembers)
 {
     // A red row of nine and a green pair: two batches, whose rebuilds share their working storage.
