@@ -308,6 +308,24 @@ TEST(Picture, BatchedSceneryStillMovesHidesAndChangesColour)
     EXPECT_TRUE(IsNear(shot.At(0.7f, 0.5f), kRed));
 }
 
+TEST(Picture, OfTwoBatchedSurfacesAtOneDepthTheSameShowsWhicheverCameFirst)
+{
+    // Two quads in one plane and one batch, the tall one reaching above the low one: where they overlap, the one
+    // merged later shows, and the batch merges what reaches higher first.
+    const std::string tall = "{at: [0, 0, 0], MeshRenderer: {quad: [2, 4], color: FF0000, material: materials/unlit}}";
+    const std::string low = "{at: [0, -1, 0], MeshRenderer: {quad: [2, 2], color: 00FF00, material: materials/unlit}}";
+    for (const bool isTallFirst : {true, false}) {
+        SCOPED_TRACE(isTallFirst ? "the tall one first" : "the low one first");
+        Stage stage(fmt::format("[{}, {}]", isTallFirst ? tall : low, isTallFirst ? low : tall));
+        // Drawn once, then left to settle, so that both are merged into the scenery.
+        Engine::Get<Graphics>().DrawNow();
+        stage.RunFrames(5);
+        const Screenshot shot;
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.65f), kRed));
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.35f), kGreen));
+    }
+}
+
 TEST(Picture, BatchesRebuiltOneAfterAnotherDrawOnlyTheirOwnMembers)
 {
     // A red row of nine and a green pair: two batches, whose rebuilds share their working storage.
@@ -670,6 +688,29 @@ TEST_P(EitherSmoothing, WhatACardHidesNeverGlowsPastIt)
         }
     EXPECT_EQ(lit, 0);
     EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), Color(0x2B / 255.0f, 0x2D / 255.0f, 0x4A / 255.0f), 0.02f));
+}
+
+TEST_P(EitherSmoothing, TheBloomNeverShowsWhatItLeftUnderACardInEarlierFrames)
+{
+    // The bloom's passes leave out most of what a card hides, where their small pictures keep what an earlier frame
+    // left: here a white screen, all glow, which must not reach the dark scene around the card a frame later.
+    Stage stage("[{name: Dark, MeshRenderer: {quad: 12, material: {shader: unlit, color: '000000'}}}]", GetParam());
+    stage.camera().background = kWhite;
+    stage.Object("Camera").AddComponent<PostProcess>()->SetFields("{profile: {bloom: {intensity: 1}}}");
+    stage.Object("Dark").SetActive(false);
+    stage.RunFrame();
+    ASSERT_TRUE(IsNear(Screenshot().At(0.1f, 0.1f), kWhite, 0.02f));
+    stage.Object("Dark").SetActive(true);
+    stage.Add(kCard);
+    stage.RunFrame();
+    const Image shot = Screenshot().image;
+    int lit = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* pixel = &shot.rgba[4 * (std::size_t(y) * std::size_t(shot.width) + std::size_t(x))];
+            lit += OutsideCard(shot, x, y) > 1.5f && (pixel[0] | pixel[1] | pixel[2]) != 0;
+        }
+    EXPECT_EQ(lit, 0);
 }
 
 TEST_P(EitherSmoothing, AMeshOrAShadowThatACardHidesWhollyIsNotDrawn)

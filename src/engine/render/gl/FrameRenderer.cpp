@@ -120,52 +120,7 @@ constexpr std::chrono::milliseconds kPreparingEachFrame{25};
 
 }  // namespace
 
-/// What `Uncovered` works in, kept from one frame to the next.
-struct FrameRenderer::Bands {
-    std::vector<float> edges;
-    std::vector<std::pair<float, float>> spans;
-    std::vector<Rect> parts;
-};
-
-namespace {
-
-/// The rest of the picture, in bands from the bottom up; empty when nothing is hidden.
-std::span<const Rect> Uncovered(std::span<const Rect> hidden, PixelSize size, FrameRenderer::Bands& bands)
-{
-    std::vector<Rect>& parts = bands.parts;
-    parts.clear();
-    if (hidden.empty())
-        return parts;
-    std::vector<float>& edges = bands.edges;
-    edges.assign({0, float(size.height)});
-    for (const Rect& rect : hidden)
-        edges.insert(edges.end(), {rect.y, rect.max().y});
-    std::ranges::sort(edges);
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-
-    for (std::size_t band = 1; band < edges.size(); ++band) {
-        const float bottom = edges[band - 1], height = edges[band] - bottom;
-        std::vector<std::pair<float, float>>& spans = bands.spans;
-        spans.clear();
-        for (const Rect& rect : hidden)
-            if (rect.y <= bottom && rect.max().y >= edges[band])
-                spans.emplace_back(rect.x, rect.max().x);
-        std::ranges::sort(spans);
-        float x = 0;
-        for (const auto& [from, to] : spans) {
-            if (from > x)
-                parts.push_back({x, bottom, from - x, height});
-            x = std::max(x, to);
-        }
-        if (x < float(size.width))
-            parts.push_back({x, bottom, float(size.width) - x, height});
-    }
-    return parts;
-}
-
-}  // namespace
-
-FrameRenderer::FrameRenderer(int samples, bool isSoftware) : samples(samples), bands(std::make_unique<Bands>())
+FrameRenderer::FrameRenderer(int samples, bool isSoftware) : samples(samples)
 {
     if (isSoftware) {
         painter.trianglesPerFlush = Painter::kSoftwareTrianglesPerFlush;
@@ -236,7 +191,7 @@ void FrameRenderer::Render(DrawListSource* canvases)
     const auto onScreen =
         std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return !camera->target; });
     lastOnScreen = onScreen != cameras.rend() ? *onScreen : nullptr;
-    screen->ShowOnly(Uncovered(hidden, size, *bands));
+    screen->ShowOnly(bands.Around(hidden, size));
     // A film's picture is read back for its shadows and traded for its texture, and the drawing threads finish it
     // before either. Their first halves go to the threads one after the other, which then work on one while the main
     // thread prepares the next, rather than waiting for each in turn. The cameras that film into textures come first.

@@ -33,8 +33,6 @@ public:
     Image Read() const { return screen->Read(); }
     FrameStats stats() const;
 
-    struct Bands;
-
 private:
     /// Those of `camera`, or of the overlay when it is null. They hold until the same are collected again.
     std::span<const DrawList> CollectCanvases(DrawListSource* source, const Camera* camera);
@@ -83,7 +81,7 @@ private:
     std::optional<Color> dimmer;  // the lighter dimmer that this frame's overlay lays first
     bool isDimmerLaid = false;    // by the last camera's finishing pass, in place of the overlay
     const Camera* lastOnScreen = nullptr;
-    std::unique_ptr<Bands> bands;
+    Bands bands;
     std::vector<bool> drawnAtStart;      // whether each camera that films into a texture drew in its first half
     std::vector<const Texture*> filmed;  // the textures that those cameras film into
 

@@ -74,40 +74,71 @@ bool PostPass::Apply(Painter& painter, Surface& surface, const PostEffects& effe
 void PostPass::PrepareBloom(Painter& painter, Surface& surface, const BloomSettings& bloom,
                             std::span<const Rect> hidden)
 {
+    // The glow is a share of the picture's height, whatever the resolution.
+    constexpr float kStep = 1.6f / 180;
+    const PixelSize small = surface.small(0).size;
+    const float across = kStep * float(surface.size().height) / float(surface.size().width) * float(small.width);
+    const float up = kStep * float(small.height);
+
+    // What the cards hide, in whole small pixels outward. Each pass works only where a later one reads what it
+    // writes: the finishing pass reads the last blur around the shown part of the picture, that blur reads the first
+    // one within its reach up and down, and the first reads the pick, which is whole, since what it leaves is cleared.
+    const float scale = float(small.width) / float(surface.size().width);
+    smallHidden.clear();
+    for (const Rect& rect : hidden) {
+        const float left = std::floor(rect.x * scale), bottom = std::floor(rect.y * scale);
+        const float right = std::ceil(rect.max().x * scale), top = std::ceil(rect.max().y * scale);
+        smallHidden.push_back({left, bottom, right - left, top - bottom});
+    }
+    // Only the largest part is left out: each band is a draw, and the parts of a few cards with round corners cut the
+    // small picture into some sixty bands a pass, which cost the main thread more than their pixels saved.
+    const auto largest =
+        std::ranges::max_element(smallHidden, {}, [](const Rect& rect) { return rect.width * rect.height; });
+    const std::span<const Rect> leftOut =
+        largest != smallHidden.end() ? std::span(largest, 1) : std::span<const Rect>();
+    // The finishing pass reads each small pixel filtered, so one inside the hidden part beside a shown one too.
+    constexpr float kFilterReach = 2;
+    const float upReach = std::floor(kFarTap * up) + 1;
+    Inset(leftOut, kFilterReach, kFilterReach + upReach, firstBlurHidden);
+    Inset(leftOut, kFilterReach, kFilterReach, lastBlurHidden);
+
     pick->SetFloat("_Threshold", bloom.threshold);
-    painter.Filter(surface.picture(), surface.small(0), *pick);
+    painter.Filter(surface.picture(), surface.small(0), *pick, {}, pickBands.Around(leftOut, small));
     // A hidden part of the picture holds what earlier frames left there, often a bright card, which must not glow
     // through. Each small pixel is picked from the four by four under it, so any that reads a hidden one goes dark.
-    if (!hidden.empty()) {
-        const float scale = float(surface.small(0).size.width) / float(surface.size().width);
+    if (!smallHidden.empty()) {
         GlState::Switch(GL_SCISSOR_TEST, true);
-        for (const Rect& rect : hidden) {
-            const int left = int(std::floor(rect.x * scale)), bottom = int(std::floor(rect.y * scale));
-            const int right = int(std::ceil(rect.max().x * scale)), top = int(std::ceil(rect.max().y * scale));
-            glScissor(left, bottom, right - left, top - bottom);
+        for (const Rect& rect : smallHidden) {
+            glScissor(int(rect.x), int(rect.y), int(rect.width), int(rect.height));
             painter.Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
         }
         GlState::Switch(GL_SCISSOR_TEST, false);
     }
 
-    // The glow is a share of the picture's height, whatever the resolution.
-    constexpr float kStep = 1.6f / 180;
-    const PixelSize small = surface.small(0).size;
-    const float across = kStep * float(surface.size().height) / float(surface.size().width) * float(small.width);
     PrepareBlur({1 / float(small.width), 0}, across);
-    painter.Filter(surface.small(0), surface.small(1), *blur, {}, {}, false);
-    PrepareBlur({0, 1 / float(small.height)}, kStep * float(small.height));
-    painter.Filter(surface.small(1), surface.small(0), *blur, kVignette, {}, false);
+    painter.Filter(surface.small(0), surface.small(1), *blur, {}, firstBlurBands.Around(firstBlurHidden, small), false);
+    PrepareBlur({0, 1 / float(small.height)}, up);
+    painter.Filter(surface.small(1), surface.small(0), *blur, kVignette, lastBlurBands.Around(lastBlurHidden, small),
+                   false);
 
     finish->SetFloat("_Bloom", bloom.intensity);
     painter.BindTexture(GlProgram::kSecondary, surface.small(0).texture);
+}
+
+void PostPass::Inset(std::span<const Rect> rects, float sideways, float upAndDown, std::vector<Rect>& inset)
+{
+    inset.clear();
+    for (const Rect& rect : rects)
+        if (rect.width > 2 * sideways && rect.height > 2 * upAndDown)
+            inset.push_back(
+                {rect.x + sideways, rect.y + upAndDown, rect.width - 2 * sideways, rect.height - 2 * upAndDown});
 }
 
 void PostPass::PrepareBlur(Vec2 pixel, float step)
 {
     // The near and far taps lie so many steps out, and each is shared between the two pixels it falls between as a
     // filtered read would share it.
-    const float near = 1.385f * step, far = 3.231f * step;
+    const float near = kNearTap * step, far = kFarTap * step;
     const float nearPixel = std::floor(near), farPixel = std::floor(far);
     const float nearShare = near - nearPixel, farShare = far - farPixel;
     blur->SetVector("_Step", {pixel.x, pixel.y});

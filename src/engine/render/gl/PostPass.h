@@ -22,9 +22,17 @@ private:
     /// For a blur along `pixel`, one pixel of the small picture, with taps `step` pixels apart.
     void PrepareBlur(Vec2 pixel, float step);
     void PrepareVignette(Material& material, const VignetteSettings& vignette, PixelSize size);
+    /// The `rects` less so much on either side, those that are left.
+    static void Inset(std::span<const Rect> rects, float sideways, float upAndDown, std::vector<Rect>& inset);
+
+    /// How many steps out a blur's near and far taps lie.
+    static constexpr float kNearTap = 1.385f, kFarTap = 3.231f;
 
     std::shared_ptr<Material> pick;
     std::shared_ptr<Material> blur;
     std::shared_ptr<Material> finish;
     std::string defines;  // kept from one pass to the next
+    // What the cards hide from each of the bloom's passes, in its small pixels, and the rest; kept likewise.
+    std::vector<Rect> smallHidden, firstBlurHidden, lastBlurHidden;
+    Bands pickBands, firstBlurBands, lastBlurBands;
 };

@@ -57,8 +57,20 @@ void SceneryBatches::Refresh(Batch& batch)
         batch.members.assign(batch.arriving.begin(), batch.arriving.end());
         merged.vertices.clear();
         merged.indices.clear();
-        for (const RenderQueue::Item& item : batch.members)
+        // Highest first: every camera looks down on the world, so what stands higher tends to lie in front of what
+        // stands lower, a prop in front of the ground under it and the ground in front of the rock beneath, and the
+        // software renderer tests depth before it shades. The order follows the members' places, not the camera, so a
+        // batch is merged once for every camera, and of two surfaces at one depth the same one shows from all of them.
+        tops.clear();
+        for (std::size_t index = 0; index < batch.members.size(); ++index) {
+            const RenderQueue::Item& item = batch.members[index];
+            tops.emplace_back(-Transformed(item.mesh->bounds(), item.pose).max.y, index);
+        }
+        std::ranges::stable_sort(tops, {}, &std::pair<float, std::size_t>::first);
+        for (const auto& [top, index] : tops) {
+            const RenderQueue::Item& item = batch.members[index];
             merged.Append(item.mesh->slots()[item.slot], item.pose);
+        }
         batch.geometry.Upload(merged, GL_STATIC_DRAW);
         batch.bounds = merged.Measure();
     }

@@ -30,4 +30,6 @@ private:
     std::vector<Batch*> present;
     std::vector<std::pair<float, std::size_t>> order;
     Geometry merged;  // what the batch being rebuilt is made of, before it goes to the card
+    // The members' tops, negated, and their places, in the order that they are merged.
+    std::vector<std::pair<float, std::size_t>> tops;
 };

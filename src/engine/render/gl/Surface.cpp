@@ -16,6 +16,36 @@ void AttachSampled(GLuint renderbuffer, GLenum attachment, GLenum format, PixelS
 
 }  // namespace
 
+std::span<const Rect> Bands::Around(std::span<const Rect> hidden, PixelSize size)
+{
+    parts.clear();
+    if (hidden.empty())
+        return parts;
+    edges.assign({0, float(size.height)});
+    for (const Rect& rect : hidden)
+        edges.insert(edges.end(), {rect.y, rect.max().y});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    for (std::size_t band = 1; band < edges.size(); ++band) {
+        const float bottom = edges[band - 1], height = edges[band] - bottom;
+        spans.clear();
+        for (const Rect& rect : hidden)
+            if (rect.y <= bottom && rect.max().y >= edges[band])
+                spans.emplace_back(rect.x, rect.max().x);
+        std::ranges::sort(spans);
+        float x = 0;
+        for (const auto& [from, to] : spans) {
+            if (from > x)
+                parts.push_back({x, bottom, from - x, height});
+            x = std::max(x, to);
+        }
+        if (x < float(size.width))
+            parts.push_back({x, bottom, float(size.width) - x, height});
+    }
+    return parts;
+}
+
 Surface::Surface(PixelSize size, int samples)
     : samples(samples), pictures{GlTarget(size), GlTarget(size)},
       smallPictures{GlTarget(Quarter(size)), GlTarget(Quarter(size))}

@@ -2,6 +2,19 @@
 
 #include "engine/render/gl/Painter.h"
 
+/// What a picture leaves to be drawn around rectangles that something laid over it hides: upright bands, from the
+/// bottom up, kept from one frame to the next.
+class Bands {
+public:
+    /// Empty when nothing is hidden.
+    std::span<const Rect> Around(std::span<const Rect> hidden, PixelSize size);
+
+private:
+    std::vector<float> edges;
+    std::vector<std::pair<float, float>> spans;
+    std::vector<Rect> parts;
+};
+
 /// The buffers in which the picture for the screen or for one render texture is put together.
 class Surface {
 public:
