@@ -53,8 +53,8 @@ public:
     }
 
     /// Whatever has just appeared is decoded on other threads, then uploaded and batched as it comes, which takes
-    /// the more frames the busier the machine: until a frame allocates nothing, or two seconds have passed. A frame
-    /// that allocates every time still fails the count after.
+    /// the more frames the busier the machine: until a frame allocates nothing, or two seconds of the game have passed.
+    /// A frame that allocates every time still fails the count after.
     void Settle()
     {
         for (int frame = 0; frame < 60; ++frame)

@@ -152,8 +152,9 @@ void UiPainter::Add(DrawBatch& batch, const std::vector<Vec2>& polygon, const Re
 void UiPainter::AddByMask(const std::vector<Vec2>& polygon, const Rect& area, const Rect& uv, Color color)
 {
     // In software the mask's filtered read and its edges cost as much as the picture under it, at every pixel. Where
-    // the mask's pixels are opaque it keeps the picture as it is, to the bit, so there the quad goes unmasked, into a
-    // batch before the rest of it: the two do not overlap, and both come after whatever the batches before hold.
+    // the mask's pixels are opaque it keeps the picture as it is, but for a step of 255 here and there where the
+    // masked read rounded, so there the quad goes unmasked, into a batch before the rest of it: the two do not
+    // overlap, and both come after whatever the batches before hold.
     // The batch that the graphic began for this quad, while it is still empty, takes the unmasked part: left empty,
     // it would be dropped, and in the next frame each batch after it would take the kept storage of another.
     const bool isFresh = list.batches.back().vertices.empty();
@@ -278,14 +279,16 @@ void UiPainter::EnterMask(const UiMask& mask)
     state.maskTexture = picture;
     state.pixelsToMask = shape.inverse();
 
-    // Stretched no smaller than its pixels, a picture is read from its largest level, where opaque pixels give exactly
-    // 1, and so do the mask's edges well inside its rectangle: there the mask keeps what it holds whole.
+    // Drawn at no more than the largest level's texels to a pixel, a picture is read from that level alone, where
+    // opaque pixels give exactly 1, and so do the mask's edges well inside its rectangle: there the mask keeps what it
+    // holds whole. Both of its own sides must be long enough, not only the upright box around it, since a thin mask
+    // turned has a wide box and no inside that its fading edges leave alone.
     state.maskParts = nullptr;
     const auto* image = dynamic_cast<const UiImage*>(graphic.get());
     constexpr float kLeastSplitSide = 64;
     if (picture && image && image->sprite() && image->sprite()->texture() == picture &&
         TexelsPerPixel(shape.right, shape.up, picture->size()) <= DrawBatch::kLargestLevelTexelsPerPixel &&
-        std::min(reach.x, reach.y) >= kLeastSplitSide) {
+        std::min(shape.right.length(), shape.up.length()) >= kLeastSplitSide) {
         const std::vector<Sprite::MaskPart>& parts = image->sprite()->maskParts();
         state.maskParts = parts.empty() ? nullptr : &parts;
     }

@@ -819,23 +819,31 @@ TEST(Picture, TheScreensCamerasSkipTheirEffectsOnlyUnderADimmerThatAllButHidesTh
 
 TEST(Picture, ALighterDimmerLooksTheSameWhetherTheQuadOrTheLastCamerasFinishingPassLaysIt)
 {
-    // The pass lays it when it is the first thing in the overlay and the camera's profile draws a pass at all.
+    // The pass lays it when it is the first thing in the overlay, the camera's profile draws a pass at all and no
+    // pass of the camera's own comes after the finishing one.
     struct Case {
-        std::string_view profile, before;
+        std::string_view profile, before, cameraPass;
         bool isLaidByPass;
     };
+    // Its stripes lie away from where the picture is looked at.
+    constexpr std::string_view kGlitch =
+        "{material: {shader: glitch, stripesY: [0.8], stripesSize: [0.05], stripesDisplacement: [0.25]}}";
     const Case cases[] = {
-        {"{bloom: {enabled: false}, vignette: {enabled: false}}", "", true},
-        {"{antiAliasing: false, bloom: {enabled: false}, vignette: {enabled: false}}", "", false},
+        {"{bloom: {enabled: false}, vignette: {enabled: false}}", "", "", true},
+        {"{antiAliasing: false, bloom: {enabled: false}, vignette: {enabled: false}}", "", "", false},
         {"{bloom: {enabled: false}, vignette: {enabled: false}}",
-         "{UiRect: {size: 300}, UiImage: {sprite: sprites/ui/circle, color: 00FF00}}, ", false},
+         "{UiRect: {size: 300}, UiImage: {sprite: sprites/ui/circle, color: 00FF00}}, ", "", false},
+        {"{bloom: {enabled: false}, vignette: {enabled: false}}", "", kGlitch, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
         SCOPED_TRACE(c.before);
+        SCOPED_TRACE(c.cameraPass);
         Stage stage("[{MeshRenderer: {quad: 2, material: red}}]");
         stage.camera().background = kWhite;
         stage.Object("Camera").AddComponent<PostProcess>()->SetFields(fmt::format("{{profile: {}}}", c.profile));
+        if (!c.cameraPass.empty())
+            stage.Object("Camera").AddComponent<CameraPass>()->SetFields(c.cameraPass);
         stage.Add(fmt::format(
             "[{{UiCanvas: {{}}, children: [{}{{name: Dimmer, UiRect: {{anchor: Fill, size: 2000}}, UiImage: {{color: "
             "0000FF80}}}}]}}]",

@@ -66,7 +66,8 @@ void SceneryBatches::Refresh(Batch& batch)
             const RenderQueue::Item& item = batch.members[index];
             tops.emplace_back(-Transformed(item.mesh->bounds(), item.pose).max.y, index);
         }
-        std::ranges::stable_sort(tops, {}, &std::pair<float, std::size_t>::first);
+        // Equal tops keep the order they came in by their index, which a stable sort would do with a buffer of its own.
+        std::ranges::sort(tops);
         for (const auto& [top, index] : tops) {
             const RenderQueue::Item& item = batch.members[index];
             merged.Append(item.mesh->slots()[item.slot], item.pose);
