@@ -668,6 +668,19 @@ float OutsideCard(const Image& image, int x, int y)
                     std::abs(float(y) + 0.5f - float(image.height) / 2) - height / 2);
 }
 
+/// The pixels of the screen more than a pixel and a half out from the card that are not black.
+int LitAroundTheCard()
+{
+    const Image shot = Screenshot().image;
+    int lit = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* pixel = &shot.rgba[4 * (std::size_t(y) * std::size_t(shot.width) + std::size_t(x))];
+            lit += OutsideCard(shot, x, y) > 1.5f && (pixel[0] | pixel[1] | pixel[2]) != 0;
+        }
+    return lit;
+}
+
 }  // namespace
 
 TEST_P(EitherSmoothing, WhatACardHidesNeverGlowsPastIt)
@@ -679,14 +692,7 @@ TEST_P(EitherSmoothing, WhatACardHidesNeverGlowsPastIt)
     stage.Object("Camera").AddComponent<PostProcess>()->SetFields("{profile: {bloom: {intensity: 1}}}");
     stage.Add(kCard);
     stage.RunFrame();
-    const Image shot = Screenshot().image;
-    int lit = 0;
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            const std::uint8_t* pixel = &shot.rgba[4 * (std::size_t(y) * std::size_t(shot.width) + std::size_t(x))];
-            lit += OutsideCard(shot, x, y) > 1.5f && (pixel[0] | pixel[1] | pixel[2]) != 0;
-        }
-    EXPECT_EQ(lit, 0);
+    EXPECT_EQ(LitAroundTheCard(), 0);
     EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), Color(0x2B / 255.0f, 0x2D / 255.0f, 0x4A / 255.0f), 0.02f));
 }
 
@@ -703,14 +709,7 @@ TEST_P(EitherSmoothing, TheBloomNeverShowsWhatItLeftUnderACardInEarlierFrames)
     stage.Object("Dark").SetActive(true);
     stage.Add(kCard);
     stage.RunFrame();
-    const Image shot = Screenshot().image;
-    int lit = 0;
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            const std::uint8_t* pixel = &shot.rgba[4 * (std::size_t(y) * std::size_t(shot.width) + std::size_t(x))];
-            lit += OutsideCard(shot, x, y) > 1.5f && (pixel[0] | pixel[1] | pixel[2]) != 0;
-        }
-    EXPECT_EQ(lit, 0);
+    EXPECT_EQ(LitAroundTheCard(), 0);
 }
 
 TEST_P(EitherSmoothing, AMeshOrAShadowThatACardHidesWhollyIsNotDrawn)
