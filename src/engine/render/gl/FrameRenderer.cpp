@@ -96,12 +96,12 @@ bool IsDimmedByOverlay(std::span<const DrawList> overlay, PixelSize size)
 /// The colour of a lighter dimmer that the overlay lays before anything else, as the creature selection's: a quad
 /// of one plain colour over the whole screen, which the last camera's finishing pass can lay instead as it writes each
 /// pixel, rather than the quad blending every pixel of the screen once more. Empty if the overlay starts otherwise.
-std::optional<Color> FirstDimmer(std::span<const DrawList> overlay, PixelSize size)
+std::optional<FrameRenderer::Dimmer> FirstDimmer(std::span<const DrawList> overlay, PixelSize size)
 {
-    for (const DrawList& list : overlay) {
-        if (list.batches.empty())
+    for (std::size_t at = 0; at < overlay.size(); ++at) {
+        if (overlay[at].batches.empty())
             continue;
-        const DrawBatch& batch = list.batches.front();
+        const DrawBatch& batch = overlay[at].batches.front();
         const std::vector<DrawVertex>& v = batch.vertices;
         if (!IsPlain(batch) || !CoversScreen(v, 0, size))
             return std::nullopt;
@@ -109,7 +109,7 @@ std::optional<Color> FirstDimmer(std::span<const DrawList> overlay, PixelSize si
                                              [&](const DrawVertex& vertex) { return vertex.color == v[0].color; });
         if (!isOneColour || v[0].color.a <= 0 || v[0].color.a >= kDimmedAlpha)
             return std::nullopt;
-        return v[0].color;
+        return FrameRenderer::Dimmer{v[0].color, at};
     }
     return std::nullopt;
 }
@@ -239,11 +239,9 @@ void FrameRenderer::Render(DrawListSource* canvases)
     isScreenDimmed = false;
     lastOnScreen = nullptr;
     if (isDimmerLaid) {
-        // The overlay's lists, as collected above: the dimmer's quad is the first two triangles of their first batch.
+        // The overlay's lists, as collected above.
         DrawLists& lists = std::ranges::find(canvasLists, nullptr, &std::pair<const Camera*, DrawLists>::first)->second;
-        const auto first =
-            std::ranges::find_if(lists.all(), [](const DrawList& list) { return !list.batches.empty(); });
-        std::vector<DrawVertex>& quad = first->batches.front().vertices;
+        std::vector<DrawVertex>& quad = lists.all()[dimmer->list].batches.front().vertices;
         quad.erase(quad.begin(), quad.begin() + 6);
     }
     DrawOverlay(overlay);
@@ -338,7 +336,7 @@ void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bo
     // The last camera on the screen lays the overlay's dimmer in its finishing pass, unless a pass of its own comes
     // after that one, which the dimmer would have to lie over.
     const bool laysDimmer = dimmer && &camera == lastOnScreen && !hasPasses;
-    const Color over = laysDimmer ? *dimmer : Color::Clear();
+    const Color over = laysDimmer ? dimmer->color : Color::Clear();
     // Under a dimmer such as a paused game's, the passes would cost as much as ever for next to nothing seen.
     const bool isDimmed = isScreenDimmed && !camera.target;
     bool hasFinished = false;

@@ -9,6 +9,13 @@ class RenderTexture;
 /// Puts a frame together: the cameras that draw into textures, those that draw to the screen, then the overlay.
 class FrameRenderer {
 public:
+    /// A lighter dimmer that the overlay lays before anything else: the first quad of the first batch of one of its
+    /// lists, which the last camera's finishing pass may lay in its place.
+    struct Dimmer {
+        Color color;
+        std::size_t list = 0;  // among the overlay's lists
+    };
+
     /// `samples` is 0 to smooth edges after the fact in place of multisampling. `isSoftware` hands the drawing threads
     /// their work in pieces, as the main thread goes on.
     explicit FrameRenderer(int samples, bool isSoftware = false);
@@ -77,9 +84,9 @@ private:
     std::vector<Camera*> cameras;
     std::vector<std::pair<const Camera*, DrawLists>> canvasLists;  // until the scene changes
     std::vector<Rect> hidden;
-    bool isScreenDimmed = false;  // whether this frame's overlay all but hides the screen's cameras
-    std::optional<Color> dimmer;  // the lighter dimmer that this frame's overlay lays first
-    bool isDimmerLaid = false;    // by the last camera's finishing pass, in place of the overlay
+    bool isScreenDimmed = false;   // whether this frame's overlay all but hides the screen's cameras
+    std::optional<Dimmer> dimmer;  // this frame's
+    bool isDimmerLaid = false;     // by the last camera's finishing pass, in place of the overlay
     const Camera* lastOnScreen = nullptr;
     Bands bands;
     std::vector<bool> drawnAtStart;      // whether each camera that films into a texture drew in its first half
