@@ -12,6 +12,8 @@ void ConnectedPlayerData::Describe(Fields<ConnectedPlayerData>& fields)
     fields.Add("profilePhoto", &ConnectedPlayerData::profilePhoto);
     fields.Add("playerName", &ConnectedPlayerData::playerName);
     fields.Add("coloredImages", &ConnectedPlayerData::coloredImages);
+    fields.Add("paleImages", &ConnectedPlayerData::paleImages);
+    fields.Add("paleness", &ConnectedPlayerData::paleness);
 }
 
 void ConnectedPlayerData::OnDeviceInfo(const DevicePtr& device)
@@ -19,6 +21,8 @@ void ConnectedPlayerData::OnDeviceInfo(const DevicePtr& device)
     const Color color = ServerInputManager::instance->playerColors->ClientColors().at(device->playerIndex);
     for (const auto& image : coloredImages)
         image->SetColor(color);
+    for (const auto& image : paleImages)
+        image->SetColor(Lerp(color, Color::White(), paleness));
     object().SetActive(false);
 }
 

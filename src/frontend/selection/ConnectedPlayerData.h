@@ -22,4 +22,8 @@ private:
     Ref<UiRawImage> profilePhoto;
     Ref<UiText> playerName;
     std::vector<Ref<UiImage>> coloredImages;
+    /// Take the colour mixed with white by `paleness`: a pale picture in one layer costs half of a picture with a
+    /// see-through white one over it.
+    std::vector<Ref<UiImage>> paleImages;
+    float paleness = 0;
 };

@@ -612,6 +612,55 @@ constexpr float kUnitsPerPixel = 1920.0f / 200;
 
 }  // namespace
 
+TEST(Picture, AFilmOverItsGlowInOnePictureLooksAsTheTwoLayersDid)
+{
+    // As the creature selection's stages: a film 372 across over a glow 360 across whose middle stands 14 to its
+    // left, now one quad that reaches from the glow's left edge to the film's right one. The film has something at
+    // its right edge, which must not come round to the part of the quad left of the film.
+    Stage stage("[]");
+    stage.WriteContent("view.yaml", "{class: RenderTexture, size: [240, 240]}");
+    Screen::SetResolution(480, 480);
+    stage.Add(R"(
+- {at: [100, 0, -5], Camera: {fieldOfView: 90, clear: Color, background: clear, target: view}}
+- {at: [100, 0, 0], MeshRenderer: {quad: 4, material: red}}
+- {at: [104.6, 1, 0], MeshRenderer: {quad: 0.8, material: green}}
+- UiCanvas: {}
+  children:
+    - {UiRect: {size: [1920, 1080]}, UiImage: {color: 2040C0}}
+    - name: Layers
+      children:
+        - {at: [-14, 0, 0], UiRect: {size: 360}, UiImage: {sprite: sprites/ui/glow, color: FFFFFFD0}}
+        - {UiRect: {size: 372}, UiRawImage: {texture: view}}
+    - at: [-4, 0, 0]
+      name: One
+      active: false
+      UiRect: {size: [380, 372]}
+      UiRawImage:
+        texture: view
+        material: {shader: film_glow, _FilmPlace: [1.0215054, 1, -0.0215054, 0], _GlowPlace: [0.4623656, 0.5, 2.0666667, 0], _GlowColor: FFFFFFD0})");
+    stage.RunFrame();
+    const Screenshot layered;
+    stage.Object("Layers").SetActive(false);
+    stage.Object("One").SetActive(true);
+    stage.RunFrame();
+    const Screenshot one;
+
+    float worst = 0;
+    Vec2 worstAt;
+    for (int y = 0; y < one.image.height; ++y) {
+        for (int x = 0; x < one.image.width; ++x) {
+            const Color a = layered.image.At(x, y), b = one.image.At(x, y);
+            const float difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (difference > worst)
+                std::tie(worst, worstAt) = std::tuple{difference, Vec2{float(x), float(y)}};
+        }
+    }
+    // The glow is worked out where the layer read it from a picture: a few steps of 255 apart.
+    EXPECT_LE(worst * 255, 3.5f) << "at " << worstAt.x << ", " << worstAt.y;
+    EXPECT_TRUE(IsNear(one.At(0.5f, 0.5f), kRed));
+    EXPECT_GT(one.At(0.445f, 0.5f).r, one.At(0.415f, 0.5f).r + 0.1f) << "the glow falls off";
+}
+
 TEST(Picture, APictureDrawnNoSmallerThanTheLargestLevelAllowsIsReadFromThatLevelAloneAndLooksTheSame)
 {
     Stage stage("[]");
