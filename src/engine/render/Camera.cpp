@@ -15,6 +15,7 @@ void Camera::Describe(Fields<Camera>& fields)
     fields.Add("background", &Camera::background);
     fields.Add("target", &Camera::target);
     fields.Add("atmosphere", &Camera::atmosphere);
+    fields.Add("floorBelow", &Camera::floorBelow);
     fields.Add("main", &Camera::isMain);
 }
 

@@ -105,6 +105,24 @@ TEST_P(EitherSmoothing, ABlobShadowFallsOnlyOnTheFloorAtItsHeight)
     EXPECT_TRUE(IsNear(shot.At(0.25f, 0.5f), kWhite));
 }
 
+TEST_P(EitherSmoothing, ACameraThatNamesItsFloorLooksForShadowsOnlyAboveIt)
+{
+    // A wall stands across the shadow, seen from a little above the shadow's height: the sight lines to the wall's
+    // lower half pass through the shadow only under that height.
+    Stage stage(R"(
+- {MeshRenderer: {quad: 10, material: materials/unlit}}
+- {BlobShadow: {radius: 2, reach: 1, color: '00000080'}})",
+                GetParam());
+    stage.Object("Camera").SetPose({0, 0.5f, -5}, {});
+    const Screenshot open;
+    EXPECT_TRUE(IsNear(open.At(0.5f, 0.4f), kWhite * 0.6f));
+    stage.camera().floorBelow = 0.5f;
+    const Screenshot floored;
+    EXPECT_TRUE(IsNear(floored.At(0.5f, 0.5f), open.At(0.5f, 0.5f), 0.002f));
+    EXPECT_TRUE(IsNear(floored.At(0.5f, 0.5f), kWhite * 0.6f));
+    EXPECT_TRUE(IsNear(floored.At(0.5f, 0.4f), kWhite));
+}
+
 TEST_P(EitherSmoothing, ARenderTextureShowsThisFramesPictureUprightUntilItIsCleared)
 {
     Stage stage("[{MeshRenderer: {quad: 10, material: blue}, at: [0, 0, 0.1]}]", GetParam());

@@ -7,6 +7,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/mesh/Shapes.h"
 
+#include <numbers>
+#include <optional>
+
 namespace {
 
 /// With the default ambient light, a sun of intensity 1 shows a floor in just about the colour it was given.
@@ -62,6 +65,22 @@ Vec4 AsVec4(Vec3 v)
     return {v.x, v.y, v.z, 0};
 }
 
+/// A shadow is shaded wherever its shape covers the picture, and darkens only inside the disc that it stands around:
+/// an upright prism of eight sides around the disc covers up to a sixth less of the picture than a box, seen from
+/// above.
+constexpr int kShadowSides = 8;
+
+/// One across and one high, as the box of size one that it replaces. Its sides touch the disc's edge with a hundredth
+/// to spare, so that every pixel that the disc darkens still falls inside it.
+Geometry ShadowPrism()
+{
+    const float corner = 0.505f / std::cos(std::numbers::pi_v<float> / kShadowSides);
+    return Shapes::Cylinder(corner, corner, 1, 0, kShadowSides);
+}
+
+/// How far under the floor that a camera names its shadows still reach, so that the floor itself lies inside them.
+constexpr float kUnderFloor = 0.01f;
+
 const AtmosphereSettings& AtmosphereOf(const Camera& camera)
 {
     return camera.atmosphere ? *camera.atmosphere : Atmosphere::current();
@@ -101,7 +120,7 @@ FrameUniforms UniformsFor(const Camera& camera, const RenderQueue& queue)
 ScenePass::ScenePass(Painter& painter, CanvasPass& canvasPass)
     : painter(painter), canvasPass(canvasPass), defaultSky(Content::Load<Material>("materials/sky")),
       blob(Material::Create(Content::Load<Shader>("internal/blob"))),
-      copy(Material::Create(Content::Load<Shader>("internal/copy"))), shadowBox(Shapes::Box(Vec3::One(), 0))
+      copy(Material::Create(Content::Load<Shader>("internal/copy"))), shadowPrism(ShadowPrism())
 {}
 
 void ScenePass::Draw(const Camera& camera, Surface& surface, const RenderQueue::PoseCorrections& corrections,
@@ -232,6 +251,11 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
     Geometry& boxes = shadowBoxes;
     boxes.vertices.clear();
     boxes.indices.clear();
+    // Under such a floor no surface shows that a shadow could darken, so each shadow's shape stops there: seen from a
+    // studio's low camera, its lower half lay over the plinth's front or over the background beyond it.
+    const std::optional<float> floor = camera.floorBelow > 0
+                                           ? std::optional(queue.cameraPosition().y - camera.floorBelow - kUnderFloor)
+                                           : std::nullopt;
     for (const BlobShadow* shadow : Engine::Get<RenderScene>().shadows) {
         const Vec3 centre = queue.PoseOf(shadow->object()).translation();
         const float scale = std::abs(shadow->object().worldScale().x);
@@ -239,11 +263,16 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
         // In a part that a card hides, the depth is the nearest, where a shadow finds no surface to darken.
         const Bounds box = Bounds::Around(centre, size);
         if (!camera.layers.Contains(shadow->object().layer()) || size.isZero() || !queue.IsInView(box) ||
-            queue.IsWhollyHidden(box))
+            queue.IsWhollyHidden(box) || (floor && box.max.y <= *floor))
             continue;
         // The shader finds the shadow's centre in the normal, and its reach in the texture coordinates.
-        boxes.Append(shadowBox, Mat4::FromPose(centre, {}, size));
-        for (Vertex& vertex : std::span(boxes.vertices).last(shadowBox.vertices.size()))
+        if (floor && box.min.y < *floor) {
+            const Vec3 above{centre.x, (*floor + box.max.y) / 2, centre.z};
+            boxes.Append(shadowPrism, Mat4::FromPose(above, {}, size.WithY(box.max.y - *floor)));
+        } else {
+            boxes.Append(shadowPrism, Mat4::FromPose(centre, {}, size));
+        }
+        for (Vertex& vertex : std::span(boxes.vertices).last(shadowPrism.vertices.size()))
             vertex = {vertex.position, centre, size.xy() / 2, shadow->color};
     }
     if (boxes.indices.empty())

@@ -53,7 +53,7 @@ private:
     std::shared_ptr<Material> defaultSky;
     std::shared_ptr<Material> blob;
     std::shared_ptr<Material> copy;
-    Geometry shadowBox;
+    Geometry shadowPrism;  // of size one, which each shadow is scaled from
     /// The outlines of the sky's clouds, by how many columns of cells a picture shows.
     std::map<std::pair<int, int>, GlGeometry> cloudCells;
 };
