@@ -222,11 +222,28 @@ float ParticleEmitter::SizeOf(const Particle& particle) const
     return particle.size * scale * (sizeOverLife.keys.empty() ? DefaultSize(life) : sizeOverLife.Evaluate(life));
 }
 
+bool ParticleEmitter::IsAnyInView(const RenderQueue& queue, const Mat4& toWorld) const
+{
+    // A quad's corners lie half its size times the root of two from its centre, and a mesh's as far as its box's
+    // farthest corner, times its size.
+    const Bounds& shape = mesh ? mesh->bounds() : Bounds{};
+    const float reach = mesh ? std::max(shape.min.length(), shape.max.length()) : 0.71f;
+    Bounds around{Vec3::One() * std::numeric_limits<float>::max(), Vec3::One() * std::numeric_limits<float>::lowest()};
+    for (const Particle& particle : particles) {
+        const Vec3 centre = toWorld.TransformPoint(particle.position);
+        const Vec3 corner = Vec3::One() * (SizeOf(particle) * reach);
+        around = {Min(around.min, centre - corner), Max(around.max, centre + corner)};
+    }
+    return queue.IsInView(around);
+}
+
 void ParticleEmitter::Submit(RenderQueue& queue)
 {
     if (particles.empty())
         return;
     const Mat4 toWorld = local ? queue.PoseOf(object()) : Mat4();
+    if (!IsAnyInView(queue, toWorld))
+        return;
     const Vec3 right = flat ? object().right() : queue.cameraRight();
     const Vec3 up = flat ? object().forward() : queue.cameraUp();
     // Room for the most that can live, so that the storage taken once serves every frame after.

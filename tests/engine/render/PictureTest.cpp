@@ -952,6 +952,23 @@ TEST(Picture, APictureDrawnFarSmallerThanItIsShowsTheMeanOfItsPixels)
     EXPECT_LT(mean.b, 0.02f);
 }
 
+TEST(Picture, ParticlesAreDrawnWhileAnyReachesIntoView)
+{
+    // The particle's middle lies just past the picture's right edge, and its quad a little inside it; the wall stays
+    // in view.
+    Stage stage(R"(
+- {at: [5.3, 0, 0], ParticleEmitter: {burst: 1, speed: 0, size: 1, sizeOverLife: 1, color: 00FF00}}
+- {at: [-3, 0, 1], MeshRenderer: {quad: 1, material: red}})");
+    Graphics& graphics = Engine::Get<Graphics>();
+    graphics.DrawNow();
+    const int inView = graphics.stats().drawCalls;
+    EXPECT_TRUE(IsNear(Screenshot().At(0.992f, 0.5f), kGreen));
+
+    stage.Object("Camera").SetPosition({-3, 0, -5});
+    graphics.DrawNow();
+    EXPECT_EQ(graphics.stats().drawCalls, inView - 1);
+}
+
 TEST(Picture, SpritesParticlesAndTrailsShowWhereTheyAre)
 {
     Stage stage(R"(
