@@ -91,8 +91,27 @@ bool RenderQueue::IsHidden(const Bounds& bounds, const Material& material) const
 
 bool RenderQueue::IsWhollyHidden(const Bounds& bounds) const
 {
+    const std::optional<Outline> outline = hidden.empty() ? std::nullopt : OutlineOf(bounds);
+    return outline && std::ranges::any_of(hidden, [&](const Rect& rect) {
+               return outline->from.x >= rect.x && outline->from.y >= rect.y && outline->to.x <= rect.max().x &&
+                      outline->to.y <= rect.max().y;
+           });
+}
+
+bool RenderQueue::MayHideSomeOf(const Bounds& bounds) const
+{
     if (hidden.empty())
         return false;
+    // Without an outline, what lies inside the box may still have one.
+    const std::optional<Outline> outline = OutlineOf(bounds);
+    return !outline || std::ranges::any_of(hidden, [&](const Rect& rect) {
+        return outline->from.x < rect.max().x && rect.x < outline->to.x && outline->from.y < rect.max().y &&
+               rect.y < outline->to.y;
+    });
+}
+
+std::optional<RenderQueue::Outline> RenderQueue::OutlineOf(const Bounds& bounds) const
+{
     Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
@@ -101,7 +120,7 @@ bool RenderQueue::IsWhollyHidden(const Bounds& bounds) const
         // A box that reaches behind the camera has no outline on the screen; one that touches the nearest depth
         // would pass where the hidden parts were cleared to it.
         if (!(clip.w > 0) || !(clip.z > -clip.w * kNearestShare))
-            return false;
+            return std::nullopt;
         const Vec2 at{clip.x / clip.w, clip.y / clip.w};
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
@@ -109,9 +128,7 @@ bool RenderQueue::IsWhollyHidden(const Bounds& bounds) const
     // To pixels, a pixel wider all round than the box, for the rounding of the vertices on the card.
     const Vec2 from = Scale((low + Vec2::One()) / 2, targetSize) - Vec2::One();
     const Vec2 to = Scale((high + Vec2::One()) / 2, targetSize) + Vec2::One();
-    return std::ranges::any_of(hidden, [&](const Rect& rect) {
-        return from.x >= rect.x && from.y >= rect.y && to.x <= rect.max().x && to.y <= rect.max().y;
-    });
+    return Outline{from, to};
 }
 
 float RenderQueue::PixelsAcross(const Bounds& bounds) const

@@ -54,6 +54,11 @@ public:
     void HideIn(std::span<const Rect> rects, Vec2 size);
     /// Whether the box lies wholly inside one of those parts, and nowhere at the nearest depth.
     bool IsWhollyHidden(const Bounds& bounds) const;
+    /// Whether something inside the box may be: its outline meets one of those parts, or it has none.
+    bool MayHideSomeOf(const Bounds& bounds) const;
+    /// Whether the material, drawn over the box, would fail the depth test everywhere for that reason: it tests depth,
+    /// and each of its copies stands where its mesh does.
+    bool IsHidden(const Bounds& bounds, const Material& material) const;
     /// About how many pixels of the target, as `HideIn` gave its size, the box spans at the depth of its middle: the
     /// projection of its diagonal. Infinite where that is not known, or the box reaches behind the camera.
     float PixelsAcross(const Bounds& bounds) const;
@@ -79,7 +84,12 @@ public:
 
 private:
     void Add(Item item, Vec3 centre);
-    bool IsHidden(const Bounds& bounds, const Material& material) const;
+    /// The box's outline on the target, in pixels, and a pixel wider all round; none where it reaches behind the
+    /// camera or to the nearest depth.
+    struct Outline {
+        Vec2 from, to;
+    };
+    std::optional<Outline> OutlineOf(const Bounds& bounds) const;
 
     /// How far into the depth range, from the nearest, a box must stay to count as hidden: the hidden parts pass only
     /// fragments at the nearest depth itself.

@@ -813,6 +813,42 @@ TEST_P(EitherSmoothing, AMeshOrAShadowThatACardHidesWhollyIsNotDrawn)
     }
 }
 
+TEST_P(EitherSmoothing, BatchedSceneryLeavesOutWhatACardHidesWhollyAndDrawsTheRestAsMerged)
+{
+    // A row of small quads merged into one batch, across the card's middle of about 2.8 by 1.4 either way from the
+    // origin: the five in the middle lie under it, the next ones out across its edges, the outermost beside it.
+    std::string row;
+    for (int i = -4; i <= 4; ++i)
+        row += fmt::format("- {{name: 'Q{0}', at: [{0}, 0, 0], MeshRenderer: {{quad: 0.5, material: red}}}}\n", i);
+    Stage stage(row, GetParam());
+    stage.WriteContent("plain.yaml", "{shader: interface}");
+    stage.Add(kCard);
+    stage.RunFrames(5);
+    Graphics& graphics = Engine::Get<Graphics>();
+    const auto trianglesOf = [&](const char* name) {
+        const auto triangles = [&](bool isShown) {
+            // Switched on again, a renderer waits a few frames before it is merged.
+            stage.Object(name).SetActive(isShown);
+            stage.RunFrames(5);
+            graphics.DrawNow();
+            return graphics.stats().triangles;
+        };
+        return triangles(true) - triangles(false);
+    };
+    for (const char* name : {"Q0", "Q-2", "Q2"})
+        EXPECT_EQ(trianglesOf(name), 0) << name << " under the card";
+    for (const char* name : {"Q-3", "Q3"})
+        EXPECT_EQ(trianglesOf(name), 2) << name << " across the card's edge";
+    // Whatever was left out, the rest of the batch shows on either side.
+    stage.Object("Q-1").SetActive(false);
+    const Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At(0.1f, 0.5f), kRed));
+    EXPECT_TRUE(IsNear(shot.At(0.9f, 0.5f), kRed));
+    EXPECT_FALSE(IsNear(shot.At(0.5f, 0.5f), kRed, 0.3f));
+    stage.Get<UiImage>("Card").SetMaterial(Content::Load<Material>("plain"));
+    EXPECT_EQ(trianglesOf("Q0"), 2) << "under a card that hides nothing";
+}
+
 TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShows)
 {
     struct Case {

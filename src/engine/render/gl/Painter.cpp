@@ -304,6 +304,16 @@ void Painter::BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, 
 
 void Painter::Draw(const GlGeometry& geometry, const Mat4& pose)
 {
+    DrawIndices(geometry, pose, 0, geometry.indexCount);
+}
+
+void Painter::Draw(const GlGeometry& geometry, int first, int count)
+{
+    DrawIndices(geometry, {}, first, count);
+}
+
+void Painter::DrawIndices(const GlGeometry& geometry, const Mat4& pose, int first, int count)
+{
     if (recording)
         FinishRecipe(false);
     if (!program)
@@ -313,11 +323,12 @@ void Painter::Draw(const GlGeometry& geometry, const Mat4& pose)
     GlState::FrontFace(IsMirrored(pose) ? GL_CCW : GL_CW);
     glBindVertexArray(geometry.vertexArray);
     const int copies = program->shader->copies();
-    glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr, copies);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(GLuint)), copies);
     ++stats.drawCalls;
-    stats.triangles += geometry.indexCount / 3 * copies;
+    stats.triangles += count / 3 * copies;
     const bool isManyTriangles =
-        trianglesPerFlush > 0 && (trianglesSinceFlush += geometry.indexCount / 3 * copies) >= trianglesPerFlush;
+        trianglesPerFlush > 0 && (trianglesSinceFlush += count / 3 * copies) >= trianglesPerFlush;
     const bool isManyDraws = drawsPerFlush > 0 && ++drawsSinceFlush >= drawsPerFlush;
     if (isManyTriangles || isManyDraws)
         Flush();

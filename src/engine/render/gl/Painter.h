@@ -72,6 +72,8 @@ public:
     void BindTexture(GLuint unit, const std::shared_ptr<Texture>& texture, Wrap wrap, bool readsLargestLevel = false);
 
     void Draw(const GlGeometry& geometry, const Mat4& pose = {});
+    /// Only the `count` indices from `first` on.
+    void Draw(const GlGeometry& geometry, int first, int count);
     /// For triangles that last one frame.
     void Draw(const Geometry& geometry);
     /// Covers the target, on the far plane.
@@ -116,6 +118,7 @@ public:
     FrameStats stats;
 
 private:
+    void DrawIndices(const GlGeometry& geometry, const Mat4& pose, int first, int count);
     void SetProperties(const Material& material, const DrawOptions& options);
     bool MayCompile(const Shader& shader, const std::string& defines);
     const std::string& KnownDefinesFor(const Material& material, const DrawOptions& options);

@@ -38,8 +38,31 @@ void SceneryBatches::Draw(Painter& painter, RenderQueue& queue, std::uint32_t la
         const Material& material = *batch->members.front().material;
         if (std::exchange(inUse, &material) != &material)
             painter.Use(material);
-        painter.Draw(batch->geometry);
+        DrawShown(painter, queue, *batch);
     }
+}
+
+void SceneryBatches::DrawShown(Painter& painter, const RenderQueue& queue, const Batch& batch)
+{
+    // Behind a card the members' triangles would only fail the depth test, but each still costs the main thread its
+    // vertices and the drawing threads their tiles. The batch is drawn in runs of the others rather than merged again
+    // without them, which would be done again whenever the camera or a card moved, and again for every other camera.
+    const Material& material = *batch.members.front().material;
+    if (!queue.MayHideSomeOf(batch.bounds)) {
+        painter.Draw(batch.geometry);
+        return;
+    }
+    int from = 0, to = 0;
+    for (const Part& part : batch.parts) {
+        if (queue.IsHidden(part.bounds, material)) {
+            if (to > from)
+                painter.Draw(batch.geometry, from, to - from);
+            from = part.first + part.count;
+        }
+        to = part.first + part.count;
+    }
+    if (to > from)
+        painter.Draw(batch.geometry, from, to - from);
 }
 
 void SceneryBatches::DropUnused()
@@ -68,9 +91,13 @@ void SceneryBatches::Refresh(Batch& batch)
         }
         // Equal tops keep the order they came in by their index, which a stable sort would do with a buffer of its own.
         std::ranges::sort(tops);
+        batch.parts.clear();
         for (const auto& [top, index] : tops) {
             const RenderQueue::Item& item = batch.members[index];
+            const auto first = static_cast<int>(merged.indices.size());
             merged.Append(item.mesh->slots()[item.slot], item.pose);
+            batch.parts.push_back(
+                {Transformed(item.mesh->bounds(), item.pose), first, static_cast<int>(merged.indices.size()) - first});
         }
         batch.geometry.Upload(merged, GL_STATIC_DRAW);
         batch.bounds = merged.Measure();

@@ -15,15 +15,25 @@ public:
 private:
     using Key = std::tuple<const Material*, std::uint32_t, int, int, int>;
 
+    /// A member's box, and its indices in the batch's geometry.
+    struct Part {
+        Bounds bounds;
+        int first = 0;
+        int count = 0;
+    };
+
     struct Batch {
         std::vector<RenderQueue::Item> members;
         std::vector<RenderQueue::Item> arriving;
         GlGeometry geometry;
         Bounds bounds;
+        std::vector<Part> parts;  // in the order that they were merged
         bool isUsed = false;
     };
 
     void Refresh(Batch& batch);
+    /// Leaves out the members that the camera's hidden parts hide wholly.
+    static void DrawShown(Painter& painter, const RenderQueue& queue, const Batch& batch);
 
     std::map<Key, Batch> batches;
     // Kept from one frame to the next.
