@@ -1,4 +1,5 @@
-// Darkens whatever solid surface lies inside a squat box, found again from the depth of the picture.
+// Darkens whatever solid surface lies inside a squat upright prism around a disc, found again from the depth of the
+// picture.
 #pragma blend Alpha
 #pragma cull Front
 #pragma depthTest false

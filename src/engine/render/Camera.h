@@ -43,8 +43,8 @@ public:
     Color background = Color::Hex(0xcfe8fa);
     std::shared_ptr<RenderTexture> target;
     Ref<Atmosphere> atmosphere;  // in place of the scene's
-    /// Where above 0, how far below the camera a floor lies that hides from it whatever is under it, as a plinth's top
-    /// does in a studio: its shadows are shaded only where a sight line meets them above that floor.
+    /// Where above 0, how far below the camera a floor lies that hides from it whatever is under it, as the flat top of
+    /// a stage that it films: its shadows are shaded only where a sight line meets them above that floor.
     float floorBelow = 0;
     bool isMain = false;
 

@@ -224,10 +224,11 @@ float ParticleEmitter::SizeOf(const Particle& particle) const
 
 bool ParticleEmitter::IsAnyInView(const RenderQueue& queue, const Mat4& toWorld) const
 {
-    // A quad's corners lie half its size times the root of two from its centre, and a mesh's as far as its box's
-    // farthest corner, times its size.
+    // A quad's corners lie half its size times the root of two from its centre. A mesh turns every way, so its
+    // vertices lie as far as its box's farthest corner from its origin, times its size: that corner takes the larger
+    // side of the box along each axis.
     const Bounds& shape = mesh ? mesh->bounds() : Bounds{};
-    const float reach = mesh ? std::max(shape.min.length(), shape.max.length()) : 0.71f;
+    const float reach = mesh ? Max(Abs(shape.min), Abs(shape.max)).length() : 0.71f;
     Bounds around{Vec3::One() * std::numeric_limits<float>::max(), Vec3::One() * std::numeric_limits<float>::lowest()};
     for (const Particle& particle : particles) {
         const Vec3 centre = toWorld.TransformPoint(particle.position);

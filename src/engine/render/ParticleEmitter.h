@@ -105,8 +105,8 @@ private:
     void Emit(int count);
     std::pair<Vec3, Vec3> PickPlaceAndDirection() const;
     float SizeOf(const Particle& particle) const;
-    /// Every emitter in the scene comes to every camera, and a studio's camera sees none of the hub's: what lies wholly
-    /// out of view is not built.
+    /// Every emitter in the scene comes to every camera, and a camera that films elsewhere sees none of it: what lies
+    /// wholly out of view is not built.
     bool IsAnyInView(const RenderQueue& queue, const Mat4& toWorld) const;
 
     std::vector<Particle> particles;

@@ -634,7 +634,7 @@ TEST(Picture, AFilmOverItsGlowInOnePictureLooksAsTheTwoLayersDid)
 {
     // As the creature selection's stages: a film 372 across over a glow 360 across whose middle stands 14 to its
     // left, now one quad that reaches from the glow's left edge to the film's right one. The film has something at
-    // its right edge, which must not come round to the part of the quad left of the film.
+    // either edge: neither must reach the part of the quad left of the film, smeared or come round.
     Stage stage("[]");
     stage.WriteContent("view.yaml", "{class: RenderTexture, size: [240, 240]}");
     Screen::SetResolution(480, 480);
@@ -642,14 +642,18 @@ TEST(Picture, AFilmOverItsGlowInOnePictureLooksAsTheTwoLayersDid)
 - {at: [100, 0, -5], Camera: {fieldOfView: 90, clear: Color, background: clear, target: view}}
 - {at: [100, 0, 0], MeshRenderer: {quad: 4, material: red}}
 - {at: [104.6, 1, 0], MeshRenderer: {quad: 0.8, material: green}}
+- {at: [95.4, -1, 0], MeshRenderer: {quad: 0.8, material: blue}}
 - UiCanvas: {}
   children:
     - {UiRect: {size: [1920, 1080]}, UiImage: {color: 2040C0}}
+    # A shade off the pixels' grid, so that no pixel's middle lies on the film's edge, where which of the two ways
+    # takes it is a matter of rounding.
     - name: Layers
+      at: [0.5, 0, 0]
       children:
         - {at: [-14, 0, 0], UiRect: {size: 360}, UiImage: {sprite: sprites/ui/glow, color: FFFFFFD0}}
         - {UiRect: {size: 372}, UiRawImage: {texture: view}}
-    - at: [-4, 0, 0]
+    - at: [-3.5, 0, 0]
       name: One
       active: false
       UiRect: {size: [380, 372]}

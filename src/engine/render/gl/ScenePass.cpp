@@ -70,8 +70,8 @@ Vec4 AsVec4(Vec3 v)
 /// above.
 constexpr int kShadowSides = 8;
 
-/// One across and one high, as the box of size one that it replaces. Its sides touch the disc's edge with a hundredth
-/// to spare, so that every pixel that the disc darkens still falls inside it.
+/// One across and one high, the shadow's pose scaling it to its disc and reach. Its sides touch the disc's edge with a
+/// hundredth to spare, so that every pixel that the disc darkens still falls inside it.
 Geometry ShadowPrism()
 {
     const float corner = 0.505f / std::cos(std::numbers::pi_v<float> / kShadowSides);
@@ -248,11 +248,12 @@ void ScenePass::DrawItems(std::span<const RenderQueue::Item> items)
 
 void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const RenderQueue& queue)
 {
-    Geometry& boxes = shadowBoxes;
-    boxes.vertices.clear();
-    boxes.indices.clear();
+    Geometry& shapes = shadowShapes;
+    shapes.vertices.clear();
+    shapes.indices.clear();
     // Under such a floor no surface shows that a shadow could darken, so each shadow's shape stops there: seen from a
-    // studio's low camera, its lower half lay over the plinth's front or over the background beyond it.
+    // camera that looks along the floor, a shadow's lower half lies over the front of what stands under it, or over
+    // the background beyond.
     const std::optional<float> floor = camera.floorBelow > 0
                                            ? std::optional(queue.cameraPosition().y - camera.floorBelow - kUnderFloor)
                                            : std::nullopt;
@@ -268,20 +269,20 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
         // The shader finds the shadow's centre in the normal, and its reach in the texture coordinates.
         if (floor && box.min.y < *floor) {
             const Vec3 above{centre.x, (*floor + box.max.y) / 2, centre.z};
-            boxes.Append(shadowPrism, Mat4::FromPose(above, {}, size.WithY(box.max.y - *floor)));
+            shapes.Append(shadowPrism, Mat4::FromPose(above, {}, size.WithY(box.max.y - *floor)));
         } else {
-            boxes.Append(shadowPrism, Mat4::FromPose(centre, {}, size));
+            shapes.Append(shadowPrism, Mat4::FromPose(centre, {}, size));
         }
-        for (Vertex& vertex : std::span(boxes.vertices).last(shadowPrism.vertices.size()))
+        for (Vertex& vertex : std::span(shapes.vertices).last(shadowPrism.vertices.size()))
             vertex = {vertex.position, centre, size.xy() / 2, shadow->color};
     }
-    if (boxes.indices.empty())
+    if (shapes.indices.empty())
         return;
     // No more than fits in the function itself, which then allocates nothing.
     surface.WithDepthTexture(painter, [this, &queue] {
         painter.Use(*blob);
         painter.SetMatrix("uClipToWorld", queue.viewProjection().inverse());
-        painter.Draw(shadowBoxes);
+        painter.Draw(shadowShapes);
     });
 }
 

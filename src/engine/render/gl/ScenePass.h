@@ -48,7 +48,7 @@ private:
     SceneryBatches scenery;
     // Kept from one camera and one frame to the next, one for each slot.
     std::vector<std::unique_ptr<RenderQueue>> queues;
-    Geometry shadowBoxes;
+    Geometry shadowShapes;
     std::vector<RenderQueue::Item> nearer;
     std::shared_ptr<Material> defaultSky;
     std::shared_ptr<Material> blob;
