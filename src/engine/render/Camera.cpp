@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -15,7 +16,7 @@ void Camera::Describe(Fields<Camera>& fields)
     fields.Add("background", &Camera::background);
     fields.Add("target", &Camera::target);
     fields.Add("atmosphere", &Camera::atmosphere);
-    fields.Add("floorBelow", &Camera::floorBelow);
+    fields.Add("floor", &Camera::floor);
     fields.Add("main", &Camera::isMain);
 }
 

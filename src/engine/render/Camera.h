@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class Atmosphere;
+class MeshRenderer;
 class RenderTexture;
 
 /// What a camera starts from: the sky, its background colour, or what earlier cameras drew (with or without depth).
@@ -43,9 +44,9 @@ public:
     Color background = Color::Hex(0xcfe8fa);
     std::shared_ptr<RenderTexture> target;
     Ref<Atmosphere> atmosphere;  // in place of the scene's
-    /// Where above 0, how far below the camera a floor lies that hides from it whatever is under it, as the flat top of
-    /// a stage that it films: its shadows are shaded only where a sight line meets them above that floor.
-    float floorBelow = 0;
+    /// A solid thing whose flat top hides from this camera whatever lies under it, as a stage that it films: its
+    /// shadows are shaded only where a sight line meets them above that top.
+    Ref<MeshRenderer> floor;
     bool isMain = false;
 
 private:

@@ -109,14 +109,16 @@ TEST_P(EitherSmoothing, ACameraThatNamesItsFloorLooksForShadowsOnlyAboveIt)
 {
     // A wall stands across the shadow, seen from a little above the shadow's height: the sight lines to the wall's
     // lower half pass through the shadow only under that height.
+    // The floor is a thin slab whose top lies at the shadow's height, behind the camera where it hides nothing.
     Stage stage(R"(
 - {MeshRenderer: {quad: 10, material: materials/unlit}}
-- {BlobShadow: {radius: 2, reach: 1, color: '00000080'}})",
+- {BlobShadow: {radius: 2, reach: 1, color: '00000080'}}
+- {name: Floor, at: [0, -0.05, -8], MeshRenderer: {box: [1, 0.1, 1]}})",
                 GetParam());
     stage.Object("Camera").SetPose({0, 0.5f, -5}, {});
     const Screenshot open;
     EXPECT_TRUE(IsNear(open.At(0.5f, 0.4f), kWhite * 0.6f));
-    stage.camera().floorBelow = 0.5f;
+    stage.camera().floor = stage.Get<MeshRenderer>("Floor");
     const Screenshot floored;
     EXPECT_TRUE(IsNear(floored.At(0.5f, 0.5f), open.At(0.5f, 0.5f), 0.002f));
     EXPECT_TRUE(IsNear(floored.At(0.5f, 0.5f), kWhite * 0.6f));

@@ -3,6 +3,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/mesh/Shapes.h"
@@ -254,8 +255,8 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
     // Under such a floor no surface shows that a shadow could darken, so each shadow's shape stops there: seen from a
     // camera that looks along the floor, a shadow's lower half lies over the front of what stands under it, or over
     // the background beyond.
-    const std::optional<float> floor = camera.floorBelow > 0
-                                           ? std::optional(queue.cameraPosition().y - camera.floorBelow - kUnderFloor)
+    const std::optional<float> floor = camera.floor && camera.floor->isActiveAndEnabled()
+                                           ? std::optional(camera.floor->bounds().max.y - kUnderFloor)
                                            : std::nullopt;
     for (const BlobShadow* shadow : Engine::Get<RenderScene>().shadows) {
         const Vec3 centre = queue.PoseOf(shadow->object()).translation();
