@@ -110,16 +110,17 @@ bool RenderQueue::MayHideSomeOf(const Bounds& bounds) const
     });
 }
 
-std::optional<RenderQueue::Outline> RenderQueue::OutlineOf(const Bounds& bounds) const
+std::optional<RenderQueue::Outline> RenderQueue::OutlineOf(const Bounds& bounds, const Mat4& toClip,
+                                                           bool mayReachNearest) const
 {
     Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
                          corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec4 clip = worldToClip * Vec4{point.x, point.y, point.z, 1};
+        const Vec4 clip = toClip * Vec4{point.x, point.y, point.z, 1};
         // A box that reaches behind the camera has no outline on the screen; one that touches the nearest depth
         // would pass where the hidden parts were cleared to it.
-        if (!(clip.w > 0) || !(clip.z > -clip.w * kNearestShare))
+        if (!(clip.w > 0) || !(mayReachNearest || clip.z > -clip.w * kNearestShare))
             return std::nullopt;
         const Vec2 at{clip.x / clip.w, clip.y / clip.w};
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
@@ -129,6 +130,34 @@ std::optional<RenderQueue::Outline> RenderQueue::OutlineOf(const Bounds& bounds)
     const Vec2 from = Scale((low + Vec2::One()) / 2, targetSize) - Vec2::One();
     const Vec2 to = Scale((high + Vec2::One()) / 2, targetSize) + Vec2::One();
     return Outline{from, to};
+}
+
+std::optional<Rect> RenderQueue::QueuedArea(float margin) const
+{
+    Vec2 from = targetSize, to{};
+    for (const std::vector<Item>* items : {&solid, &seeThrough, &scenery}) {
+        for (const Item& item : *items) {
+            const Shader* shader = item.material->shader().get();
+            if (!shader || shader->copies() != 1)
+                return std::nullopt;
+            const Bounds own = item.mesh ? item.mesh->bounds() : item.loose->Measure();
+            // Scenery comes whether it is in view or not, and is left out as it is merged.
+            if (!IsInView(Transformed(own, item.pose)))
+                continue;
+            // The corners of the mesh's own box, which a turn would widen as a box along the world's axes.
+            const std::optional<Outline> outline = OutlineOf(own, worldToClip * item.pose, true);
+            if (!outline)
+                return std::nullopt;
+            from = {std::min(from.x, outline->from.x), std::min(from.y, outline->from.y)};
+            to = {std::max(to.x, outline->to.x), std::max(to.y, outline->to.y)};
+        }
+    }
+    // Whole pixels inside the target, so that a picture cut to them reads its pixels as the whole one did.
+    const Vec2 low{std::max(0.0f, std::floor(from.x - margin)), std::max(0.0f, std::floor(from.y - margin))};
+    const Vec2 high{std::min(targetSize.x, std::ceil(to.x + margin)), std::min(targetSize.y, std::ceil(to.y + margin))};
+    if (!(low.x < high.x && low.y < high.y))
+        return Rect{};
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 float RenderQueue::PixelsAcross(const Bounds& bounds) const

@@ -62,6 +62,10 @@ public:
     /// About how many pixels of the target, as `HideIn` gave its size, the box spans at the depth of its middle: the
     /// projection of its diagonal. Infinite where that is not known, or the box reaches behind the camera.
     float PixelsAcross(const Bounds& bounds) const;
+    /// The part of the target, in whole pixels and as `HideIn` gave its size, outside which nothing queued so far can
+    /// draw, with `margin` pixels to spare all round; none where that is not known: a box that reaches behind the
+    /// camera, or a shader that draws copies of its mesh elsewhere. Empty where nothing is queued.
+    std::optional<Rect> QueuedArea(float margin) const;
 
     /// Solid parts of `isScenery` meshes are set aside, to be merged with their neighbours.
     void AddMesh(const std::shared_ptr<Mesh>& mesh, std::span<const std::shared_ptr<Material>> materials,
@@ -89,7 +93,9 @@ private:
     struct Outline {
         Vec2 from, to;
     };
-    std::optional<Outline> OutlineOf(const Bounds& bounds) const;
+    std::optional<Outline> OutlineOf(const Bounds& bounds) const { return OutlineOf(bounds, worldToClip, false); }
+    /// The same for a box in the space that `toClip` takes to the card's, which may reach the nearest depth.
+    std::optional<Outline> OutlineOf(const Bounds& bounds, const Mat4& toClip, bool mayReachNearest) const;
 
     /// How far into the depth range, from the nearest, a box must stay to count as hidden: the hidden parts pass only
     /// fragments at the nearest depth itself.

@@ -65,6 +65,9 @@ public:
     /// Off lets the graphics card hold the only copy of pixels made by code, once it has them: for a large picture
     /// that is written a piece at a time.
     bool keepsPixels = true;
+    /// Where a camera's last picture in it drew anything, in texture coordinates: around it lies only a colour with no
+    /// opacity, which adds nothing to what the picture is laid over. The whole texture unless such a camera says so.
+    Rect drawnPart{0, 0, 1, 1};
 
 protected:
     void ResetPixels(PixelSize newSize);

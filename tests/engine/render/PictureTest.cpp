@@ -195,6 +195,55 @@ TEST_P(EitherSmoothing, CamerasThatFilmIntoTexturesTogetherEachFilmWhatTheyWould
     EXPECT_GT(shot.At(0.75f, 0.7f).g, shot.At(0.75f, 0.7f).r + 0.2f);
 }
 
+TEST_P(EitherSmoothing, AFilmWithNoBackgroundIsShownAndSmoothedOnlyAroundWhatItDrew)
+{
+    // Laid over the interface, such a film adds nothing where it drew nothing. A filler with no opacity across its
+    // whole view adds nothing to it either, but takes all of it in: with and without, the screen must be the same to
+    // the bit, wherever the thing in the film stands in this frame, and a mesh on the right that shows the whole film
+    // must find nothing left from where it stood before.
+    Stage stage("[]", GetParam());
+    Screen::SetResolution(320, 180);
+    stage.WriteContent("view.yaml", "{class: RenderTexture, size: [120, 90]}");
+    stage.Add(R"(
+- {name: Spy, at: [100, 0, -5], Camera: {fieldOfView: 90, clear: Color, background: FFFFFF00, target: view}}
+- {name: Spot, MeshRenderer: {quad: 1.5, material: red}}
+- name: Filler
+  at: [100, 0, 0.5]
+  MeshRenderer: {quad: 30, material: {shader: unlit, blend: Alpha, color: FFFFFF00}}
+- {at: [5, 0, 0], MeshRenderer: {quad: 4, material: {shader: unlit, blend: Alpha, texture: view}}}
+- UiCanvas: {}
+  children:
+    - {at: [-480, 0, 0], UiRect: {size: [960, 1080]}, UiImage: {color: 2040C0}}
+    # A shade off the pixels' grid, so that each pixel reads the film between its pixels.
+    - {at: [-470.3, -20.2, 0], UiRect: {size: [800, 600]}, UiRawImage: {texture: view}})");
+    const Texture& film = *stage.Get<Camera>("Spy").target;
+    const Vec3 places[] = {{102.5f, 2, 0}, {97, -2.5f, 0}};
+    std::vector<Image> whole;
+    for (const Vec3 at : places) {
+        stage.Object("Spot").SetPose(at, Quat::Euler(0, 0, 30));
+        stage.RunFrame();
+        EXPECT_EQ(film.drawnPart, (Rect{0, 0, 1, 1}));
+        whole.push_back(Screenshot().image);
+    }
+    // From one place to the other in each frame: the film's pictures take turns, and one holds what an earlier frame
+    // drew there.
+    stage.Object("Filler").SetActive(false);
+    for (int frame = 0; frame < 4; ++frame) {
+        const Vec3 at = places[frame % 2];
+        stage.Object("Spot").SetPose(at, Quat::Euler(0, 0, 30));
+        stage.RunFrame();
+        const Screenshot cut;
+        EXPECT_LT(film.drawnPart.width * film.drawnPart.height, 0.25f) << "the film was not cut";
+        EXPECT_TRUE(cut.image.rgba == whole[frame % 2].rgba) << "with the spot at " << at.x << ", " << at.y;
+        int onInterface = 0, onMesh = 0;
+        for (int y = 0; y < cut.image.height; ++y)
+            for (int x = 0; x < cut.image.width; ++x)
+                (x < cut.image.width / 2 ? onInterface : onMesh) += cut.image.At(x, y).r > 0.9f;
+        EXPECT_GT(onInterface, 20) << "the spot shows";
+        EXPECT_GT(onMesh, 5);
+    }
+}
+
 TEST(Picture, SeeThroughThingsBlendFarToNearUnlessOrdered)
 {
     Stage stage(R"(

@@ -183,6 +183,18 @@ void FrameRenderer::Render(DrawListSource* canvases)
         painter.Clear(Color::Black(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         screen->EndScene();
     }
+    // A film's picture is read back for its shadows and traded for its texture, and the drawing threads finish it
+    // before either. Their first halves go to the threads one after the other, which then work on one while the main
+    // thread prepares the next, rather than waiting for each in turn. The cameras that film into textures come first,
+    // and before the overlay is laid out, which then knows where each film drew.
+    std::size_t slot = 0;
+    drawnAtStart.clear();
+    filmed.clear();
+    for (const Camera* camera : cameras)
+        if (camera->target) {
+            StartIntoTexture(*camera, canvases, slot++);
+            filmed.push_back(camera->target.get());
+        }
     const std::span<const DrawList> overlay = CollectCanvases(canvases, nullptr);
     HiddenByOverlay(overlay, size, hidden);
     isScreenDimmed = IsDimmedByOverlay(overlay, size);
@@ -192,17 +204,6 @@ void FrameRenderer::Render(DrawListSource* canvases)
         std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return !camera->target; });
     lastOnScreen = onScreen != cameras.rend() ? *onScreen : nullptr;
     screen->ShowOnly(bands.Around(hidden, size));
-    // A film's picture is read back for its shadows and traded for its texture, and the drawing threads finish it
-    // before either. Their first halves go to the threads one after the other, which then work on one while the main
-    // thread prepares the next, rather than waiting for each in turn. The cameras that film into textures come first.
-    std::size_t slot = 0;
-    drawnAtStart.clear();
-    filmed.clear();
-    for (const Camera* camera : cameras)
-        if (camera->target) {
-            StartIntoTexture(*camera, slot++);
-            filmed.push_back(camera->target.get());
-        }
     // The first camera on the screen follows with its solid things and sky, unless they show a film, which is only
     // done once the films finish: the threads shade them while the main thread finishes the films, whose reads then
     // find their pictures done, and its own shadows find its depth done in turn.
@@ -294,7 +295,7 @@ Surface& FrameRenderer::SurfaceFor(const Camera& camera)
     return textureSurfaces.try_emplace(camera.target, size, samples).first->second;
 }
 
-void FrameRenderer::StartIntoTexture(const Camera& camera, std::size_t slot)
+void FrameRenderer::StartIntoTexture(const Camera& camera, DrawListSource* canvases, std::size_t slot)
 {
     Surface& surface = SurfaceFor(camera);
     if (!camera.clearsColor()) {
@@ -304,8 +305,33 @@ void FrameRenderer::StartIntoTexture(const Camera& camera, std::size_t slot)
         CopyFramebuffer(textureFramebuffer, surface.picture().framebuffer, surface.size(), GL_COLOR_BUFFER_BIT);
     }
     const int before = painter.stats.drawCalls;
-    scenePass.Start(camera, surface, corrections, {}, slot);
+    // Measured as gathered, since drawing takes the scenery's members into its batches.
+    scenePass.Gather(camera, surface, corrections, {}, slot);
+    camera.target->drawnPart = DrawnPart(camera, canvases, slot);
+    scenePass.DrawSolid(camera, surface, {}, slot);
     drawnAtStart.push_back(painter.stats.drawCalls != before);
+}
+
+Rect FrameRenderer::DrawnPart(const Camera& camera, DrawListSource* canvases, std::size_t slot)
+{
+    constexpr Rect kWhole{0, 0, 1, 1};
+    // Only a clear with no opacity adds nothing where nothing was drawn over it, and only the edge smoothing leaves it
+    // so: a profile's glow or vignette, or a pass of the camera's own, may reach anywhere. Its canvases are not
+    // measured either.
+    const Ref<PostProcess> post = camera.GetComponent<PostProcess>();
+    if (camera.clear != ClearMode::Color || camera.background.a != 0 || (post && post->enabled() && post->profile) ||
+        HasPassesOfItsOwn(camera))
+        return kWhole;
+    const std::span<const DrawList> own = CollectCanvases(canvases, &camera);
+    if (std::ranges::any_of(own, [](const DrawList& list) { return !list.batches.empty(); }))
+        return kWhole;
+    // The finishing pass spreads an edge by as far as it reads, and a picture laid over the screen at a fraction of
+    // a pixel from the film's own reads a pixel beyond what it shows: two more to spare.
+    const std::optional<Rect> area = scenePass.QueuedArea(slot, kFinishReachPixels + 2);
+    if (!area)
+        return kWhole;
+    const Vec2 size = camera.target->size();
+    return {area->x / size.x, area->y / size.y, area->width / size.x, area->height / size.y};
 }
 
 void FrameRenderer::FinishIntoTexture(const Camera& camera, DrawListSource* canvases, std::size_t slot)
@@ -313,11 +339,35 @@ void FrameRenderer::FinishIntoTexture(const Camera& camera, DrawListSource* canv
     Surface& surface = SurfaceFor(camera);
     const int before = painter.stats.drawCalls;
     scenePass.Finish(camera, surface, CollectCanvases(canvases, &camera), slot);
+    // Around the part that it drew, the film holds its clear colour, which the edge smoothing would leave as it is:
+    // the finished picture is cleared to it at once, and the pass works inside that part alone, and a pixel beyond it,
+    // which a picture that shows that part reads when it lies at a fraction of a pixel from the film's own.
+    const Rect part = camera.target->drawnPart;
+    if (part != Rect{0, 0, 1, 1}) {
+        const Vec2 size = camera.target->size();
+        const float left = std::max(0.0f, std::round(part.x * size.x) - 1);
+        const float bottom = std::max(0.0f, std::round(part.y * size.y) - 1);
+        const float right = std::min(size.x, std::round(part.max().x * size.x) + 1);
+        const float top = std::min(size.y, std::round(part.max().y * size.y) + 1);
+        surface.ClearNext(painter, camera.background);
+        const Rect shown{left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+        surface.ShowOnly({&shown, 1});
+    }
     PostProcessCamera(camera, surface, drawnAtStart[slot] || painter.stats.drawCalls != before);
+    surface.ShowOnly({});
     // The finished picture becomes the texture, and the texture's old pixels the picture that the next frame draws
     // over, which starts from a copy of them where the camera does not clear: copying the picture across would shade
     // every pixel of the film once more, as much as a tenth of a screen.
     surface.TradePicture(painter.cache.CopyOf(camera.target));
+}
+
+bool FrameRenderer::HasPassesOfItsOwn(const Camera& camera)
+{
+    const SceneObject& object = camera.object();
+    for (int i = 0; i < object.componentCount(); ++i)
+        if (CameraPass* pass = detail::As<CameraPass>(&object.component(i)); pass && pass->enabled())
+            return true;
+    return false;
 }
 
 void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bool hasDrawn,

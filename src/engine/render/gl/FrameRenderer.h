@@ -48,7 +48,10 @@ private:
                     std::span<const Rect> hidden = {});
     /// A camera that films into a texture, in two halves: its solid things and sky, then the rest and the copy into
     /// the texture. The first halves of all such cameras come before any second one.
-    void StartIntoTexture(const Camera& camera, std::size_t slot);
+    void StartIntoTexture(const Camera& camera, DrawListSource* canvases, std::size_t slot);
+    /// Where in its texture the camera's gathered things can draw, for the interface to leave the rest out.
+    Rect DrawnPart(const Camera& camera, DrawListSource* canvases, std::size_t slot);
+    static bool HasPassesOfItsOwn(const Camera& camera);
     void FinishIntoTexture(const Camera& camera, DrawListSource* canvases, std::size_t slot);
     Surface& SurfaceFor(const Camera& camera);
 

@@ -28,6 +28,8 @@ public:
     void DrawSolid(const Camera& camera, Surface& surface, std::span<const Rect> hidden, std::size_t slot);
     /// Whether the solid things gathered in the slot, or the camera's sky, show one of the textures.
     bool SolidShows(const Camera& camera, std::size_t slot, std::span<const Texture* const> textures) const;
+    /// What the slot's queue can cover of its target, as `RenderQueue::QueuedArea` says.
+    std::optional<Rect> QueuedArea(std::size_t slot, float margin) const { return queues.at(slot)->QueuedArea(margin); }
     void Finish(const Camera& camera, Surface& surface, std::span<const DrawList> canvases, std::size_t slot);
     void EndFrame() { scenery.DropUnused(); }
     /// Draw nothing with the shadows' shader, and with the camera's sky if it has one, as `Draw` would.

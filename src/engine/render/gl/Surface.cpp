@@ -102,6 +102,12 @@ void Surface::Filter(Painter& painter, const Material& material, const std::stri
     current = 1 - current;
 }
 
+void Surface::ClearNext(Painter& painter, Color color)
+{
+    pictures[1 - current].Bind();
+    painter.Clear(color, GL_COLOR_BUFFER_BIT);
+}
+
 Image Surface::Read() const
 {
     Image image(size().width, size().height);

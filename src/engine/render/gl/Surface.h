@@ -44,6 +44,8 @@ public:
     /// Limits `Filter` to these parts of the picture, in whole pixels, until it is called again; empty for all of it.
     /// What lies outside them must be covered before the picture is shown.
     void ShowOnly(std::span<const Rect> parts) { shownParts.assign(parts.begin(), parts.end()); }
+    /// Clears the picture that the next `Filter` draws into, for one limited to some parts of it.
+    void ClearNext(Painter& painter, Color color);
     Image Read() const;
     /// Trades the picture's texture for `other`, of the same size and with a single level, which the picture is then
     /// drawn into.
