@@ -2,7 +2,6 @@
 #pragma blend Alpha
 #pragma depthWrite true
 #pragma order -10
-#include "lib/mesh.glsl"
 #include "lib/lighting.glsl"
 #include "lib/palette.glsl"
 

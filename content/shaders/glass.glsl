@@ -1,6 +1,5 @@
 // Tubes and bubbles: clear where seen straight on, solid towards the outline.
 #pragma blend Alpha
-#include "lib/mesh.glsl"
 #include "lib/lighting.glsl"
 
 uniform float _EdgeAlpha = 0.6;

@@ -2,7 +2,6 @@
 #pragma blend Alpha
 #pragma depthWrite true
 #pragma order -20
-#include "lib/mesh.glsl"
 #include "lib/lighting.glsl"
 #include "lib/grid.glsl"
 

@@ -1,5 +1,4 @@
 // Scenery, traps and bodies. "_mask" lays a pattern over the colour, such as a belt's arrows.
-#include "lib/mesh.glsl"
 #include "lib/lighting.glsl"
 
 uniform sampler2D _mask;

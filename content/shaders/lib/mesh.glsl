@@ -16,8 +16,12 @@ flat VARYING int vCopy;
 #endif
 
 #ifdef VERTEX
+#define MESH_VERTEX_STAGE
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
+#ifdef LIGHTING
+void PassLighting();  // in lib/lighting.glsl, which includes this file
+#endif
 
 void main()
 {
@@ -32,6 +36,9 @@ void main()
     vColor = aColor;
     vFog = (dot(world.xyz - uCameraPosition.xyz, uCameraForward.xyz) - uFogRange.x) * uFogRange.y;
     gl_Position = uViewProjection * world;
+#ifdef LIGHTING
+    PassLighting();
+#endif
 }
 #else
 vec4 Painted()

@@ -40,7 +40,7 @@ public:
     const RenderState& state() const { return defaultState; }
     /// How many times each mesh is drawn.
     int copies() const { return copyCount; }
-    /// A float named by `#pragma optional` leaves out the code under `HAS_name` while a material holds it at 0.
+    /// A float or vector named by `#pragma optional` leaves out the code under `HAS_name` while a material holds 0s.
     bool IsOptional(std::string_view property) const { return std::ranges::find(optional, property) != optional.end(); }
 
 private:

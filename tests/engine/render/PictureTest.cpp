@@ -1100,19 +1100,24 @@ TEST(Picture, EveryShaderCompilesAndABrokenOneIsReportedOnce)
     EXPECT_EQ(stage.CountLogged("does not"), 1);
 }
 
-TEST(Picture, AnOptionalPartIsLeftOutOnlyWhileItsFloatIsZero)
+TEST(Picture, AnOptionalPartIsLeftOutOnlyWhileItsFloatOrEveryPartOfItsVectorIsZero)
 {
     Stage stage("[]");
-    // The part adds blue whatever its float, so that leaving it out shows.
+    // Each part adds its colour whatever its value, so that leaving it out shows.
     stage.WriteContent("shaders/optional.glsl", R"(#include "lib/mesh.glsl"
 #pragma optional _Blue
+#pragma optional _Green
 uniform float _Blue = 0;
+uniform vec4 _Green = vec4(0, 0, 0, 0);
 #ifdef FRAGMENT
 void main()
 {
     vec4 color = vec4(1.0, 0.0, 0.0, 1.0);
 #ifdef HAS_Blue
     color.b = 1.0;
+#endif
+#ifdef HAS_Green
+    color.g = 1.0;
 #endif
     Output(color);
 }
@@ -1124,6 +1129,14 @@ void main()
          {std::pair{0.0f, kRed}, {0.5f, kRed + kBlue}, {0.0f, kRed}, {-1.0f, kRed + kBlue}}) {
         material.SetFloat("_Blue", value);
         EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), expected)) << value;
+    }
+    material.SetFloat("_Blue", 0);
+    for (const auto& [value, expected] : {std::pair{Vec4(0, 0, 0, 1), kRed + kGreen},
+                                          {Vec4(), kRed},
+                                          {Vec4(0, -2, 0, 0), kRed + kGreen},
+                                          {Vec4(0, 0, 0, 0), kRed}}) {
+        material.SetVector("_Green", value);
+        EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), expected)) << value.y << ' ' << value.w;
     }
 }
 

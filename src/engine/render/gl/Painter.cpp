@@ -43,8 +43,11 @@ bool IsGiven(const Shader::Property& property, const Material& material, const D
 {
     if (property.type == Shader::PropertyType::Texture)
         return IsOverridden(property, options) || material.GetTexture(property.name);
-    return property.type == Shader::PropertyType::Float && material.shader()->IsOptional(property.name) &&
-           material.GetFloat(property.name) != 0;
+    if (!material.shader()->IsOptional(property.name))
+        return false;
+    if (property.type == Shader::PropertyType::Float)
+        return material.GetFloat(property.name) != 0;
+    return property.type == Shader::PropertyType::Vector && material.GetVector(property.name) != Vec4();
 }
 
 /// A shader is compiled without the textures that it is not given, and without the optional parts that are switched
