@@ -105,6 +105,22 @@ TEST_P(EitherSmoothing, ABlobShadowFallsOnlyOnTheFloorAtItsHeight)
     EXPECT_TRUE(IsNear(shot.At(0.25f, 0.5f), kWhite));
 }
 
+TEST_P(EitherSmoothing, AShadowLeavesANearerSurfaceAloneAndStillFallsAroundACameraInsideIt)
+{
+    // A plank hangs over the shadow's disc, out of its reach; then the camera comes down inside the shadow's reach.
+    Stage stage(R"(
+- {MeshRenderer: {plane: 20, material: materials/unlit}}
+- {at: [1, 1.5, 0], MeshRenderer: {plane: 2, material: materials/unlit}}
+- {BlobShadow: {radius: 2, reach: 1, color: '00000080'}})",
+                GetParam());
+    stage.Object("Camera").SetPose({0, 5, 0}, Quat::Euler(90, 0, 0));
+    const Screenshot above;
+    EXPECT_TRUE(IsNear(above.At(0.4f, 0.5f), kWhite * 0.5f, 0.03f));
+    EXPECT_TRUE(IsNear(above.At(0.6f, 0.5f), kWhite)) << "the plank";
+    stage.Object("Camera").SetPose({0, 0.5f, 0}, Quat::Euler(90, 0, 0));
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kWhite * 0.5f, 0.03f));
+}
+
 TEST_P(EitherSmoothing, ACameraThatNamesItsFloorLooksForShadowsOnlyAboveIt)
 {
     // A wall stands across the shadow, seen from a little above the shadow's height: the sight lines to the wall's

@@ -120,7 +120,7 @@ constexpr std::chrono::milliseconds kPreparingEachFrame{25};
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(int samples, bool isSoftware) : samples(samples)
+FrameRenderer::FrameRenderer(int samples, bool isSoftware) : samples(samples), isSoftware(isSoftware)
 {
     if (isSoftware) {
         painter.trianglesPerFlush = Painter::kSoftwareTrianglesPerFlush;
@@ -147,7 +147,7 @@ void FrameRenderer::Render(DrawListSource* canvases)
 {
     const PixelSize size{Screen::width(), Screen::height()};
     if (!screen || screen->size() != size)
-        screen.emplace(size, samples);
+        screen.emplace(size, samples, isSoftware);
     const bool isNewScene = std::exchange(lastScene, Scenes::active().holder()).get() != &Scenes::active().holder();
     if (isNewScene) {
         // The rehearsal below does whatever is left.
@@ -292,7 +292,7 @@ Surface& FrameRenderer::SurfaceFor(const Camera& camera)
     if (const auto old = textureSurfaces.find(camera.target);
         old != textureSurfaces.end() && old->second.size() != size)
         textureSurfaces.erase(old);
-    return textureSurfaces.try_emplace(camera.target, size, samples).first->second;
+    return textureSurfaces.try_emplace(camera.target, size, samples, isSoftware).first->second;
 }
 
 void FrameRenderer::StartIntoTexture(const Camera& camera, DrawListSource* canvases, std::size_t slot)

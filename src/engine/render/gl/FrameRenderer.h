@@ -17,7 +17,7 @@ public:
     };
 
     /// `samples` is 0 to smooth edges after the fact in place of multisampling. `isSoftware` hands the drawing threads
-    /// their work in pieces, as the main thread goes on.
+    /// their work in pieces, as the main thread goes on, and lets the shadows test the depth that they read.
     explicit FrameRenderer(int samples, bool isSoftware = false);
     ~FrameRenderer();
 
@@ -69,6 +69,7 @@ private:
     void UseCompiler(std::unique_ptr<ShaderCompiler> started);
 
     int samples;
+    bool isSoftware;
     Painter painter;
     CanvasPass canvasPass;
     ScenePass scenePass{painter, canvasPass};

@@ -82,6 +82,30 @@ Geometry ShadowPrism()
 /// How far under the floor that a camera names its shadows still reach, so that the floor itself lies inside them.
 constexpr float kUnderFloor = 0.01f;
 
+/// The shadows' material as drawn where the scene's depth can be tested while it is read: a shadow darkens only a
+/// surface inside its prism, which lies behind the prism's near side, so the prism's outside is drawn, and the
+/// pixels where a nearer surface covers it are left out before they are shaded. Most of a shadow's pixels darken
+/// nothing, and over them the shader costs as much as a lit surface.
+std::shared_ptr<Material> TestedBlob(const std::shared_ptr<Shader>& shader)
+{
+    std::shared_ptr<Material> tested = Material::Create(shader);
+    tested->state.cull = Cull::Back;
+    tested->state.depthTest = true;
+    tested->state.depthWrite = false;
+    return tested;
+}
+
+/// Whether the whole box lies beyond the camera's near plane, with a little to spare, so that none of a prism
+/// inside it is clipped away there.
+bool IsBeyondNearPlane(const Bounds& box, const RenderQueue& queue, float nearClip)
+{
+    const Vec3 forward = queue.cameraForward();
+    const Vec3 half = box.extents();
+    const float nearest = Dot(box.center() - queue.cameraPosition(), forward) -
+                          (half.x * std::abs(forward.x) + half.y * std::abs(forward.y) + half.z * std::abs(forward.z));
+    return nearest > nearClip * 1.01f;
+}
+
 const AtmosphereSettings& AtmosphereOf(const Camera& camera)
 {
     return camera.atmosphere ? *camera.atmosphere : Atmosphere::current();
@@ -120,7 +144,7 @@ FrameUniforms UniformsFor(const Camera& camera, const RenderQueue& queue)
 
 ScenePass::ScenePass(Painter& painter, CanvasPass& canvasPass)
     : painter(painter), canvasPass(canvasPass), defaultSky(Content::Load<Material>("materials/sky")),
-      blob(Material::Create(Content::Load<Shader>("internal/blob"))),
+      blob(Material::Create(Content::Load<Shader>("internal/blob"))), testedBlob(TestedBlob(blob->shader())),
       copy(Material::Create(Content::Load<Shader>("internal/copy"))), shadowPrism(ShadowPrism())
 {}
 
@@ -249,9 +273,11 @@ void ScenePass::DrawItems(std::span<const RenderQueue::Item> items)
 
 void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const RenderQueue& queue)
 {
-    Geometry& shapes = shadowShapes;
-    shapes.vertices.clear();
-    shapes.indices.clear();
+    const bool tests = surface.testsDepthWhileRead();
+    for (Geometry* shapes : {&shadowShapes, &nearShadowShapes}) {
+        shapes->vertices.clear();
+        shapes->indices.clear();
+    }
     // Under such a floor no surface shows that a shadow could darken, so each shadow's shape stops there: seen from a
     // camera that looks along the floor, a shadow's lower half lies over the front of what stands under it, or over
     // the background beyond.
@@ -267,6 +293,8 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
         if (!camera.layers.Contains(shadow->object().layer()) || size.isZero() || !queue.IsInView(box) ||
             queue.IsWhollyHidden(box) || (floor && box.max.y <= *floor))
             continue;
+        // A prism whose near side the near plane would cut is drawn from the inside, and tested against nothing.
+        Geometry& shapes = tests && IsBeyondNearPlane(box, queue, camera.nearClip) ? shadowShapes : nearShadowShapes;
         // The shader finds the shadow's centre in the normal, and its reach in the texture coordinates.
         if (floor && box.min.y < *floor) {
             const Vec3 above{centre.x, (*floor + box.max.y) / 2, centre.z};
@@ -277,21 +305,31 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
         for (Vertex& vertex : std::span(shapes.vertices).last(shadowPrism.vertices.size()))
             vertex = {vertex.position, centre, size.xy() / 2, shadow->color};
     }
-    if (shapes.indices.empty())
+    if (shadowShapes.indices.empty() && nearShadowShapes.indices.empty())
         return;
     // No more than fits in the function itself, which then allocates nothing.
     surface.WithDepthTexture(painter, [this, &queue] {
-        painter.Use(*blob);
-        painter.SetMatrix("uClipToWorld", queue.viewProjection().inverse());
-        painter.Draw(shadowShapes);
+        const Mat4 clipToWorld = queue.viewProjection().inverse();
+        for (const auto& [material, shapes] :
+             {std::pair{testedBlob.get(), &shadowShapes}, std::pair{blob.get(), &nearShadowShapes}}) {
+            if (shapes->indices.empty())
+                continue;
+            painter.Use(*material);
+            painter.SetMatrix("uClipToWorld", clipToWorld);
+            painter.Draw(*shapes);
+        }
     });
 }
 
 void ScenePass::RehearseShadows(Surface& surface)
 {
     surface.WithDepthTexture(painter, [&] {
-        painter.Use(*blob);
-        painter.Draw(Geometry{std::vector<Vertex>(1), {0, 0, 0}});
+        for (const Material* material : {testedBlob.get(), blob.get()}) {
+            if (material == testedBlob.get() && !surface.testsDepthWhileRead())
+                continue;
+            painter.Use(*material);
+            painter.Draw(Geometry{std::vector<Vertex>(1), {0, 0, 0}});
+        }
     });
 }
 

@@ -51,9 +51,11 @@ private:
     // Kept from one camera and one frame to the next, one for each slot.
     std::vector<std::unique_ptr<RenderQueue>> queues;
     Geometry shadowShapes;
+    Geometry nearShadowShapes;  // of the shadows that reach the camera's near plane
     std::vector<RenderQueue::Item> nearer;
     std::shared_ptr<Material> defaultSky;
     std::shared_ptr<Material> blob;
+    std::shared_ptr<Material> testedBlob;
     std::shared_ptr<Material> copy;
     Geometry shadowPrism;  // of size one, which each shadow is scaled from
     /// The outlines of the sky's clouds, by how many columns of cells a picture shows.

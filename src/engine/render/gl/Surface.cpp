@@ -46,8 +46,8 @@ std::span<const Rect> Bands::Around(std::span<const Rect> hidden, PixelSize size
     return parts;
 }
 
-Surface::Surface(PixelSize size, int samples)
-    : samples(samples), pictures{GlTarget(size), GlTarget(size)},
+Surface::Surface(PixelSize size, int samples, bool readsDepthInPlace)
+    : samples(samples), readsDepthInPlace(readsDepthInPlace), pictures{GlTarget(size), GlTarget(size)},
       smallPictures{GlTarget(Quarter(size)), GlTarget(Quarter(size))}
 {
     glBindTexture(GL_TEXTURE_2D, depth);
@@ -78,10 +78,14 @@ void Surface::BeginScene(Painter& painter, const Material* copy)
 
 void Surface::WithDepthTexture(Painter& painter, const std::function<void()>& draw)
 {
+    // With multisampling the scene's own depth stays bound beside the copy that is read. Otherwise the texture read
+    // is the scene's depth buffer itself, which a draw may not test against on most drivers; the software renderer
+    // draws every pixel's commands in order straight into the texture's memory, so that a draw that writes no depth
+    // reads what all before it left.
     if (isMultisampled()) {
         CopyFramebuffer(sampledScene, scene, size(), GL_DEPTH_BUFFER_BIT);
         BindScene();
-    } else {
+    } else if (!readsDepthInPlace) {
         picture().Bind();
     }
     painter.BindTexture(GlProgram::kSecondary, depth, Wrap::Clamp, Filtering::Nearest);

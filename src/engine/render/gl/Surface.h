@@ -18,8 +18,9 @@ private:
 /// The buffers in which the picture for the screen or for one render texture is put together.
 class Surface {
 public:
-    /// `samples` is 0 for no multisampling.
-    Surface(PixelSize size, int samples);
+    /// `samples` is 0 for no multisampling. `readsDepthInPlace` keeps the scene's depth buffer bound while the scene
+    /// reads it as a texture, which only a renderer that draws into the texture's own memory in order allows.
+    Surface(PixelSize size, int samples, bool readsDepthInPlace = false);
 
     PixelSize size() const { return pictures[0].size; }
     bool isMultisampled() const { return samples > 0; }
@@ -30,8 +31,11 @@ public:
 
     /// Binds colour and depth for drawing the world. `copy` brings the picture so far along, and null drops it.
     void BeginScene(Painter& painter, const Material* copy);
-    /// Lets the draws inside `draw` read the scene's depth, in place of testing against it.
+    /// Lets the draws inside `draw` read the scene's depth. They write none, and test against it only where
+    /// `testsDepthWhileRead`.
     void WithDepthTexture(Painter& painter, const std::function<void()>& draw);
+    /// Whether the draws inside `WithDepthTexture` still have the scene's depth buffer to test against.
+    bool testsDepthWhileRead() const { return isMultisampled() || readsDepthInPlace; }
     void EndScene();
     /// Binds the same buffers as `BeginScene`, with whatever they hold.
     void BindScene() const;
@@ -53,6 +57,7 @@ public:
 
 private:
     int samples;
+    bool readsDepthInPlace;
     int current = 0;
     GlTarget pictures[2];
     GlTarget smallPictures[2];
