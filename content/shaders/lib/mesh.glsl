@@ -1,4 +1,5 @@
-// The vertex stage of everything in the world. A shader may define WORLD_OFFSET before including this.
+// The vertex stage of everything in the world. A shader may define WORLD_OFFSET before including this. A lit shader
+// includes it through lib/lighting.glsl, whose values its vertex stage then works out and hands on.
 #include "lib/frame.glsl"
 
 uniform vec4 _Color = vec4(1, 1, 1, 1);

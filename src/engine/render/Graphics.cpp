@@ -14,7 +14,8 @@ void Graphics::OpenWindow(WindowMode mode, EdgeSmoothing smoothing)
     auto opened = std::make_unique<Window>(mode);
     const bool isMultisampled =
         smoothing == EdgeSmoothing::Multisample || (smoothing == EdgeSmoothing::Automatic && !opened->isSoftware());
-    renderer = std::make_unique<FrameRenderer>(isMultisampled ? 4 : 0, opened->isSoftware());
+    renderer =
+        std::make_unique<FrameRenderer>(isMultisampled ? 4 : 0, opened->isSoftware(), opened->readsDepthWhileTesting());
     window = std::move(opened);
 }
 

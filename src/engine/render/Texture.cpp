@@ -204,6 +204,7 @@ void Texture::SetRegion(int x, int y, const Image& patch)
 {
     if (x < 0 || y < 0 || x + patch.width > width() || y + patch.height > height())
         throw std::out_of_range("The region lies outside the texture");
+    drawnPart = kWhole;
     if (isHeldByCard()) {
         patches.push_back({x, y, patch});
         return;
@@ -226,6 +227,7 @@ std::string Texture::SvgAttribute(std::string_view attribute) const
 void Texture::ResetPixels(PixelSize newSize)
 {
     ForgetAhead();
+    drawnPart = kWhole;
     pixelSize = newSize;
     fileBytes.clear();
     image = {};

@@ -65,9 +65,12 @@ public:
     /// Off lets the graphics card hold the only copy of pixels made by code, once it has them: for a large picture
     /// that is written a piece at a time.
     bool keepsPixels = true;
+    /// All of a texture, in texture coordinates.
+    static constexpr Rect kWhole{0, 0, 1, 1};
     /// Where a camera's last picture in it drew anything, in texture coordinates: around it lies only a colour with no
-    /// opacity, which adds nothing to what the picture is laid over. The whole texture unless such a camera says so.
-    Rect drawnPart{0, 0, 1, 1};
+    /// opacity, which adds nothing to what the picture is laid over. The whole texture unless such a camera says so,
+    /// and again once code writes its pixels.
+    Rect drawnPart = kWhole;
 
 protected:
     void ResetPixels(PixelSize newSize);

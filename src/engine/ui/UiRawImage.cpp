@@ -20,7 +20,7 @@ void UiRawImage::Paint(UiPainter& painter) const
     // A film that drew in part of its picture adds nothing around that part, where in software the picture would still
     // be read and blended at every pixel. A material of its own may read the picture elsewhere, and takes it whole.
     const Rect part = shownTexture->drawnPart;
-    if (material() || part == Rect{0, 0, 1, 1} || !(uv.width > 0 && uv.height > 0)) {
+    if (material() || part == Texture::kWhole || !(uv.width > 0 && uv.height > 0)) {
         painter.Quad(area(), uv, color());
         return;
     }

@@ -238,7 +238,7 @@ TEST_P(EitherSmoothing, AFilmWithNoBackgroundIsShownAndSmoothedOnlyAroundWhatItD
     for (const Vec3 at : places) {
         stage.Object("Spot").SetPose(at, Quat::Euler(0, 0, 30));
         stage.RunFrame();
-        EXPECT_EQ(film.drawnPart, (Rect{0, 0, 1, 1}));
+        EXPECT_EQ(film.drawnPart, Texture::kWhole);
         whole.push_back(Screenshot().image);
     }
     // From one place to the other in each frame: the film's pictures take turns, and one holds what an earlier frame
@@ -258,6 +258,17 @@ TEST_P(EitherSmoothing, AFilmWithNoBackgroundIsShownAndSmoothedOnlyAroundWhatItD
         EXPECT_GT(onInterface, 20) << "the spot shows";
         EXPECT_GT(onMesh, 5);
     }
+    // Pixels that code writes into the film may lie anywhere in it: all of it shows again.
+    stage.Object("Spy").SetActive(false);
+    std::dynamic_pointer_cast<RenderTexture>(stage.Get<Camera>("Spy").target)->Clear(kGreen);
+    stage.RunFrame();
+    EXPECT_EQ(film.drawnPart, Texture::kWhole);
+    const Screenshot written;
+    int green = 0;
+    for (int y = 0; y < written.image.height; ++y)
+        for (int x = 0; x < written.image.width / 2; ++x)
+            green += IsNear(written.image.At(x, y), kGreen);
+    EXPECT_GT(green, written.image.width * written.image.height / 6) << "the whole film shows";
 }
 
 TEST(Picture, SeeThroughThingsBlendFarToNearUnlessOrdered)

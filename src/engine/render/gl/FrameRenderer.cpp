@@ -120,7 +120,8 @@ constexpr std::chrono::milliseconds kPreparingEachFrame{25};
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(int samples, bool isSoftware) : samples(samples), isSoftware(isSoftware)
+FrameRenderer::FrameRenderer(int samples, bool isSoftware, bool readsDepthWhileTesting)
+    : samples(samples), readsDepthWhileTesting(readsDepthWhileTesting)
 {
     if (isSoftware) {
         painter.trianglesPerFlush = Painter::kSoftwareTrianglesPerFlush;
@@ -147,7 +148,7 @@ void FrameRenderer::Render(DrawListSource* canvases)
 {
     const PixelSize size{Screen::width(), Screen::height()};
     if (!screen || screen->size() != size)
-        screen.emplace(size, samples, isSoftware);
+        screen.emplace(size, samples, readsDepthWhileTesting);
     const bool isNewScene = std::exchange(lastScene, Scenes::active().holder()).get() != &Scenes::active().holder();
     if (isNewScene) {
         // The rehearsal below does whatever is left.
@@ -292,7 +293,7 @@ Surface& FrameRenderer::SurfaceFor(const Camera& camera)
     if (const auto old = textureSurfaces.find(camera.target);
         old != textureSurfaces.end() && old->second.size() != size)
         textureSurfaces.erase(old);
-    return textureSurfaces.try_emplace(camera.target, size, samples, isSoftware).first->second;
+    return textureSurfaces.try_emplace(camera.target, size, samples, readsDepthWhileTesting).first->second;
 }
 
 void FrameRenderer::StartIntoTexture(const Camera& camera, DrawListSource* canvases, std::size_t slot)
@@ -314,22 +315,21 @@ void FrameRenderer::StartIntoTexture(const Camera& camera, DrawListSource* canva
 
 Rect FrameRenderer::DrawnPart(const Camera& camera, DrawListSource* canvases, std::size_t slot)
 {
-    constexpr Rect kWhole{0, 0, 1, 1};
     // Only a clear with no opacity adds nothing where nothing was drawn over it, and only the edge smoothing leaves it
     // so: a profile's glow or vignette, or a pass of the camera's own, may reach anywhere. Its canvases are not
     // measured either.
     const Ref<PostProcess> post = camera.GetComponent<PostProcess>();
     if (camera.clear != ClearMode::Color || camera.background.a != 0 || (post && post->enabled() && post->profile) ||
         HasPassesOfItsOwn(camera))
-        return kWhole;
+        return Texture::kWhole;
     const std::span<const DrawList> own = CollectCanvases(canvases, &camera);
     if (std::ranges::any_of(own, [](const DrawList& list) { return !list.batches.empty(); }))
-        return kWhole;
+        return Texture::kWhole;
     // The finishing pass spreads an edge by as far as it reads, and a picture laid over the screen at a fraction of
     // a pixel from the film's own reads a pixel beyond what it shows: two more to spare.
     const std::optional<Rect> area = scenePass.QueuedArea(slot, kFinishReachPixels + 2);
     if (!area)
-        return kWhole;
+        return Texture::kWhole;
     const Vec2 size = camera.target->size();
     return {area->x / size.x, area->y / size.y, area->width / size.x, area->height / size.y};
 }
@@ -343,7 +343,7 @@ void FrameRenderer::FinishIntoTexture(const Camera& camera, DrawListSource* canv
     // the finished picture is cleared to it at once, and the pass works inside that part alone, and a pixel beyond it,
     // which a picture that shows that part reads when it lies at a fraction of a pixel from the film's own.
     const Rect part = camera.target->drawnPart;
-    if (part != Rect{0, 0, 1, 1}) {
+    if (part != Texture::kWhole) {
         const Vec2 size = camera.target->size();
         const float left = std::max(0.0f, std::round(part.x * size.x) - 1);
         const float bottom = std::max(0.0f, std::round(part.y * size.y) - 1);
@@ -380,9 +380,7 @@ void FrameRenderer::PostProcessCamera(const Camera& camera, Surface& surface, bo
         CameraPass* pass = detail::As<CameraPass>(&object.component(i));
         return pass && pass->enabled() ? pass : nullptr;
     };
-    bool hasPasses = false;
-    for (int i = 0; i < object.componentCount() && !hasPasses; ++i)
-        hasPasses = passAt(i) != nullptr;
+    const bool hasPasses = HasPassesOfItsOwn(camera);
     // The last camera on the screen lays the overlay's dimmer in its finishing pass, unless a pass of its own comes
     // after that one, which the dimmer would have to lie over.
     const bool laysDimmer = dimmer && &camera == lastOnScreen && !hasPasses;

@@ -17,8 +17,9 @@ public:
     };
 
     /// `samples` is 0 to smooth edges after the fact in place of multisampling. `isSoftware` hands the drawing threads
-    /// their work in pieces, as the main thread goes on, and lets the shadows test the depth that they read.
-    explicit FrameRenderer(int samples, bool isSoftware = false);
+    /// their work in pieces, as the main thread goes on. `readsDepthWhileTesting` lets the shadows test the depth that
+    /// they read, as `Window` says.
+    explicit FrameRenderer(int samples, bool isSoftware = false, bool readsDepthWhileTesting = false);
     ~FrameRenderer();
 
     void Render(DrawListSource* canvases);
@@ -69,7 +70,7 @@ private:
     void UseCompiler(std::unique_ptr<ShaderCompiler> started);
 
     int samples;
-    bool isSoftware;
+    bool readsDepthWhileTesting;
     Painter painter;
     CanvasPass canvasPass;
     ScenePass scenePass{painter, canvasPass};

@@ -274,7 +274,7 @@ void ScenePass::DrawItems(std::span<const RenderQueue::Item> items)
 void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const RenderQueue& queue)
 {
     const bool tests = surface.testsDepthWhileRead();
-    for (Geometry* shapes : {&shadowShapes, &nearShadowShapes}) {
+    for (Geometry* shapes : {&testedShadows, &untestedShadows}) {
         shapes->vertices.clear();
         shapes->indices.clear();
     }
@@ -294,7 +294,7 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
             queue.IsWhollyHidden(box) || (floor && box.max.y <= *floor))
             continue;
         // A prism whose near side the near plane would cut is drawn from the inside, and tested against nothing.
-        Geometry& shapes = tests && IsBeyondNearPlane(box, queue, camera.nearClip) ? shadowShapes : nearShadowShapes;
+        Geometry& shapes = tests && IsBeyondNearPlane(box, queue, camera.nearClip) ? testedShadows : untestedShadows;
         // The shader finds the shadow's centre in the normal, and its reach in the texture coordinates.
         if (floor && box.min.y < *floor) {
             const Vec3 above{centre.x, (*floor + box.max.y) / 2, centre.z};
@@ -305,13 +305,13 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
         for (Vertex& vertex : std::span(shapes.vertices).last(shadowPrism.vertices.size()))
             vertex = {vertex.position, centre, size.xy() / 2, shadow->color};
     }
-    if (shadowShapes.indices.empty() && nearShadowShapes.indices.empty())
+    if (testedShadows.indices.empty() && untestedShadows.indices.empty())
         return;
     // No more than fits in the function itself, which then allocates nothing.
     surface.WithDepthTexture(painter, [this, &queue] {
         const Mat4 clipToWorld = queue.viewProjection().inverse();
         for (const auto& [material, shapes] :
-             {std::pair{testedBlob.get(), &shadowShapes}, std::pair{blob.get(), &nearShadowShapes}}) {
+             {std::pair{testedBlob.get(), &testedShadows}, std::pair{blob.get(), &untestedShadows}}) {
             if (shapes->indices.empty())
                 continue;
             painter.Use(*material);
@@ -323,13 +323,15 @@ void ScenePass::DrawShadows(const Camera& camera, Surface& surface, const Render
 
 void ScenePass::RehearseShadows(Surface& surface)
 {
+    // The driver compiles a variant of a program for each way of testing depth, so both ways are drawn.
     surface.WithDepthTexture(painter, [&] {
-        for (const Material* material : {testedBlob.get(), blob.get()}) {
-            if (material == testedBlob.get() && !surface.testsDepthWhileRead())
-                continue;
-            painter.Use(*material);
-            painter.Draw(Geometry{std::vector<Vertex>(1), {0, 0, 0}});
+        const Geometry nothing{std::vector<Vertex>(1), {0, 0, 0}};
+        if (surface.testsDepthWhileRead()) {
+            painter.Use(*testedBlob);
+            painter.Draw(nothing);
         }
+        painter.Use(*blob);
+        painter.Draw(nothing);
     });
 }
 

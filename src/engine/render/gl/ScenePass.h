@@ -50,8 +50,8 @@ private:
     SceneryBatches scenery;
     // Kept from one camera and one frame to the next, one for each slot.
     std::vector<std::unique_ptr<RenderQueue>> queues;
-    Geometry shadowShapes;
-    Geometry nearShadowShapes;  // of the shadows that reach the camera's near plane
+    Geometry testedShadows;
+    Geometry untestedShadows;  // where the surface cannot test depth while it is read, or the near plane cuts them
     std::vector<RenderQueue::Item> nearer;
     std::shared_ptr<Material> defaultSky;
     std::shared_ptr<Material> blob;

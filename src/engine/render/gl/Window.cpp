@@ -105,6 +105,11 @@ bool Window::isSoftware() const
     return RendererName().starts_with("llvmpipe") || RendererName().starts_with("softpipe");
 }
 
+bool Window::readsDepthWhileTesting() const
+{
+    return RendererName().starts_with("llvmpipe");
+}
+
 void Window::ReportSize() const
 {
     int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;

@@ -13,6 +13,10 @@ public:
     bool isOffscreen() const { return mode == WindowMode::Offscreen; }
     /// OpenGL runs on the processor.
     bool isSoftware() const;
+    /// The renderer draws each pixel's commands in order straight into a depth texture's own memory, so that a draw
+    /// that writes no depth may read the depth that it tests against. Only the one software renderer that this was
+    /// seen to hold for.
+    bool readsDepthWhileTesting() const;
     /// Tells `Screen` how large the window is now.
     void ReportSize() const;
     void Swap() const;
