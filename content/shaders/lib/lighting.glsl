@@ -4,6 +4,13 @@
 #pragma optional _Gloss
 #pragma optional _Glow
 #pragma optional _Emission
+// Knobs that hardly any material turns: the others get them compiled in, reading nothing at a vertex or a pixel.
+#pragma constant _HColor
+#pragma constant _RampThreshold
+#pragma constant _RampSmooth
+#pragma constant _RimMin
+#pragma constant _RimMax
+#pragma constant _RimDir
 #ifdef MESH_VERTEX_STAGE
 #error "include lib/lighting.glsl in place of lib/mesh.glsl"
 #endif
@@ -22,11 +29,27 @@ uniform float _Gloss = 0.06;
 uniform float _Glow = 0;
 uniform vec4 _Emission = vec4(0, 0, 0, 0);
 
+// Each ramp is a smoothstep between two edges; as a factor and an offset it needs no division at a pixel. The sun's
+// runs over the wrapped light, half the normal's cosine to the sun plus a half.
+vec4 Ramps()
+{
+    float sunFrom = _RampThreshold - _RampSmooth * 0.5;
+    float sunScale = 1.0 / (_RampThreshold + _RampSmooth * 0.5 + 0.001 - sunFrom);
+    float rimScale = 1.0 / (_RimMax - _RimMin);
+    return vec4(0.5 * sunScale, (0.5 - sunFrom) * sunScale, -rimScale, (1.0 - _RimMin) * rimScale);
+}
+
 // What the lighting takes from the material and the light is the same all over a draw, and so is all that is worked
 // out from it alone. The vertices work that out and hand it on flat: this renderer reads a uniform at every pixel,
 // at more cost than a flat input, and would repeat the sums on uniforms there too. A vertex reads uniforms at the same
-// cost, so what a material leaves out is neither read nor handed on.
+// cost, so what a material leaves out or keeps at its constant default is neither read nor handed on: the pixels take
+// that as a constant.
+#if defined(HAS_RampThreshold) || defined(HAS_RampSmooth) || defined(HAS_RimMin) || defined(HAS_RimMax)
+#define RAMPS_VARY
 flat VARYING vec4 vRamps;      // the sun's ramp and the rim's, each as a factor and an offset
+#else
+#define vRamps Ramps()
+#endif
 flat VARYING vec3 vToSun;
 // The light with no sun, and what the sun adds at its full strength, each for a normal level with the horizon and
 // per unit of the normal's height: the sky and the ground light a side as much as it faces them.
@@ -35,7 +58,11 @@ flat VARYING vec3 vShadeTilt;
 flat VARYING vec3 vSunLift;
 flat VARYING vec3 vSunLiftTilt;
 flat VARYING vec3 vRimLight;
+#ifdef HAS_RimDir
 flat VARYING vec3 vRimDir;
+#else
+#define vRimDir _RimDir.xyz
+#endif
 #ifdef HAS_Gloss
 flat VARYING vec3 vGlint;      // at its brightest
 #endif
@@ -49,12 +76,9 @@ flat VARYING vec3 vEmission;
 #ifdef VERTEX
 void PassLighting()
 {
-    // Each ramp is a smoothstep between two edges; as a factor and an offset it needs no division at a pixel. The
-    // sun's runs over the wrapped light, half the normal's cosine to the sun plus a half.
-    float sunFrom = _RampThreshold - _RampSmooth * 0.5;
-    float sunScale = 1.0 / (_RampThreshold + _RampSmooth * 0.5 + 0.001 - sunFrom);
-    float rimScale = 1.0 / (_RimMax - _RimMin);
-    vRamps = vec4(0.5 * sunScale, (0.5 - sunFrom) * sunScale, -rimScale, (1.0 - _RimMin) * rimScale);
+#ifdef RAMPS_VARY
+    vRamps = Ramps();
+#endif
     vToSun = uSunDirection.xyz;
 
     // The ambient light runs from the ground's below to the sky's above; the shaded side takes it tinted, and the sun
@@ -67,7 +91,9 @@ void PassLighting()
     vSunLiftTilt = ambientTilt * (1.0 - _SColor.rgb);
 
     vRimLight = _RimColor.rgb * _RimColor.a;
+#ifdef HAS_RimDir
     vRimDir = _RimDir.xyz;
+#endif
 #ifdef HAS_Gloss
     vGlint = uSunColor.rgb * (2.0 * _Gloss);
 #endif

@@ -54,9 +54,9 @@ void Shader::Include(const std::string& file, std::vector<std::string>& included
             Include("shaders/" + line.substr(start, line.rfind('"') - start), included);
         } else if (line.starts_with("#pragma ")) {
             ReadPragma(line, file);
+        } else if (line.starts_with("uniform ")) {
+            ReadUniform(line);
         } else {
-            if (line.starts_with("uniform "))
-                ReadUniform(line);
             text += line + '\n';
         }
     }
@@ -67,8 +67,10 @@ void Shader::ReadUniform(const std::string& line)
     std::string keyword, glslType, declarator;
     std::istringstream(line) >> keyword >> glslType >> declarator;
     Property property{declarator.substr(0, declarator.find_first_of("[;=")), PropertyType::Float, {}};
-    if (BelongsToEngine(property.name))
+    if (BelongsToEngine(property.name)) {
+        text += line + '\n';
         return;
+    }
 
     if (glslType == "sampler2D") {
         property.type = PropertyType::Texture;
@@ -84,6 +86,16 @@ void Shader::ReadUniform(const std::string& line)
     }
     if (const std::size_t equals = line.find('='); equals != std::string::npos)
         property.initial = ReadInitialiser(line.substr(equals + 1));
+
+    if (!IsConstant(property.name)) {
+        text += line + '\n';
+    } else if (property.type == PropertyType::Float || property.type == PropertyType::Vector) {
+        // The same declaration either way, so the constant holds exactly the default that the uniform starts at.
+        text += fmt::format("#ifdef HAS{}\n{}\n#else\nconst{}\n#endif\n", property.name, line,
+                            line.substr(std::string_view("uniform").size()));
+    } else {
+        throw DataError(fmt::format("shader property '{}' must be a float or vec4 to be constant", property.name));
+    }
     declared.push_back(std::move(property));
 }
 
@@ -93,6 +105,12 @@ void Shader::ReadPragma(const std::string& line, const std::string& file)
     std::istringstream(line) >> directive >> key >> word;
     if (key == "optional") {
         optional.push_back(word);
+        return;
+    }
+    if (key == "constant") {
+        if (FindProperty(word))
+            throw DataError(fmt::format("{}: '#pragma constant {}' must come before its uniform", file, word));
+        constant.push_back(word);
         return;
     }
     const DataNode value = DataNode::Parse(word, file);

@@ -42,6 +42,10 @@ public:
     int copies() const { return copyCount; }
     /// A float or vector named by `#pragma optional` leaves out the code under `HAS_name` while a material holds 0s.
     bool IsOptional(std::string_view property) const { return std::ranges::find(optional, property) != optional.end(); }
+    /// A float or vector named by `#pragma constant` before its uniform is compiled in at its default, and read as a
+    /// uniform (under `HAS_name`) only while a material gives it another value: a knob that hardly any material turns
+    /// then costs no read at each vertex or pixel.
+    bool IsConstant(std::string_view property) const { return std::ranges::find(constant, property) != constant.end(); }
 
 private:
     void Include(const std::string& file, std::vector<std::string>& included);
@@ -53,4 +57,5 @@ private:
     RenderState defaultState;
     int copyCount = 1;
     std::vector<std::string> optional;
+    std::vector<std::string> constant;
 };

@@ -1116,11 +1116,13 @@ TEST(Picture, EveryShaderCompilesAndABrokenOneIsReportedOnce)
         const auto material = Material::Create(Content::Load<Shader>(path.substr(path.find('/') + 1)));
         stage.Get<Renderer>("Sample").SetMaterial(material);
         Engine::Get<Graphics>().DrawNow();
-        // Again with every texture given and every optional part switched on.
+        // Again with every texture given, every optional part switched on and every constant read from its uniform.
         for (const Shader::Property& property : material->shader()->properties()) {
             material->SetTexture(property.name, Content::Load<Texture>("sprites/particles/star"));
             if (material->shader()->IsOptional(property.name))
                 material->SetFloat(property.name, 1);
+            else if (material->shader()->IsConstant(property.name))
+                material->SetVector(property.name, property.initial + Vec4(1, 1, 1, 1));
         }
         Engine::Get<Graphics>().DrawNow();
     }
@@ -1165,6 +1167,48 @@ void main()
         material.SetVector("_Green", value);
         EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), expected)) << value.y << ' ' << value.w;
     }
+}
+
+TEST(Picture, AConstantPropertyIsCompiledInAtItsDefaultAndReadWhereAMaterialGivesAnotherValue)
+{
+    Stage stage("[]");
+    // Red shows that the program that reads the uniforms drew.
+    stage.WriteContent("shaders/constant.glsl", R"(#include "lib/mesh.glsl"
+#pragma constant _Blue
+#pragma constant _Green
+uniform float _Blue = 1;
+uniform vec4 _Green = vec4(0, 1, 0, 0);
+#ifdef FRAGMENT
+void main()
+{
+    vec4 color = vec4(0.0, _Green.y, _Blue, 1.0);
+#if defined(HAS_Blue) || defined(HAS_Green)
+    color.r = 1.0;
+#endif
+    Output(color);
+}
+#endif
+)");
+    stage.Add("[{name: Quad, MeshRenderer: {quad: 100, material: {shader: constant}}}]");
+    Material& material = *stage.Get<Renderer>("Quad").material();
+    constexpr Color kCyan = kGreen + kBlue;
+    EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kCyan));
+    for (const auto& [value, expected] : {std::pair{0.0f, kRed + kGreen}, {1.0f, kCyan}, {-1.0f, kRed + kGreen}}) {
+        material.SetFloat("_Blue", value);
+        EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), expected)) << value;
+    }
+    material.SetFloat("_Blue", 1);
+    // Any part that differs counts, and unlike an optional part, 0s are a value like any other.
+    for (const auto& [value, expected] :
+         {std::pair{Vec4(), kRed + kBlue}, {Vec4(0, 1, 0, 0), kCyan}, {Vec4(0, 1, 0, 1), kRed + kCyan}}) {
+        material.SetVector("_Green", value);
+        EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), expected)) << value.y << ' ' << value.w;
+    }
+
+    stage.WriteContent("shaders/late.glsl", "uniform float _Blue = 1;\n#pragma constant _Blue\n");
+    stage.WriteContent("shaders/constant_texture.glsl", "#pragma constant _MainTex\nuniform sampler2D _MainTex;\n");
+    for (const char* shader : {"late", "constant_texture"})
+        EXPECT_THROW(Content::Load<Shader>(shader), DataError) << shader;
 }
 
 TEST_P(EitherSmoothing, ARehearsalReachesHiddenThingsAndLeavesNoTrace)

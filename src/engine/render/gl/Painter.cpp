@@ -43,6 +43,9 @@ bool IsGiven(const Shader::Property& property, const Material& material, const D
 {
     if (property.type == Shader::PropertyType::Texture)
         return IsOverridden(property, options) || material.GetTexture(property.name);
+    if (material.shader()->IsConstant(property.name))
+        return property.type == Shader::PropertyType::Float ? material.GetFloat(property.name) != property.initial.x
+                                                            : material.GetVector(property.name) != property.initial;
     if (!material.shader()->IsOptional(property.name))
         return false;
     if (property.type == Shader::PropertyType::Float)
@@ -50,8 +53,9 @@ bool IsGiven(const Shader::Property& property, const Material& material, const D
     return property.type == Shader::PropertyType::Vector && material.GetVector(property.name) != Vec4();
 }
 
-/// A shader is compiled without the textures that it is not given, and without the optional parts that are switched
-/// off: in software every pixel runs both sides of a branch, whichever it takes.
+/// A shader is compiled without the textures that it is not given and without the optional parts that are switched off,
+/// since in software every pixel runs both sides of a branch, whichever it takes; and with its constant properties
+/// compiled in while a material leaves them at their defaults, since a uniform costs a read at every vertex and pixel.
 std::string DefinesFor(const Material& material, const DrawOptions& options)
 {
     constexpr const char* kBlends[] = {"BLEND_OPAQUE", "BLEND_CUTOUT", "BLEND_ALPHA", "BLEND_ADDITIVE"};
