@@ -5,9 +5,6 @@
 // this draws one outline for each cell of the clouds' grids, which the vertex stage fits around the cell's cloud or
 // shrinks to nothing, blended over the backdrop where the scenery leaves it showing.
 #include "lib/frame.glsl"
-#ifndef CLOUDS
-#include "lib/screen.glsl"
-#endif
 #include "lib/sky.glsl"
 
 #ifdef CLOUDS
@@ -70,7 +67,7 @@ void main()
 #else
 void main()
 {
-    oColor = vec4(Backdrop(SkyPoint(), SkyDrift()), 1.0);
+    oColor = vec4(Backdrop(SkyPoint(), vSkyDrift), 1.0);
 }
 #endif
 #endif

@@ -1,12 +1,24 @@
 // Keeps the bright part of the picture, at a quarter of its size.
+#define SCREEN_INPUTS
 #include "lib/screen.glsl"
 
 uniform float _Threshold = 0.9;
 
-#ifdef FRAGMENT
+// The ramp from dark to kept, as a scale and a start, worked out once for the triangle rather than at every pixel.
+flat VARYING vec2 vRamp;
+
+#ifdef VERTEX
+void main()
+{
+    PlaceScreen();
+    float from = _Threshold - 0.1;
+    vRamp = vec2(1.0, from) / (_Threshold + 0.1 - from);
+}
+#else
 vec3 Bright(vec3 color)
 {
-    return color * smoothstep(_Threshold - 0.1, _Threshold + 0.1, max(color.r, max(color.g, color.b)));
+    float ramp = clamp(max(color.r, max(color.g, color.b)) * vRamp.x - vRamp.y, 0.0, 1.0);
+    return color * (ramp * ramp * (3.0 - 2.0 * ramp));
 }
 
 void main()

@@ -1,4 +1,5 @@
 // Everything that is done to a camera's finished picture, in one pass. The engine defines what is switched on.
+#define SCREEN_INPUTS
 #include "lib/screen.glsl"
 #include "internal/vignette.glsl"
 
@@ -10,7 +11,34 @@ uniform float _Grain = 0;
 // A plain colour laid over the finished picture, premultiplied, as the interface's dimmer would blend it.
 uniform vec4 _Over = vec4(0, 0, 0, 0);
 
-#ifdef FRAGMENT
+// The uniforms as the pixels use them, worked out once for the triangle: in software a pixel pays for every float of
+// a uniform that it reads, and this pass read twenty of them.
+flat VARYING vec4 vOver;
+flat VARYING vec4 vGrade;    // exposure through the filter, for each channel; contrast
+flat VARYING vec4 vAmounts;  // saturation, the bloom's strength, the grain's, and where the grain's noise starts
+flat VARYING vec3 vVignetteColor;
+#ifdef FRINGE
+VARYING vec2 vSpread;  // how far apart the red and the blue are read, which grows linearly out from the middle
+flat VARYING ivec2 vLastPixel;
+#endif
+
+#ifdef VERTEX
+void main()
+{
+    PlaceScreen();
+    vOver = _Over;
+    vGrade = vec4(_Grade.x * _Filter.rgb, _Grade.y);
+    vAmounts = vec4(_Grade.z, _Bloom, _Grain * 0.3, fract(uTime) * 917.0);
+    vVignetteColor = _VignetteColor.rgb;
+#ifdef FRINGE
+    vSpread = (vUv - 0.5) * _Fringe * 0.02;
+    vLastPixel = ivec2(uTargetSize) - 1;
+#endif
+#if defined(VIGNETTE) && !defined(BLOOM)
+    PassVignette(vUv);
+#endif
+}
+#else
 uniform sampler2D uBloom;
 
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
@@ -18,7 +46,7 @@ const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 #ifdef FRINGE
 vec4 Texel(ivec2 offset)
 {
-    return texelFetch(uPicture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), ivec2(uTargetSize) - 1), 0);
+    return texelFetch(uPicture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), vLastPixel), 0);
 }
 #else
 // The picture is bound unfiltered and clamped at its edges, which in software reads a pixel and those beside it for
@@ -52,29 +80,28 @@ void main()
 {
     vec4 color = Smoothed();
 #ifdef FRINGE
-    vec2 spread = (vUv - 0.5) * _Fringe * 0.02;
-    color.r = texture(uPicture, vUv - spread).r;
-    color.b = texture(uPicture, vUv + spread).b;
+    color.r = texture(uPicture, vUv - vSpread).r;
+    color.b = texture(uPicture, vUv + vSpread).b;
 #endif
 #ifdef BLOOM
     // The bloom's last blur worked the vignette out at its size: it changes too slowly across the picture to tell.
     vec4 bloom = texture(uBloom, vUv);
-    color.rgb += bloom.rgb * _Bloom * (1.0 - color.rgb * 0.85);
+    color.rgb += bloom.rgb * vAmounts.y * (1.0 - color.rgb * 0.85);
     float shade = bloom.a;
 #elif defined(VIGNETTE)
-    float shade = Vignette(vUv);
+    float shade = Vignette();
 #else
     // Worked out for each pixel, a shade of nothing cost a fifth of the pass in software.
     float shade = 0.0;
 #endif
 #ifdef GRADE
-    color.rgb = (color.rgb * _Grade.x * _Filter.rgb - 0.5 * color.a) * _Grade.y + 0.5 * color.a;
-    color.rgb = mix(vec3(dot(color.rgb, kLuma)), color.rgb, _Grade.z);
+    color.rgb = (color.rgb * vGrade.rgb - 0.5 * color.a) * vGrade.w + 0.5 * color.a;
+    color.rgb = mix(vec3(dot(color.rgb, kLuma)), color.rgb, vAmounts.x);
 #endif
-    color.rgb = mix(color.rgb, color.rgb * _VignetteColor.rgb, shade);
+    color.rgb = mix(color.rgb, color.rgb * vVignetteColor, shade);
 #ifdef GRAIN
-    color.rgb += (Hash(gl_FragCoord.xy + fract(uTime) * 917.0) - 0.5) * _Grain * 0.3 * color.a;
+    color.rgb += (Hash(gl_FragCoord.xy + vAmounts.w) - 0.5) * vAmounts.z * color.a;
 #endif
-    oColor = _Over + color * (1.0 - _Over.a);
+    oColor = vOver + color * (1.0 - vOver.a);
 }
 #endif

@@ -18,6 +18,36 @@ vec2 SkyDrift()
     return uCameraPosition.xy * 0.006 + vec2(uTime * _CloudSpeed * 0.005, 0.0);
 }
 
+#ifndef CLOUDS
+// The backdrop is a pass over the whole picture, whose pixels would read each float of a uniform behind a bounds check:
+// what they need is worked out at the triangle's three corners instead. The place on the sky and how far up each
+// ramp has come are linear across the picture, so they are handed on as such; the colours are the same everywhere.
+#define SCREEN_INPUTS
+#include "lib/screen.glsl"
+
+VARYING vec2 vSkyPoint;
+VARYING vec2 vSkyRamps;  // how far along the top's ramp and the bottom's, unclamped
+flat VARYING vec4 vTopColor;
+flat VARYING vec4 vBottomColor;
+flat VARYING vec3 vFogColor;
+flat VARYING vec2 vSkyDrift;
+
+#ifdef VERTEX
+void main()
+{
+    PlaceScreen();
+    vSkyPoint = (vUv - 0.5) * vec2(uTargetSize.x / uTargetSize.y, 1.0) + uCameraForward.xy * 0.6;
+    // The top's colour comes in from a tenth under the horizon up to past the top, the bottom's from the horizon down.
+    float topFrom = _Horizon - 0.1;
+    vSkyRamps = vec2((vUv.y - topFrom) / (1.1 - topFrom), (vUv.y - _Horizon) / (-0.15 - _Horizon));
+    vTopColor = _TopColor;
+    vBottomColor = _BottomColor;
+    vFogColor = uFogColor.rgb;
+    vSkyDrift = SkyDrift();
+}
+#endif
+#endif
+
 #ifdef FRAGMENT
 // The software renderer divides for every pixel, even by a constant, so the divisors below are factors: a constant's
 // inverse is worked out as the shader compiles. The clouds' divisions took a tenth of the sky's time.
@@ -75,14 +105,14 @@ vec3 Curtain(vec2 point, float height, float phase)
 // Where the pixel lies on the sky, in heights of the picture from its middle, turned with the camera.
 vec2 SkyPoint()
 {
-    return (vUv - 0.5) * vec2(uTargetSize.x / uTargetSize.y, 1.0) + uCameraForward.xy * 0.6;
+    return vSkyPoint;
 }
 
 // The gradient, with the stars and the aurora where the look has them.
 vec3 Backdrop(vec2 point, vec2 drift)
 {
-    vec3 sky = mix(uFogColor.rgb, _TopColor.rgb, smoothstep(_Horizon - 0.1, 1.1, vUv.y) * _TopColor.a);
-    sky = mix(sky, _BottomColor.rgb, smoothstep(_Horizon, -0.15, vUv.y) * _BottomColor.a);
+    vec3 sky = mix(vFogColor, vTopColor.rgb, Smoothed(vSkyRamps.x) * vTopColor.a);
+    sky = mix(sky, vBottomColor.rgb, Smoothed(vSkyRamps.y) * vBottomColor.a);
 #ifdef HAS_Aurora
     vec2 across = vec2(point.x + drift.x, vUv.y);
     sky += (Curtain(across, 0.8, 0.0) + Curtain(across * vec2(0.7, 1.0), 0.58, 2.4) * 0.45) * _Aurora;
