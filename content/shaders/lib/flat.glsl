@@ -6,17 +6,30 @@
 uniform vec4 _Color = vec4(1, 1, 1, 1);
 uniform sampler2D _MainTex;
 
-VARYING vec2 vUv;
+VARYING vec2 vUv;  // tiled to the main texture, where the material has one
 VARYING vec2 vMaskUv;
-VARYING vec4 vColor;
+VARYING vec4 vColor;  // the vertex's colour times the material's
 
 #ifdef VERTEX
+#ifdef FLAT_VERTEX
+void PassFlat();  // in the shader that defines FLAT_VERTEX, for what it works out at the vertices too
+#endif
+
+// The texture's tiling and the material's colour are linear across a triangle, so the vertices apply them: this
+// renderer would read them from uniforms at every pixel, at more cost than the pixel's own sums.
 void main()
 {
+#ifdef HAS_MainTex
+    vUv = aUv * _MainTex_Tiling.xy + _MainTex_Tiling.zw;
+#else
     vUv = aUv;
+#endif
     vMaskUv = aNormal.xy;
-    vColor = aColor;
+    vColor = aColor * _Color;
     gl_Position = vec4(aPosition.xy / uTargetSize * 2.0 - 1.0, aPosition.z, 1.0);
+#ifdef FLAT_VERTEX
+    PassFlat();
+#endif
 }
 #else
 uniform sampler2D uMask;
@@ -40,7 +53,7 @@ float MaskCoverage()
 vec4 MainTexel()
 {
 #ifdef HAS_MainTex
-    return SAMPLE(_MainTex, vUv);
+    return Straight(texture(_MainTex, vUv));  // tiled at the vertices
 #else
     return vec4(1.0);
 #endif
@@ -48,6 +61,6 @@ vec4 MainTexel()
 
 void OutputTinted(vec4 color)
 {
-    Output(color * vColor * _Color * vec4(1.0, 1.0, 1.0, MaskCoverage()));
+    Output(color * vColor * vec4(1.0, 1.0, 1.0, MaskCoverage()));
 }
 #endif

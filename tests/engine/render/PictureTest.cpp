@@ -499,6 +499,36 @@ TEST(Picture, AFaceTakesItsPaletteAndItsFrameFromTheAtlas)
     EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kWhite));
 }
 
+TEST(Picture, AnInterfaceFaceTakesItsFrameFromTheAtlasButItsOutlineFromTheWholeMask)
+{
+    // The face's picture is tiled to one half of its atlas; the mask is read whole, with a tiling of its own, and
+    // hides one half of the face. Were the mask read where the face is, it would hide all of it or none.
+    Stage stage(R"(
+- UiCanvas: {}
+  children:
+    - {UiRect: {size: [1920, 1080]}, UiImage: {color: 2040C0}}
+    - {name: Face, UiRect: {size: [1920, 1080]}, UiImage: {material: {shader: portrait, _AdditiveColor: '800000'}}})");
+    // Large enough that the filtering blends the halves only in a thin band between them.
+    Image atlas(64, 64, kWhite), mask(64, 64, kWhite);
+    for (int x = 0; x < 64; ++x) {
+        for (int y = 32; y < 64; ++y) {
+            atlas.Set(x, y, kBlack);
+            mask.Set(x, y, Color(0, 0, 0, 0));
+        }
+    }
+    Material& face = *stage.Get<UiImage>("Face").material();
+    face.SetMainTexture(Texture::Create(atlas));
+    face.SetTexture("_MaskTex", Texture::Create(mask));
+    face.SetTextureScale("_MainTex", {1, 0.5f});
+    const Color backdrop(0x20 / 255.0f, 0x40 / 255.0f, 0xC0 / 255.0f);
+    for (const auto& [offset, shown] : {std::pair{0.0f, Color(0.5f, 0, 0)}, {0.5f, kWhite}}) {
+        face.SetTextureOffset("_MainTex", {0, offset});
+        const Screenshot shot;
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.75f), shown)) << offset;
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.25f), backdrop)) << offset;
+    }
+}
+
 TEST(Picture, APictureThatOnlyTheCardHoldsTakesItsChangesAndOutlivesTheWindow)
 {
     Stage stage("[{name: Sheet, MeshRenderer: {quad: 10, material: {shader: unlit}}}]");
