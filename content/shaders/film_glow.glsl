@@ -38,9 +38,8 @@ void main()
                  0.2 * (1.0 / 0.3) * clamp(r - 0.7, 0.0, 0.3);
 
     // Both are premultiplied: the film over the glow, then the tint over both.
-    vec4 tint = vColor;
     vec4 color = film + (1.0 - film.a) * glow * vGlowColor;
-    color *= vec4(tint.rgb * tint.a, tint.a) * MaskCoverage();
+    color *= vec4(vColor.rgb * vColor.a, vColor.a) * MaskCoverage();
     if (color.a < 0.004)
         discard;
     oColor = color;

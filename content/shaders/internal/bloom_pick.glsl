@@ -4,7 +4,8 @@
 
 uniform float _Threshold = 0.9;
 
-// The ramp from dark to kept, as a scale and a start, worked out once for the triangle rather than at every pixel.
+// The ramp from dark to kept, as a scale and its start times that scale, worked out once for the triangle rather
+// than at every pixel.
 flat VARYING vec2 vRamp;
 
 #ifdef VERTEX

@@ -6,7 +6,7 @@
 uniform vec4 _Color = vec4(1, 1, 1, 1);
 uniform sampler2D _MainTex;
 
-VARYING vec2 vUv;  // tiled to the main texture, where the material has one
+VARYING vec2 vUv;  // tiled to the main texture, where the material or the batch gives one
 VARYING vec2 vMaskUv;
 VARYING vec4 vColor;  // the vertex's colour times the material's
 

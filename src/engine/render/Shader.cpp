@@ -32,6 +32,9 @@ std::shared_ptr<Shader> Shader::Open(const std::string& path)
     auto shader = std::make_shared<Shader>();
     std::vector<std::string> included;
     shader->Include(file, included);
+    for (const std::string& name : shader->constant)
+        if (!shader->FindProperty(name))
+            throw DataError(fmt::format("{}: '#pragma constant {}' names no uniform", file, name));
     return shader;
 }
 
@@ -89,6 +92,8 @@ void Shader::ReadUniform(const std::string& line)
 
     if (!IsConstant(property.name)) {
         text += line + '\n';
+    } else if (line.find('=') == std::string::npos) {
+        throw DataError(fmt::format("shader property '{}' needs a default to be constant", property.name));
     } else if (property.type == PropertyType::Float || property.type == PropertyType::Vector) {
         // The same declaration either way, so the constant holds exactly the default that the uniform starts at.
         text += fmt::format("#ifdef HAS{}\n{}\n#else\nconst{}\n#endif\n", property.name, line,

@@ -1237,7 +1237,9 @@ void main()
 
     stage.WriteContent("shaders/late.glsl", "uniform float _Blue = 1;\n#pragma constant _Blue\n");
     stage.WriteContent("shaders/constant_texture.glsl", "#pragma constant _MainTex\nuniform sampler2D _MainTex;\n");
-    for (const char* shader : {"late", "constant_texture"})
+    stage.WriteContent("shaders/no_default.glsl", "#pragma constant _Blue\nuniform float _Blue;\n");
+    stage.WriteContent("shaders/no_uniform.glsl", "#pragma constant _Blue\n");
+    for (const char* shader : {"late", "constant_texture", "no_default", "no_uniform"})
         EXPECT_THROW(Content::Load<Shader>(shader), DataError) << shader;
 }
 
