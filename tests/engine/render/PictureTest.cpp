@@ -1159,31 +1159,43 @@ TEST(Picture, EveryShaderCompilesAndABrokenOneIsReportedOnce)
     EXPECT_EQ(stage.CountLogged("does not"), 1);
 }
 
+namespace {
+
+/// A quad whose shader names `_Blue` and `_Green` with `pragma`, at those defaults, and works out its colour so.
+Material& QuadSwitchedBy(Stage& stage, std::string_view pragma, std::string_view blue, std::string_view green,
+                         std::string_view colour)
+{
+    stage.WriteContent(fmt::format("shaders/{}.glsl", pragma), fmt::format(R"(#include "lib/mesh.glsl"
+#pragma {0} _Blue
+#pragma {0} _Green
+uniform float _Blue = {1};
+uniform vec4 _Green = {2};
+#ifdef FRAGMENT
+void main()
+{{{3}
+    Output(color);
+}}
+#endif
+)",
+                                                                           pragma, blue, green, colour));
+    stage.Add(fmt::format("[{{name: Quad, MeshRenderer: {{quad: 100, material: {{shader: {}}}}}}}]", pragma));
+    return *stage.Get<Renderer>("Quad").material();
+}
+
+}  // namespace
+
 TEST(Picture, AnOptionalPartIsLeftOutOnlyWhileItsFloatOrEveryPartOfItsVectorIsZero)
 {
     Stage stage("[]");
     // Each part adds its colour whatever its value, so that leaving it out shows.
-    stage.WriteContent("shaders/optional.glsl", R"(#include "lib/mesh.glsl"
-#pragma optional _Blue
-#pragma optional _Green
-uniform float _Blue = 0;
-uniform vec4 _Green = vec4(0, 0, 0, 0);
-#ifdef FRAGMENT
-void main()
-{
+    Material& material = QuadSwitchedBy(stage, "optional", "0", "vec4(0, 0, 0, 0)", R"(
     vec4 color = vec4(1.0, 0.0, 0.0, 1.0);
 #ifdef HAS_Blue
     color.b = 1.0;
 #endif
 #ifdef HAS_Green
     color.g = 1.0;
-#endif
-    Output(color);
-}
-#endif
-)");
-    stage.Add("[{name: Quad, MeshRenderer: {quad: 100, material: {shader: optional}}}]");
-    Material& material = *stage.Get<Renderer>("Quad").material();
+#endif)");
     for (const auto& [value, expected] :
          {std::pair{0.0f, kRed}, {0.5f, kRed + kBlue}, {0.0f, kRed}, {-1.0f, kRed + kBlue}}) {
         material.SetFloat("_Blue", value);
@@ -1203,24 +1215,11 @@ TEST(Picture, AConstantPropertyIsCompiledInAtItsDefaultAndReadWhereAMaterialGive
 {
     Stage stage("[]");
     // Red shows that the program that reads the uniforms drew.
-    stage.WriteContent("shaders/constant.glsl", R"(#include "lib/mesh.glsl"
-#pragma constant _Blue
-#pragma constant _Green
-uniform float _Blue = 1;
-uniform vec4 _Green = vec4(0, 1, 0, 0);
-#ifdef FRAGMENT
-void main()
-{
+    Material& material = QuadSwitchedBy(stage, "constant", "1", "vec4(0, 1, 0, 0)", R"(
     vec4 color = vec4(0.0, _Green.y, _Blue, 1.0);
 #if defined(HAS_Blue) || defined(HAS_Green)
     color.r = 1.0;
-#endif
-    Output(color);
-}
-#endif
-)");
-    stage.Add("[{name: Quad, MeshRenderer: {quad: 100, material: {shader: constant}}}]");
-    Material& material = *stage.Get<Renderer>("Quad").material();
+#endif)");
     constexpr Color kCyan = kGreen + kBlue;
     EXPECT_TRUE(IsNear(Screenshot().At(0.5f, 0.5f), kCyan));
     for (const auto& [value, expected] : {std::pair{0.0f, kRed + kGreen}, {1.0f, kCyan}, {-1.0f, kRed + kGreen}}) {

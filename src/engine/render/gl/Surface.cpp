@@ -46,8 +46,8 @@ std::span<const Rect> Bands::Around(std::span<const Rect> hidden, PixelSize size
     return parts;
 }
 
-Surface::Surface(PixelSize size, int samples, bool readsDepthInPlace)
-    : samples(samples), readsDepthInPlace(readsDepthInPlace), pictures{GlTarget(size), GlTarget(size)},
+Surface::Surface(PixelSize size, int samples, bool readsDepthWhileTesting)
+    : samples(samples), readsDepthWhileTesting(readsDepthWhileTesting), pictures{GlTarget(size), GlTarget(size)},
       smallPictures{GlTarget(Quarter(size)), GlTarget(Quarter(size))}
 {
     glBindTexture(GL_TEXTURE_2D, depth);
@@ -85,7 +85,7 @@ void Surface::WithDepthTexture(Painter& painter, const std::function<void()>& dr
     if (isMultisampled()) {
         CopyFramebuffer(sampledScene, scene, size(), GL_DEPTH_BUFFER_BIT);
         BindScene();
-    } else if (!readsDepthInPlace) {
+    } else if (!readsDepthWhileTesting) {
         picture().Bind();
     }
     painter.BindTexture(GlProgram::kSecondary, depth, Wrap::Clamp, Filtering::Nearest);

@@ -18,9 +18,9 @@ private:
 /// The buffers in which the picture for the screen or for one render texture is put together.
 class Surface {
 public:
-    /// `samples` is 0 for no multisampling. `readsDepthInPlace` keeps the scene's depth buffer bound while the scene
-    /// reads it as a texture, which only a renderer that draws into the texture's own memory in order allows.
-    Surface(PixelSize size, int samples, bool readsDepthInPlace = false);
+    /// `samples` is 0 for no multisampling. `readsDepthWhileTesting` keeps the scene's depth buffer bound while the
+    /// scene reads it as a texture, which only a renderer that draws into the texture's own memory in order allows.
+    Surface(PixelSize size, int samples, bool readsDepthWhileTesting = false);
 
     PixelSize size() const { return pictures[0].size; }
     bool isMultisampled() const { return samples > 0; }
@@ -35,7 +35,7 @@ public:
     /// `testsDepthWhileRead`.
     void WithDepthTexture(Painter& painter, const std::function<void()>& draw);
     /// Whether the draws inside `WithDepthTexture` still have the scene's depth buffer to test against.
-    bool testsDepthWhileRead() const { return isMultisampled() || readsDepthInPlace; }
+    bool testsDepthWhileRead() const { return isMultisampled() || readsDepthWhileTesting; }
     void EndScene();
     /// Binds the same buffers as `BeginScene`, with whatever they hold.
     void BindScene() const;
@@ -57,7 +57,7 @@ public:
 
 private:
     int samples;
-    bool readsDepthInPlace;
+    bool readsDepthWhileTesting;
     int current = 0;
     GlTarget pictures[2];
     GlTarget smallPictures[2];
