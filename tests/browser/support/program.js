@@ -13,6 +13,25 @@ const buildDir = path.resolve(projectRoot, process.env.ZUPLETS_BUILD_DIR ?? 'bui
 /** Generous, since it only runs out when a test fails or the machine is very busy. */
 export const PATIENCE_MS = 30_000;
 
+/** How long a program has to end once it is asked to. */
+const ENDING_MS = 20_000;
+
+/**
+ * Asks a child process to end, and kills it if it has not within a while. Gives whether it ended when asked, so that
+ * a program of ours that hangs on its way out fails its test rather than the whole run.
+ */
+export async function end(child, patienceMs = ENDING_MS) {
+    if (child.exitCode !== null || child.signalCode !== null) return true;
+    const exited = once(child, 'exit');
+    child.kill();
+    const asked = await Promise.race([exited.then(() => true), delay(patienceMs).then(() => false)]);
+    if (!asked) {
+        child.kill('SIGKILL');
+        await exited;
+    }
+    return asked;
+}
+
 /** Polls until `probe` gives something truthy, and returns that. */
 export async function until(probe, describe, patienceMs = PATIENCE_MS) {
     const deadline = Date.now() + patienceMs;
@@ -32,10 +51,12 @@ export class Program {
     errors = [];
     joinUrl = '';
     #child;
+    #name = '';
     #scratch;
 
     /** Its data folder is a temporary one, unless `env` names another. */
     async start(name, { args = [], env = {} } = {}) {
+        this.#name = name;
         this.#scratch = mkdtempSync(path.join(tmpdir(), 'zuplets-'));
         const settings = { ZUPLETS_PORT: '0', ZUPLETS_ADDRESS: '127.0.0.1', ZUPLETS_DATA_DIR: this.#scratch, ...env };
         this.#child = spawn(path.join(buildDir, name), args, {
@@ -62,7 +83,8 @@ export class Program {
     }
 
     async stop() {
-        if (this.#child.kill()) await once(this.#child, 'exit');
+        const ended = await end(this.#child);
         rmSync(this.#scratch, { recursive: true, force: true });
+        if (!ended) throw new Error(`${this.#name} did not end within ${ENDING_MS / 1000} s of being asked to`);
     }
 }

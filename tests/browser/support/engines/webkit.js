@@ -10,6 +10,7 @@ import net from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { setTimeout as delay } from 'node:timers/promises';
+import { end } from '../program.js';
 
 export const name = 'webkit';
 // A touch pointer arrives as the mouse and a pen as a second pointer; a third is refused.
@@ -21,6 +22,8 @@ const BROWSER = readdirSync('/usr/lib')
     .map((folder) => path.join('/usr/lib', folder, 'webkit2gtk-4.1/MiniBrowser'))
     .find(existsSync);
 const TOOLBAR_PX = 38; // the browser's own bar above the page
+// A command waits for the page to load, and a new session for the browser to start; longer than that, it hangs.
+const ANSWER_MS = 120_000;
 let locales = ''; // the folder of this run's compiled locales, made on first need
 
 const running = new Set();
@@ -41,8 +44,9 @@ function start(command, args, options) {
     return child;
 }
 
+/** The driver, the window manager and the X server are not ours to test: one that hangs is killed. */
 async function stop(child) {
-    if (child && child.exitCode === null && child.signalCode === null && child.kill()) await once(child, 'exit');
+    if (child) await end(child);
 }
 
 /**
@@ -165,7 +169,8 @@ class Session {
 
     async #ready() {
         try {
-            return (await (await fetch(`${this.#driver}/status`)).json()).value.ready;
+            const signal = AbortSignal.timeout(1000);
+            return (await (await fetch(`${this.#driver}/status`, { signal })).json()).value.ready;
         } catch {
             return false;
         }
@@ -176,6 +181,10 @@ class Session {
             method,
             headers: { 'content-type': 'application/json' },
             body: body && JSON.stringify(body),
+            signal: AbortSignal.timeout(ANSWER_MS),
+        }).catch((error) => {
+            if (error.name !== 'TimeoutError') throw error;
+            throw new Error(`WebKitWebDriver did not answer ${method} ${route} within ${ANSWER_MS / 1000} s`);
         });
         const { value } = await response.json();
         if (!response.ok) throw new Error(`WebKitWebDriver: ${value.error}: ${value.message}`);
