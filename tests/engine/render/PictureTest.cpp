@@ -972,6 +972,9 @@ TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShow
         {"", "", kRed, kWhite, true},
         {"colorGrading", "{exposure: 0.5}", kRed * 0.5f, kWhite * 0.5f},
         {"colorGrading", "{saturation: 0}", kWhite * 0.299f, kWhite},
+        // Contrast turns about middle grey, after the exposure and the filter have been applied.
+        {"colorGrading", "{contrast: 0.5}", Color{0.75f, 0.25f, 0.25f}, kWhite * 0.75f},
+        {"colorGrading", "{filter: '00FF00'}", kBlack, kGreen},
         {"vignette", "{color: black, intensity: 1}", kRed, kBlack},
         // Smoothing reads the pixels beside each one, and must find the picture's own at its edges.
         {"antiAliasing", "true", kRed, kWhite, true},
@@ -1001,6 +1004,25 @@ TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShow
         if (c.isEvenlyWhite)
             EXPECT_EQ(shot.Count(kWhite, 0.004f) > 38000, *c.isEvenlyWhite);
     }
+}
+
+TEST(Picture, AChromaticAberrationPartsRedFromBlueMoreTowardsTheEdges)
+{
+    Stage stage("[{MeshRenderer: {quad: 8, material: red}}]");
+    stage.camera().background = kWhite;
+    stage.Object("Camera").AddComponent<PostProcess>()->SetFields(
+        "{profile: {antiAliasing: false, bloom: {enabled: false}, vignette: {enabled: false}, "
+        "colorGrading: {enabled: false}, chromaticAberration: 5}}");
+    const Screenshot shot;
+    // The red square spans the middle four fifths. Red is read from nearer the middle and blue from farther out, some
+    // eight pixels apart at its edges: inside them, the white beyond lends its blue.
+    constexpr Color kMagenta{1, 0, 1};
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), kRed));
+    EXPECT_TRUE(IsNear(shot.At(0.8f, 0.5f), kRed)) << "farther in than the blue is read";
+    for (const auto& [x, y] : {std::pair{0.8975f, 0.5f}, {0.1025f, 0.5f}, {0.5f, 0.8975f}})
+        EXPECT_TRUE(IsNear(shot.At(x, y), kMagenta, 0.1f)) << x << ", " << y;
+    // Just outside, red is read from the square and green and blue from the white.
+    EXPECT_TRUE(IsNear(shot.At(0.9025f, 0.5f), kWhite, 0.1f));
 }
 
 TEST(Picture, TheScreensCamerasSkipTheirEffectsOnlyUnderADimmerThatAllButHidesThem)

@@ -148,7 +148,10 @@ class Session {
         const { server, display } = await screen({ width: viewport.width, height: viewport.height + TOOLBAR_PX });
         this.#children.push(server);
         const lang = compiledLocale(locale);
-        const env = { ...process.env, DISPLAY: display, LANG: lang, LOCPATH: locales };
+        // The page is painted and composited by the processor: on a display without a GPU, the browser's painting
+        // through the software GL crashes the page's process now and then.
+        const painting = { WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
+        const env = { ...process.env, ...painting, DISPLAY: display, LANG: lang, LOCPATH: locales };
         delete env.LC_ALL;
         this.#children.push(start('matchbox-window-manager', ['-use_titlebar', 'no'], { env }));
         const port = await freePort();
