@@ -18,7 +18,7 @@ flat VARYING vec4 vGrade;    // exposure through the filter, for each channel; c
 flat VARYING vec4 vAmounts;  // saturation, the bloom's strength, the grain's, and where the grain's noise starts
 flat VARYING vec3 vVignetteColor;
 #ifdef FRINGE
-VARYING vec2 vSpread;  // how far apart the red and the blue are read, which grows linearly out from the middle
+VARYING vec2 vSpread;  // how far out the blue is read, and the red in, which grows linearly out from the middle
 flat VARYING ivec2 vLastPixel;
 #endif
 

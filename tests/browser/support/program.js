@@ -16,15 +16,32 @@ export const PATIENCE_MS = 30_000;
 /** How long a program has to end once it is asked to. */
 const ENDING_MS = 20_000;
 
+// The programs that the tests started and that still run. They end with the test file, even when the runner stops it
+// for taking too long: it does so by a signal, which would otherwise skip the handlers of `exit`.
+const running = new Set();
+process.on('exit', () => running.forEach((child) => child.kill()));
+process.on('SIGTERM', () => process.exit(143));
+
+/** Starts a program, which ends at the latest with the test file. */
+export function start(command, args, options) {
+    const child = spawn(command, args, options);
+    running.add(child);
+    child.on('exit', () => running.delete(child));
+    return child;
+}
+
 /**
  * Asks a child process to end, and kills it if it has not within a while. Gives whether it ended when asked, so that
- * a program of ours that hangs on its way out fails its test rather than the whole run.
+ * a program of ours that hangs on its way out fails its test.
  */
 export async function end(child, patienceMs = ENDING_MS) {
     if (child.exitCode !== null || child.signalCode !== null) return true;
     const exited = once(child, 'exit');
     child.kill();
-    const asked = await Promise.race([exited.then(() => true), delay(patienceMs).then(() => false)]);
+    let timer;
+    const late = new Promise((resolve) => (timer = setTimeout(resolve, patienceMs, false)));
+    const asked = await Promise.race([exited.then(() => true), late]);
+    clearTimeout(timer);
     if (!asked) {
         child.kill('SIGKILL');
         await exited;
@@ -59,7 +76,7 @@ export class Program {
         this.#name = name;
         this.#scratch = mkdtempSync(path.join(tmpdir(), 'zuplets-'));
         const settings = { ZUPLETS_PORT: '0', ZUPLETS_ADDRESS: '127.0.0.1', ZUPLETS_DATA_DIR: this.#scratch, ...env };
-        this.#child = spawn(path.join(buildDir, name), args, {
+        this.#child = start(path.join(buildDir, name), args, {
             cwd: projectRoot,
             env: { ...process.env, ...settings },
             stdio: 'pipe',
@@ -73,7 +90,10 @@ export class Program {
         const joinLine = await until(
             () => this.lines.find((line) => line.startsWith('Join at ')),
             () => `${name} to print its address`,
-        );
+        ).catch(async (error) => {
+            await this.stop().catch(() => {});
+            throw error;
+        });
         this.joinUrl = joinLine.slice('Join at '.length);
         return this;
     }

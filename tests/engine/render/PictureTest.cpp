@@ -18,15 +18,19 @@ namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack = Color::Black(), kWhite = Color::White();
 
-/// A small square screen on which the plane z = 0 runs from -5 to 5 both ways. "red", "green" and "blue" are flat
-/// materials.
+/// A small square screen on which the plane z = 0 runs from -5 to 5 both ways. "red", "green", "blue", "black" and
+/// "white" are flat materials.
 class Stage : public TestWorld {
 public:
     explicit Stage(std::string_view objects, EdgeSmoothing smoothing = EdgeSmoothing::Filter)
     {
         Engine::Get<Graphics>().OpenWindow(WindowMode::Offscreen, smoothing);
         Screen::SetResolution(200, 200);
-        for (const auto& [name, color] : {std::pair{"red", "FF0000"}, {"green", "00FF00"}, {"blue", "0000FF"}})
+        for (const auto& [name, color] : {std::pair{"red", "FF0000"},
+                                          {"green", "00FF00"},
+                                          {"blue", "0000FF"},
+                                          {"black", "000000"},
+                                          {"white", "FFFFFF"}})
             WriteContent(fmt::format("{}.yaml", name), fmt::format("{{shader: unlit, color: '{}'}}", color));
         Add("[{name: Camera, at: [0, 0, -5], Camera: {fieldOfView: 90, clear: Color, background: black}}]");
         Add(objects);
@@ -967,13 +971,14 @@ TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShow
         std::string_view key, value;
         Color centre, corner;
         std::optional<bool> isEvenlyWhite;
+        float tolerance = 0.2f;
     };
     const Case cases[] = {
         {"", "", kRed, kWhite, true},
         {"colorGrading", "{exposure: 0.5}", kRed * 0.5f, kWhite * 0.5f},
         {"colorGrading", "{saturation: 0}", kWhite * 0.299f, kWhite},
-        // Contrast turns about middle grey, after the exposure and the filter have been applied.
-        {"colorGrading", "{contrast: 0.5}", Color{0.75f, 0.25f, 0.25f}, kWhite * 0.75f},
+        // Contrast turns about middle grey, once the exposure has been applied.
+        {"colorGrading", "{exposure: 0.5, contrast: 0.5}", Color{0.5f, 0.25f, 0.25f}, kWhite * 0.5f, {}, 0.02f},
         {"colorGrading", "{filter: '00FF00'}", kBlack, kGreen},
         {"vignette", "{color: black, intensity: 1}", kRed, kBlack},
         // Smoothing reads the pixels beside each one, and must find the picture's own at its edges.
@@ -998,8 +1003,8 @@ TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShow
         stage.camera().background = kWhite;
         stage.Object("Camera").AddComponent<PostProcess>()->SetFields(fmt::format("{{profile: {{{}}}}}", fields));
         const Screenshot shot;
-        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), c.centre, 0.2f));
-        EXPECT_TRUE(IsNear(shot.At(0.002f, 0.002f), c.corner, 0.2f));
+        EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), c.centre, c.tolerance));
+        EXPECT_TRUE(IsNear(shot.At(0.002f, 0.002f), c.corner, c.tolerance));
         // Grain spreads about white, and so leaves a good share of the background a little darker.
         if (c.isEvenlyWhite)
             EXPECT_EQ(shot.Count(kWhite, 0.004f) > 38000, *c.isEvenlyWhite);
@@ -1008,21 +1013,34 @@ TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShow
 
 TEST(Picture, AChromaticAberrationPartsRedFromBlueMoreTowardsTheEdges)
 {
-    Stage stage("[{MeshRenderer: {quad: 8, material: red}}]");
-    stage.camera().background = kWhite;
+    // On black, a white square over the middle four fifths, with a black one over the middle two fifths. It is nearer
+    // the camera, and so drawn smaller than it is.
+    Stage stage(
+        "[{MeshRenderer: {quad: 8, material: white}}, {at: [0, 0, -1], MeshRenderer: {quad: 3.2, material: black}}]");
     stage.Object("Camera").AddComponent<PostProcess>()->SetFields(
         "{profile: {antiAliasing: false, bloom: {enabled: false}, vignette: {enabled: false}, "
         "colorGrading: {enabled: false}, chromaticAberration: 5}}");
     const Screenshot shot;
-    // The red square spans the middle four fifths. Red is read from nearer the middle and blue from farther out, some
-    // eight pixels apart at its edges: inside them, the white beyond lends its blue.
-    constexpr Color kMagenta{1, 0, 1};
-    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.5f), kRed));
-    EXPECT_TRUE(IsNear(shot.At(0.8f, 0.5f), kRed)) << "farther in than the blue is read";
-    for (const auto& [x, y] : {std::pair{0.8975f, 0.5f}, {0.1025f, 0.5f}, {0.5f, 0.8975f}})
-        EXPECT_TRUE(IsNear(shot.At(x, y), kMagenta, 0.1f)) << x << ", " << y;
-    // Just outside, red is read from the square and green and blue from the white.
-    EXPECT_TRUE(IsNear(shot.At(0.9025f, 0.5f), kWhite, 0.1f));
+    // A pixel's red is read a tenth of its distance from the middle nearer to it, and its blue as far the other way.
+    // So each edge gets a fringe, some eight pixels wide at the white square's edges and four at the black one's.
+    struct Probe {
+        float x;
+        Color color;
+        std::string_view why;
+    };
+    const Probe probes[] = {
+        {0.5025f, kBlack, "the middle"},
+        {0.8775f, Color{1, 1, 0}, "five pixels inside the white square's edge, its blue comes from beyond"},
+        {0.9125f, kRed, "outside it, red comes from the square"},
+        {0.6775f, kBlack, "five pixels inside the black square's edge, the fringe is not yet there"},
+        {0.6875f, kBlue, "two pixels inside it, blue comes from the white beyond"},
+        {0.7125f, Color{0, 1, 1}, "and outside it, red comes from the black"},
+        {0.1225f, Color{1, 1, 0}, "the same on the other side"},
+    };
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(IsNear(shot.At(probe.x, 0.5f), probe.color, 0.1f)) << probe.why;
+    // Up and down alike.
+    EXPECT_TRUE(IsNear(shot.At(0.5f, 0.8775f), Color{1, 1, 0}, 0.1f));
 }
 
 TEST(Picture, TheScreensCamerasSkipTheirEffectsOnlyUnderADimmerThatAllButHidesThem)

@@ -3,14 +3,14 @@
 // The driver holds one session, so every phone has a driver, a browser and a screen of its own: an X server the
 // phone's size, under a window manager that keeps the browser full screen, since a window goes no narrower than
 // 447 pixels by itself. The page's language is the one that LANG names, which must be a compiled locale.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { once } from 'node:events';
 import { existsSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import net from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { setTimeout as delay } from 'node:timers/promises';
-import { end } from '../program.js';
+import { end, start } from '../program.js';
 
 export const name = 'webkit';
 // A touch pointer arrives as the mouse and a pen as a second pointer; a third is refused.
@@ -22,26 +22,29 @@ const BROWSER = readdirSync('/usr/lib')
     .map((folder) => path.join('/usr/lib', folder, 'webkit2gtk-4.1/MiniBrowser'))
     .find(existsSync);
 const TOOLBAR_PX = 38; // the browser's own bar above the page
-// A command waits for the page to load, and a new session for the browser to start; longer than that, it hangs.
+// A command waits for the page to load, and a new session for the browser to start. Any of them, or an X server,
+// that takes longer than this hangs.
 const ANSWER_MS = 120_000;
 let locales = ''; // the folder of this run's compiled locales, made on first need
 
-const running = new Set();
 process.on('exit', () => {
-    running.forEach((child) => child.kill());
     if (locales) rmSync(locales, { recursive: true, force: true });
 });
 
+/** Closing it closes every phone that it opened, so that a test that failed half way leaves none running. */
 export async function launch() {
     if (!BROWSER) throw new Error('The browser tests need the MiniBrowser of libwebkit2gtk-4.1-0');
-    return { open: (options) => Tab.open(options), close: async () => {} };
+    const sessions = new Set();
+    return {
+        open: (options) => Tab.open(options, sessions),
+        close: async () => {
+            for (const session of sessions) await session.close();
+        },
+    };
 }
 
-function start(command, args, options) {
-    const child = spawn(command, args, { stdio: 'ignore', ...options });
-    running.add(child);
-    child.on('exit', () => running.delete(child));
-    return child;
+function startQuietly(command, args, options) {
+    return start(command, args, { stdio: 'ignore', ...options });
 }
 
 /** The driver, the window manager and the X server are not ours to test: one that hangs is killed. */
@@ -81,11 +84,14 @@ async function screen({ width, height }) {
     const server = start('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'], {
         stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
     });
+    // Killed, it closes the pipe and says nothing.
+    const late = setTimeout(() => server.kill('SIGKILL'), ANSWER_MS);
     let said = '';
     for await (const chunk of server.stdio[3]) {
         said += chunk;
         if (said.includes('\n')) break;
     }
+    clearTimeout(late);
     if (!said.trim()) throw new Error('Xvfb did not start');
     return { server, display: `:${said.trim()}` };
 }
@@ -153,9 +159,9 @@ class Session {
         const painting = { WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
         const env = { ...process.env, ...painting, DISPLAY: display, LANG: lang, LOCPATH: locales };
         delete env.LC_ALL;
-        this.#children.push(start('matchbox-window-manager', ['-use_titlebar', 'no'], { env }));
+        this.#children.push(startQuietly('matchbox-window-manager', ['-use_titlebar', 'no'], { env }));
         const port = await freePort();
-        this.#children.push(start('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env }));
+        this.#children.push(startQuietly('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env }));
         this.#driver = `http://127.0.0.1:${port}`;
         for (let tries = 0; !(await this.#ready()); tries++) {
             if (tries > 200) throw new Error('WebKitWebDriver did not start');
@@ -180,14 +186,20 @@ class Session {
     }
 
     async call(method, route, body) {
+        try {
+            return await this.#send(method, route, body);
+        } catch (error) {
+            if (error.name !== 'TimeoutError') throw error;
+            throw new Error(`WebKitWebDriver did not answer ${method} ${route} within ${ANSWER_MS / 1000} s`);
+        }
+    }
+
+    async #send(method, route, body) {
         const response = await fetch(this.#driver + route, {
             method,
             headers: { 'content-type': 'application/json' },
             body: body && JSON.stringify(body),
             signal: AbortSignal.timeout(ANSWER_MS),
-        }).catch((error) => {
-            if (error.name !== 'TimeoutError') throw error;
-            throw new Error(`WebKitWebDriver did not answer ${method} ${route} within ${ANSWER_MS / 1000} s`);
         });
         const { value } = await response.json();
         if (!response.ok) throw new Error(`WebKitWebDriver: ${value.error}: ${value.message}`);
@@ -213,6 +225,7 @@ class Session {
     }
 
     async close() {
+        if (this.closed) return;
         this.closed = true;
         if (this.route) await this.call('DELETE', this.route).catch(() => {});
         this.relay?.close();
@@ -231,8 +244,9 @@ class Tab {
         this.#window = window;
     }
 
-    static async open({ viewport, locale }) {
+    static async open({ viewport, locale }, sessions) {
         const session = new Session();
+        sessions.add(session);
         try {
             const tab = new Tab(session, await session.start(viewport, locale));
             const size = await tab.evaluate(() => [innerWidth, innerHeight]);
