@@ -41,8 +41,8 @@ async function goHome({ host, phones }) {
     await host.stop();
     assert.deepEqual(host.errors, []);
     for (const phone of phones) {
-        assert.deepEqual(phone.faults, []);
         await phone.close();
+        assert.deepEqual(phone.faults, []);
     }
 }
 

@@ -16,13 +16,14 @@ export const PATIENCE_MS = 30_000;
 /** How long a program has to end once it is asked to. */
 const ENDING_MS = 20_000;
 
-// The programs that the tests started and that still run. They end with the test file, even when the runner stops it
-// for taking too long: it does so by a signal, which would otherwise skip the handlers of `exit`.
+// The programs that the tests started and that still run. They are killed with the test file, also when the runner
+// stops it for taking too long: it does so by a signal, which would otherwise skip the handlers of `exit`. Those
+// cannot wait, so there is no asking first.
 const running = new Set();
-process.on('exit', () => running.forEach((child) => child.kill()));
+process.on('exit', () => running.forEach((child) => child.kill('SIGKILL')));
 process.on('SIGTERM', () => process.exit(143));
 
-/** Starts a program, which ends at the latest with the test file. */
+/** Starts a program, which is killed at the latest with the test file. */
 export function start(command, args, options) {
     const child = spawn(command, args, options);
     running.add(child);

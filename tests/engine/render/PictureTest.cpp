@@ -1013,8 +1013,8 @@ TEST(Picture, AProfileThatChangesNothingLeavesThePictureAndAnyOneEffectStillShow
 
 TEST(Picture, AChromaticAberrationPartsRedFromBlueMoreTowardsTheEdges)
 {
-    // On black, a white square over the middle four fifths, with a black one over the middle two fifths. It is nearer
-    // the camera, and so drawn smaller than it is.
+    // On black, a white square over the middle four fifths, with a black one over the middle two fifths. That one is
+    // nearer the camera, and so drawn larger than it would be beside the white one.
     Stage stage(
         "[{MeshRenderer: {quad: 8, material: white}}, {at: [0, 0, -1], MeshRenderer: {quad: 3.2, material: black}}]");
     stage.Object("Camera").AddComponent<PostProcess>()->SetFields(
@@ -1030,10 +1030,10 @@ TEST(Picture, AChromaticAberrationPartsRedFromBlueMoreTowardsTheEdges)
     };
     const Probe probes[] = {
         {0.5025f, kBlack, "the middle"},
-        {0.8775f, Color{1, 1, 0}, "five pixels inside the white square's edge, its blue comes from beyond"},
+        {0.8775f, Color{1, 1, 0}, "the fifth pixel inside the white square's edge: its blue comes from beyond"},
         {0.9125f, kRed, "outside it, red comes from the square"},
-        {0.6775f, kBlack, "five pixels inside the black square's edge, the fringe is not yet there"},
-        {0.6875f, kBlue, "two pixels inside it, blue comes from the white beyond"},
+        {0.6775f, kBlack, "the fifth pixel inside the black square's edge: the fringe is narrower there"},
+        {0.6875f, kBlue, "the third pixel inside it: blue comes from the white beyond"},
         {0.7125f, Color{0, 1, 1}, "and outside it, red comes from the black"},
         {0.1225f, Color{1, 1, 0}, "the same on the other side"},
     };
