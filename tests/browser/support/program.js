@@ -16,11 +16,16 @@ export const PATIENCE_MS = 30_000;
 /** How long a program has to end once it is asked to. */
 const ENDING_MS = 20_000;
 
-// The programs that the tests started and that still run. They are killed with the test file, also when the runner
-// stops it for taking too long: it does so by a signal, which would otherwise skip the handlers of `exit`. Those
-// cannot wait, so there is no asking first.
+// The programs that the tests started and that still run, and the hosts' data folders. They are killed and removed
+// with the test file, also when the runner stops it for taking too long: it does so by a signal, which would otherwise
+// skip the handlers of `exit`. Those cannot wait, so there is no asking first, and a folder that a program killed just
+// now still writes to is tried again.
 const running = new Set();
-process.on('exit', () => running.forEach((child) => child.kill('SIGKILL')));
+const scratchFolders = new Set();
+process.on('exit', () => {
+    running.forEach((child) => child.kill('SIGKILL'));
+    scratchFolders.forEach((folder) => rmSync(folder, { recursive: true, force: true, maxRetries: 3 }));
+});
 process.on('SIGTERM', () => process.exit(143));
 
 /** Starts a program, which is killed at the latest with the test file. */
@@ -76,6 +81,7 @@ export class Program {
     async start(name, { args = [], env = {} } = {}) {
         this.#name = name;
         this.#scratch = mkdtempSync(path.join(tmpdir(), 'zuplets-'));
+        scratchFolders.add(this.#scratch);
         const settings = { ZUPLETS_PORT: '0', ZUPLETS_ADDRESS: '127.0.0.1', ZUPLETS_DATA_DIR: this.#scratch, ...env };
         this.#child = start(path.join(buildDir, name), args, {
             cwd: projectRoot,
@@ -106,6 +112,7 @@ export class Program {
     async stop() {
         const ended = await end(this.#child);
         rmSync(this.#scratch, { recursive: true, force: true });
+        scratchFolders.delete(this.#scratch);
         if (!ended) throw new Error(`${this.#name} did not end within ${ENDING_MS / 1000} s of being asked to`);
     }
 }
